@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+
+#include "common/FormWindow.h"
+#include "platform/FlexGrid.h"
+
+namespace tavmeli {
+
+// The main window: the menus, the cover panel and the work panel with the storage curve table,
+// the chart, the data-entry and result panel and what is drawn over the chart.
+class frmMainMenu final : public FormWindow<QMainWindow> {
+    Q_OBJECT
+  public:
+    explicit frmMainMenu(AppContext& context);
+
+    // Exactly one of the two panels is in front; the work panel is not operable while covered.
+    void bringCoverPanelToFront();
+    void bringWorkPanelToFront();
+    bool isWorkPanelInFront() const { return m_workPanelInFront; }
+
+    // The menus.
+    QMenu* mnuFile;
+    QAction* mnuFileNew;
+    QAction* mnuFileOpen;
+    QAction* mnuFileSave;
+    QAction* mnuFileSaveAs;
+    QMenu* mnuFileDownload;
+    QAction* mnuDownloadTerramodel;
+    QAction* mnuFileUnits;
+    QAction* mnuFileRDProp;
+    QAction* mnuFileExit;
+    QMenu* mnuTideGauge;
+    QAction* mnuTideGaugeProp;
+    QMenu* mnuCommProp;
+    QAction* mnuTideGaugeValeport780;
+    QAction* mnuAbout;
+
+    // The panels.
+    QFrame* Frame1;
+    QFrame* FrameTES;
+
+    // The work panel.
+    QPushButton* ComCalibrate;
+    FlexGrid* GridFraTESCalc;
+    QFrame* ChartFraTESCalc;
+    QFrame* FrameGraphRTLy;
+    QFrame* FrameGraphRTLx;
+    QFrame* FrameTESInterpolate;
+
+    // The data-entry and result panel.
+    QGroupBox* FrameMsgGV;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QComboBox* cboYear;
+    QComboBox* cboMonth;
+    QComboBox* cboDate;
+    QLineEdit* txtHour;
+    QLineEdit* txtMinute;
+    QLineEdit* txtElevUser;
+    QLineEdit* txtVolume;
+    QPushButton* cmdGetVolume;
+    QLabel* lblElev;
+    QLineEdit* txtElevDisplay;
+    QLabel* lblVol;
+    QLineEdit* txtVolDisplay;
+    QLabel* lblDispElevUnit;
+    QLabel* lblDispVolUnit;
+
+  protected:
+    void loadHandling() override;
+    void unloadHandling() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void buildMenus();
+    void buildWorkPanel();
+    void buildDataEntryPanel();
+    void fillDateFields();
+    void applyLayout();
+    void redrawLevelIndicatorIfShown();
+    void mnuFileExit_Click();
+
+    QWidget* m_client;
+    bool m_workPanelInFront = false;
+};
+
+}  // namespace tavmeli

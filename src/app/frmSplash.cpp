@@ -1,0 +1,109 @@
+#include "app/frmSplash.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "app/Module1.h"
+#include "app/frmMainMenu.h"
+#include "common/ProgramLogo.h"
+#include "common/TwipsGeometry.h"
+
+namespace tavmeli {
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const TwipsRect& rect) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    // The picture and the labels do not react to clicks, so they keep them from the frame.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    setGeometryTwips(*label, rect);
+    return label;
+}
+
+}  // namespace
+
+frmSplash::frmSplash(AppContext& context) : FormWindow<QFrame>(context) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
+    resizeTwips(*this, 7350, 4305);
+    setFixedSize(size());
+
+    Frame1 = new ClickableFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameStyle(QFrame::NoFrame);
+    Frame1->setAutoFillBackground(true);
+    QPalette framePalette = Frame1->palette();
+    const QColor windowText = framePalette.color(QPalette::WindowText);
+    const QColor inactiveBorder = framePalette.color(QPalette::Inactive, QPalette::Mid);
+    framePalette.setColor(QPalette::Window, windowText);
+    framePalette.setColor(QPalette::WindowText, inactiveBorder);
+    Frame1->setPalette(framePalette);
+    setGeometryTwips(*Frame1, 120, 120, 7080, 4050);
+    connect(Frame1, &ClickableFrame::clicked, this, &frmSplash::Frame1_Click);
+
+    Line1 = new QFrame(Frame1);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setAttribute(Qt::WA_NoMousePropagation);
+    Line1->setAutoFillBackground(true);
+    QPalette linePalette = Line1->palette();
+    linePalette.setColor(QPalette::Window, inactiveBorder);
+    Line1->setPalette(linePalette);
+    Line1->setGeometry(0, toPixelsY(*this, 3360) - 1, toPixelsX(*this, 7080), 3);
+
+    imgLogo = makeLabel(Frame1, "imgLogo", {2220, 840, 2655, 1185});
+    imgLogo->setScaledContents(true);
+    imgLogo->setPixmap(programLogo(imgLogo->size() * 2));
+
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setPointSizeF(8.25);
+    labelFont.setBold(true);
+    lblCompanyProduct = makeLabel(Frame1, "lblCompanyProduct", {1200, 2280, 4695, 225});
+    lblCompanyProduct->setFont(labelFont);
+    lblCompanyProduct->setText(context.platform().program.title);
+    lblCompanyProduct->adjustSize();
+    lblVersion = makeLabel(Frame1, "lblVersion", {5520, 2760, 1215, 255});
+    lblVersion->setFont(labelFont);
+}
+
+void frmSplash::loadHandling() {
+    lblVersion->setText(QStringLiteral("Version ") +
+                        QString::fromStdString(m_context.platform().program.version.shortText()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect centred = rect();
+        centred.moveCenter(screen->geometry().center());
+        move(centred.topLeft());
+    }
+}
+
+void frmSplash::Frame1_Click() {
+    hide();
+    m_context.forms().show<frmMainMenu>();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    if (event->text().isEmpty()) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    m_context.forms().unload(*this);
+}
+
+void frmSplash::unloadHandling() {
+    if (m_context.state().calibrationChanged) {
+        WriteSettings(m_context);
+    }
+    Forms& forms = m_context.forms();
+    const std::vector<Form*> loaded = forms.loadedInOrder();
+    for (auto k = loaded.size(); k-- > 1;) {
+        if (forms.isLoaded(*loaded[k])) {
+            forms.unload(*loaded[k]);
+        }
+    }
+}
+
+}  // namespace tavmeli

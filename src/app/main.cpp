@@ -1,0 +1,38 @@
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/DisplayCheck.h"
+#include "app/Module1.h"
+#include "common/AppContext.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/QtMousePointer.h"
+
+int main(int argc, char* argv[]) {
+    using namespace tavmeli;
+    if (const auto message = missingDisplayMessage(currentDisplayEnvironment())) {
+        std::fputs(message->c_str(), stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const ProgramInfo program = ProgramInfo::ofRunningProgram();
+    QtMessageBoxes messages(program.title);
+    QtMousePointer pointer;
+    QtLocaleInfo locale;
+    int exitCode = 0;
+    {
+        AppContext context(Platform{messages, pointer, locale, program}, [] {
+            // Leave the event loop once the handler that unloaded the last window has returned.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
+        Main(context);
+        if (!context.programEnded()) {
+            exitCode = QApplication::exec();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return exitCode;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/AppContext.h"
+#include "common/Form.h"
+
+namespace tavmeli {
+
+// A window of the program built on a Qt widget class. Its close box unloads it.
+template <class Base>
+class FormWindow : public Base, public Form {
+  public:
+    explicit FormWindow(AppContext& context) : Base(nullptr), m_context(context) {}
+    QWidget& widget() override { return *this; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        m_context.forms().unload(*this);
+    }
+
+    AppContext& m_context;
+};
+
+}  // namespace tavmeli

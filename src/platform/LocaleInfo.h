@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+
+#include "common/NumberFormat.h"
+
+namespace tavmeli {
+
+// The user's regional settings: number separators and today's date.
+class LocaleInfo {
+  public:
+    virtual ~LocaleInfo() = default;
+    virtual NumberFormat numberFormat() const = 0;
+    virtual QDate today() const = 0;
+};
+
+class QtLocaleInfo final : public LocaleInfo {
+  public:
+    NumberFormat numberFormat() const override;
+    QDate today() const override { return QDate::currentDate(); }
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/LocaleInfo.h"
+#include "platform/MessageBoxes.h"
+#include "platform/MousePointer.h"
+#include "platform/ProgramInfo.h"
+
+namespace tavmeli {
+
+// The services of the operating system that the windows use, each replaceable in tests.
+struct Platform {
+    MessageBoxes& messages;
+    MousePointer& pointer;
+    LocaleInfo& locale;
+    ProgramInfo program;
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,54 @@
+#include "support/FakePlatform.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace tavmeli::testing {
+
+MessageAnswer FakeMessageBoxes::show(const QString& text, MessageButtons buttons,
+                                     MessageIcon icon) {
+    shown.push_back({text, buttons, icon});
+    if (whileShown) {
+        whileShown(shown.back());
+    }
+    if (!answers.empty()) {
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    switch (buttons) {
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Yes;
+        default:
+            return MessageAnswer::Ok;
+    }
+}
+
+QStringList FakeMessageBoxes::texts() const {
+    QStringList list;
+    for (const Shown& s : shown) {
+        list << s.text;
+    }
+    return list;
+}
+
+FakeLocaleInfo::FakeLocaleInfo() : format(QtLocaleInfo().numberFormat()) {}
+
+TestApp::TestApp() {
+    ProgramInfo program;
+    program.folder = m_folder.path();
+    m_context = std::make_unique<AppContext>(Platform{messages, pointer, locale, program},
+                                             [this] { m_ended = true; });
+}
+
+TestApp::~TestApp() {
+    m_context.reset();
+    flushDeletes();
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace tavmeli::testing
