@@ -101,6 +101,7 @@ frmMainMenu::frmMainMenu(AppContext& context) : FormWindow<QMainWindow>(context)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     buildWorkPanel();
+    connectCommands();
 }
 
 void frmMainMenu::buildMenus() {
@@ -136,8 +137,26 @@ void frmMainMenu::buildMenus() {
 
     mnuAbout = bar->addAction(text("About"));
     mnuAbout->setObjectName(text("mnuAbout"));
+}
 
-    connect(mnuFileExit, &QAction::triggered, this, &frmMainMenu::mnuFileExit_Click);
+void frmMainMenu::connectCommands() {
+    const auto onTriggered = [this](QAction* action, void (frmMainMenu::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    onTriggered(mnuFileNew, &frmMainMenu::mnuFileNew_Click);
+    onTriggered(mnuFileOpen, &frmMainMenu::mnuFileOpen_Click);
+    onTriggered(mnuFileSave, &frmMainMenu::mnuFileSave_Click);
+    onTriggered(mnuFileSaveAs, &frmMainMenu::mnuFileSaveAs_Click);
+    onTriggered(mnuDownloadTerramodel, &frmMainMenu::mnuDownloadTerramodel_Click);
+    onTriggered(mnuFileUnits, &frmMainMenu::mnuFileUnits_Click);
+    onTriggered(mnuFileRDProp, &frmMainMenu::mnuFileRDProp_Click);
+    onTriggered(mnuFileExit, &frmMainMenu::mnuFileExit_Click);
+    onTriggered(mnuTideGaugeValeport780, &frmMainMenu::mnuTideGaugeValeport780_Click);
+    onTriggered(mnuAbout, &frmMainMenu::mnuAbout_Click);
+    // "Tide gauge properties" has no action.
+    connect(cmdGetVolume, &QPushButton::clicked, this, &frmMainMenu::cmdGetVolume_Click);
+    connect(txtElevUser, &QLineEdit::returnPressed, this, &frmMainMenu::cmdGetVolume_Click);
+    connect(ComCalibrate, &QPushButton::clicked, this, &frmMainMenu::ComCalibrate_Click);
 }
 
 void frmMainMenu::buildWorkPanel() {
@@ -284,11 +303,9 @@ void frmMainMenu::applyLayout() {
                                   toPixelsY(*this, *layout.entryPanelTop));
     }
     update();
-    redrawLevelIndicatorIfShown();
-}
-
-void frmMainMenu::redrawLevelIndicatorIfShown() {
-    // The level indicator is placed by the query; nothing to redraw until it has been shown.
+    if (!FrameGraphRTLy->isHidden()) {
+        DrawLevelIndicator();
+    }
 }
 
 void frmMainMenu::unloadHandling() {

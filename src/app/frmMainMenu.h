@@ -15,6 +15,9 @@
 
 namespace tavmeli {
 
+// The chart's two scale modes: both axes 0 to 1000, or from the curve's first and last rows.
+enum class ChartScale { Fixed, FromData };
+
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the data-entry and result panel and what is drawn over the chart.
 class frmMainMenu final : public FormWindow<QMainWindow> {
@@ -26,6 +29,25 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     void bringCoverPanelToFront();
     void bringWorkPanelToFront();
     bool isWorkPanelInFront() const { return m_workPanelInFront; }
+
+    // Curve chart set-up (src/curve/MainMenuCurveChart.cpp). False when the set-up failed.
+    bool SetUpCurveChart(ChartScale scale);
+    // Level indicator (src/query/MainMenuLevelIndicator.cpp). False when it could not be drawn.
+    bool DrawLevelIndicator();
+
+    // Menu and control handlers, each defined in its subsystem's folder.
+    void mnuFileNew_Click();               // src/curve/MainMenuProjectFiles.cpp
+    void mnuFileOpen_Click();              // src/curve/MainMenuProjectFiles.cpp
+    void mnuFileSave_Click();              // src/curve/MainMenuProjectFiles.cpp
+    void mnuFileSaveAs_Click();            // src/curve/MainMenuProjectFiles.cpp
+    void cmdGetVolume_Click();             // src/query/MainMenuVolumeQuery.cpp
+    void ComCalibrate_Click();             // src/query/MainMenuCalibration.cpp
+    void mnuDownloadTerramodel_Click();    // src/import/MainMenuImport.cpp
+    void mnuFileUnits_Click();             // src/dialogs/MainMenuDialogs.cpp
+    void mnuFileRDProp_Click();            // src/dialogs/MainMenuDialogs.cpp
+    void mnuAbout_Click();                 // src/dialogs/MainMenuDialogs.cpp
+    void mnuTideGaugeValeport780_Click();  // src/serial/MainMenuSerial.cpp
+    void mnuFileExit_Click();
 
     // The menus.
     QMenu* mnuFile;
@@ -80,6 +102,16 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     QLabel* lblDispElevUnit;
     QLabel* lblDispVolUnit;
 
+    // Project files (src/curve).
+
+    // Curve chart (src/curve).
+
+    // Volume query and level indicator (src/query).
+
+    // Calibration panel (src/query).
+
+    // Report import (src/import).
+
   protected:
     void loadHandling() override;
     void unloadHandling() override;
@@ -90,9 +122,8 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     void buildWorkPanel();
     void buildDataEntryPanel();
     void fillDateFields();
+    void connectCommands();
     void applyLayout();
-    void redrawLevelIndicatorIfShown();
-    void mnuFileExit_Click();
 
     QWidget* m_client;
     bool m_workPanelInFront = false;

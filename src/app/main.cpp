@@ -22,9 +22,10 @@ int main(int argc, char* argv[]) {
     QtMessageBoxes messages(program.title);
     QtMousePointer pointer;
     QtLocaleInfo locale;
+    QtFileDialogs fileDialogs;
     int exitCode = 0;
     {
-        AppContext context(Platform{messages, pointer, locale, program}, [] {
+        AppContext context(Platform{messages, pointer, locale, fileDialogs, program}, [] {
             // Leave the event loop once the handler that unloaded the last window has returned.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });

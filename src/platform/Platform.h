@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileDialogs.h"
 #include "platform/LocaleInfo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
@@ -12,6 +13,7 @@ struct Platform {
     MessageBoxes& messages;
     MousePointer& pointer;
     LocaleInfo& locale;
+    FileDialogs& fileDialogs;
     ProgramInfo program;
 };
 

@@ -33,13 +33,23 @@ QStringList FakeMessageBoxes::texts() const {
     return list;
 }
 
+FileDialogResult FakeFileDialogs::show(const FileDialogRequest& request) {
+    requests.push_back(request);
+    if (results.empty()) {
+        return {FileDialogOutcome::Cancelled, {}};
+    }
+    const FileDialogResult result = results.front();
+    results.pop_front();
+    return result;
+}
+
 FakeLocaleInfo::FakeLocaleInfo() : format(QtLocaleInfo().numberFormat()) {}
 
 TestApp::TestApp() {
     ProgramInfo program;
     program.folder = m_folder.path();
-    m_context = std::make_unique<AppContext>(Platform{messages, pointer, locale, program},
-                                             [this] { m_ended = true; });
+    m_context = std::make_unique<AppContext>(
+        Platform{messages, pointer, locale, fileDialogs, program}, [this] { m_ended = true; });
 }
 
 TestApp::~TestApp() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/AppContext.h"
+#include "platform/FileDialogs.h"
 #include "platform/LocaleInfo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
@@ -53,6 +54,18 @@ class FakeLocaleInfo final : public LocaleInfo {
     QDate date{2011, 5, 21};
 };
 
+// Answers file dialogs from a script (a cancel when empty) and records each request.
+class FakeFileDialogs final : public FileDialogs {
+  public:
+    FileDialogResult show(const FileDialogRequest& request) override;
+    std::vector<FileDialogRequest> requests;
+    std::deque<FileDialogResult> results;
+    // Queues a dialog that returns the given full path.
+    void choose(const QString& path) { results.push_back({FileDialogOutcome::Chosen, path}); }
+    void cancel() { results.push_back({FileDialogOutcome::Cancelled, {}}); }
+    void fail() { results.push_back({FileDialogOutcome::Failed, {}}); }
+};
+
 // A program context over fakes, with its own empty program folder.
 class TestApp {
   public:
@@ -69,6 +82,7 @@ class TestApp {
     FakeMessageBoxes messages;
     FakeMousePointer pointer;
     FakeLocaleInfo locale;
+    FakeFileDialogs fileDialogs;
 
   private:
     QTemporaryDir m_folder;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace tavmeli {
+
+// Standard open and save file dialogs, set up the way a classic common dialog control is: a title,
+// a filter of "description|pattern" pairs, a default extension, an initial folder and flag values.
+namespace FileDialogFlag {
+inline constexpr int OverwritePrompt = 2;
+inline constexpr int HideReadOnly = 4;
+inline constexpr int PathMustExist = 2048;
+inline constexpr int FileMustExist = 4096;
+}  // namespace FileDialogFlag
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    QString title;
+    QString filter;      // for example "Tavmeli Project (*.acv)|*.acv"
+    QString defaultExt;  // without the dot, added to a name typed without an extension
+    QString initialDir;  // empty: the dialog's own choice
+    int flags = 0;
+    QString fileName;  // the name the dialog starts with
+};
+
+enum class FileDialogOutcome { Chosen, Cancelled, Failed };
+
+struct FileDialogResult {
+    FileDialogOutcome outcome = FileDialogOutcome::Cancelled;
+    QString fileName;  // the chosen file's full path when Chosen
+};
+
+class FileDialogs {
+  public:
+    virtual ~FileDialogs() = default;
+    virtual FileDialogResult show(const FileDialogRequest& request) = 0;
+};
+
+class QtFileDialogs final : public FileDialogs {
+  public:
+    FileDialogResult show(const FileDialogRequest& request) override;
+};
+
+// "Tavmeli Project (*.acv)|*.acv" as Qt name filters: "Tavmeli Project (*.acv) (*.acv)".
+QStringList qtNameFilters(const QString& filter);
+
+}  // namespace tavmeli

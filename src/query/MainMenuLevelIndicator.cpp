@@ -1,0 +1,10 @@
+// The level indicator bars over the chart.
+#include "app/frmMainMenu.h"
+
+namespace tavmeli {
+
+bool frmMainMenu::DrawLevelIndicator() {
+    return true;
+}
+
+}  // namespace tavmeli
