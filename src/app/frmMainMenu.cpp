@@ -274,13 +274,20 @@ void frmMainMenu::applyLayout() {
         return;
     }
     const QSize outer = frameGeometry().size();
+    // The rules speak of the outer size; Qt sizes the inside, so the border is taken off.
+    const QSize border = outer - size();
+    const QSize minimumInside(toPixelsX(*this, kMainMinimumWidth) - border.width(),
+                              toPixelsY(*this, kMainMinimumHeight) - border.height());
+    if (minimumSize() != minimumInside) {
+        setMinimumSize(minimumInside);
+    }
     const MainWindowLayout layout =
         layoutForWindowSize(toTwipsX(*this, outer.width()), toTwipsY(*this, outer.height()));
     if (layout.growWidthTo) {
         if (isMaximized() || isFullScreen()) {
             return;
         }
-        resize(toPixelsX(*this, *layout.growWidthTo), height());
+        resize(toPixelsX(*this, *layout.growWidthTo) - border.width(), height());
     } else {
         for (QWidget* panel : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(FrameTES)}) {
             setWidthTwips(*panel, *layout.panelWidth);
@@ -292,7 +299,7 @@ void frmMainMenu::applyLayout() {
         if (isMaximized() || isFullScreen()) {
             return;
         }
-        resize(width(), toPixelsY(*this, *layout.growHeightTo));
+        resize(width(), toPixelsY(*this, *layout.growHeightTo) - border.height());
     } else {
         for (QWidget* panel : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(FrameTES)}) {
             setHeightTwips(*panel, *layout.panelHeight);

@@ -1,0 +1,190 @@
+#include <QFile>
+#include <QtTest>
+
+#include "app/Module1.h"
+#include "app/frmMainMenu.h"
+#include "app/frmSplash.h"
+#include "support/FakePlatform.h"
+
+namespace tavmeli {
+namespace {
+
+const QByteArray kSettings =
+    "\"[ TextCol_1 ]\"\r\n12\r\n\"[ TextCol_2 ]\"\r\n34\r\n"
+    "\"[ PLOTGRIDleft ]\"\r\n120\r\n\"[ PLOTGRIDright ]\"\r\n0\r\n"
+    "\"[ PLOTGRIDtop ]\"\r\n45\r\n\"[ PLOTGRIDbottom ]\"\r\n30\r\n";
+
+std::vector<std::string>* g_unloads = nullptr;
+
+// A window loaded after the main window, to see the order of the shutdown.
+class LaterWindow final : public FormWindow<QWidget> {
+  public:
+    using FormWindow<QWidget>::FormWindow;
+
+  protected:
+    void unloadHandling() override { g_unloads->push_back("later"); }
+};
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class StartUpShutdownTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void startUpReadsTheSettingsQuietly() {
+        testing::TestApp app;
+        writeFile(app.pathInFolder("settings.ini"), kSettings);
+        app.state().calibrationChanged = true;
+        Main(app.context());
+
+        auto* splash = app.forms().find<frmSplash>();
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.10"));
+        QCOMPARE(splash->lblCompanyProduct->text(), QStringLiteral("Tavmeli"));
+        QVERIFY(app.messages.shown.empty());
+        QCOMPARE(app.state().columnEnds.columnEnd1, std::int16_t{12});
+        QCOMPARE(app.state().columnEnds.columnEnd2, std::int16_t{34});
+        const CalibrationOffsets& offsets = app.state().calibration;
+        QCOMPARE((std::vector<int>{offsets.gridLeft, offsets.gridRight, offsets.gridTop,
+                                   offsets.gridBottom}),
+                 (std::vector<int>{120, 0, 45, 30}));
+        QVERIFY(!app.state().calibrationChanged);
+    }
+
+    void aBadSettingsFileIsReportedAndTheColumnsFallBack() {
+        const struct {
+            const char* name;
+            QByteArray content;  // empty: no file
+            int gridLeft;
+        } cases[] = {
+            {"missing", {}, 0},
+            {"column of 81",
+             "\"[ PLOTGRIDleft ]\"\r\n7\r\n\"[ TextCol_1 ]\"\r\n81\r\n"
+             "\"[ PLOTGRIDtop ]\"\r\n9\r\n",
+             7},
+        };
+        for (const auto& c : cases) {
+            testing::TestApp app;
+            if (!c.content.isEmpty()) {
+                writeFile(app.pathInFolder("settings.ini"), c.content);
+            }
+            Main(app.context());
+            QVERIFY2(!app.messages.shown.empty(), c.name);
+            QCOMPARE(app.messages.shown.back().text,
+                     QStringLiteral("There is an error in the ...\\settings.ini file "));
+            QCOMPARE(app.messages.shown.back().icon, MessageIcon::None);
+            QCOMPARE(app.state().columnEnds.columnEnd1, std::int16_t{40});
+            QCOMPARE(app.state().columnEnds.columnEnd2, std::int16_t{60});
+            QCOMPARE(int(app.state().calibration.gridLeft), c.gridLeft);
+            QCOMPARE(int(app.state().calibration.gridTop), 0);
+            QVERIFY(!app.state().calibrationChanged);
+            QVERIFY(app.forms().isLoaded<frmSplash>());
+        }
+    }
+
+    void aKeyOnTheSplashEndsTheProgramBeforeTheMainWindow() {
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Return}) {
+            testing::TestApp app;
+            writeFile(app.pathInFolder("settings.ini"), kSettings);
+            Main(app.context());
+            QTest::keyClick(app.forms().find<frmSplash>(), Qt::Key_Shift);
+            QVERIFY(!app.programEnded());
+            QTest::keyClick(app.forms().find<frmSplash>(), key);
+            QVERIFY(app.programEnded());
+            QVERIFY(app.forms().loadedInOrder().empty());
+            QVERIFY(readFile(app.pathInFolder("settings.ini")) == kSettings);
+        }
+    }
+
+    void aClickOnTheSplashShowsTheMainWindow() {
+        testing::TestApp app;
+        Main(app.context());
+        auto* splash = app.forms().find<frmSplash>();
+        QTest::mouseClick(splash->Frame1, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(!splash->isVisible());
+        QVERIFY(app.forms().isLoaded<frmSplash>());
+        auto* main = app.forms().find<frmMainMenu>();
+        QVERIFY(main && main->isVisible());
+
+        app.forms().unload<frmMainMenu>();
+        QVERIFY(app.programEnded());
+    }
+
+    void clicksOnTheLogoDoNothing() {
+        testing::TestApp app;
+        Main(app.context());
+        auto* splash = app.forms().find<frmSplash>();
+        QTest::mouseClick(splash->imgLogo, Qt::LeftButton);
+        QTest::mouseClick(splash->lblVersion, Qt::LeftButton);
+        QVERIFY(splash->isVisible());
+        QVERIFY(!app.forms().isLoaded<frmMainMenu>());
+    }
+
+    void exitAndTheCloseBoxShutDownInReverseLoadOrder() {
+        for (const bool useCloseBox : {false, true}) {
+            std::vector<std::string> unloads;
+            g_unloads = &unloads;
+            testing::TestApp app;
+            writeFile(app.pathInFolder("settings.ini"), kSettings);
+            Main(app.context());
+            QTest::mouseClick(app.forms().find<frmSplash>()->Frame1, Qt::LeftButton, {},
+                              QPoint(5, 5));
+            auto* main = app.forms().find<frmMainMenu>();
+            app.forms().show<LaterWindow>();
+            if (useCloseBox) {
+                main->close();
+            } else {
+                main->mnuFileExit->trigger();
+            }
+            QVERIFY(app.programEnded());
+            QCOMPARE(unloads, std::vector<std::string>{"later"});
+            QVERIFY(app.forms().loadedInOrder().empty());
+            QVERIFY2(readFile(app.pathInFolder("settings.ini")) == kSettings,
+                     "nothing applied, nothing written");
+            g_unloads = nullptr;
+        }
+    }
+
+    void shutdownWritesTheSettingsWhenTheCalibrationChanged() {
+        testing::TestApp app;
+        writeFile(app.pathInFolder("settings.ini"), kSettings);
+        Main(app.context());
+        app.state().calibration = {1, 2, 3, 4};
+        app.state().calibrationChanged = true;
+        app.forms().unload<frmSplash>();
+        QVERIFY(app.programEnded());
+        QCOMPARE(readFile(app.pathInFolder("settings.ini")),
+                 QByteArray("\"[ TextCol_1 ]\"\r\n12\r\n\"[ TextCol_2 ]\"\r\n34\r\n"
+                            "\"[ PLOTGRIDleft ]\"\r\n1\r\n\"[ PLOTGRIDright ]\"\r\n2\r\n"
+                            "\"[ PLOTGRIDtop ]\"\r\n3\r\n\"[ PLOTGRIDbottom ]\"\r\n4\r\n"));
+    }
+
+    void aFailedWriteIsReportedAndTheShutdownGoesOn() {
+        testing::TestApp app;
+        Main(app.context());
+        app.messages.shown.clear();
+        // A folder where the file should be: it cannot be replaced.
+        QVERIFY(QDir(app.folder()).mkdir("settings.ini"));
+        app.state().calibrationChanged = true;
+        app.state().calibration.gridTop = 9;
+        app.forms().unload<frmSplash>();
+        QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
+        QCOMPARE(int(app.state().calibration.gridTop), 9);
+        QVERIFY(app.programEnded());
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::StartUpShutdownTest)
+#include "StartUpShutdownTest.moc"
