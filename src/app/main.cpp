@@ -5,6 +5,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Module1.h"
 #include "common/AppContext.h"
+#include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtMousePointer.h"
 
@@ -23,12 +24,15 @@ int main(int argc, char* argv[]) {
     QtMousePointer pointer;
     QtLocaleInfo locale;
     QtFileDialogs fileDialogs;
+    NoRegistrySystemInfo systemInfo;
     int exitCode = 0;
     {
-        AppContext context(Platform{messages, pointer, locale, fileDialogs, program}, [] {
-            // Leave the event loop once the handler that unloaded the last window has returned.
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        });
+        AppContext context(Platform{messages, pointer, locale, fileDialogs, program, systemInfo},
+                           [] {
+                               // Leave the event loop once the handler that unloaded the last
+                               // window has returned.
+                               QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                           });
         Main(context);
         if (!context.programEnded()) {
             exitCode = QApplication::exec();
