@@ -48,10 +48,10 @@ dlgUnits::dlgUnits(AppContext& context) : FormWindow<QWidget>(context) {
                          QStringLiteral("CancelButton"), {3360, 2760, 1215, 375});
     OKButton = place(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"),
                      {4680, 2760, 1215, 375});
-    // Neither button answers Enter or Esc on behalf of the dialog.
+    // Neither button answers Enter or Esc on behalf of the dialog; Enter presses only the
+    // button that has the focus.
     for (QPushButton* button : {CancelButton, OKButton}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
+        button->setAutoDefault(true);
     }
     connect(OKButton, &QPushButton::clicked, this, &dlgUnits::OKButton_Click);
     connect(CancelButton, &QPushButton::clicked, this, &dlgUnits::CancelButton_Click);

@@ -35,7 +35,6 @@ std::optional<RegistryValueInfo> FakeSystemInfo::queryValue(RegistryKeyHandle ke
     if (open == m_open.end()) {
         return std::nullopt;
     }
-    queries.push_back(open->second + "|" + valueName);
     const auto& values = keys[open->second];
     const auto found = values.find(valueName);
     if (found == values.end() || found->second.data.size() > buffer.size()) {

@@ -35,7 +35,6 @@ class FakeSystemInfo final : public SystemInfo {
     bool startSucceeds = true;
 
     std::vector<std::string> openedKeys;  // every key asked for, found or not
-    std::vector<std::string> queries;     // "key|value" of every query
     std::vector<std::string> started;     // every program asked to start
     std::size_t openHandles() const { return m_open.size(); }
 
