@@ -86,7 +86,7 @@ void drawScenery(QPainter& painter) {
     // The structure: a deck on piers with a small gauge house, its edge over the water.
     painter.setPen(QPen(kInk, 1));
     painter.setBrush(kConcrete);
-    for (const qreal x : {48.0, 108.0, 168.0}) {
+    for (const qreal x : {45.0, 95.0, 145.0}) {
         painter.drawRect(QRectF(x, kDeckTop + 8, 6, groundAt(x + 3) - kDeckTop - 8));
     }
     painter.drawRect(QRectF(30, kDeckTop, kCableX - 30, 8));

@@ -26,6 +26,7 @@ dlgUnits::dlgUnits(AppContext& context) : FormWindow<QWidget>(context) {
     setObjectName(QStringLiteral("dlgUnits"));
     setWindowTitle(QStringLiteral("Measurement units"));
     makeFixedDialog(*this, 6030, 3285);
+    setFont(dialogFont());
 
     fraElevUnit = place(new QGroupBox(QStringLiteral("Elevation / Depth unit"), this),
                         QStringLiteral("fraElevUnit"), {240, 360, 5535, 975});
@@ -33,6 +34,7 @@ dlgUnits::dlgUnits(AppContext& context) : FormWindow<QWidget>(context) {
         auto* option =
             new QRadioButton(QString::fromUtf8(kUnitChoices[i].optionCaption), fraElevUnit);
         optElevUnit[i] = place(option, QStringLiteral("optElevUnit_%1").arg(i), kOptionRects[i]);
+        widenToFitText(*option);
         const int index = static_cast<int>(i);
         connect(option, &QRadioButton::clicked, this, [this, index] { optElevUnit_Click(index); });
     }

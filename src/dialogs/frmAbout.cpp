@@ -52,6 +52,7 @@ QFrame* separatorLine(QWidget* parent, const char* name, const QColor& colour, i
 frmAbout::frmAbout(AppContext& context) : FormWindow<QDialog>(context) {
     setObjectName(QStringLiteral("frmAbout"));
     makeFixedDialog(*this, kAboutWidth, kAboutHeight);
+    setFont(dialogFont());
     const QString title = context.platform().program.title;
 
     // The logo keeps its own size and is centred at the top.

@@ -1,6 +1,7 @@
 #include "dialogs/frmRDProp.h"
 
 #include "common/TwipsGeometry.h"
+#include "dialogs/DialogWindow.h"
 
 namespace tavmeli {
 namespace {
@@ -37,6 +38,7 @@ frmRDProp::frmRDProp(AppContext& context) : FormWindow<QWidget>(context) {
     setWindowTitle(QStringLiteral("Reduced depth properties"));
     setWindowFlags(Qt::Window);
     resizeTwips(*this, 9630, 3945);
+    setFont(dialogFont());
 
     Picture1 = place(new ReducedDepthPicture(this), "Picture1", {120, 120, 5295, 3720});
 
@@ -76,6 +78,7 @@ void frmRDProp::loadHandling() {
     const QString unit = QString::fromStdString(m_context.state().elevationUnit);
     for (QLabel* label : lblUnit) {
         label->setText(unit);
+        widenToFitText(*label);
     }
     Picture1->setFocus();
 }

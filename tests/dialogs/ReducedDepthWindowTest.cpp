@@ -114,14 +114,23 @@ class ReducedDepthWindowTest : public QObject {
         QVERIFY(window.Frame1->font().bold());
         QVERIFY(!window.Label1->font().bold());
         const std::vector<std::pair<const char*, TwipsRect>> places{
-            {"Picture1", {120, 120, 5295, 3720}},  {"Frame1", {5640, 120, 3855, 1095}},
-            {"Label1", {240, 360, 3015, 255}},     {"txtRLTBM", {720, 650, 1455, 315}},
-            {"lblUnit_0", {2280, 720, 495, 255}},  {"Frame2", {5640, 1560, 3855, 1335}},
-            {"Label2", {240, 360, 3375, 495}},     {"txtCableLength", {720, 900, 1455, 315}},
-            {"lblUnit_1", {2280, 960, 495, 255}},  {"cmdOK", {6600, 3360, 1335, 375}},
+            {"Picture1", {120, 120, 5295, 3720}},      {"Frame1", {5640, 120, 3855, 1095}},
+            {"Label1", {240, 360, 3015, 255}},         {"txtRLTBM", {720, 650, 1455, 315}},
+            {"Frame2", {5640, 1560, 3855, 1335}},      {"Label2", {240, 360, 3375, 495}},
+            {"txtCableLength", {720, 900, 1455, 315}}, {"cmdOK", {6600, 3360, 1335, 375}},
             {"cmdCancel", {8160, 3360, 1335, 375}}};
         for (const auto& [name, rect] : places) {
             QCOMPARE(testing::childGeometry(window, name), testing::placed(window, rect));
+        }
+        // The unit labels keep their places and widen only as far as their text needs.
+        const std::vector<std::pair<QLabel*, TwipsRect>> units{
+            {window.lblUnit[0], {2280, 720, 495, 255}}, {window.lblUnit[1], {2280, 960, 495, 255}}};
+        for (const auto& [label, rect] : units) {
+            const QRect expected = testing::placed(window, rect);
+            QCOMPARE(label->pos(), expected.topLeft());
+            QCOMPARE(label->height(), expected.height());
+            QVERIFY(label->width() >= expected.width());
+            QVERIFY(label->width() <= std::max(expected.width(), label->sizeHint().width()));
         }
         // Controls keep their places when the window is resized.
         window.resize(window.width() + 150, window.height() + 90);
