@@ -2,6 +2,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/frmMainMenu.h"
+#include "dialogs/SystemInformation.h"
 #include "dialogs/frmAbout.h"
 #include "platform/NoRegistrySystemInfo.h"
 #include "support/FakePlatform.h"
@@ -74,29 +75,50 @@ class AboutBoxTest : public QObject {
         QVERIFY(app.messages.shown.empty());
     }
 
-    void systemInfoWithoutARegisteredToolSaysSo() {
+    void everyFailureShowsTheOneMessage_data() {
+        QTest::addColumn<int>("setUp");
+        QTest::newRow("no key") << 0;
+        QTest::newRow("registered tool does not start") << 1;
+        QTest::newRow("no program file in the shared folder") << 2;
+        QTest::newRow("value without data") << 3;
+    }
+    void everyFailureShowsTheOneMessage() {
+        QFETCH(int, setUp);
         testing::TestApp app;
+        testing::FakeSystemInfo& system = app.systemInfo;
+        switch (setUp) {
+            case 1:
+                system.setText(kSysInfoPathKey, kSysInfoPathValue, "C:\\Tools\\msinfo32.exe");
+                system.startSucceeds = false;
+                break;
+            case 2:
+                system.setText(kSysInfoFolderKey, kSysInfoFolderValue, "C:\\Shared");
+                break;
+            case 3:
+                system.setValue(kSysInfoPathKey, kSysInfoPathValue, {RegistryType::Text, {}});
+                break;
+            default:
+                break;
+        }
         frmAbout& box = openAbout(app);
         QTest::mouseClick(box.cmdSysInfo, Qt::LeftButton);
         QCOMPARE(app.messages.texts(), QStringList{unavailable()});
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
         QCOMPARE(app.messages.shown[0].buttons, MessageButtons::Ok);
-        QVERIFY(app.forms().isLoaded<frmAbout>());
-        QCOMPARE(app.systemInfo.openedKeys.size(), std::size_t{2});
+        QVERIFY(box.isVisible());
     }
 
-    void systemInfoStartsTheRegisteredToolOrSaysSoWhenItFails() {
+    void systemInfoStartsTheRegisteredTool() {
         testing::TestApp app;
-        app.systemInfo.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                               "C:\\Tools\\msinfo32.exe");
+        app.systemInfo.setText(kSysInfoFolderKey, kSysInfoFolderValue, "C:\\Shared");
+        app.systemInfo.files.insert("C:\\Shared\\MSINFO32.EXE");
         frmAbout& box = openAbout(app);
-        QTest::mouseClick(box.cmdSysInfo, Qt::LeftButton);
-        QCOMPARE(app.systemInfo.started, (std::vector<std::string>{"C:\\Tools\\msinfo32.exe"}));
+        // Alt+S, the button's access key, presses it the way a click does, a moment later.
+        QVERIFY(testing::focusIn(box.cmdOK));
+        QTest::keyClick(box.cmdOK, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(app.systemInfo.started,
+                     (std::vector<std::string>{"C:\\Shared\\MSINFO32.EXE"}));
         QVERIFY(app.messages.shown.empty());
-
-        app.systemInfo.startSucceeds = false;
-        QTest::mouseClick(box.cmdSysInfo, Qt::LeftButton);
-        QCOMPARE(app.messages.texts(), QStringList{unavailable()});
     }
 
     void onThisSystemNoToolIsFound() {
