@@ -5,6 +5,7 @@
 #include "app/DisplayCheck.h"
 #include "app/Module1.h"
 #include "common/AppContext.h"
+#include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtMousePointer.h"
 
@@ -23,9 +24,11 @@ int main(int argc, char* argv[]) {
     QtMousePointer pointer;
     QtLocaleInfo locale;
     QtFileDialogs fileDialogs;
+    NoRegistrySystemInfo systemInfo;
+    const Platform platform{messages, pointer, locale, fileDialogs, program, systemInfo};
     int exitCode = 0;
     {
-        AppContext context(Platform{messages, pointer, locale, fileDialogs, program}, [] {
+        AppContext context(platform, [] {
             // Leave the event loop once the handler that unloaded the last window has returned.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });

@@ -37,8 +37,9 @@ struct ProgramState {
     ColumnEnds columnEnds;
     CalibrationOffsets calibration;
     bool calibrationChanged = false;
-    std::string elevationUnit;  // UTF-8
-    std::string volumeUnit;     // UTF-8
+    // The units that captions show; the main window sets them again as it loads.
+    std::string elevationUnit = "Meters";  // UTF-8
+    std::string volumeUnit = "Cu. Meter";  // UTF-8
     CurveChartData curveChartData;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/LocaleInfo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
+#include "support/FakeSystemInfo.h"
 
 namespace tavmeli::testing {
 
@@ -83,6 +84,7 @@ class TestApp {
     FakeMousePointer pointer;
     FakeLocaleInfo locale;
     FakeFileDialogs fileDialogs;
+    FakeSystemInfo systemInfo;
 
   private:
     QTemporaryDir m_folder;

@@ -1,0 +1,26 @@
+#include "dialogs/DialogWindow.h"
+
+#include "common/TwipsGeometry.h"
+
+namespace tavmeli {
+
+void makeFixedDialog(QWidget& window, int clientWidth, int clientHeight) {
+    window.setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    window.setFixedSize(toPixelsX(window, clientWidth), toPixelsY(window, clientHeight));
+}
+
+QFont dialogFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+void widenToFitText(QWidget& control) {
+    const int needed = control.sizeHint().width();
+    if (needed > control.width()) {
+        control.resize(needed, control.height());
+    }
+}
+
+}  // namespace tavmeli
