@@ -69,15 +69,17 @@ void frmMainMenu::mnuFileOpen_Click() {
 
     TextGrid& table = GridFraTESCalc->table();
     ResetStorageCurve(table, CurveReset::Open, GridFraTESCalc->widthTwips());
-    const std::optional<std::string> bytes = readWholeFile(chosen.fileName);
-    if (!bytes) {
-        reportOpenFailure();
-        return;
-    }
-    // Rows read before a bad line stay in the table.
-    if (!appendProjectFileRows(*bytes, table)) {
-        reportOpenFailure();
-        return;
+    {
+        const std::optional<std::string> bytes = readWholeFile(chosen.fileName);
+        if (!bytes) {
+            reportOpenFailure();
+            return;
+        }
+        // Rows read before a bad line stay in the table.
+        if (!appendProjectFileRows(*bytes, table)) {
+            reportOpenFailure();
+            return;
+        }
     }
     ProgramState& state = m_context.state();
     if (!RebuildCurveChartData(table, state.curveChartData)) {
@@ -85,12 +87,15 @@ void frmMainMenu::mnuFileOpen_Click() {
         return;
     }
     // The chart's from-data scale needs numbers in the first and last rows.
-    if (!curveChartRangeFromData(state.curveChartData,
-                                 m_context.platform().locale.numberFormat()) ||
+    const NumberFormat format = m_context.platform().locale.numberFormat();
+    if (!curveChartRangeFromData(state.curveChartData, format) ||
         !SetUpCurveChart(ChartScale::FromData)) {
         reportOpenFailure();
         return;
     }
+    // Read the elevations for the volume query now, so that its first answer comes as quickly
+    // as the others.
+    m_curveElevations.update(table, format);
     bringWorkPanelToFront();
     cmdGetVolume->setEnabled(true);
     txtElevUser->setEnabled(true);
