@@ -29,7 +29,8 @@ enum class FileDialogOutcome { Chosen, Cancelled, Failed };
 
 struct FileDialogResult {
     FileDialogOutcome outcome = FileDialogOutcome::Cancelled;
-    QString fileName;  // the chosen file's full path when Chosen
+    QString fileName;       // the chosen file's full path when Chosen
+    bool readOnly = false;  // the read-only box was ticked
 };
 
 class FileDialogs {
@@ -38,6 +39,10 @@ class FileDialogs {
     virtual FileDialogResult show(const FileDialogRequest& request) = 0;
 };
 
+// Qt's own (non-native) dialog. Overwrite prompt asks before an existing file is chosen in a save
+// dialog; path must exist refuses a name in a folder that does not exist and file must exist a
+// file that does not, each with a warning while the dialog stays open; an open dialog shows a
+// read-only box unless hide read-only is set.
 class QtFileDialogs final : public FileDialogs {
   public:
     FileDialogResult show(const FileDialogRequest& request) override;
