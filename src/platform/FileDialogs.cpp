@@ -50,7 +50,10 @@ QStringList qtNameFilters(const QString& filter) {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        const QString inParentheses = QLatin1Char('(') + patterns + QLatin1Char(')');
+        // A description that already names its patterns is shown as it stands.
+        filters << (parts[i].endsWith(inParentheses) ? parts[i]
+                                                     : parts[i] + QLatin1Char(' ') + inParentheses);
     }
     return filters;
 }

@@ -48,7 +48,8 @@ class QtFileDialogs final : public FileDialogs {
     FileDialogResult show(const FileDialogRequest& request) override;
 };
 
-// "Tavmeli Project (*.acv)|*.acv" as Qt name filters: "Tavmeli Project (*.acv) (*.acv)".
+// "description|pattern" pairs as Qt name filters: "Curves|*.acv" gives "Curves (*.acv)", and a
+// description that already ends with its patterns, "Files(*.acv)|*.acv", stays "Files(*.acv)".
 QStringList qtNameFilters(const QString& filter);
 
 }  // namespace tavmeli

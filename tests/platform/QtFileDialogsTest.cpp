@@ -64,7 +64,7 @@ class QtFileDialogsTest : public QObject {
         QCOMPARE(result.outcome, FileDialogOutcome::Chosen);
         QCOMPARE(result.fileName, folder.filePath(QStringLiteral("plan.acv")));
         QCOMPARE(title, QStringLiteral("Save File As"));
-        QCOMPARE(filters, QStringList{"Tavmeli Project (*.acv) (*.acv)"});
+        QCOMPARE(filters, QStringList{"Tavmeli Project (*.acv)"});
     }
 
     void aNameInAMissingFolderIsRefusedAndTheDialogStaysOpen() {
@@ -113,6 +113,12 @@ class QtFileDialogsTest : public QObject {
             QCOMPARE(hasBox, !hidden);
             QCOMPARE(result.readOnly, !hidden);
         }
+    }
+
+    void filtersNameTheirPatternsOnce() {
+        QCOMPARE(qtNameFilters(QStringLiteral("Files(*.acv)|*.acv")), QStringList{"Files(*.acv)"});
+        QCOMPARE(qtNameFilters(QStringLiteral("Curves|*.acv|All|*.acv;*.txt")),
+                 (QStringList{"Curves (*.acv)", "All (*.acv *.txt)"}));
     }
 
     void cancelReportsACancel() {
