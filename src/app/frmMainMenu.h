@@ -9,9 +9,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <optional>
 
 #include "common/FormWindow.h"
 #include "platform/FlexGrid.h"
+#include "query/CurveElevationIndex.h"
 
 namespace tavmeli {
 
@@ -103,10 +105,23 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     QLabel* lblDispVolUnit;
 
     // Project files (src/curve).
+    // The name last confirmed in File › New; Save Data writes to it.
+    QString projectFileName() const { return m_projectFileName; }
+    QString m_projectFileName;
+    // Where the Open and Save Data As dialogs start.
+    QString projectFolder() const;
+    // Ends a failed Open: normal pointer and the open-failure message.
+    void reportOpenFailure();
+    // Writes the table as a project file; false (after the message) when the save failed.
+    bool saveProjectFile(const QString& path);
 
     // Curve chart (src/curve).
 
     // Volume query and level indicator (src/query).
+    // The volume at the level, rounded to three decimals, 0 when no data row lies above it;
+    // empty when the level lies below the first row or a cell it needs is not a number.
+    std::optional<double> InterpolateVolume(double level);
+    CurveElevationIndex m_curveElevations;
 
     // Calibration panel (src/query).
 

@@ -202,7 +202,7 @@ double leadingNumber(std::string_view text) {
     const std::size_t expLength = exponentLength(text.substr(i));
     plain.append(text.substr(i, expLength));
     if (plain.front() == '.' || (plain.front() == '-' && plain.size() > 1 && plain[1] == '.')) {
-        plain.insert(plain.front() == '-' ? 1 : 0, "0");
+        plain.insert(plain.begin() + (plain.front() == '-' ? 1 : 0), '0');
     }
     return parsePlain(plain);
 }
@@ -261,7 +261,7 @@ std::optional<double> toDoubleLocale(std::string_view text, const NumberFormat& 
         return std::nullopt;
     }
     if (integerDigits == 0) {
-        plain.insert(plain.front() == '-' ? 1 : 0, "0");
+        plain.insert(plain.begin() + (plain.front() == '-' ? 1 : 0), '0');
     }
     const double value = parsePlain(plain);
     if (!std::isfinite(value)) {

@@ -1,11 +1,145 @@
 // File › New, Open, Save Data and Save Data As.
+#include <QDir>
+
 #include "app/frmMainMenu.h"
+#include "curve/CurveChartRange.h"
+#include "curve/ProjectFile.h"
+#include "curve/StorageCurve.h"
+#include "platform/FileAccess.h"
 
 namespace tavmeli {
+namespace {
 
-void frmMainMenu::mnuFileNew_Click() {}
-void frmMainMenu::mnuFileOpen_Click() {}
-void frmMainMenu::mnuFileSave_Click() {}
-void frmMainMenu::mnuFileSaveAs_Click() {}
+const QString kProjectFilter = QStringLiteral("Tavmeli Project (*.acv)|*.acv");
+const QString kProjectExtension = QStringLiteral("acv");
+
+}  // namespace
+
+QString frmMainMenu::projectFolder() const {
+    const QString programFolder = m_context.platform().program.folder;
+    const QString folder = QDir(programFolder).filePath(QStringLiteral("Accumulated Volume"));
+    return QDir(folder).exists() ? folder : programFolder;
+}
+
+void frmMainMenu::mnuFileNew_Click() {
+    FileDialogRequest cdlNew;
+    cdlNew.kind = FileDialogKind::Save;
+    cdlNew.title = QStringLiteral("New File");
+    cdlNew.filter = kProjectFilter;
+    cdlNew.defaultExt = kProjectExtension;
+    cdlNew.flags = FileDialogFlag::OverwritePrompt | FileDialogFlag::HideReadOnly |
+                   FileDialogFlag::PathMustExist;
+    const FileDialogResult chosen = m_context.platform().fileDialogs.show(cdlNew);
+    if (chosen.outcome != FileDialogOutcome::Chosen) {
+        bringCoverPanelToFront();
+        return;
+    }
+    // The file itself is written by Save Data, once the curve has been built.
+    m_projectFileName = chosen.fileName;
+    TextGrid& table = GridFraTESCalc->table();
+    ResetStorageCurve(table, CurveReset::New, GridFraTESCalc->widthTwips());
+    RebuildCurveChartData(table, m_context.state().curveChartData);
+    SetUpCurveChart(ChartScale::Fixed);
+    cmdGetVolume->setEnabled(false);
+    txtElevUser->setEnabled(false);
+    txtVolume->setEnabled(false);
+    mnuFileSave->setEnabled(true);
+    mnuFileSaveAs->setEnabled(true);
+    mnuFileDownload->setEnabled(true);
+    bringWorkPanelToFront();
+}
+
+void frmMainMenu::reportOpenFailure() {
+    m_context.platform().pointer.set(MousePointerShape::Normal);
+    m_context.message(QStringLiteral("There is an error opening the file"));
+}
+
+void frmMainMenu::mnuFileOpen_Click() {
+    FileDialogRequest cdlOpen;
+    cdlOpen.kind = FileDialogKind::Open;
+    cdlOpen.title = QStringLiteral("Open File");
+    cdlOpen.filter = kProjectFilter;
+    cdlOpen.defaultExt = kProjectExtension;
+    cdlOpen.initialDir = projectFolder();
+    cdlOpen.flags = FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist;
+    const FileDialogResult chosen = m_context.platform().fileDialogs.show(cdlOpen);
+    if (chosen.outcome != FileDialogOutcome::Chosen) {
+        return;
+    }
+
+    TextGrid& table = GridFraTESCalc->table();
+    ResetStorageCurve(table, CurveReset::Open, GridFraTESCalc->widthTwips());
+    {
+        const std::optional<std::string> bytes = readWholeFile(chosen.fileName);
+        if (!bytes) {
+            reportOpenFailure();
+            return;
+        }
+        // Rows read before a bad line stay in the table.
+        if (!appendProjectFileRows(*bytes, table)) {
+            reportOpenFailure();
+            return;
+        }
+    }
+    ProgramState& state = m_context.state();
+    if (!RebuildCurveChartData(table, state.curveChartData)) {
+        reportOpenFailure();
+        return;
+    }
+    // The chart's from-data scale needs numbers in the first and last rows.
+    const NumberFormat format = m_context.platform().locale.numberFormat();
+    if (!curveChartRangeFromData(state.curveChartData, format) ||
+        !SetUpCurveChart(ChartScale::FromData)) {
+        reportOpenFailure();
+        return;
+    }
+    // Read the elevations for the volume query now, so that its first answer comes as quickly
+    // as the others.
+    m_curveElevations.update(table, format);
+    bringWorkPanelToFront();
+    cmdGetVolume->setEnabled(true);
+    txtElevUser->setEnabled(true);
+    txtVolume->setEnabled(true);
+    mnuFileSave->setEnabled(false);
+    mnuFileSaveAs->setEnabled(true);
+}
+
+bool frmMainMenu::saveProjectFile(const QString& path) {
+    const bool saved =
+        !path.isEmpty() && replaceFileContent(path, projectFileText(GridFraTESCalc->table()));
+    m_context.platform().pointer.set(MousePointerShape::Normal);
+    if (!saved) {
+        m_context.message(QStringLiteral("Error saving data "));
+    }
+    return saved;
+}
+
+void frmMainMenu::mnuFileSave_Click() {
+    saveProjectFile(m_projectFileName);
+}
+
+void frmMainMenu::mnuFileSaveAs_Click() {
+    MousePointer& pointer = m_context.platform().pointer;
+    pointer.set(MousePointerShape::Hourglass);
+    FileDialogRequest cdlSave;
+    cdlSave.kind = FileDialogKind::Save;
+    cdlSave.title = QStringLiteral("Save File As");
+    cdlSave.filter = QStringLiteral("Files(*.acv)|*.acv");
+    cdlSave.defaultExt = kProjectExtension;
+    cdlSave.initialDir = projectFolder();
+    cdlSave.flags = FileDialogFlag::OverwritePrompt | FileDialogFlag::PathMustExist;
+    const FileDialogResult chosen = m_context.platform().fileDialogs.show(cdlSave);
+    switch (chosen.outcome) {
+        case FileDialogOutcome::Cancelled:
+            pointer.set(MousePointerShape::Normal);
+            return;
+        case FileDialogOutcome::Failed:
+            saveProjectFile({});
+            return;
+        case FileDialogOutcome::Chosen:
+            saveProjectFile(chosen.fileName);
+            return;
+    }
+}
 
 }  // namespace tavmeli

@@ -32,15 +32,16 @@ bool RebuildCurveChartData(const TextGrid& grid, CurveChartData& data) {
     if (n < 1) {
         return false;
     }
-    CurveChartData rebuilt;
-    rebuilt.dimensioned = true;
-    rebuilt.volumes.reserve(static_cast<std::size_t>(n));
-    rebuilt.elevations.reserve(static_cast<std::size_t>(n));
+    // Filled in place, so a large curve is not held twice.
+    data.dimensioned = true;
+    data.volumes.clear();
+    data.elevations.clear();
+    data.volumes.reserve(static_cast<std::size_t>(n));
+    data.elevations.reserve(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
-        rebuilt.volumes.push_back(grid.textMatrix(i, 1));
-        rebuilt.elevations.push_back(grid.textMatrix(i, 0));
+        data.volumes.push_back(grid.textMatrix(i, 1));
+        data.elevations.push_back(grid.textMatrix(i, 0));
     }
-    data = std::move(rebuilt);
     return true;
 }
 

@@ -29,7 +29,8 @@ enum class FileDialogOutcome { Chosen, Cancelled, Failed };
 
 struct FileDialogResult {
     FileDialogOutcome outcome = FileDialogOutcome::Cancelled;
-    QString fileName;  // the chosen file's full path when Chosen
+    QString fileName;       // the chosen file's full path when Chosen
+    bool readOnly = false;  // the read-only box was ticked
 };
 
 class FileDialogs {
@@ -38,12 +39,17 @@ class FileDialogs {
     virtual FileDialogResult show(const FileDialogRequest& request) = 0;
 };
 
+// Qt's own (non-native) dialog. Overwrite prompt asks before an existing file is chosen in a save
+// dialog; path must exist refuses a name in a folder that does not exist and file must exist a
+// file that does not, each with a warning while the dialog stays open; an open dialog shows a
+// read-only box unless hide read-only is set.
 class QtFileDialogs final : public FileDialogs {
   public:
     FileDialogResult show(const FileDialogRequest& request) override;
 };
 
-// "Tavmeli Project (*.acv)|*.acv" as Qt name filters: "Tavmeli Project (*.acv) (*.acv)".
+// "description|pattern" pairs as Qt name filters: "Curves|*.acv" gives "Curves (*.acv)", and a
+// description that already ends with its patterns, "Files(*.acv)|*.acv", stays "Files(*.acv)".
 QStringList qtNameFilters(const QString& filter);
 
 }  // namespace tavmeli

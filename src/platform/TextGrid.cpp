@@ -1,6 +1,7 @@
 #include "platform/TextGrid.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tavmeli {
 namespace {
@@ -8,9 +9,17 @@ namespace {
 const std::string kEmpty;
 constexpr int kDefaultColWidth = 960;
 
+// Revisions are unique across all tables, so a revision alone names one state of one table's
+// content (a copy shares it until either side changes).
+std::uint64_t nextRevision() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
 }  // namespace
 
-void TextGrid::changed() const {
+void TextGrid::changed() {
+    m_revision = nextRevision();
     if (m_listener) {
         m_listener();
     }

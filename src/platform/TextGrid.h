@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,9 +46,12 @@ class TextGrid {
 
     // Called after every change, so a view can follow the table.
     void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
+    // Changes with every change of the table and is never reused, so a reader can keep values
+    // derived from the cells for as long as the revision stays the same.
+    std::uint64_t revision() const { return m_revision; }
 
   private:
-    void changed() const;
+    void changed();
     std::size_t index(int row, int col) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_cols) +
                static_cast<std::size_t>(col);
@@ -60,6 +64,7 @@ class TextGrid {
     std::vector<std::string> m_cells;
     std::vector<int> m_colWidths;
     std::function<void()> m_listener;
+    std::uint64_t m_revision = 0;
 };
 
 }  // namespace tavmeli

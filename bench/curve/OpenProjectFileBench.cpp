@@ -1,0 +1,132 @@
+// Opening a project file of a million rows: the file into the table and the chart data, and the
+// whole File › Open command of the main window including the grid's view.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../PeakMemory.h"
+#include "app/frmMainMenu.h"
+#include "curve/CurveChartRange.h"
+#include "curve/ProjectFile.h"
+#include "curve/StorageCurve.h"
+#include "platform/FileAccess.h"
+#include "support/FakePlatform.h"
+
+namespace tavmeli {
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+// A rising curve written the way Save Data writes it.
+QString generatedProjectFile(const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("million.acv"));
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(kRows) * 28);
+    char line[64];
+    for (int i = 0; i < kRows; ++i) {
+        const int length =
+            std::snprintf(line, sizeof line, "%.3f,%.3f,\r\n", 100.0 + i * 0.001, i * 12.345);
+        bytes.append(line, static_cast<std::size_t>(length));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
+        std::fputs("cannot write the generated project file\n", stderr);
+        std::exit(1);
+    }
+    return path;
+}
+
+const QString& projectFile() {
+    static const QTemporaryDir folder;
+    static const QString path = generatedProjectFile(folder);
+    return path;
+}
+
+void BM_ReadProjectFileIntoTable(benchmark::State& state) {
+    const QString& path = projectFile();
+    TextGrid table;
+    CurveChartData chartData;
+    for (auto _ : state) {
+        ResetStorageCurve(table, CurveReset::Open);
+        const auto bytes = readWholeFile(path);
+        const bool ok = bytes && appendProjectFileRows(*bytes, table) &&
+                        RebuildCurveChartData(table, chartData) &&
+                        curveChartRangeFromData(chartData, NumberFormat::point());
+        if (!ok || table.rows() != kRows + 1) {
+            state.SkipWithError("the file did not read back");
+            break;
+        }
+        benchmark::DoNotOptimize(table.textMatrix(kRows, 1));
+    }
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+BENCHMARK(BM_ReadProjectFileIntoTable)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FileOpenCommand(benchmark::State& state) {
+    const QString& path = projectFile();
+    testing::TestApp app;
+    app.locale.format = NumberFormat::point();
+    frmMainMenu& window = app.forms().show<frmMainMenu>();
+    for (auto _ : state) {
+        app.fileDialogs.choose(path);
+        window.mnuFileOpen_Click();
+        window.GridFraTESCalc->refreshNow();
+        QCoreApplication::processEvents();
+        if (!app.messages.shown.empty() || window.GridFraTESCalc->model()->rowCount() != kRows) {
+            state.SkipWithError("the open failed");
+            break;
+        }
+    }
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+BENCHMARK(BM_FileOpenCommand)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// After each open, a thousand Get Volume presses in the main window; time per press.
+void BM_GetVolumeAfterOpen(benchmark::State& state) {
+    const QString& path = projectFile();
+    testing::TestApp app;
+    app.locale.format = NumberFormat::point();
+    frmMainMenu& window = app.forms().show<frmMainMenu>();
+    std::vector<QString> levels;
+    for (int i = 0; i < 1000; ++i) {
+        levels.push_back(QString::number(100.0 + (i * 997 % 1000) * 0.9991, 'f', 4));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.fileDialogs.choose(path);
+        window.mnuFileOpen_Click();
+        state.ResumeTiming();
+        for (const QString& level : levels) {
+            window.txtElevUser->setText(level);
+            window.cmdGetVolume_Click();
+        }
+        if (!app.messages.shown.empty() || window.txtVolume->text().isEmpty()) {
+            state.SkipWithError("a query failed");
+            break;
+        }
+    }
+    state.counters["per_query_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * levels.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+BENCHMARK(BM_GetVolumeAfterOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace tavmeli
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

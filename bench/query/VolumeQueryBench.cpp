@@ -1,0 +1,82 @@
+// Volume queries on a curve of a million rows.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../PeakMemory.h"
+#include "curve/StorageCurve.h"
+#include "query/VolumeQuery.h"
+
+namespace tavmeli {
+namespace {
+
+constexpr int kRows = 1'000'000;
+constexpr int kQueries = 1000;
+
+TextGrid millionRowCurve() {
+    TextGrid table;
+    ResetStorageCurve(table, CurveReset::Open);
+    table.reserveRows(kRows + 1);
+    char elevation[32];
+    char volume[32];
+    for (int i = 0; i < kRows; ++i) {
+        std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
+        std::snprintf(volume, sizeof volume, "%.3f", i * 12.345);
+        table.addRow(elevation, volume);
+    }
+    return table;
+}
+
+std::vector<std::string> levelTexts() {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> level(100.0, 100.0 + (kRows - 1) * 0.001);
+    std::vector<std::string> texts;
+    char text[32];
+    for (int i = 0; i < kQueries; ++i) {
+        std::snprintf(text, sizeof text, "%.4f", level(random));
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+// A thousand queries per iteration on an unchanged table; the reported time is per query.
+void BM_QueryVolume(benchmark::State& state) {
+    const TextGrid table = millionRowCurve();
+    const std::vector<std::string> levels = levelTexts();
+    CurveElevationIndex index;
+    queryVolume(levels[0], table, NumberFormat::point(), index);
+    for (auto _ : state) {
+        for (const std::string& level : levels) {
+            QueryResult result = queryVolume(level, table, NumberFormat::point(), index);
+            if (result.outcome != QueryOutcome::Volume) {
+                state.SkipWithError("a query failed");
+                return;
+            }
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kQueries);
+    state.counters["per_query_us"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kQueries),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+BENCHMARK(BM_QueryVolume)->Unit(benchmark::kMillisecond);
+
+// The first query after the table changed reads the elevations again.
+void BM_FirstQueryAfterAChange(benchmark::State& state) {
+    TextGrid table = millionRowCurve();
+    CurveElevationIndex index;
+    for (auto _ : state) {
+        table.setTextMatrix(1, 1, "0.000");
+        benchmark::DoNotOptimize(queryVolume("350.5", table, NumberFormat::point(), index));
+    }
+}
+BENCHMARK(BM_FirstQueryAfterAChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavmeli
+
+BENCHMARK_MAIN();

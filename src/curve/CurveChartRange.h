@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "common/NumberFormat.h"
+#include "common/ProgramState.h"
+
+namespace tavmeli {
+
+// The chart's axis ranges in its from-data scale mode: volume (X) and elevation (Y) of the
+// curve's first and last points only, each read with the locale-aware conversion.
+struct CurveChartRange {
+    double xMinimum = 0;
+    double xMaximum = 0;
+    double yMinimum = 0;
+    double yMaximum = 0;
+};
+
+// Empty when the data hold no point or one of the four texts is not a number.
+std::optional<CurveChartRange> curveChartRangeFromData(const CurveChartData& data,
+                                                       const NumberFormat& format);
+
+}  // namespace tavmeli

@@ -1,0 +1,132 @@
+#include "curve/ProjectFile.h"
+
+namespace tavmeli {
+namespace {
+
+constexpr char kQuote = '"';
+constexpr char kSeparator = ',';
+
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+struct Field {
+    std::string_view plain;  // the field's bytes when it was not quoted
+    std::string unquoted;    // its text when it was quoted
+    bool quoted = false;
+    std::size_t end = 0;  // where the field stops: a separator, a line end or the end of input
+
+    std::string_view text() const { return quoted ? std::string_view(unquoted) : plain; }
+};
+
+// A quoted field: a quote, any text with its quotes doubled, a closing quote that is followed by
+// a separator, a line end or the end of input. Anything else, such as a lone quote at the start
+// of a cell of an older file, reads as a plain field.
+bool readQuoted(std::string_view bytes, std::size_t start, Field& field) {
+    std::string text;
+    std::size_t i = start + 1;
+    while (true) {
+        if (i >= bytes.size() || isLineEnd(bytes[i])) {
+            return false;
+        }
+        if (bytes[i] == kQuote) {
+            if (i + 1 < bytes.size() && bytes[i + 1] == kQuote) {
+                text.push_back(kQuote);
+                i += 2;
+                continue;
+            }
+            ++i;
+            break;
+        }
+        text.push_back(bytes[i++]);
+    }
+    if (i < bytes.size() && bytes[i] != kSeparator && !isLineEnd(bytes[i])) {
+        return false;
+    }
+    field.unquoted = std::move(text);
+    field.quoted = true;
+    field.end = i;
+    return true;
+}
+
+Field readField(std::string_view bytes, std::size_t start) {
+    Field field;
+    if (start < bytes.size() && bytes[start] == kQuote && readQuoted(bytes, start, field)) {
+        return field;
+    }
+    std::size_t i = start;
+    while (i < bytes.size() && bytes[i] != kSeparator && !isLineEnd(bytes[i])) {
+        ++i;
+    }
+    field.plain = bytes.substr(start, i - start);
+    field.end = i;
+    return field;
+}
+
+bool needsQuotes(std::string_view cell) {
+    const Field asRead = readField(cell, 0);
+    return asRead.end != cell.size() || asRead.text() != cell;
+}
+
+void appendCell(std::string& out, std::string_view cell) {
+    if (!needsQuotes(cell)) {
+        out.append(cell);
+        return;
+    }
+    out.push_back(kQuote);
+    for (char c : cell) {
+        if (c == kQuote) {
+            out.push_back(kQuote);
+        }
+        out.push_back(c);
+    }
+    out.push_back(kQuote);
+}
+
+}  // namespace
+
+std::string projectFileText(const TextGrid& grid) {
+    std::string out;
+    std::size_t size = 0;
+    for (int r = 1; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            size += grid.textMatrix(r, c).size() + 1;
+        }
+        size += 2;
+    }
+    out.reserve(size);
+    for (int r = 1; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            appendCell(out, grid.textMatrix(r, c));
+            out.push_back(kSeparator);
+        }
+        out.append("\r\n");
+    }
+    return out;
+}
+
+bool appendProjectFileRows(std::string_view bytes, TextGrid& grid) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const Field first = readField(bytes, pos);
+        if (first.end >= bytes.size() || bytes[first.end] != kSeparator) {
+            return false;
+        }
+        const Field second = readField(bytes, first.end + 1);
+        grid.addRow(first.text(), second.text());
+        // Skip the fields after the second up to the line end.
+        pos = second.end;
+        while (pos < bytes.size() && !isLineEnd(bytes[pos])) {
+            pos = readField(bytes, pos + 1).end;
+        }
+        if (pos < bytes.size() && bytes[pos] == '\r') {
+            ++pos;
+        }
+        if (pos < bytes.size() && bytes[pos] == '\n') {
+            ++pos;
+        }
+    }
+    return true;
+}
+
+}  // namespace tavmeli
