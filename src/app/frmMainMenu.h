@@ -15,6 +15,10 @@
 
 namespace tavmeli {
 
+class CalibrationMarker;
+class CalibrationPanel;
+class CurveChart;
+
 // The chart's two scale modes: both axes 0 to 1000, or from the curve's first and last rows.
 enum class ChartScale { Fixed, FromData };
 
@@ -73,7 +77,7 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     // The work panel.
     QPushButton* ComCalibrate;
     FlexGrid* GridFraTESCalc;
-    QFrame* ChartFraTESCalc;
+    CurveChart* ChartFraTESCalc;
     QFrame* FrameGraphRTLy;
     QFrame* FrameGraphRTLx;
     QFrame* FrameTESInterpolate;
@@ -109,6 +113,10 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     // Volume query and level indicator (src/query).
 
     // Calibration panel (src/query).
+    CalibrationPanel* FrameCalibrate;
+    CalibrationMarker* UserCtlCalib;
+    // Builds the panel and the marker above the chart and below the indicator bars.
+    void buildCalibrationPanel();
 
     // Report import (src/import).
 
