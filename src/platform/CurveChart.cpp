@@ -41,7 +41,6 @@ CurveChart::CurveChart(QWidget* parent)
     m_series->setMarkerSize(6);
     for (QValueAxis* axis : {m_axisX, m_axisY}) {
         axis->setTickCount(6);
-        axis->setLabelFormat(QStringLiteral("%g"));
     }
     setChart(m_chart);
     applyRange(Axis::X);

@@ -50,6 +50,10 @@ CalibrationPanel::CalibrationPanel(QWidget* parent, AppContext& context, CurveCh
     palette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
     setPalette(palette);
     setGeometryTwips(*this, 8880, 600, 5115, 4155);
+    // The captions must fit buttons of 795 twips.
+    QFont small = font();
+    small.setPointSizeF(7);
+    setFont(small);
 
     // The picture lies beneath the buttons that stand on it.
     buildPicture();
