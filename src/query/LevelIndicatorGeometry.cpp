@@ -13,9 +13,12 @@ double clampInto(double value, double low, double high) {
     return std::max(low, std::min(value, high));
 }
 
+// Twips per unit from the first row's value to the last row's. For a rising column this is the
+// numerator over |last - first|; a falling column, which the chart draws on a reversed axis, gets
+// a negative scale so the bars follow that axis.
 std::optional<double> scaleOf(double numerator, double first, double last) {
-    const double extent = std::abs(last - first);
-    if (!(extent > 0.0)) {
+    const double extent = last - first;
+    if (extent == 0.0) {
         return std::nullopt;
     }
     const double scale = numerator / extent;

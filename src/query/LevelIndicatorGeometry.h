@@ -44,9 +44,10 @@ struct IndicatorBars {
 // Places the bars on the plot grid, the plot rectangle (rounded to whole twips) inset by the
 // calibration offsets: the level lies (E1 - H) x YScale below the grid's top edge and the
 // vertical bar is (H - E0) x YScale high, which holds for curves above, below and across zero.
-// A negative width or height is drawn as 0, and both bars are kept inside the chart. Nothing is
-// returned when a scale cannot be computed (first and last row share their volume or their
-// elevation, as in a one-row curve).
+// A column that falls from the first row to the last (drawn by the chart on a reversed axis) is
+// scaled the same way, from its first row's value to its last row's. A negative width or height
+// is drawn as 0, and both bars are kept inside the chart. Nothing is returned when a scale cannot
+// be computed (first and last row share their volume or their elevation, as in a one-row curve).
 std::optional<IndicatorBars> levelIndicatorBars(const IndicatorInputs& in);
 
 }  // namespace tavmeli

@@ -77,9 +77,12 @@ TEST(LevelIndicator, plainGeometryForCurvesBelowAboveAndAcrossZero) {
         double volume;
     };
     const Case cases[] = {
-        {{0, 1000, -20, 0}, -12.5, 450},    {{0, 5000, 100.5, 112}, 106.25, 2500},
-        {{0, 5000, 100.5, 112}, 111, 4800}, {{200, 800, -5, 5}, 2, 620},
+        {{0, 1000, -20, 0}, -12.5, 450},
+        {{0, 5000, 100.5, 112}, 106.25, 2500},
+        {{0, 5000, 100.5, 112}, 111, 4800},
+        {{200, 800, -5, 5}, 2, 620},
         {{200, 800, -5, 5}, -4, 230},
+        {{1000, 0, 0, 10}, 5, 400},  // falling volumes, drawn on a reversed axis
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -88,6 +88,8 @@ class LevelIndicatorTest : public QObject {
             << 3200.0;
         QTest::newRow("across zero")
             << std::vector<CurveRow>{{"-6", "0"}, {"0", "2500"}, {"4", "4000"}} << "1" << 2875.0;
+        QTest::newRow("falling volumes")
+            << std::vector<CurveRow>{{"0", "1000"}, {"5", "400"}, {"10", "0"}} << "7.5" << 200.0;
     }
     void barsMeetTheDrawnCurveWithinOnePixel() {
         QFETCH(std::vector<CurveRow>, rows);
