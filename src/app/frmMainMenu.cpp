@@ -8,6 +8,7 @@
 #include "app/frmSplash.h"
 #include "common/TwipsGeometry.h"
 #include "curve/StorageCurve.h"
+#include "platform/CurveChart.h"
 
 namespace tavmeli {
 namespace {
@@ -168,14 +169,15 @@ void frmMainMenu::buildWorkPanel() {
     GridFraTESCalc->setAccessibleName(QStringLiteral("Storage curve"));
 
     ChartFraTESCalc =
-        place(new QFrame(FrameTES), "ChartFraTESCalc", {kChartLeft, kChartTop, 3615, 2535});
-    ChartFraTESCalc->setFrameStyle(QFrame::Box | QFrame::Plain);
+        place(new CurveChart(FrameTES), "ChartFraTESCalc", {kChartLeft, kChartTop, 3615, 2535});
+    ChartFraTESCalc->setAccessibleName(QStringLiteral("Storage curve chart"));
 
     FrameTESInterpolate = place(new QFrame(FrameTES), "FrameTESInterpolate",
                                 {kEntryPanelLeft, 5040, 13875, kEntryPanelHeight});
     FrameTESInterpolate->setFrameStyle(QFrame::Box | QFrame::Sunken);
     buildDataEntryPanel();
 
+    buildCalibrationPanel();
     // The indicator bars lie above every other control of the work panel.
     FrameGraphRTLy = indicatorBar(FrameTES, "FrameGraphRTLy");
     FrameGraphRTLx = indicatorBar(FrameTES, "FrameGraphRTLx");

@@ -17,6 +17,10 @@
 
 namespace tavmeli {
 
+class CalibrationMarker;
+class CalibrationPanel;
+class CurveChart;
+
 // The chart's two scale modes: both axes 0 to 1000, or from the curve's first and last rows.
 enum class ChartScale { Fixed, FromData };
 
@@ -75,7 +79,7 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     // The work panel.
     QPushButton* ComCalibrate;
     FlexGrid* GridFraTESCalc;
-    QFrame* ChartFraTESCalc;
+    CurveChart* ChartFraTESCalc;
     QFrame* FrameGraphRTLy;
     QFrame* FrameGraphRTLx;
     QFrame* FrameTESInterpolate;
@@ -124,6 +128,10 @@ class frmMainMenu final : public FormWindow<QMainWindow> {
     CurveElevationIndex m_curveElevations;
 
     // Calibration panel (src/query).
+    CalibrationPanel* FrameCalibrate;
+    CalibrationMarker* UserCtlCalib;
+    // Builds the panel and the marker above the chart and below the indicator bars.
+    void buildCalibrationPanel();
 
     // Report import (src/import).
 

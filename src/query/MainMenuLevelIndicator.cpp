@@ -1,9 +1,107 @@
 // The level indicator bars over the chart.
 #include "app/frmMainMenu.h"
+#include "common/NumberText.h"
+#include "common/TwipsGeometry.h"
+#include "curve/CurveChartPoints.h"
+#include "platform/CurveChart.h"
+#include "query/LevelIndicatorGeometry.h"
 
 namespace tavmeli {
+namespace {
+
+// The query's interpolation on the table: the last row's volume at the top of the curve, else
+// linear between the first row above the level and the row before it, rounded to three decimals.
+std::optional<double> volumeAtLevel(const TextGrid& grid, const CurveChartData& data, double level,
+                                    const NumberFormat& format) {
+    const auto roundTo3 = [&](double value) {
+        return toDoubleLocale(formatFixed3(value, format), format);
+    };
+    if (const auto top = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
+        top && *top == level) {
+        const auto volume = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
+        return volume ? roundTo3(*volume) : std::nullopt;
+    }
+    for (int b = 1; b < grid.rows(); ++b) {
+        const auto d = toDoubleLocale(grid.textMatrix(b, 0), format);
+        if (!d) {
+            return std::nullopt;
+        }
+        if (*d > level) {
+            if (b < 2) {
+                return std::nullopt;
+            }
+            const auto c = toDoubleLocale(grid.textMatrix(b - 1, 0), format);
+            const auto e = toDoubleLocale(grid.textMatrix(b - 1, 1), format);
+            const auto f = toDoubleLocale(grid.textMatrix(b, 1), format);
+            if (!c || !e || !f) {
+                return std::nullopt;
+            }
+            return roundTo3(*e + (*f - *e) * (level - *c) / (*d - *c));
+        }
+    }
+    return 0.0;
+}
+
+// Places a bar by its edges, so neighbouring bars meet on the same pixel.
+void placeBar(QWidget& bar, const IndicatorBar& twips) {
+    const int left = toPixelsX(bar, twips.left);
+    const int top = toPixelsY(bar, twips.top);
+    const int right = toPixelsX(bar, twips.left + twips.width);
+    const int bottom = toPixelsY(bar, twips.top + twips.height);
+    bar.setGeometry(left, top, right - left, bottom - top);
+    bar.show();
+}
+
+}  // namespace
 
 bool frmMainMenu::DrawLevelIndicator() {
+    const NumberFormat format = m_context.platform().locale.numberFormat();
+    const ProgramState& state = m_context.state();
+    const CurveChartData& data = state.curveChartData;
+
+    IndicatorInputs in;
+    const std::optional<double> level = toDoubleLocale(txtElevUser->text().toStdString(), format);
+    if (!level) {
+        return false;
+    }
+    const std::optional<double> volume =
+        volumeAtLevel(GridFraTESCalc->table(), data, *level, format);
+    if (!volume) {
+        return false;
+    }
+    in.level = *level;
+    in.volume = *volume;
+
+    in.plot = ChartFraTESCalc->plotRectangle();
+    const TwipsRect chart = geometryTwips(*ChartFraTESCalc);
+    in.chartLeft = chart.left;
+    in.chartTop = chart.top;
+    in.chartWidth = chart.width;
+    in.chartHeight = chart.height;
+    in.offsets = state.calibration;
+    const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
+    const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
+    const auto e0 = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);
+    const auto e1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
+    if (!v0 || !v1 || !e0 || !e1) {
+        return false;
+    }
+    in.firstVolume = *v0;
+    in.lastVolume = *v1;
+    in.firstElevation = *e0;
+    in.lastElevation = *e1;
+
+    if (const std::optional<IndicatorBars> bars = levelIndicatorBars(in)) {
+        placeBar(*FrameGraphRTLy, bars->horizontal);
+        placeBar(*FrameGraphRTLx, bars->vertical);
+    } else {
+        // A curve without extent has no line to mark.
+        FrameGraphRTLy->hide();
+        FrameGraphRTLx->hide();
+    }
+
+    txtElevDisplay->setText(QString::fromStdString(formatFixed3(*level, format)));
+    txtVolDisplay->setText(txtVolume->text());
     return true;
 }
 

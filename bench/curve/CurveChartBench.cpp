@@ -1,0 +1,72 @@
+// A chart of a million-row curve: set-up from the data plus one full paint at the chart's
+// initial size.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+#include "app/frmMainMenu.h"
+#include "common/AppContext.h"
+#include "curve/StorageCurve.h"
+#include "platform/CurveChart.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/QtMousePointer.h"
+
+namespace tavmeli {
+namespace {
+
+void fillMillionRows(TextGrid& grid) {
+    ResetStorageCurve(grid, CurveReset::Open);
+    constexpr int kRows = 1000000;
+    grid.reserveRows(kRows + 1);
+    char elevation[32];
+    char volume[32];
+    for (int i = 0; i < kRows; ++i) {
+        std::snprintf(elevation, sizeof elevation, "%.5f", 100.0 + i * 0.00002);
+        std::snprintf(volume, sizeof volume, "%.3f", i * 1.5 + (i % 7) * 0.125);
+        grid.addRow(elevation, volume);
+    }
+}
+
+void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
+    ProgramInfo program;
+    QtMessageBoxes messages(program.title);
+    QtMousePointer pointer;
+    QtLocaleInfo locale;
+    QtFileDialogs fileDialogs;
+    AppContext context(Platform{messages, pointer, locale, fileDialogs, program}, [] {});
+    frmMainMenu& main = context.forms().get<frmMainMenu>();
+    fillMillionRows(main.GridFraTESCalc->table());
+    RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);
+    CurveChart& chart = *main.ChartFraTESCalc;
+    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+
+    for (auto _ : state) {
+        if (!main.SetUpCurveChart(ChartScale::FromData)) {
+            state.SkipWithError("set-up failed");
+            break;
+        }
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    state.counters["drawn_points"] = chart.drawnPointCount();
+    state.counters["width_px"] = chart.width();
+    state.counters["height_px"] = chart.height();
+}
+BENCHMARK(BM_SetUpAndPaintMillionRowChart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace tavmeli
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/frmMainMenu.h"
+#include "common/NumberText.h"
+#include "curve/StorageCurve.h"
+#include "support/FakePlatform.h"
+
+namespace tavmeli::testing {
+
+// A curve row as (elevation, volume) texts with "." decimals.
+using CurveRow = std::pair<std::string, std::string>;
+
+// The user's decimal separator in place of ".", as the table holds texts typed by the user.
+inline std::string localeText(const TestApp& app, std::string text) {
+    const std::string& separator = app.locale.format.decimalSeparator;
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        text.replace(dot, 1, separator);
+    }
+    return text;
+}
+
+// Fills the main window's table with the rows and rebuilds CurveChartData, as File › Open does.
+inline void fillCurve(TestApp& app, frmMainMenu& main, const std::vector<CurveRow>& rows) {
+    TextGrid& grid = main.GridFraTESCalc->table();
+    ResetStorageCurve(grid, CurveReset::Open);
+    for (const auto& [elevation, volume] : rows) {
+        grid.addRow(localeText(app, elevation), localeText(app, volume));
+    }
+    RebuildCurveChartData(grid, app.state().curveChartData);
+}
+
+// The level box and the result box as a successful query leaves them.
+inline void enterQueried(TestApp& app, frmMainMenu& main, const std::string& level, double volume) {
+    main.txtElevUser->setText(QString::fromStdString(localeText(app, level)));
+    main.txtVolume->setText(QString::fromStdString(formatFixed3(volume, app.locale.format)));
+}
+
+}  // namespace tavmeli::testing
