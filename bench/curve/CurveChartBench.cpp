@@ -11,6 +11,7 @@
 #include "common/AppContext.h"
 #include "curve/StorageCurve.h"
 #include "platform/CurveChart.h"
+#include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtMousePointer.h"
 
@@ -36,7 +37,9 @@ void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     QtMousePointer pointer;
     QtLocaleInfo locale;
     QtFileDialogs fileDialogs;
-    AppContext context(Platform{messages, pointer, locale, fileDialogs, program}, [] {});
+    NoRegistrySystemInfo systemInfo;
+    AppContext context(Platform{messages, pointer, locale, fileDialogs, program, systemInfo},
+                       [] {});
     frmMainMenu& main = context.forms().get<frmMainMenu>();
     fillMillionRows(main.GridFraTESCalc->table());
     RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);

@@ -9,39 +9,6 @@
 namespace tavmeli {
 namespace {
 
-// The query's interpolation on the table: the last row's volume at the top of the curve, else
-// linear between the first row above the level and the row before it, rounded to three decimals.
-std::optional<double> volumeAtLevel(const TextGrid& grid, const CurveChartData& data, double level,
-                                    const NumberFormat& format) {
-    const auto roundTo3 = [&](double value) {
-        return toDoubleLocale(formatFixed3(value, format), format);
-    };
-    if (const auto top = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
-        top && *top == level) {
-        const auto volume = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
-        return volume ? roundTo3(*volume) : std::nullopt;
-    }
-    for (int b = 1; b < grid.rows(); ++b) {
-        const auto d = toDoubleLocale(grid.textMatrix(b, 0), format);
-        if (!d) {
-            return std::nullopt;
-        }
-        if (*d > level) {
-            if (b < 2) {
-                return std::nullopt;
-            }
-            const auto c = toDoubleLocale(grid.textMatrix(b - 1, 0), format);
-            const auto e = toDoubleLocale(grid.textMatrix(b - 1, 1), format);
-            const auto f = toDoubleLocale(grid.textMatrix(b, 1), format);
-            if (!c || !e || !f) {
-                return std::nullopt;
-            }
-            return roundTo3(*e + (*f - *e) * (level - *c) / (*d - *c));
-        }
-    }
-    return 0.0;
-}
-
 // Places a bar by its edges, so neighbouring bars meet on the same pixel.
 void placeBar(QWidget& bar, const IndicatorBar& twips) {
     const int left = toPixelsX(bar, twips.left);
@@ -64,8 +31,7 @@ bool frmMainMenu::DrawLevelIndicator() {
     if (!level) {
         return false;
     }
-    const std::optional<double> volume =
-        volumeAtLevel(GridFraTESCalc->table(), data, *level, format);
+    const std::optional<double> volume = InterpolateVolume(*level);
     if (!volume) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "app/frmMainMenu.h"
 #include "common/TwipsGeometry.h"
+#include "platform/CurveChart.h"
 #include "support/FakePlatform.h"
 
 namespace tavmeli {

@@ -281,8 +281,9 @@ class CalibrationTest : public QObject {
 
         ProgramInfo program;
         program.folder = app.folder();
-        AppContext restarted(
-            Platform{app.messages, app.pointer, app.locale, app.fileDialogs, program}, [] {});
+        AppContext restarted(Platform{app.messages, app.pointer, app.locale, app.fileDialogs,
+                                      program, app.systemInfo},
+                             [] {});
         Main(restarted);
         QCOMPARE(restarted.state().calibration, (CalibrationOffsets{120, 60, 45, 30}));
         QVERIFY(!restarted.state().calibrationChanged);
