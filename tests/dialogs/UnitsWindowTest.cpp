@@ -3,6 +3,7 @@
 #include "DialogTestSupport.h"
 #include "app/frmMainMenu.h"
 #include "dialogs/dlgUnits.h"
+#include "platform/CurveChart.h"
 #include "support/FakePlatform.h"
 
 namespace tavmeli {
@@ -109,6 +110,30 @@ class UnitsWindowTest : public QObject {
         QVERIFY(reopened.optElevUnit[1]->isChecked());
         verifyUnits(app, "Feet", "Cu. feet");
         QCOMPARE(reopened.Text1->text(), QStringLiteral("Feet & Cu. feet"));
+    }
+
+    void chartTitlesTakeTheUnitsAtTheNextSetUp() {
+        testing::TestApp app;
+        frmMainMenu& main = app.forms().show<frmMainMenu>();
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("before.acv")));
+        main.mnuFileNew->trigger();
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChart::Axis::X),
+                 QStringLiteral("Volume (Cu. Meter)"));
+
+        dlgUnits& dialog = openUnits(app);
+        clickOption(dialog, 2);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChart::Axis::Y),
+                 QStringLiteral("Elevation (Meters)"));
+        QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
+
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("after.acv")));
+        main.mnuFileNew->trigger();
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChart::Axis::X),
+                 QStringLiteral("Volume (Cu. unit)"));
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChart::Axis::Y),
+                 QStringLiteral("Elevation (Unit)"));
+        QCOMPARE(main.lblDispVolUnit->text(), QStringLiteral("Cu. Meter"));
     }
 
     void typedSummaryHasNoEffectAndTheNextClickOverwritesIt() {

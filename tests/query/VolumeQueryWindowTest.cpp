@@ -115,6 +115,17 @@ class VolumeQueryWindowTest : public QObject {
         }
     }
 
+    void aQueryMarksTheCurveAndARefusedOneTakesTheMarkAway() {
+        frmMainMenu& window = windowWithCurve(kCurve, NumberFormat::point());
+        window.showNormal();
+        ask(window, QStringLiteral("25"));
+        QVERIFY(!window.FrameGraphRTLx->isHidden() && !window.FrameGraphRTLy->isHidden());
+        QCOMPARE(window.txtElevDisplay->text(), QStringLiteral("25.000"));
+        QCOMPARE(window.txtVolDisplay->text(), QStringLiteral("200.000"));
+        ask(window, QStringLiteral("9.99"));
+        QVERIFY(window.FrameGraphRTLx->isHidden() && window.FrameGraphRTLy->isHidden());
+    }
+
     void aTableLeftEmptyByAFailedOpenIsReported() {
         frmMainMenu& window = windowWithCurve(kCurve, NumberFormat::point());
         QVERIFY(window.cmdGetVolume->isEnabled());
