@@ -20,8 +20,11 @@ void ReportLineFilter::feed(std::string_view bytes) {
                 continue;
             }
         }
-        const std::size_t end = bytes.find_first_of("\r\n");
-        if (end == std::string_view::npos) {
+        std::size_t end = 0;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+            ++end;
+        }
+        if (end == bytes.size()) {
             m_line.append(bytes);
             return;
         }

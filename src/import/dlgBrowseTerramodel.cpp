@@ -92,8 +92,8 @@ void dlgBrowseTerramodel::cmdNext_Click() {
     MousePointer& pointer = m_context.platform().pointer;
     pointer.set(MousePointerShape::Hourglass);
     const QString path = txtFile->text();
+    // The box is filled once with the whole kept text, which replaces what it held.
     dlgContentTerramodel& content = m_context.forms().get<dlgContentTerramodel>();
-    content.setTextEditText({});
     std::string kept;
     const bool read = readReportLines(path, kept);
     content.setTextEditText(kept);

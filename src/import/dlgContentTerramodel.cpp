@@ -242,9 +242,17 @@ std::string dlgContentTerramodel::textEditText() const {
 }
 
 void dlgContentTerramodel::setTextEditText(const std::string& text) {
-    // Line ends become the box's line breaks; textEditText gives them back as CR LF.
-    QString plain = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // CR LF line ends become the box's line breaks; textEditText gives them back as CR LF.
+    QString plain(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = plain.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        *out++ = QChar(static_cast<unsigned char>(c));
+    }
+    plain.truncate(out - plain.data());
     TextEdit->setPlainText(plain);
 }
 
