@@ -9,6 +9,10 @@ void setUpWizardPage(QWidget& page, const char* objectName, const char* caption)
     page.setWindowTitle(QString::fromLatin1(caption));
     page.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
+    // The pages' controls use the small dialog font their places were laid out for.
+    QFont font = page.font();
+    font.setPointSizeF(8.25);
+    page.setFont(font);
     resizeTwips(page, 10485, 3540);
     page.setFixedSize(page.size());
     moveTwips(page, 2760, 3750);

@@ -31,6 +31,29 @@ QLabel* pageLabel(QWidget* page, const char* name, const char* text, const Twips
     return label;
 }
 
+// A label whose text is wider than its place grows to the right, or to the left when it is
+// aligned to the right, so the whole text shows.
+void fitToText(QLabel* label) {
+    const int needed = label->sizeHint().width();
+    if (needed <= label->width()) {
+        return;
+    }
+    const int left = label->alignment().testFlag(Qt::AlignRight)
+                         ? label->geometry().right() + 1 - needed
+                         : label->x();
+    label->setGeometry(left, label->y(), needed, label->height());
+}
+
+// A label that runs under the box beside it takes a slightly smaller font until its text ends
+// before the box.
+void fitBefore(QLabel* label, const QWidget* box) {
+    QFont font = label->font();
+    while (label->x() + label->sizeHint().width() > box->x() && font.pointSizeF() > 7.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        label->setFont(font);
+    }
+}
+
 void setBase(QWidget* widget, QColor colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, colour);
@@ -105,6 +128,9 @@ dlgContentTerramodel::dlgContentTerramodel(AppContext& context) : FormWindow<QWi
         connect(scroll, &QScrollBar::valueChanged, this, [this, i] { HScrollCol_Change(i); });
         connect(box, &QLineEdit::textChanged, this, [this, i] { TextCol_Change(i); });
     }
+    fitToText(Label3);
+    fitBefore(Label1, TextCol[1]);
+    fitBefore(Label2, TextCol[2]);
     // The labels lie behind the boxes they overlap.
     Label1->lower();
     Label2->lower();
@@ -127,6 +153,7 @@ dlgContentTerramodel::dlgContentTerramodel(AppContext& context) : FormWindow<QWi
     QPalette hintPalette = LabelFraConRegionsettings->palette();
     hintPalette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     LabelFraConRegionsettings->setPalette(hintPalette);
+    LabelFraConRegionsettings->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     cmdBack = wizardButton(*this, "cmdBack", "Back", kBackButton);
     cmdNext = wizardButton(*this, "cmdNext", "Next", kNextButton);
@@ -157,6 +184,7 @@ void dlgContentTerramodel::loadHandling() {
     m_decimalSeparator = GetLocaleText(locale, std::to_string(kLocaleDecimalSeparator));
     LabelFraConRegionsettings->setText(
         QString::fromStdString(numberFormatHint(m_thousandsSeparator, m_decimalSeparator)));
+    fitToText(LabelFraConRegionsettings);
 
     readColumnSettings();
 }
