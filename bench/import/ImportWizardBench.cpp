@@ -51,6 +51,13 @@ class Wizard {
     bool failed() const { return !app.messages.shown.empty(); }
 
     static void settle() { QCoreApplication::processEvents(); }
+    // Until the column editor holds the whole report.
+    void settleText() {
+        while (content().textEditFilling()) {
+            QCoreApplication::processEvents();
+        }
+        settle();
+    }
 
     testing::TestApp app;
     QString reportPath;
@@ -76,6 +83,7 @@ void finish(benchmark::State& state, Wizard& w) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 
+// Until the column editor is shown with the report's first screens.
 void BM_ReportFileNext(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
@@ -85,6 +93,23 @@ void BM_ReportFileNext(benchmark::State& state) {
         state.ResumeTiming();
         next->click();
         Wizard::settle();
+        state.PauseTiming();
+        w.settleText();
+        state.ResumeTiming();
+    }
+    finish(state, w);
+}
+
+// Until the column editor holds the whole report; the event loop turns between the pieces.
+void BM_ReportFileNextWholeText(benchmark::State& state) {
+    Wizard& w = wizard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPushButton* next = w.browse().cmdNext;
+        Wizard::settle();
+        state.ResumeTiming();
+        next->click();
+        w.settleText();
     }
     finish(state, w);
 }
@@ -94,7 +119,7 @@ void BM_ColumnEditorNext(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         w.browse().cmdNext->click();
-        Wizard::settle();
+        w.settleText();
         state.ResumeTiming();
         w.content().cmdNext->click();
         Wizard::settle();
@@ -107,6 +132,7 @@ void BM_SliceTableNext(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         w.browse().cmdNext->click();
+        w.settleText();
         w.content().cmdNext->click();
         Wizard::settle();
         state.ResumeTiming();
@@ -121,6 +147,7 @@ void BM_SliceTableNext(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReportFileNext)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportFileNextWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColumnEditorNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SliceTableNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 

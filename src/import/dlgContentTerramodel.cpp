@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
 #include <cmath>
 
 #include "app/Module1.h"
@@ -253,7 +255,8 @@ void dlgContentTerramodel::placeMarker(int index, int columnEnd) {
     marker->raise();
 }
 
-std::string dlgContentTerramodel::textEditText() const {
+std::string dlgContentTerramodel::textEditText() {
+    finishFilling();
     const QString plain = TextEdit->toPlainText();
     std::string text;
     text.reserve(static_cast<std::size_t>(plain.size()) +
@@ -269,6 +272,24 @@ std::string dlgContentTerramodel::textEditText() const {
     return text;
 }
 
+namespace {
+
+// Characters the box takes at once, and with each later turn of the event loop: a few screens,
+// and then some thousand lines at a time, each a short pause only.
+constexpr qsizetype kFirstFill = 32 * 1024;
+constexpr qsizetype kLaterFill = 160 * 1024;
+
+// The end of the line that holds position `from`, or the end of the text.
+qsizetype endOfLineFrom(const QString& text, qsizetype from) {
+    if (from >= text.size()) {
+        return text.size();
+    }
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), from);
+    return lineEnd < 0 ? text.size() : lineEnd + 1;
+}
+
+}  // namespace
+
 void dlgContentTerramodel::setTextEditText(const std::string& text) {
     // CR LF line ends become the box's line breaks; textEditText gives them back as CR LF.
     QString plain(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
@@ -281,7 +302,58 @@ void dlgContentTerramodel::setTextEditText(const std::string& text) {
         *out++ = QChar(static_cast<unsigned char>(c));
     }
     plain.truncate(out - plain.data());
-    TextEdit->setPlainText(plain);
+
+    ++m_fillGeneration;
+    m_pendingText.clear();
+    m_pendingOffset = 0;
+    TextEdit->document()->setUndoRedoEnabled(true);
+    const qsizetype first = endOfLineFrom(plain, kFirstFill);
+    if (first == plain.size()) {
+        TextEdit->setPlainText(plain);
+        return;
+    }
+    TextEdit->setPlainText(plain.left(first));
+    m_pendingText = std::move(plain);
+    m_pendingOffset = first;
+    // Appending is not an edit of the operator's to undo.
+    TextEdit->document()->setUndoRedoEnabled(false);
+    const unsigned generation = m_fillGeneration;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_fillGeneration) {
+            appendPendingText(kLaterFill);
+        }
+    });
+}
+
+void dlgContentTerramodel::appendPendingText(qsizetype maximum) {
+    if (m_pendingText.isEmpty()) {
+        return;
+    }
+    const qsizetype end = endOfLineFrom(m_pendingText, m_pendingOffset + maximum);
+    QTextCursor cursor(TextEdit->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(
+        QStringView(m_pendingText).sliced(m_pendingOffset, end - m_pendingOffset).toString());
+    m_pendingOffset = end;
+    if (end == m_pendingText.size()) {
+        m_pendingText.clear();
+        m_pendingOffset = 0;
+        TextEdit->document()->setUndoRedoEnabled(true);
+        return;
+    }
+    const unsigned generation = m_fillGeneration;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation == m_fillGeneration) {
+            appendPendingText(kLaterFill);
+        }
+    });
+}
+
+void dlgContentTerramodel::finishFilling() {
+    if (!m_pendingText.isEmpty()) {
+        ++m_fillGeneration;
+        appendPendingText(m_pendingText.size());
+    }
 }
 
 void dlgContentTerramodel::ComSaveSettings_Click() {

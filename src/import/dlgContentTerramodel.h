@@ -40,9 +40,12 @@ class dlgContentTerramodel final : public FormWindow<QWidget> {
     const QString& loadCaption() const { return m_loadCaption; }
     bool columnSettingsChanged() const { return m_columnSettingsChanged; }
 
-    // The box's text as 8-bit text with CR LF line ends, the form the slicing reads.
-    std::string textEditText() const;
+    // The box's text as 8-bit text with CR LF line ends, the form the slicing reads. A long text
+    // shows its first screens at once and the rest follows while the event loop turns, so the
+    // page answers at once; reading the text first completes a fill still under way.
+    std::string textEditText();
     void setTextEditText(const std::string& text);
+    bool textEditFilling() const { return !m_pendingText.isEmpty(); }
 
     // Left edge, in this page's pixels, of the boundary after the given number of characters.
     int characterBoundaryX(int characters) const;
@@ -61,11 +64,17 @@ class dlgContentTerramodel final : public FormWindow<QWidget> {
   private:
     void placeMarker(int index, int columnEnd);
     void readColumnSettings();
+    void appendPendingText(qsizetype maximum);
+    void finishFilling();
 
     QString m_loadCaption;
     std::string m_thousandsSeparator;
     std::string m_decimalSeparator;
     bool m_columnSettingsChanged = false;
+    // What a fill of the text box has still to append, from m_pendingOffset on.
+    QString m_pendingText;
+    qsizetype m_pendingOffset = 0;
+    unsigned m_fillGeneration = 0;
 };
 
 }  // namespace tavmeli

@@ -137,6 +137,28 @@ class ImportWizardTest : public QObject {
                  QStringLiteral("Tavmeli v:1.1.10 View Content => ") + other);
     }
 
+    void aLongTextShowsAtOnceAndIsReadWhole() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        std::string text;
+        for (int i = 0; i < 8000; ++i) {
+            text += "1.0 > 2.0   " + std::to_string(i) + "\r\n";
+        }
+        dlgContentTerramodel& content = app.forms().show<dlgContentTerramodel>();
+        // Left to the event loop, the fill ends with the whole text.
+        content.setTextEditText(text);
+        QVERIFY(content.textEditFilling());
+        QTRY_VERIFY(!content.textEditFilling());
+        QCOMPARE(content.textEditText(), text);
+        // Read at once, the text is completed first; an earlier fill does not come back.
+        content.setTextEditText(text);
+        content.setTextEditText("x > y\r\n" + text);
+        QCOMPARE(content.textEditText(), "x > y\r\n" + text);
+        QVERIFY(!content.textEditFilling());
+        QTest::qWait(20);
+        QCOMPARE(content.TextEdit->document()->blockCount(), 8002);
+    }
+
     void nextOnAnUnreadableFileStaysOnTheFirstPage_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("empty name") << QString();
