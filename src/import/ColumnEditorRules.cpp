@@ -6,7 +6,7 @@ namespace tavmeli {
 
 ColumnBoxValue columnBoxValue(std::string_view text) {
     const double number = leadingNumber(text);
-    if (number > kColumnEndMaximum) {
+    if (number > kMaxColumnEnd) {
         return {ColumnBoxValue::Verdict::TooBig, 0};
     }
     const double rounded = roundHalfEven(number);

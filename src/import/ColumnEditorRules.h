@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/SettingsFile.h"
+
 namespace tavmeli {
 
 // What the column editor's number box makes of its text: a leading number (0 for none), rounded
@@ -12,8 +14,6 @@ struct ColumnBoxValue {
     enum class Verdict { Accepted, TooBig, Negative } verdict = Verdict::Accepted;
     std::int16_t columnEnd = 0;
 };
-
-inline constexpr int kColumnEndMaximum = 80;
 
 ColumnBoxValue columnBoxValue(std::string_view text);
 

@@ -120,7 +120,7 @@ dlgContentTerramodel::dlgContentTerramodel(AppContext& context) : FormWindow<QWi
 
         auto* scroll = new QScrollBar(Qt::Horizontal, this);
         scroll->setObjectName(QStringLiteral("HScrollCol_") + suffix);
-        scroll->setRange(0, kColumnEndMaximum);
+        scroll->setRange(0, kMaxColumnEnd);
         scroll->setSingleStep(1);
         scroll->setPageStep(1);
         scroll->setAccessibleName(QStringLiteral("End Column ") + suffix);
@@ -224,7 +224,7 @@ void dlgContentTerramodel::TextCol_Change(int index) {
     switch (value.verdict) {
         case ColumnBoxValue::Verdict::TooBig:
             m_context.message(QStringLiteral("Value too big: max.= ") +
-                              QString::number(kColumnEndMaximum));
+                              QString::number(kMaxColumnEnd));
             return;
         case ColumnBoxValue::Verdict::Negative:
             m_context.message(QStringLiteral("Value too small: min.= 0"));
