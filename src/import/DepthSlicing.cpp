@@ -41,6 +41,12 @@ SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
         return SliceBuild::ColumnsOutOfOrder;
     }
     // Every piece before a CR LF is a line; the rest after the last CR LF is not parsed.
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    slices.reserve(lines + 2);
     std::size_t start = 0;
     for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
          end = text.find("\r\n", start)) {

@@ -74,6 +74,28 @@ TEST(CumulativeCurve, commaLocaleWritesAndReadsBackItsOwnFormat) {
     EXPECT_EQ(toSingleLocale(grid.textMatrix(1, 1), NumberFormat::comma()), 0.0f);
 }
 
+// Each sum starts from the previous row's text as the locale-aware conversion reads it, in both
+// conventions and across magnitudes, negative volumes included.
+TEST(CumulativeCurve, everySumReadsThePreviousTextByTheLocaleConversion) {
+    for (const NumberFormat& format : {NumberFormat::point(), NumberFormat::comma()}) {
+        std::vector<DepthSlice> slices(1);
+        for (int i = 0; i < 3000; ++i) {
+            const double volume = (i % 7 == 0 ? -1 : 1) * (0.05 + i * 37.37 + (i % 13) * 1e4);
+            slices.push_back(slice(std::to_string(i), formatFixed3(volume, format), ""));
+        }
+        slices.push_back(slice("end", "", ""));
+        TextGrid grid = curveGrid(2);
+        ASSERT_TRUE(writeCumulativeCurve(grid, slices, format));
+        std::string previous = "0" + format.decimalSeparator + "0";
+        for (std::size_t k = 2; k < slices.size(); ++k) {
+            const float sum = *toSingleLocale(slices[k - 1].cutVolume, format) +
+                              *toSingleLocale(previous, format);
+            previous = formatHashPoint0(static_cast<double>(sum), format);
+            ASSERT_EQ(grid.textMatrix(static_cast<int>(k), 1), previous) << "row " << k;
+        }
+    }
+}
+
 TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
     struct Case {
         std::vector<DepthSlice> slices;
