@@ -28,9 +28,13 @@ void ReportLineFilter::feed(std::string_view bytes) {
             m_line.append(bytes);
             return;
         }
-        m_line.append(bytes.substr(0, end));
         m_afterCarriageReturn = bytes[end] == '\r';
-        endLine();
+        if (m_line.empty()) {
+            keepLine(bytes.substr(0, end));
+        } else {
+            m_line.append(bytes.substr(0, end));
+            endLine();
+        }
         bytes.remove_prefix(end + 1);
     }
 }
@@ -43,12 +47,16 @@ void ReportLineFilter::finish() {
 }
 
 void ReportLineFilter::endLine() {
-    const std::string_view line = trimSpaces(m_line);
+    keepLine(m_line);
+    m_line.clear();
+}
+
+void ReportLineFilter::keepLine(std::string_view line) {
+    line = trimSpaces(line);
     if (line.find('>') != std::string_view::npos) {
         m_kept.append(line);
         m_kept.append("\r\n");
     }
-    m_line.clear();
 }
 
 std::string keepReportLines(std::string_view report) {

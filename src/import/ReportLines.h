@@ -20,6 +20,7 @@ class ReportLineFilter {
 
   private:
     void endLine();
+    void keepLine(std::string_view line);
 
     std::string m_kept;
     std::string m_line;
