@@ -3,7 +3,7 @@
 #include "app/SettingsFile.h"
 #include "app/frmSplash.h"
 #include "common/AppContext.h"
-#include "common/NumberText.h"
+#include "import/dlgContentTerramodel.h"
 #include "platform/FileAccess.h"
 
 namespace tavmeli {
@@ -26,13 +26,14 @@ void WriteSettings(AppContext& context) {
 }
 
 void HandColumnValueToEditor(AppContext& context, int column, const std::string& text) {
-    // The column editor's number box takes the text as a leading number, rounded halves to even.
-    const std::optional<std::int16_t> value = toInt16Rounded(leadingNumber(text));
-    if (!value || *value < 0 || *value > kMaxColumnEnd) {
-        return;
-    }
-    ColumnEnds& ends = context.state().columnEnds;
-    (column == 1 ? ends.columnEnd1 : ends.columnEnd2) = *value;
+    // Touching the column editor loads it; its number box applies the text.
+    context.forms().get<dlgContentTerramodel>().TextCol[column == 1 ? 1 : 2]->setText(
+        QString::fromStdString(text));
+}
+
+void HandColumnEndToEditor(AppContext& context, int column, std::int16_t value) {
+    // Through the editor's scroll bar: a value it already shows changes nothing.
+    context.forms().get<dlgContentTerramodel>().HScrollCol[column == 1 ? 1 : 2]->setValue(value);
 }
 
 void ReadSettingsAtStartUp(AppContext& context) {
@@ -42,10 +43,10 @@ void ReadSettingsAtStartUp(AppContext& context) {
     for (const SettingAssignment& assignment : reading.assignments) {
         switch (assignment.key) {
             case SettingKey::TextCol1:
-                HandColumnValueToEditor(context, 1, std::to_string(assignment.value));
+                HandColumnEndToEditor(context, 1, assignment.value);
                 break;
             case SettingKey::TextCol2:
-                HandColumnValueToEditor(context, 2, std::to_string(assignment.value));
+                HandColumnEndToEditor(context, 2, assignment.value);
                 break;
             case SettingKey::GridLeft:
                 state.calibration.gridLeft = assignment.value;

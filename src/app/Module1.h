@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <string>
 
 namespace tavmeli {
@@ -20,8 +21,10 @@ void WriteSettings(AppContext& context);
 // Start-up's reading of settings.ini into the column ends and the calibration offsets.
 void ReadSettingsAtStartUp(AppContext& context);
 
-// Hands one stored column value (1 or 2) to the column editor as its number box's text.
+// Hands a column value (1 or 2) to the column editor, loading it: as its number box's text, or,
+// for a value read from the file, as its scroll bar's value.
 void HandColumnValueToEditor(AppContext& context, int column, const std::string& text);
+void HandColumnEndToEditor(AppContext& context, int column, std::int16_t value);
 
 QString SettingsFilePath(AppContext& context);
 

@@ -32,6 +32,15 @@ struct CurveChartData {
     std::size_t size() const { return volumes.size(); }
 };
 
+// One report line cut at the column ends: the texts as found in the line, nothing converted.
+struct DepthSlice {
+    std::string initialDepth;
+    std::string endDepth;
+    std::string fillVolume;
+    std::string cutVolume;
+    bool operator==(const DepthSlice&) const = default;
+};
+
 // What the windows of the program share for the whole run.
 struct ProgramState {
     ColumnEnds columnEnds;
@@ -41,6 +50,8 @@ struct ProgramState {
     std::string elevationUnit = "Meters";  // UTF-8
     std::string volumeUnit = "Cu. Meter";  // UTF-8
     CurveChartData curveChartData;
+    // The import's slices from its last build; element 0 is never filled.
+    std::vector<DepthSlice> depthSlices = std::vector<DepthSlice>(1);
 };
 
 }  // namespace tavmeli

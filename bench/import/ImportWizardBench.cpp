@@ -1,0 +1,166 @@
+// The whole import of a 100,000-line report through the three pages into the main window: each
+// page's Next press is timed on its own, the view updates that follow it included.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QFile>
+
+#include "ReportGenerator.h"
+#include "app/SettingsFile.h"
+#include "app/frmMainMenu.h"
+#include "import/dlgBrowseTerramodel.h"
+#include "import/dlgContentTerramodel.h"
+#include "import/dlgTableTerramodel.h"
+#include "support/FakePlatform.h"
+
+namespace tavmeli {
+namespace {
+
+constexpr int kDataLines = 100'000;
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A program with the main window open, the settings cutting the generated lines and the report
+// in the program folder.
+class Wizard {
+  public:
+    Wizard() {
+        writeFile(app.pathInFolder(QStringLiteral("settings.ini")),
+                  formatSettings({static_cast<std::int16_t>(bench::kGeneratedColumnEnd1),
+                                  static_cast<std::int16_t>(bench::kGeneratedColumnEnd2)},
+                                 CalibrationOffsets{}));
+        reportPath = app.pathInFolder(QStringLiteral("report.txt"));
+        writeFile(reportPath, bench::generateReport(kDataLines));
+        app.locale.format = NumberFormat::point();
+        app.forms().show<frmMainMenu>();
+        settle();
+    }
+
+    dlgBrowseTerramodel& browse() {
+        dlgBrowseTerramodel& page = app.forms().show<dlgBrowseTerramodel>();
+        page.txtFile->setText(reportPath);
+        return page;
+    }
+    dlgContentTerramodel& content() { return *app.forms().find<dlgContentTerramodel>(); }
+    dlgTableTerramodel& table() { return *app.forms().find<dlgTableTerramodel>(); }
+    bool failed() const { return !app.messages.shown.empty(); }
+
+    static void settle() { QCoreApplication::processEvents(); }
+    // Until the column editor holds the whole report.
+    void settleText() {
+        while (content().textEditFilling()) {
+            QCoreApplication::processEvents();
+        }
+        settle();
+    }
+
+    testing::TestApp app;
+    QString reportPath;
+
+  private:
+    static void writeFile(const QString& path, const std::string& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        }
+    }
+};
+
+Wizard& wizard() {
+    static Wizard instance;
+    return instance;
+}
+
+void finish(benchmark::State& state, Wizard& w) {
+    if (w.failed()) {
+        state.SkipWithError(qPrintable(w.app.messages.texts().join(QLatin1Char('|'))));
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// Until the column editor is shown with the report's first screens.
+void BM_ReportFileNext(benchmark::State& state) {
+    Wizard& w = wizard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPushButton* next = w.browse().cmdNext;
+        Wizard::settle();
+        state.ResumeTiming();
+        next->click();
+        Wizard::settle();
+        state.PauseTiming();
+        w.settleText();
+        state.ResumeTiming();
+    }
+    finish(state, w);
+}
+
+// Until the column editor holds the whole report; the event loop turns between the pieces.
+void BM_ReportFileNextWholeText(benchmark::State& state) {
+    Wizard& w = wizard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPushButton* next = w.browse().cmdNext;
+        Wizard::settle();
+        state.ResumeTiming();
+        next->click();
+        w.settleText();
+    }
+    finish(state, w);
+}
+
+void BM_ColumnEditorNext(benchmark::State& state) {
+    Wizard& w = wizard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.browse().cmdNext->click();
+        w.settleText();
+        state.ResumeTiming();
+        w.content().cmdNext->click();
+        Wizard::settle();
+    }
+    finish(state, w);
+}
+
+void BM_SliceTableNext(benchmark::State& state) {
+    Wizard& w = wizard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.browse().cmdNext->click();
+        w.settleText();
+        w.content().cmdNext->click();
+        Wizard::settle();
+        state.ResumeTiming();
+        w.table().cmdNext->click();
+        Wizard::settle();
+    }
+    const TextGrid& curve = w.app.forms().find<frmMainMenu>()->GridFraTESCalc->table();
+    if (curve.rows() != kDataLines + 2) {
+        state.SkipWithError("the curve does not hold every slice");
+    }
+    finish(state, w);
+}
+
+BENCHMARK(BM_ReportFileNext)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReportFileNextWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColumnEditorNext)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SliceTableNext)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace tavmeli
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+
+#include "common/FormWindow.h"
+#include "platform/FlexGrid.h"
+
+namespace tavmeli {
+
+// Third page of the report import: the depth slices cut from the column editor's text, shown in a
+// table; its Next turns them into the storage curve of the main window.
+class dlgTableTerramodel final : public FormWindow<QWidget> {
+    Q_OBJECT
+  public:
+    explicit dlgTableTerramodel(AppContext& context);
+
+    FlexGrid* GridData;
+    QPushButton* cmdBack;
+    QPushButton* cmdNext;
+    QPushButton* cmdCancel;
+    QFrame* Line1;
+
+    // Builds the slices and the table anew from the column editor's text and the column ends.
+    void BuildTable();
+
+    void cmdBack_Click();
+    void cmdNext_Click();
+    void cmdCancel_Click();
+};
+
+}  // namespace tavmeli
