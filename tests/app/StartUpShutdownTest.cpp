@@ -66,12 +66,17 @@ class StartUpShutdownTest : public QObject {
             const char* name;
             QByteArray content;  // empty: no file
             int gridLeft;
+            int reports;  // the column editor reads the two column keys once more
         } cases[] = {
-            {"missing", {}, 0},
+            {"missing", {}, 0, 2},
             {"column of 81",
              "\"[ PLOTGRIDleft ]\"\r\n7\r\n\"[ TextCol_1 ]\"\r\n81\r\n"
              "\"[ PLOTGRIDtop ]\"\r\n9\r\n",
-             7},
+             7, 2},
+            {"offset beyond 16 bits",
+             "\"[ PLOTGRIDleft ]\"\r\n7\r\n\"[ PLOTGRIDtop ]\"\r\n40000\r\n"
+             "\"[ TextCol_1 ]\"\r\n12\r\n",
+             7, 1},
         };
         for (const auto& c : cases) {
             testing::TestApp app;
@@ -79,9 +84,10 @@ class StartUpShutdownTest : public QObject {
                 writeFile(app.pathInFolder("settings.ini"), c.content);
             }
             Main(app.context());
-            QVERIFY2(!app.messages.shown.empty(), c.name);
-            QCOMPARE(app.messages.shown.back().text,
-                     QStringLiteral("There is an error in the ...\\settings.ini file "));
+            QCOMPARE(
+                app.messages.texts(),
+                QStringList(c.reports,
+                            QStringLiteral("There is an error in the ...\\settings.ini file ")));
             QCOMPARE(app.messages.shown.back().icon, MessageIcon::None);
             QCOMPARE(app.state().columnEnds.columnEnd1, std::int16_t{40});
             QCOMPARE(app.state().columnEnds.columnEnd2, std::int16_t{60});
@@ -171,8 +177,9 @@ class StartUpShutdownTest : public QObject {
 
     void aFailedWriteIsReportedAndTheShutdownGoesOn() {
         testing::TestApp app;
+        writeFile(app.pathInFolder("settings.ini"), kSettings);
         Main(app.context());
-        app.messages.shown.clear();
+        QVERIFY(QFile::remove(app.pathInFolder("settings.ini")));
         // A folder where the file should be: it cannot be replaced.
         QVERIFY(QDir(app.folder()).mkdir("settings.ini"));
         app.state().calibrationChanged = true;
