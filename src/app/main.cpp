@@ -7,6 +7,7 @@
 #include "common/AppContext.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtMousePointer.h"
+#include "platform/QtSerialPort.h"
 
 int main(int argc, char* argv[]) {
     using namespace tavmeli;
@@ -23,12 +24,15 @@ int main(int argc, char* argv[]) {
     QtMousePointer pointer;
     QtLocaleInfo locale;
     QtFileDialogs fileDialogs;
+    QtSerialPorts serialPorts(program.folder);
     int exitCode = 0;
     {
-        AppContext context(Platform{messages, pointer, locale, fileDialogs, program}, [] {
-            // Leave the event loop once the handler that unloaded the last window has returned.
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        });
+        AppContext context(Platform{messages, pointer, locale, fileDialogs, program, serialPorts},
+                           [] {
+                               // Leave the event loop once the handler that unloaded the last
+                               // window has returned.
+                               QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                           });
         Main(context);
         if (!context.programEnded()) {
             exitCode = QApplication::exec();

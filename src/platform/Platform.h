@@ -5,6 +5,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/ProgramInfo.h"
+#include "platform/SerialPort.h"
 
 namespace tavmeli {
 
@@ -15,6 +16,7 @@ struct Platform {
     LocaleInfo& locale;
     FileDialogs& fileDialogs;
     ProgramInfo program;
+    SerialPorts& serialPorts;
 };
 
 }  // namespace tavmeli

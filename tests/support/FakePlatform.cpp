@@ -49,7 +49,8 @@ TestApp::TestApp() {
     ProgramInfo program;
     program.folder = m_folder.path();
     m_context = std::make_unique<AppContext>(
-        Platform{messages, pointer, locale, fileDialogs, program}, [this] { m_ended = true; });
+        Platform{messages, pointer, locale, fileDialogs, program, serialPorts},
+        [this] { m_ended = true; });
 }
 
 TestApp::~TestApp() {

@@ -10,6 +10,7 @@
 #include "platform/LocaleInfo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
+#include "support/FakeSerialPort.h"
 
 namespace tavmeli::testing {
 
@@ -83,6 +84,7 @@ class TestApp {
     FakeMousePointer pointer;
     FakeLocaleInfo locale;
     FakeFileDialogs fileDialogs;
+    FakeSerialPorts serialPorts;
 
   private:
     QTemporaryDir m_folder;
