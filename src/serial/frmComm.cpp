@@ -115,11 +115,14 @@ void frmComm::appendRead(const QString& read) {
         cursor.insertText(toDocumentPiece(piece));
         cursor.insertBlock();
     }
-    // characterCount() counts one more than the text: the document's closing separator.
-    const auto excess = captureExcess(static_cast<std::size_t>(document->characterCount() - 1));
+    // Counted as the document holds the text: a line break is one character. characterCount()
+    // includes the document's closing separator.
+    const auto excess =
+        captureExcess(static_cast<std::size_t>(document->characterCount() - 1), keptCharacters);
     if (excess > 0) {
-        // Whole lines go: up to the start of the line after the one the bound falls into.
-        const QTextBlock cut = document->findBlock(static_cast<int>(excess));
+        // Whole lines go: up to the start of the line after the one that holds the last
+        // character that must go.
+        const QTextBlock cut = document->findBlock(static_cast<int>(excess) - 1);
         const int end = cut.next().isValid() ? cut.next().position() : cut.position();
         cursor.setPosition(0);
         cursor.setPosition(end, QTextCursor::KeepAnchor);

@@ -7,6 +7,7 @@
 
 #include "common/FormWindow.h"
 #include "platform/SerialPort.h"
+#include "serial/CaptureText.h"
 
 namespace tavmeli {
 
@@ -24,6 +25,8 @@ class frmComm final : public FormWindow<QWidget> {
     QPlainTextEdit* Text1;
     std::unique_ptr<SerialPort> MSComm1;
     QTimer* captureTimer;
+    // How many characters the box keeps, a line break counting as one; older lines are dropped.
+    std::size_t keptCharacters = kCaptureKeptCharacters;
 
     // The box's text with CR LF line ends, as received and typed.
     QString text1Text() const;
