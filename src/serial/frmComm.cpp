@@ -108,6 +108,8 @@ void frmComm::appendRead(const QString& read) {
     QScrollBar* scroll = Text1->verticalScrollBar();
     const bool followNewest = scroll->value() == scroll->maximum();
     QTextDocument* document = Text1->document();
+    // The insertion and the removal are separate edits: one edit spanning both ends would make
+    // the view lay out every line in between again.
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
@@ -115,6 +117,7 @@ void frmComm::appendRead(const QString& read) {
         cursor.insertText(toDocumentPiece(piece));
         cursor.insertBlock();
     }
+    cursor.endEditBlock();
     // Counted as the document holds the text: a line break is one character. characterCount()
     // includes the document's closing separator.
     const auto excess =
@@ -128,7 +131,6 @@ void frmComm::appendRead(const QString& read) {
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    cursor.endEditBlock();
     if (followNewest) {
         scroll->setValue(scroll->maximum());
     }
