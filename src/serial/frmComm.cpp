@@ -163,9 +163,9 @@ void frmComm::MSComm1_Lost() {
         return;
     }
     m_lostReported = true;
-    warn(QStringLiteral("The tide gauge port %1 is no longer available: %2. "
+    warn(QStringLiteral("The tide gauge port %1 is no longer available. "
                         "Capture goes on when the device is back.")
-             .arg(portDescription(), MSComm1->errorText()));
+             .arg(portDescription()));
 }
 
 QString frmComm::portDescription() const {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QTabBar>
+#include <utility>
 
 #include "common/NumberText.h"
 #include "common/TwipsGeometry.h"
@@ -175,10 +176,23 @@ void frmRealTimeTide::loadHandling() {
 
 bool frmRealTimeTide::event(QEvent* event) {
     const bool handled = FormWindow<QDialog>::event(event);
-    if (event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::WindowDeactivate && m_warning) {
+        m_backFromWarning = true;
+    } else if (event->type() == QEvent::WindowActivate) {
+        // The dialog's own message boxes take the activation away and give it back; that is no
+        // activation of the dialog by the user.
+        if (std::exchange(m_backFromWarning, false)) {
+            return handled;
+        }
         Form_Activate();
     }
     return handled;
+}
+
+void frmRealTimeTide::warn(const char* text) {
+    m_warning = true;
+    m_context.message(QString::fromLatin1(text), MessageButtons::Ok, MessageIcon::Exclamation);
+    m_warning = false;
 }
 
 void frmRealTimeTide::Form_Activate() {
@@ -225,8 +239,7 @@ bool frmRealTimeTide::applyToPort(bool stopAtFailure) {
 
 void frmRealTimeTide::cmdOK_Click() {
     if (!applyToPort(true)) {
-        m_context.message(QString::fromLatin1(kApplyFailedWarning), MessageButtons::Ok,
-                          MessageIcon::Exclamation);
+        warn(kApplyFailedWarning);
     }
 }
 
@@ -263,8 +276,7 @@ void frmRealTimeTide::numberOnlyCheck(QComboBox* box, QChar typed) {
     if (!typedCharacter || allowed) {
         return;
     }
-    m_context.message(QString::fromLatin1(kNumberOnlyWarning), MessageButtons::Ok,
-                      MessageIcon::Exclamation);
+    warn(kNumberOnlyWarning);
     if (QLineEdit* edit = box->lineEdit()) {
         edit->setSelection(0, 20);
     }

@@ -63,8 +63,11 @@ class frmRealTimeTide final : public FormWindow<QDialog> {
     void moveFocusTo(QComboBox* box);
     void numberOnlyCheck(QComboBox* box, QChar typed);
     std::array<QComboBox*, 6> boxes() const;
+    void warn(const char* text);
 
     std::array<QString, 6> m_snapshot;
+    bool m_warning = false;
+    bool m_backFromWarning = false;
 };
 
 }  // namespace tavmeli

@@ -170,8 +170,8 @@ class CaptureWindowTest : public QObject {
         c.tick();
         QCOMPARE(c.app.messages.texts(),
                  QStringList{QStringLiteral(
-                     "The tide gauge port COM1 (/dev/ttyS0) is no longer available: No such "
-                     "device. Capture goes on when the device is back.")});
+                     "The tide gauge port COM1 (/dev/ttyS0) is no longer available. Capture "
+                     "goes on when the device is back.")});
 
         c.port().openError.clear();
         c.port().receive(QStringLiteral("after"));
