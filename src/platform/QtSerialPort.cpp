@@ -50,6 +50,9 @@ QSerialPort::FlowControl flowControl(int handshaking) {
 }  // namespace
 
 QtSerialPort::QtSerialPort(QString programFolder) : m_programFolder(std::move(programFolder)) {
+    // Input waits here until it is read. The limit keeps a port that nobody reads (a capture
+    // window never started) from growing without end; beyond it input waits in the system.
+    m_port.setReadBufferSize(kReadBufferLimit);
     connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::inputArrived);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialPort::onError);
 }

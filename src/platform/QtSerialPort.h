@@ -31,6 +31,8 @@ class QtSerialPort final : public SerialPort {
     QString deviceName() const override;
     QString errorText() const override { return m_errorText; }
 
+    static constexpr qint64 kReadBufferLimit = qint64{16} * 1024 * 1024;
+
   private:
     bool applyLineSettings();
     void onError(QSerialPort::SerialPortError error);
