@@ -25,14 +25,13 @@ int main(int argc, char* argv[]) {
     QtLocaleInfo locale;
     QtFileDialogs fileDialogs;
     QtSerialPorts serialPorts(program.folder);
+    const Platform platform{messages, pointer, locale, fileDialogs, program, serialPorts};
     int exitCode = 0;
     {
-        AppContext context(Platform{messages, pointer, locale, fileDialogs, program, serialPorts},
-                           [] {
-                               // Leave the event loop once the handler that unloaded the last
-                               // window has returned.
-                               QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-                           });
+        AppContext context(platform, [] {
+            // Leave the event loop once the handler that unloaded the last window has returned.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
         Main(context);
         if (!context.programEnded()) {
             exitCode = QApplication::exec();
