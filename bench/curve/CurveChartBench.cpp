@@ -14,6 +14,7 @@
 #include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtMousePointer.h"
+#include "platform/QtSerialPort.h"
 
 namespace tavmeli {
 namespace {
@@ -38,8 +39,9 @@ void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     QtLocaleInfo locale;
     QtFileDialogs fileDialogs;
     NoRegistrySystemInfo systemInfo;
-    AppContext context(Platform{messages, pointer, locale, fileDialogs, program, systemInfo},
-                       [] {});
+    QtSerialPorts serialPorts(program.folder);
+    AppContext context(
+        Platform{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts}, [] {});
     frmMainMenu& main = context.forms().get<frmMainMenu>();
     fillMillionRows(main.GridFraTESCalc->table());
     RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);

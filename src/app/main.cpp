@@ -8,6 +8,7 @@
 #include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtMousePointer.h"
+#include "platform/QtSerialPort.h"
 
 int main(int argc, char* argv[]) {
     using namespace tavmeli;
@@ -25,7 +26,9 @@ int main(int argc, char* argv[]) {
     QtLocaleInfo locale;
     QtFileDialogs fileDialogs;
     NoRegistrySystemInfo systemInfo;
-    const Platform platform{messages, pointer, locale, fileDialogs, program, systemInfo};
+    QtSerialPorts serialPorts(program.folder);
+    const Platform platform{messages, pointer,    locale,     fileDialogs,
+                            program,  systemInfo, serialPorts};
     int exitCode = 0;
     {
         AppContext context(platform, [] {

@@ -6,6 +6,7 @@
 #include "platform/MousePointer.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SystemInfo.h"
+#include "platform/SerialPort.h"
 
 namespace tavmeli {
 
@@ -17,6 +18,7 @@ struct Platform {
     FileDialogs& fileDialogs;
     ProgramInfo program;
     SystemInfo& systemInfo;
+    SerialPorts& serialPorts;
 };
 
 }  // namespace tavmeli

@@ -282,7 +282,7 @@ class CalibrationTest : public QObject {
         ProgramInfo program;
         program.folder = app.folder();
         AppContext restarted(Platform{app.messages, app.pointer, app.locale, app.fileDialogs,
-                                      program, app.systemInfo},
+                                      program, app.systemInfo, app.serialPorts},
                              [] {});
         Main(restarted);
         QCOMPARE(restarted.state().calibration, (CalibrationOffsets{120, 60, 45, 30}));

@@ -49,7 +49,7 @@ TestApp::TestApp() {
     ProgramInfo program;
     program.folder = m_folder.path();
     m_context = std::make_unique<AppContext>(
-        Platform{messages, pointer, locale, fileDialogs, program, systemInfo},
+        Platform{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts},
         [this] { m_ended = true; });
 }
 

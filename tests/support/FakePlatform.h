@@ -11,6 +11,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "support/FakeSystemInfo.h"
+#include "support/FakeSerialPort.h"
 
 namespace tavmeli::testing {
 
@@ -85,6 +86,7 @@ class TestApp {
     FakeLocaleInfo locale;
     FakeFileDialogs fileDialogs;
     FakeSystemInfo systemInfo;
+    FakeSerialPorts serialPorts;
 
   private:
     QTemporaryDir m_folder;

@@ -1,0 +1,76 @@
+#include "support/FakeSerialPort.h"
+
+#include "platform/SerialSettings.h"
+
+namespace tavmeli::testing {
+
+bool FakeSerialPort::setCommPort(int number) {
+    if (m_open || !isValidSerialPortNumber(number)) {
+        return false;
+    }
+    m_number = number;
+    return true;
+}
+
+bool FakeSerialPort::setSettings(const QString& settings) {
+    if (!parseSerialSettings(settings.toStdString())) {
+        return false;
+    }
+    m_settings = settings;
+    return true;
+}
+
+bool FakeSerialPort::setHandshaking(int code) {
+    if (!isSupportedHandshaking(code)) {
+        return false;
+    }
+    m_handshaking = code;
+    return true;
+}
+
+bool FakeSerialPort::open() {
+    ++opens;
+    if (!openError.isEmpty()) {
+        m_errorText = openError;
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+bool FakeSerialPort::close() {
+    if (closeFails) {
+        return false;
+    }
+    m_open = false;
+    return true;
+}
+
+QString FakeSerialPort::readAll() {
+    ++reads;
+    return std::exchange(m_waiting, QString());
+}
+
+QString FakeSerialPort::deviceName() const {
+    return QStringLiteral("/dev/ttyS%1").arg(m_number - 1);
+}
+
+void FakeSerialPort::receive(const QString& text) {
+    m_waiting += text;
+    Q_EMIT inputArrived();
+}
+
+void FakeSerialPort::disappear(const QString& reason) {
+    m_open = false;
+    m_errorText = reason;
+    Q_EMIT lost();
+}
+
+std::unique_ptr<SerialPort> FakeSerialPorts::create() {
+    auto port = std::make_unique<FakeSerialPort>();
+    port->openError = openError;
+    created.emplace_back(port.get());
+    return port;
+}
+
+}  // namespace tavmeli::testing

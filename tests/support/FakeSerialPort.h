@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <vector>
+
+#include "platform/SerialPort.h"
+
+namespace tavmeli::testing {
+
+// A serial port without a device. Input is queued by receive(); open() fails while openError is
+// set; setters refuse what the real port refuses; disappear() plays an unplugged adapter.
+class FakeSerialPort final : public SerialPort {
+    Q_OBJECT
+  public:
+    bool setCommPort(int number) override;
+    int commPort() const override { return m_number; }
+    bool setSettings(const QString& settings) override;
+    QString settings() const override { return m_settings; }
+    bool setHandshaking(int code) override;
+    int handshaking() const override { return m_handshaking; }
+
+    bool open() override;
+    bool close() override;
+    bool isOpen() const override { return m_open; }
+    QString readAll() override;
+
+    QString deviceName() const override;
+    QString errorText() const override { return m_errorText; }
+
+    // Input from the line; announced like the real port does.
+    void receive(const QString& text);
+    // The device goes away: the port closes and reports it lost.
+    void disappear(const QString& reason = QStringLiteral("No such device"));
+
+    QString openError;  // when set, open() fails with this reason
+    bool closeFails = false;
+    int opens = 0;
+    int reads = 0;
+
+  private:
+    int m_number = 1;
+    QString m_settings = QStringLiteral("9600,N,8,1");
+    int m_handshaking = 0;
+    bool m_open = false;
+    QString m_waiting;
+    QString m_errorText;
+};
+
+// Makes fake ports and keeps track of them, newest last; ports whose window is gone are null.
+class FakeSerialPorts final : public SerialPorts {
+  public:
+    std::unique_ptr<SerialPort> create() override;
+    FakeSerialPort* last() const { return created.empty() ? nullptr : created.back().data(); }
+    std::vector<QPointer<FakeSerialPort>> created;
+    // Applied to every port made from now on.
+    QString openError;
+};
+
+}  // namespace tavmeli::testing
