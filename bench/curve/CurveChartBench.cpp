@@ -8,13 +8,9 @@
 #include <cstdio>
 
 #include "app/frmMainMenu.h"
-#include "common/AppContext.h"
 #include "curve/StorageCurve.h"
 #include "platform/CurveChart.h"
-#include "platform/NoRegistrySystemInfo.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/QtMousePointer.h"
-#include "platform/QtSerialPort.h"
+#include "support/FakePlatform.h"
 
 namespace tavmeli {
 namespace {
@@ -33,15 +29,8 @@ void fillMillionRows(TextGrid& grid) {
 }
 
 void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
-    ProgramInfo program;
-    QtMessageBoxes messages(program.title);
-    QtMousePointer pointer;
-    QtLocaleInfo locale;
-    QtFileDialogs fileDialogs;
-    NoRegistrySystemInfo systemInfo;
-    QtSerialPorts serialPorts(program.folder);
-    AppContext context(
-        Platform{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts}, [] {});
+    testing::TestApp app;
+    AppContext& context = app.context();
     frmMainMenu& main = context.forms().get<frmMainMenu>();
     fillMillionRows(main.GridFraTESCalc->table());
     RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);
@@ -64,14 +53,3 @@ BENCHMARK(BM_SetUpAndPaintMillionRowChart)->Unit(benchmark::kMillisecond)->MinTi
 
 }  // namespace
 }  // namespace tavmeli
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

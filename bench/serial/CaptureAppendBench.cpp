@@ -4,37 +4,12 @@
 
 #include <QApplication>
 
-#include "common/AppContext.h"
-#include "platform/NoRegistrySystemInfo.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/QtMousePointer.h"
 #include "serial/frmComm.h"
+#include "support/FakePlatform.h"
 
 namespace {
 
 using namespace tavmeli;
-
-// A port that is always open and has nothing to read: the benchmark feeds the box directly.
-class QuietPort final : public SerialPort {
-  public:
-    bool setCommPort(int) override { return true; }
-    int commPort() const override { return 1; }
-    bool setSettings(const QString&) override { return true; }
-    QString settings() const override { return QStringLiteral("4800,N,8,1"); }
-    bool setHandshaking(int) override { return true; }
-    int handshaking() const override { return 0; }
-    bool open() override { return true; }
-    bool close() override { return true; }
-    bool isOpen() const override { return true; }
-    QString readAll() override { return {}; }
-    QString deviceName() const override { return QStringLiteral("none"); }
-    QString errorText() const override { return {}; }
-};
-
-class QuietPorts final : public SerialPorts {
-  public:
-    std::unique_ptr<SerialPort> create() override { return std::make_unique<QuietPort>(); }
-};
 
 // 58 characters and CR LF: eight of them make the 480 characters one second brings at 4800 baud.
 const QString kLine =
@@ -50,14 +25,8 @@ QString gaugeText(std::size_t characters) {
 }
 
 void appendOneRead(benchmark::State& state, std::size_t held) {
-    QtMessageBoxes messages(QStringLiteral("Tavmeli"));
-    QtMousePointer pointer;
-    QtLocaleInfo locale;
-    QtFileDialogs fileDialogs;
-    QuietPorts ports;
-    NoRegistrySystemInfo systemInfo;
-    AppContext context(
-        Platform{messages, pointer, locale, fileDialogs, ProgramInfo{}, systemInfo, ports}, [] {});
+    testing::TestApp app;
+    AppContext& context = app.context();
     frmComm& form = context.forms().show<frmComm>();
     // The document counts a CR LF as one character; fill it to the wanted count.
     const std::size_t lines = held / static_cast<std::size_t>(kLine.size() - 1);
@@ -82,14 +51,3 @@ BENCHMARK(BM_AppendToOneMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendAtTheBound)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,8 +5,8 @@
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
 #include "platform/ProgramInfo.h"
-#include "platform/SystemInfo.h"
 #include "platform/SerialPort.h"
+#include "platform/SystemInfo.h"
 
 namespace tavmeli {
 

@@ -7,20 +7,13 @@
 
 #include "curve/CurveChartRange.h"
 #include "curve/StorageCurve.h"
+#include "support/CurveTable.h"
 
 namespace tavmeli {
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-TextGrid tableOf(const Rows& rows) {
-    TextGrid grid;
-    ResetStorageCurve(grid, CurveReset::Open);
-    for (const auto& [elevation, volume] : rows) {
-        grid.addRow(elevation, volume);
-    }
-    return grid;
-}
+using Rows = testing::CurveRows;
+using testing::curveTableOf;
 
 Rows rowsOf(const TextGrid& grid) {
     Rows rows;
@@ -54,7 +47,7 @@ TEST(ProjectFileRead, takesTheFirstTwoFieldsOfEveryLine) {
         {"12.5", false, {}},
     };
     for (const ReadCase& c : cases) {
-        TextGrid grid = tableOf({});
+        TextGrid grid = curveTableOf({});
         EXPECT_EQ(appendProjectFileRows(c.bytes, grid), c.ok) << c.bytes;
         EXPECT_EQ(rowsOf(grid), c.rows) << c.bytes;
     }
@@ -64,20 +57,20 @@ TEST(ProjectFileWrite, everyCellIsFollowedByACommaAndEveryLineByCrLf) {
     TextGrid grid;
     ResetStorageCurve(grid, CurveReset::New);
     EXPECT_EQ(projectFileText(grid), "0,0,\r\n");
-    EXPECT_EQ(projectFileText(tableOf({{"100.5", "0"}, {"112", "5000.000"}})),
+    EXPECT_EQ(projectFileText(curveTableOf({{"100.5", "0"}, {"112", "5000.000"}})),
               "100.5,0,\r\n112,5000.000,\r\n");
-    EXPECT_EQ(projectFileText(tableOf({})), "");
+    EXPECT_EQ(projectFileText(curveTableOf({})), "");
 }
 
 TEST(ProjectFileWrite, cellsWithoutACommaAreWrittenAsTheyStand) {
     // Quotes inside a cell, or a lone one in front, read back unchanged without quoting.
-    EXPECT_EQ(projectFileText(tableOf({{"a\"b", "\"5"}, {"", "x\"\""}})),
+    EXPECT_EQ(projectFileText(curveTableOf({{"a\"b", "\"5"}, {"", "x\"\""}})),
               "a\"b,\"5,\r\n,x\"\",\r\n");
 }
 
 TEST(ProjectFileWrite, cellsThatWouldNotReadBackAreQuoted) {
-    EXPECT_EQ(projectFileText(tableOf({{"12,5", "1.000,25"}})), "\"12,5\",\"1.000,25\",\r\n");
-    EXPECT_EQ(projectFileText(tableOf({{"\"7\"", "0"}})), "\"\"\"7\"\"\",0,\r\n");
+    EXPECT_EQ(projectFileText(curveTableOf({{"12,5", "1.000,25"}})), "\"12,5\",\"1.000,25\",\r\n");
+    EXPECT_EQ(projectFileText(curveTableOf({{"\"7\"", "0"}})), "\"\"\"7\"\"\",0,\r\n");
 }
 
 TEST(ProjectFileRoundTrip, savedCellsReadBackIdentically) {
@@ -85,15 +78,15 @@ TEST(ProjectFileRoundTrip, savedCellsReadBackIdentically) {
         {"12,5", "1.000,25"}, {"\"", "\"\""},  {"\"a,b\"", ","},    {"", ""},
         {"10.50", "0"},       {"a\"b", "\"x"}, {"\"q\"", "\"q\"x"},
     };
-    TextGrid read = tableOf({});
-    ASSERT_TRUE(appendProjectFileRows(projectFileText(tableOf(rows)), read));
+    TextGrid read = curveTableOf({});
+    ASSERT_TRUE(appendProjectFileRows(projectFileText(curveTableOf(rows)), read));
     EXPECT_EQ(rowsOf(read), rows);
 }
 
 TEST(CurveChartRange, comesFromTheFirstAndLastPointsOnly) {
     CurveChartData data;
-    ASSERT_TRUE(
-        RebuildCurveChartData(tableOf({{"100.5", "0"}, {"200", "9999"}, {"112", "5000"}}), data));
+    ASSERT_TRUE(RebuildCurveChartData(
+        curveTableOf({{"100.5", "0"}, {"200", "9999"}, {"112", "5000"}}), data));
     const auto range = curveChartRangeFromData(data, NumberFormat::point());
     ASSERT_TRUE(range);
     EXPECT_EQ(range->xMinimum, 0);
@@ -106,10 +99,10 @@ TEST(CurveChartRange, failsWhenAnEndIsNotANumber) {
     const Rows middleText = {{"1", "0"}, {"x", "y"}, {"3", "9"}};
     const Rows cases[] = {{{"a", "0"}, {"3", "9"}}, {{"1", "0"}, {"3", "9 m3"}}, {{"1,5", "0"}}};
     CurveChartData data;
-    ASSERT_TRUE(RebuildCurveChartData(tableOf(middleText), data));
+    ASSERT_TRUE(RebuildCurveChartData(curveTableOf(middleText), data));
     EXPECT_TRUE(curveChartRangeFromData(data, NumberFormat::point()));
     for (const Rows& rows : cases) {
-        ASSERT_TRUE(RebuildCurveChartData(tableOf(rows), data));
+        ASSERT_TRUE(RebuildCurveChartData(curveTableOf(rows), data));
         EXPECT_FALSE(curveChartRangeFromData(data, NumberFormat::point()));
     }
     EXPECT_FALSE(curveChartRangeFromData(CurveChartData{}, NumberFormat::point()));

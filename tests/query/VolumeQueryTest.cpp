@@ -11,20 +11,13 @@
 #include "common/NumberText.h"
 #include "curve/StorageCurve.h"
 #include "query/VolumeInterpolation.h"
+#include "support/CurveTable.h"
 
 namespace tavmeli {
 namespace {
 
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-TextGrid tableOf(const Rows& rows) {
-    TextGrid grid;
-    ResetStorageCurve(grid, CurveReset::Open);
-    for (const auto& [elevation, volume] : rows) {
-        grid.addRow(elevation, volume);
-    }
-    return grid;
-}
+using Rows = testing::CurveRows;
+using testing::curveTableOf;
 
 const Rows kCurve = {{"10", "0"}, {"20", "100"}, {"30", "300"}};
 
@@ -36,7 +29,7 @@ struct QueryCase {
 
 void expectQueries(const Rows& rows, const NumberFormat& format,
                    std::initializer_list<QueryCase> cases) {
-    const TextGrid grid = tableOf(rows);
+    const TextGrid grid = curveTableOf(rows);
     CurveElevationIndex index;
     for (const QueryCase& c : cases) {
         const QueryResult result = queryVolume(c.level, grid, format, index);
@@ -127,7 +120,7 @@ TEST(VolumeQuery, inputThatIsNotANumberOrLiesOutsideTheCurveGetsAnOutcome) {
 }
 
 TEST(VolumeQuery, followsChangesOfTheTableAndTheFormat) {
-    TextGrid grid = tableOf(kCurve);
+    TextGrid grid = curveTableOf(kCurve);
     CurveElevationIndex index;
     EXPECT_EQ(queryVolume("25", grid, NumberFormat::point(), index).volumeText, "200.000");
     grid.setTextMatrix(2, 0, "25");
@@ -191,7 +184,7 @@ TEST(InterpolateVolume, matchesTheRowByRowRuleOnAnyTable) {
                 roll == 1 ? texts[random() % 3] : std::to_string(static_cast<int>(random() % 1000));
             rows.emplace_back(elevation, volume);
         }
-        const TextGrid grid = tableOf(rows);
+        const TextGrid grid = curveTableOf(rows);
         CurveElevationIndex index;
         for (double level = -1; level <= 10; level += 0.25) {
             const VolumeResult result =

@@ -10,8 +10,8 @@
 #include "platform/LocaleInfo.h"
 #include "platform/MessageBoxes.h"
 #include "platform/MousePointer.h"
-#include "support/FakeSystemInfo.h"
 #include "support/FakeSerialPort.h"
+#include "support/FakeSystemInfo.h"
 
 namespace tavmeli::testing {
 
