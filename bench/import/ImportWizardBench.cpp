@@ -1,11 +1,12 @@
 // The whole import of a 100,000-line report through the three pages into the main window: each
 // page's Next press is timed on its own, the view updates that follow it included.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QFile>
+#include <memory>
 
+#include "../PeakMemory.h"
 #include "ReportGenerator.h"
 #include "app/SettingsFile.h"
 #include "app/frmMainMenu.h"
@@ -18,12 +19,6 @@ namespace tavmeli {
 namespace {
 
 constexpr int kDataLines = 100'000;
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // A program with the main window open, the settings cutting the generated lines and the report
 // in the program folder.
@@ -71,16 +66,22 @@ class Wizard {
     }
 };
 
+std::unique_ptr<Wizard> g_wizard;
+
+// One program for all the benchmarks, closed while the application still runs.
 Wizard& wizard() {
-    static Wizard instance;
-    return instance;
+    if (!g_wizard) {
+        g_wizard = std::make_unique<Wizard>();
+        qAddPostRoutine([] { g_wizard.reset(); });
+    }
+    return *g_wizard;
 }
 
 void finish(benchmark::State& state, Wizard& w) {
     if (w.failed()) {
         state.SkipWithError(qPrintable(w.app.messages.texts().join(QLatin1Char('|'))));
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
 }
 
 // Until the column editor is shown with the report's first screens.
