@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing Tavmeli needs on Debian 12. Safe to run again: packages that
+# Installs what building and testing Tavmeli needs on Debian 12 (Liberation Sans stands in for
+# Arial, the face the windows were laid out for). Safe to run again: packages that
 # are already installed are not fetched, and the decimal-comma test locale is made only once.
 set -euo pipefail
 
@@ -7,7 +8,7 @@ packages=(
     cmake ninja-build g++ clang-format
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-serialport-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth socat locales x11-apps
+    xvfb xauth socat locales x11-apps fonts-liberation
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include "app/MainWindowLayout.h"
 #include "app/frmSplash.h"
+#include "common/FormFont.h"
 #include "common/TwipsGeometry.h"
 #include "curve/StorageCurve.h"
 #include "platform/CurveChart.h"
@@ -14,10 +15,7 @@ namespace tavmeli {
 namespace {
 
 QFont dataEntryFont(qreal points) {
-    QFont font = QGuiApplication::font();
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
+    return formFont(points, true);
 }
 
 template <class W>
@@ -60,7 +58,7 @@ QLineEdit* displayBox(QWidget* parent, const char* name, const char* accessibleN
     box->setAccessibleName(QString::fromLatin1(accessibleName));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(dataEntryFont(18));
+    box->setFont(dataEntryFont(kDisplayBoxPoints));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
     palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
@@ -90,6 +88,7 @@ void fillButtonFace(QWidget* panel) {
 
 frmMainMenu::frmMainMenu(AppContext& context) : FormWindow<QMainWindow>(context) {
     setObjectName(QStringLiteral("frmMainMenu"));
+    setFont(formFont());
     setMinimumSize(toPixelsX(*this, kMainMinimumWidth), toPixelsY(*this, kMainMinimumHeight));
     buildMenus();
     m_client = new QWidget(this);

@@ -24,6 +24,9 @@ class CurveChart;
 // The chart's two scale modes: both axes 0 to 1000, or from the curve's first and last rows.
 enum class ChartScale { Fixed, FromData };
 
+// The size of the large level and volume display boxes' bold face; longer numbers are shrunk.
+inline constexpr qreal kDisplayBoxPoints = 18;
+
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the data-entry and result panel and what is drawn over the chart.
 class frmMainMenu final : public FormWindow<QMainWindow> {

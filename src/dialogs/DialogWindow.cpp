@@ -1,5 +1,6 @@
 #include "dialogs/DialogWindow.h"
 
+#include "common/FormFont.h"
 #include "common/TwipsGeometry.h"
 
 namespace tavmeli {
@@ -11,9 +12,7 @@ void makeFixedDialog(QWidget& window, int clientWidth, int clientHeight) {
 }
 
 QFont dialogFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    return font;
+    return formFont();
 }
 
 void widenToFitText(QWidget& control) {

@@ -1,5 +1,6 @@
 #include "import/WizardPage.h"
 
+#include "common/FormFont.h"
 #include "common/TwipsGeometry.h"
 
 namespace tavmeli {
@@ -10,9 +11,7 @@ void setUpWizardPage(QWidget& page, const char* objectName, const char* caption)
     page.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowCloseButtonHint);
     // The pages' controls use the small dialog font their places were laid out for.
-    QFont font = page.font();
-    font.setPointSizeF(8.25);
-    page.setFont(font);
+    page.setFont(formFont());
     resizeTwips(page, 10485, 3540);
     page.setFixedSize(page.size());
     moveTwips(page, 2760, 3750);

@@ -1,5 +1,6 @@
 // The level indicator bars over the chart.
 #include "app/frmMainMenu.h"
+#include "common/FormFont.h"
 #include "common/NumberText.h"
 #include "common/TwipsGeometry.h"
 #include "curve/CurveChartPoints.h"
@@ -66,8 +67,10 @@ bool frmMainMenu::DrawLevelIndicator() {
         FrameGraphRTLx->hide();
     }
 
-    txtElevDisplay->setText(QString::fromStdString(formatFixed3(*level, format)));
-    txtVolDisplay->setText(txtVolume->text());
+    const QFont displayFont = formFont(kDisplayBoxPoints, true);
+    setTextShrunkToFit(*txtElevDisplay, QString::fromStdString(formatFixed3(*level, format)),
+                       displayFont);
+    setTextShrunkToFit(*txtVolDisplay, txtVolume->text(), displayFont);
     return true;
 }
 
