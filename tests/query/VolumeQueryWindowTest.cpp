@@ -137,6 +137,25 @@ class VolumeQueryWindowTest : public QObject {
         QCOMPARE(window.txtVolume->text(), QString());
     }
 
+    void aPartlyReadFileIsQueriedOnTheRowsItLeft() {
+        frmMainMenu& window = windowWithCurve(kCurve, NumberFormat::point());
+        const QString path = m_app->pathInFolder(QStringLiteral("partly.acv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1,2,\r\n3,4,\r\n\r\n");
+        file.close();
+        m_app->fileDialogs.choose(path);
+        window.mnuFileOpen->trigger();
+        QCOMPARE(m_app->messages.texts(), QStringList{"There is an error opening the file"});
+        m_app->messages.shown.clear();
+        // The top of the table, not of the curve that was open before, answers a level at it.
+        ask(window, QStringLiteral("3"));
+        QCOMPARE(window.txtVolume->text(), QStringLiteral("4.000"));
+        ask(window, QStringLiteral("2"));
+        QCOMPARE(window.txtVolume->text(), QStringLiteral("3.000"));
+        QVERIFY(m_app->messages.shown.empty());
+    }
+
     void aLevelBelowTheCurveInTheLocalesReadingIsRefused() {
         frmMainMenu& window = windowWithCurve("-1,0,\r\n3,9,\r\n", NumberFormat::comma());
         // The checks read -1 from "-1,5"; the interpolation reads -1.5.
