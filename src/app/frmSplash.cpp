@@ -47,7 +47,8 @@ frmSplash::frmSplash(AppContext& context) : FormWindow<QFrame>(context) {
 
     Line1 = new QFrame(Frame1);
     Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setAttribute(Qt::WA_NoMousePropagation);
+    // A line is part of the frame's surface: a click on it is a click on the frame.
+    Line1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Line1->setAutoFillBackground(true);
     QPalette linePalette = Line1->palette();
     linePalette.setColor(QPalette::Window, inactiveBorder);

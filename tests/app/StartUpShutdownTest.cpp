@@ -113,17 +113,23 @@ class StartUpShutdownTest : public QObject {
     }
 
     void aClickOnTheSplashShowsTheMainWindow() {
-        testing::TestApp app;
-        Main(app.context());
-        auto* splash = app.forms().find<frmSplash>();
-        QTest::mouseClick(splash->Frame1, Qt::LeftButton, {}, QPoint(10, 10));
-        QVERIFY(!splash->isVisible());
-        QVERIFY(app.forms().isLoaded<frmSplash>());
-        auto* main = app.forms().find<frmMainMenu>();
-        QVERIFY(main && main->isVisible());
+        // On the frame's bare surface, and on the line drawn across it.
+        for (const bool onTheLine : {false, true}) {
+            testing::TestApp app;
+            Main(app.context());
+            auto* splash = app.forms().find<frmSplash>();
+            const QPoint at = onTheLine ? splash->Line1->geometry().center() : QPoint(10, 10);
+            QWidget* target = splash->Frame1->childAt(at);
+            QTest::mouseClick(target ? target : splash->Frame1, Qt::LeftButton, {},
+                              target ? target->mapFrom(splash->Frame1, at) : at);
+            QVERIFY(!splash->isVisible());
+            QVERIFY(app.forms().isLoaded<frmSplash>());
+            auto* main = app.forms().find<frmMainMenu>();
+            QVERIFY(main && main->isVisible());
 
-        app.forms().unload<frmMainMenu>();
-        QVERIFY(app.programEnded());
+            app.forms().unload<frmMainMenu>();
+            QVERIFY(app.programEnded());
+        }
     }
 
     void clicksOnTheLogoDoNothing() {
