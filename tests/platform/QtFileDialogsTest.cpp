@@ -88,6 +88,33 @@ class QtFileDialogsTest : public QObject {
         QVERIFY(warning.contains(QStringLiteral("The path does not exist.")));
     }
 
+    void savingOverAnExistingFileAsksFirstOnlyWithTheOverwritePrompt() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("plan.acv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        for (const bool prompt : {true, false}) {
+            QString question;
+            whenModal<QFileDialog>([&](QFileDialog& dialog) {
+                if (prompt) {
+                    whenModal<QMessageBox>([&](QMessageBox& box) {
+                        question = box.text();
+                        box.button(QMessageBox::Yes)->click();
+                    });
+                }
+                enterName(dialog, QStringLiteral("plan"));
+            });
+            const int flags =
+                FileDialogFlag::PathMustExist | (prompt ? FileDialogFlag::OverwritePrompt : 0);
+            QtFileDialogs dialogs;
+            const FileDialogResult result =
+                dialogs.show(projectRequest(FileDialogKind::Save, folder.path(), flags));
+            QCOMPARE(result.outcome, FileDialogOutcome::Chosen);
+            QCOMPARE(result.fileName, file.fileName());
+            QCOMPARE(question.contains(QStringLiteral("already exists")), prompt);
+        }
+    }
+
     void openDialogShowsTheReadOnlyBoxUnlessHidden() {
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("curve.acv")));
