@@ -114,10 +114,11 @@ bool appendProjectFileRows(std::string_view bytes, TextGrid& grid) {
         }
         const Field second = readField(bytes, first.end + 1);
         grid.addRow(first.text(), second.text());
-        // Skip the fields after the second up to the line end.
+        // The fields after the second are ignored. No field, quoted or not, runs past a line end,
+        // so they end at the next one; going there directly keeps a line of many fields linear.
         pos = second.end;
         while (pos < bytes.size() && !isLineEnd(bytes[pos])) {
-            pos = readField(bytes, pos + 1).end;
+            ++pos;
         }
         if (pos < bytes.size() && bytes[pos] == '\r') {
             ++pos;
