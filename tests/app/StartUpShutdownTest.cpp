@@ -1,5 +1,7 @@
+#include <sys/resource.h>
 #include <QFile>
 #include <QtTest>
+#include <csignal>
 
 #include "app/Module1.h"
 #include "app/frmMainMenu.h"
@@ -194,6 +196,27 @@ class StartUpShutdownTest : public QObject {
         QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
         QCOMPARE(int(app.state().calibration.gridTop), 9);
         QVERIFY(app.programEnded());
+    }
+
+    void aWriteThatFailsPartWayKeepsThePreviousFile() {
+        testing::TestApp app;
+        writeFile(app.pathInFolder("settings.ini"), kSettings);
+        Main(app.context());
+        app.state().calibrationChanged = true;
+        app.state().calibration.gridTop = 9;
+        // A disk that takes no more than a few bytes.
+        struct rlimit limit {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{8, limit.rlim_max};
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        WriteSettings(app.context());
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
+        QVERIFY(readFile(app.pathInFolder("settings.ini")) == kSettings);
+        QCOMPARE(QDir(app.folder()).entryList(QDir::Files), QStringList{"settings.ini"});
+        QCOMPARE(int(app.state().calibration.gridTop), 9);
     }
 };
 
