@@ -202,6 +202,44 @@ class CalibrationTest : public QObject {
         QVERIFY(std::abs(main.UserCtlCalib->topTwips() - expected) < 1e-9);
     }
 
+    // With all offsets 0 the tests put the marker where the chart itself draws the value.
+    void testsPutTheMarkerOnTheChartsOwnPoint_data() {
+        QTest::addColumn<std::vector<testing::CurveRow>>("rows");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("elevation");
+        QTest::newRow("below zero")
+            << std::vector<testing::CurveRow>{{"-20", "0"}, {"-10", "600"}, {"-2", "1000"}} << "300"
+            << "-12.5";
+        QTest::newRow("above zero")
+            << std::vector<testing::CurveRow>{{"100.5", "0"}, {"112", "5000"}} << "1250"
+            << "106.25";
+        QTest::newRow("across zero, volumes from 2000")
+            << std::vector<testing::CurveRow>{{"-6", "2000"}, {"4", "6000"}} << "3000"
+            << "1.5";
+    }
+    void testsPutTheMarkerOnTheChartsOwnPoint() {
+        QFETCH(std::vector<testing::CurveRow>, rows);
+        QFETCH(QString, volume);
+        QFETCH(QString, elevation);
+        testing::TestApp app;
+        frmMainMenu& main = mainWithCurve(app, rows);
+        main.resize(1200, 900);
+        CalibrationPanel& panel = open(main);
+        QTest::keyClicks(panel.TextCalTestX,
+                         QString::fromStdString(testing::localeText(app, volume.toStdString())));
+        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
+        QTest::keyClicks(panel.TextCalTestY,
+                         QString::fromStdString(testing::localeText(app, elevation.toStdString())));
+        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        QVERIFY(app.messages.shown.empty());
+        CurveChart& chart = *main.ChartFraTESCalc;
+        const QPointF point =
+            chart.pixelPositionOf(volume.toDouble(), elevation.toDouble()) + chart.pos();
+        const QPoint marker = main.UserCtlCalib->pos();
+        QVERIFY2(std::abs(marker.x() - point.x()) <= 1.0, "Test X on the drawn volume");
+        QVERIFY2(std::abs(marker.y() - point.y()) <= 1.0, "Test Y on the drawn elevation");
+    }
+
     void tests_askForAValueAndNeedACurveWithExtent_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("oneRow");
