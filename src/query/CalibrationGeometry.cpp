@@ -5,6 +5,26 @@
 #include <cstdlib>
 
 namespace tavmeli {
+namespace {
+
+// distance / extent: how far along the axis from its first row's end a value lies. A falling
+// column, which the chart draws on a reversed axis, has a negative extent and so still runs from
+// the first row's end. Nothing when the first and last rows give no extent.
+std::optional<double> shareOfExtent(double distance, double extent) {
+    if (extent == 0.0 || !std::isfinite(extent)) {
+        return std::nullopt;
+    }
+    return distance / extent;
+}
+
+std::optional<double> finiteOrNothing(double value) {
+    if (!std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
 
 BarRange calibrationBarRange(CalibrationBar bar) {
     switch (bar) {
@@ -66,24 +86,24 @@ int captionValueForBar(CalibrationBar bar, int value) {
 std::optional<double> testXMarkerLeft(const ChartPlace& chart, const PlotRectangle& plot,
                                       int leftValue, int rightValue, double firstVolume,
                                       double lastVolume, double x) {
-    const double extent = std::abs(lastVolume - firstVolume);
-    if (!(extent > 0.0)) {
+    const double span = plot.maxX - plot.minX - std::abs(leftValue) - std::abs(rightValue);
+    const std::optional<double> along = shareOfExtent(x - firstVolume, lastVolume - firstVolume);
+    if (!along) {
         return std::nullopt;
     }
-    const double span = plot.maxX - plot.minX - std::abs(leftValue) - std::abs(rightValue);
-    return chart.left + plot.minX + leftValue + span / extent * std::abs(x);
+    return finiteOrNothing(chart.left + plot.minX + leftValue + span * *along);
 }
 
 std::optional<double> testYMarkerTop(const ChartPlace& chart, const PlotRectangle& plot,
                                      int storedGridTop, int topValue, int bottomValue,
                                      double firstElevation, double lastElevation, double y) {
-    const double extent = std::abs(lastElevation - firstElevation);
-    if (!(extent > 0.0)) {
+    const double span = plot.maxY - plot.minY - std::abs(topValue) - std::abs(bottomValue);
+    const std::optional<double> down =
+        shareOfExtent(lastElevation - y, lastElevation - firstElevation);
+    if (!down) {
         return std::nullopt;
     }
-    const double span = plot.maxY - plot.minY - std::abs(topValue) - std::abs(bottomValue);
-    return chart.top + (chart.height - plot.maxY) + storedGridTop +
-           span / extent * (std::abs(lastElevation) + std::abs(y));
+    return finiteOrNothing(chart.top + (chart.height - plot.maxY) + storedGridTop + span * *down);
 }
 
 CalibrationOffsets appliedOffsets(int leftValue, int rightValue, int topValue, int bottomValue) {

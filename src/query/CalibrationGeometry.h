@@ -39,15 +39,15 @@ double markerCoordinateForBar(CalibrationBar bar, const ChartPlace& chart,
 // The number the bar's button shows: the trial offset, never negative within the bar's range.
 int captionValueForBar(CalibrationBar bar, int value);
 
-// Test X: the marker's Left for the volume x, measured as a plain magnitude from the trial left
-// grid edge, with the left and right bars' current values. Nothing when the curve's first and
-// last volumes are equal.
+// Test X: the marker's Left where the chart draws the volume x on the trial grid: (x - V0) x scale
+// right of the trial left grid edge, the scale from the left and right bars' current values.
+// Nothing when the curve's first and last volumes are equal.
 std::optional<double> testXMarkerLeft(const ChartPlace& chart, const PlotRectangle& plot,
                                       int leftValue, int rightValue, double firstVolume,
                                       double lastVolume, double x);
-// Test Y: the marker's Top for the elevation y, with the stored top offset for the grid's top
-// edge and the top and bottom bars' current values for the scale. Nothing when the curve's first
-// and last elevations are equal.
+// Test Y: the marker's Top where the chart draws the elevation y: (E1 - y) x scale below the grid's
+// top edge, with the stored top offset for that edge and the top and bottom bars' current values
+// for the scale. Nothing when the curve's first and last elevations are equal.
 std::optional<double> testYMarkerTop(const ChartPlace& chart, const PlotRectangle& plot,
                                      int storedGridTop, int topValue, int bottomValue,
                                      double firstElevation, double lastElevation, double y);

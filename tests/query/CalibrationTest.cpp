@@ -10,6 +10,7 @@
 #include "platform/CurveChart.h"
 #include "query/CalibrationMarker.h"
 #include "query/CalibrationPanel.h"
+#include "query/LineShape.h"
 #include "support/CurveFixture.h"
 #include "support/FakePlatform.h"
 
@@ -202,6 +203,44 @@ class CalibrationTest : public QObject {
         QVERIFY(std::abs(main.UserCtlCalib->topTwips() - expected) < 1e-9);
     }
 
+    // With all offsets 0 the tests put the marker where the chart itself draws the value.
+    void testsPutTheMarkerOnTheChartsOwnPoint_data() {
+        QTest::addColumn<std::vector<testing::CurveRow>>("rows");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("elevation");
+        QTest::newRow("below zero")
+            << std::vector<testing::CurveRow>{{"-20", "0"}, {"-10", "600"}, {"-2", "1000"}} << "300"
+            << "-12.5";
+        QTest::newRow("above zero")
+            << std::vector<testing::CurveRow>{{"100.5", "0"}, {"112", "5000"}} << "1250"
+            << "106.25";
+        QTest::newRow("across zero, volumes from 2000")
+            << std::vector<testing::CurveRow>{{"-6", "2000"}, {"4", "6000"}} << "3000"
+            << "1.5";
+    }
+    void testsPutTheMarkerOnTheChartsOwnPoint() {
+        QFETCH(std::vector<testing::CurveRow>, rows);
+        QFETCH(QString, volume);
+        QFETCH(QString, elevation);
+        testing::TestApp app;
+        frmMainMenu& main = mainWithCurve(app, rows);
+        main.resize(1200, 900);
+        CalibrationPanel& panel = open(main);
+        QTest::keyClicks(panel.TextCalTestX,
+                         QString::fromStdString(testing::localeText(app, volume.toStdString())));
+        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
+        QTest::keyClicks(panel.TextCalTestY,
+                         QString::fromStdString(testing::localeText(app, elevation.toStdString())));
+        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        QVERIFY(app.messages.shown.empty());
+        CurveChart& chart = *main.ChartFraTESCalc;
+        const QPointF point =
+            chart.pixelPositionOf(volume.toDouble(), elevation.toDouble()) + chart.pos();
+        const QPoint marker = main.UserCtlCalib->pos();
+        QVERIFY2(std::abs(marker.x() - point.x()) <= 1.0, "Test X on the drawn volume");
+        QVERIFY2(std::abs(marker.y() - point.y()) <= 1.0, "Test Y on the drawn elevation");
+    }
+
     void tests_askForAValueAndNeedACurveWithExtent_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("oneRow");
@@ -243,6 +282,82 @@ class CalibrationTest : public QObject {
         QCOMPARE(main.FrameGraphRTLy->geometry(), before);
         QVERIFY(main.DrawLevelIndicator());
         QCOMPARE(main.FrameGraphRTLy->geometry().left(), before.left() + toPixelsX(main, 150));
+    }
+
+    void panelControls_atTheirPlacesWithTheirCaptionsAndRanges() {
+        testing::TestApp app;
+        CalibrationPanel& panel = *app.forms().get<frmMainMenu>().FrameCalibrate;
+        struct Control {
+            const char* name;
+            const char* caption;
+            TwipsRect place;
+        };
+        const Control controls[] = {
+            {"ComCalGraphTop", "Graph Top", {900, 360, 795, 435}},
+            {"ComCalGraphLeft", "Graph Left", {240, 1200, 795, 435}},
+            {"ComCalGraphHeight", "Graph Height", {3660, 120, 795, 435}},
+            {"ComCalGraphWidth", "Graph Width", {4260, 600, 795, 435}},
+            {"ComCalPlotMinX", "Plot Min X", {960, 1680, 795, 435}},
+            {"ComPlotMaxX", "Plot Max X", {3720, 1440, 795, 435}},
+            {"ComCalPlotMinY", "Plot Min Y", {1080, 3240, 795, 435}},
+            {"ComCalPlotMaxY", "Plot Max Y", {2220, 600, 795, 435}},
+            {"ComCalGridLeft", "Grid Left", {1800, 1980, 795, 435}},
+            {"ComCalGridRight", "Grid Right", {3420, 1980, 795, 435}},
+            {"ComCalGridTop", "Grid Top", {3060, 900, 795, 435}},
+            {"ComCalGridBottom", "Grid Bottom", {3060, 2880, 795, 435}},
+            {"ComCalTestX", "Text X", {2100, 3000, 795, 315}},
+            {"TextCalTestX", "", {2100, 3300, 855, 315}},
+            {"ComCalTestY", "Test Y", {1380, 960, 795, 315}},
+            {"TextCalTestY", "", {1380, 1260, 855, 315}},
+            {"ComCalApply", "Apply", {3900, 3720, 1095, 375}},
+            {"ComCalHide", "X", {4800, 0, 315, 315}},
+        };
+        for (const Control& c : controls) {
+            QWidget* widget = panel.findChild<QWidget*>(QLatin1String(c.name));
+            QVERIFY2(widget, c.name);
+            QCOMPARE(geometryTwips(*widget), c.place);
+            const auto* button = qobject_cast<QPushButton*>(widget);
+            const auto* box = qobject_cast<QLineEdit*>(widget);
+            QCOMPARE(button ? button->text() : box->text(), QLatin1String(c.caption));
+        }
+        QCOMPARE(panel.title(), QStringLiteral("Calibrate"));
+        QCOMPARE(geometryTwips(panel), (TwipsRect{8880, 600, 5115, 4155}));
+        QVERIFY(panel.ComCalHide->font().bold() && panel.ComCalHide->font().pointSize() == 12);
+
+        struct Bar {
+            QScrollBar* bar;
+            TwipsRect place;
+            int minimum;
+            int maximum;
+        };
+        const Bar bars[] = {
+            {panel.HScrollCalGridLeft, {1560, 2400, 495, 255}, 0, 2100},
+            {panel.HScrollCalGridRight, {3960, 2400, 495, 255}, -900, 0},
+            {panel.VScrollCalGridTop, {3840, 660, 255, 495}, 0, 3000},
+            {panel.VScrollCalGridBottom, {3840, 3060, 255, 495}, -3000, 0},
+        };
+        for (const Bar& b : bars) {
+            QCOMPARE(geometryTwips(*b.bar), b.place);
+            QCOMPARE(b.bar->minimum(), b.minimum);
+            QCOMPARE(b.bar->maximum(), b.maximum);
+            QCOMPARE(b.bar->singleStep(), 15);
+            QCOMPARE(b.bar->pageStep(), 15);
+            QCOMPARE(b.bar->value(), 0);
+        }
+        // The picture: the chart as a thick rectangle, the plot rectangle dashed, the grid thin.
+        QRect thick, dashed, grid;
+        for (const LineShape* line : panel.CalLine) {
+            QVERIFY(line);
+            const QRect span =
+                QRect(QPoint(line->x1(), line->y1()), QPoint(line->x2(), line->y2())).normalized();
+            QRect& group = line->penWidth() == 2              ? thick
+                           : line->penStyle() == Qt::DashLine ? dashed
+                                                              : grid;
+            group = group.isNull() ? span : group.united(span);
+        }
+        QCOMPARE(thick, QRect(QPoint(240, 360), QPoint(4920, 4020)));
+        QCOMPARE(dashed, QRect(QPoint(840, 600), QPoint(4500, 3660)));
+        QCOMPARE(grid, QRect(QPoint(1800, 900), QPoint(4200, 3300)));
     }
 
     void stacking_chartPanelMarkerThenBars() {

@@ -178,6 +178,30 @@ TEST(Calibration, testYTakesTheStoredTopOffsetAndTheBarsScale) {
     EXPECT_FALSE(testYMarkerTop(kChart, kPlot, 0, 0, 0, 3, 3, 3));
 }
 
+TEST(Calibration, testsPlaceTheMarkerWhereTheValueFallsOnCurvesAboveAndAcrossZero) {
+    // The trial grid: left bar 120, right bar -60 (7620 wide from 6660); top bar 45, bottom bar
+    // -30 with a stored GridTop of 45 (5925 high from 805).
+    struct Case {
+        Curve curve;
+        double x;      // the volume tested
+        double y;      // the elevation tested
+        double along;  // expected share of the grid's width from its left edge
+        double down;   // expected share of the grid's height below its top edge
+    };
+    const Case cases[] = {
+        {{0, 5000, 100.5, 112}, 1250, 106.25, 0.25, 0.5},
+        {{2000, 6000, -6, 4}, 3000, 1.5, 0.25, 0.25},
+        {{1000, 0, 10, 0}, 800, 2, 0.2, 0.2},  // falling columns, drawn on reversed axes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        EXPECT_DOUBLE_EQ(*testXMarkerLeft(kChart, kPlot, 120, -60, c.curve.v0, c.curve.v1, c.x),
+                         6660 + c.along * 7620);
+        EXPECT_DOUBLE_EQ(*testYMarkerTop(kChart, kPlot, 45, 45, -30, c.curve.e0, c.curve.e1, c.y),
+                         805 + c.down * 5925);
+    }
+}
+
 TEST(Calibration, applyStoresAbsoluteValues) {
     EXPECT_EQ(appliedOffsets(120, -60, 45, -30), (CalibrationOffsets{120, 60, 45, 30}));
 }
