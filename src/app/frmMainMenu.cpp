@@ -179,7 +179,9 @@ void frmMainMenu::buildWorkPanel() {
     buildCalibrationPanel();
     // The indicator bars lie above every other control of the work panel.
     FrameGraphRTLy = indicatorBar(FrameTES, "FrameGraphRTLy");
+    setGeometryTwips(*FrameGraphRTLy, 6720, 2280, 555, 30);
     FrameGraphRTLx = indicatorBar(FrameTES, "FrameGraphRTLx");
+    setGeometryTwips(*FrameGraphRTLx, 6720, 2280, 30, 1000);
 }
 
 void frmMainMenu::buildDataEntryPanel() {
