@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/TwipsGeometry.h"
 #include "serial/frmRealTimeTide.h"
 #include "support/FakePlatform.h"
 
@@ -326,6 +327,33 @@ class SerialSettingsDialogTest : public QObject {
         QCOMPARE(visited, (QStringList{"cmdCancel", "cmdApply", "cmdOK", "cboBRate", "cboFControl",
                                        "cboSBits", "cboParity", "cboDBits", "cboPort",
                                        "qt_tabwidget_tabbar"}));
+    }
+
+    void controlsStandAtTheirPlacesInsideTheWindow() {
+        DialogApp d;
+        QTabWidget* tabs = d.dlg->SSTabCommProp;
+        // In twips, from the tab control's corner, as the places on its pages are given.
+        const auto place = [tabs](const QWidget* w) {
+            const QPoint at = w->mapTo(tabs, QPoint(0, 0));
+            return QRect(toTwipsX(*tabs, at.x()), toTwipsY(*tabs, at.y()),
+                         toTwipsX(*tabs, w->width()), toTwipsY(*tabs, w->height()));
+        };
+        const TwipsRect tabPlace = geometryTwips(*tabs);
+        QCOMPARE(QRect(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height),
+                 QRect(120, 120, 6255, 4695));
+        QVERIFY(d.dlg->rect().contains(tabs->geometry()));
+        const std::vector<std::pair<const QWidget*, QRect>> places{
+            {d.dlg->lblPort, {480, 1320, 1335, 255}},
+            {d.dlg->cboPort, {2280, 1320, 1455, 315}},
+            {d.dlg->lblSBits, {480, 2760, 1335, 255}},
+            {d.dlg->cboFControl, {2280, 3120, 1455, 315}},
+            {d.dlg->cmdOK, {4800, 3120, 1095, 375}},
+            {d.dlg->cmdCancel, {4800, 4080, 1095, 375}}};
+        for (const auto& [widget, rect] : places) {
+            QCOMPARE(place(widget), rect);
+        }
+        tabs->setCurrentIndex(1);
+        QCOMPARE(place(d.dlg->txtDataLog), QRect(240, 600, 5775, 3855));
     }
 
     void dataLoggerShowsWhatWaitsAtEachPortEvent() {
