@@ -142,6 +142,42 @@ class SerialSettingsDialogTest : public QObject {
         QVERIFY(!d.port().isOpen());
     }
 
+    void okWarnsAtTheStepThatFailsAndSkipsTheRest_data() {
+        QTest::addColumn<bool>("closeFails");
+        QTest::addColumn<QString>("dataBits");
+        QTest::addColumn<QString>("flowControl");
+        QTest::addColumn<int>("commPort");  // what the port holds afterwards
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<int>("handshaking");
+        QTest::newRow("port does not close") << true << "7"
+                                             << "RTS" << 1 << "9600,N,8,1" << 0;
+        QTest::newRow("settings refused") << false << "4"
+                                          << "RTS" << 2 << "9600,N,8,1" << 0;
+        QTest::newRow("handshaking refused") << false << "7"
+                                             << "RTS Xon / Xoff" << 2 << "9600,N,7,1" << 0;
+    }
+    void okWarnsAtTheStepThatFailsAndSkipsTheRest() {
+        QFETCH(bool, closeFails);
+        QFETCH(QString, dataBits);
+        QFETCH(QString, flowControl);
+        QFETCH(int, commPort);
+        QFETCH(QString, settings);
+        QFETCH(int, handshaking);
+        DialogApp d;
+        QVERIFY(d.port().open());
+        d.port().closeFails = closeFails;
+        d.replace(d.dlg->cboPort, QStringLiteral("COM2"));
+        d.replace(d.dlg->cboDBits, dataBits);
+        d.replace(d.dlg->cboFControl, flowControl);
+        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
+        QCOMPARE(d.port().commPort(), commPort);
+        QCOMPARE(d.port().settings(), settings);
+        QCOMPARE(d.port().handshaking(), handshaking);
+        QCOMPARE(d.port().isOpen(), closeFails);
+        QVERIFY(d.dlg->isVisible());
+    }
+
     void okAndApplyLeaveAClosedPortAlone() {
         DialogApp d;
         d.replace(d.dlg->cboPort, QStringLiteral("COM4"));
