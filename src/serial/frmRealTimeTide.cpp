@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QTabBar>
 #include <utility>
+#include <vector>
 
 #include "common/NumberText.h"
 #include "common/TwipsGeometry.h"
@@ -11,7 +12,11 @@
 namespace tavmeli {
 namespace {
 
-QComboBox* listBox(QWidget* page, const char* name, const char* label) {
+// Places on the pages are given from the tab control's corner; they are noted here and applied
+// once the tab control has placed its pages.
+using PagePlaces = std::vector<std::pair<QWidget*, TwipsRect>>;
+
+QComboBox* listBox(QWidget* page, const char* name, const char* label, int y, PagePlaces& places) {
     auto* box = new QComboBox(page);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
@@ -19,19 +24,23 @@ QComboBox* listBox(QWidget* page, const char* name, const char* label) {
     // Typed text stays as typed: no completion from the list.
     box->setCompleter(nullptr);
     box->setAccessibleName(QString::fromLatin1(label).remove(QLatin1Char(':')));
+    places.push_back({box, {2280, y, 1455, 315}});
     return box;
 }
 
-QLabel* rowLabel(QWidget* page, const char* name, const char* text, QComboBox* buddy) {
+QLabel* rowLabel(QWidget* page, const char* name, const char* text, int y, PagePlaces& places,
+                 QComboBox* buddy) {
     auto* label = new QLabel(QString::fromLatin1(text), page);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
+    places.push_back({label, {480, y, 1335, 255}});
     return label;
 }
 
-QPushButton* button(QWidget* page, const char* name, const char* text) {
+QPushButton* button(QWidget* page, const char* name, const char* text, int y, PagePlaces& places) {
     auto* b = new QPushButton(QString::fromLatin1(text), page);
     b->setObjectName(QString::fromLatin1(name));
+    places.push_back({b, {4800, y, 1095, 375}});
     return b;
 }
 
@@ -69,46 +78,30 @@ frmRealTimeTide::frmRealTimeTide(AppContext& context) : FormWindow<QDialog>(cont
     loggerPage->setObjectName(QStringLiteral("pageDataLogger"));
     SSTabCommProp->addTab(commPage, QStringLiteral("Comm. port properties"));
     SSTabCommProp->addTab(loggerPage, QStringLiteral("Data logger"));
+    PagePlaces& places = m_pagePlaces;
 
-    const auto row = [this](QWidget* control, int left, int y, int width, int height) {
-        m_pagePlaces.push_back({control, TwipsRect{left, y, width, height}});
-    };
-    const struct {
-        QComboBox*& box;
-        QLabel*& label;
-        const char* boxName;
-        const char* labelName;
-        const char* caption;
-        int y;
-    } rows[] = {
-        {cboPort, lblPort, "cboPort", "lblPort", "Port:", 1320},
-        {cboBRate, lblBRate, "cboBRate", "lblBRate", "Baud Rate:", 1680},
-        {cboDBits, lblDBits, "cboDBits", "lblDBits", "Data Bits:", 2040},
-        {cboParity, lblParity, "cboParity", "lblParity", "Parity:", 2400},
-        {cboSBits, lblSBits, "cboSBits", "lblSBits", "Stop Bits:", 2760},
-        {cboFControl, lblFControl, "cboFControl", "lblFControl", "Flow Control:", 3120},
-    };
-    for (const auto& r : rows) {
-        r.box = listBox(commPage, r.boxName, r.caption);
-        row(r.box, 2280, r.y, 1455, 315);
-    }
-    for (const auto& r : rows) {
-        r.label = rowLabel(commPage, r.labelName, r.caption, r.box);
-        row(r.label, 480, r.y, 1335, 255);
-    }
+    cboPort = listBox(commPage, "cboPort", "Port:", 1320, places);
+    cboBRate = listBox(commPage, "cboBRate", "Baud Rate:", 1680, places);
+    cboDBits = listBox(commPage, "cboDBits", "Data Bits:", 2040, places);
+    cboParity = listBox(commPage, "cboParity", "Parity:", 2400, places);
+    cboSBits = listBox(commPage, "cboSBits", "Stop Bits:", 2760, places);
+    cboFControl = listBox(commPage, "cboFControl", "Flow Control:", 3120, places);
+    lblPort = rowLabel(commPage, "lblPort", "Port:", 1320, places, cboPort);
+    lblBRate = rowLabel(commPage, "lblBRate", "Baud Rate:", 1680, places, cboBRate);
+    lblDBits = rowLabel(commPage, "lblDBits", "Data Bits:", 2040, places, cboDBits);
+    lblParity = rowLabel(commPage, "lblParity", "Parity:", 2400, places, cboParity);
+    lblSBits = rowLabel(commPage, "lblSBits", "Stop Bits:", 2760, places, cboSBits);
+    lblFControl = rowLabel(commPage, "lblFControl", "Flow Control:", 3120, places, cboFControl);
 
-    cmdOK = button(commPage, "cmdOK", "OK");
-    row(cmdOK, 4800, 3120, 1095, 375);
-    cmdApply = button(commPage, "cmdApply", "Apply");
-    row(cmdApply, 4800, 3600, 1095, 375);
+    cmdOK = button(commPage, "cmdOK", "OK", 3120, places);
+    cmdApply = button(commPage, "cmdApply", "Apply", 3600, places);
     cmdApply->setEnabled(false);
-    cmdCancel = button(commPage, "cmdCancel", "Cancel");
-    row(cmdCancel, 4800, 4080, 1095, 375);
+    cmdCancel = button(commPage, "cmdCancel", "Cancel", 4080, places);
 
     txtDataLog = new QLineEdit(loggerPage);
     txtDataLog->setObjectName(QStringLiteral("txtDataLog"));
     txtDataLog->setAccessibleName(QStringLiteral("Data logger"));
-    row(txtDataLog, 240, 600, 5775, 3855);
+    m_pagePlaces.push_back({txtDataLog, {240, 600, 5775, 3855}});
     placePageControls();
 
     setTabOrder(SSTabCommProp, cmdCancel);
