@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QTabBar>
 #include <utility>
+#include <vector>
 
 #include "common/NumberText.h"
 #include "common/TwipsGeometry.h"
@@ -11,14 +12,11 @@
 namespace tavmeli {
 namespace {
 
-// Positions on the pages are given from the tab control's corner; the pages start below the
-// tab captions.
-struct PageOffset {
-    int x;
-    int y;
-};
+// Places on the pages are given from the tab control's corner; they are noted here and applied
+// once the tab control has placed its pages.
+using PagePlaces = std::vector<std::pair<QWidget*, TwipsRect>>;
 
-QComboBox* listBox(QWidget* page, const char* name, const char* label, int y, PageOffset offset) {
+QComboBox* listBox(QWidget* page, const char* name, const char* label, int y, PagePlaces& places) {
     auto* box = new QComboBox(page);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
@@ -26,23 +24,23 @@ QComboBox* listBox(QWidget* page, const char* name, const char* label, int y, Pa
     // Typed text stays as typed: no completion from the list.
     box->setCompleter(nullptr);
     box->setAccessibleName(QString::fromLatin1(label).remove(QLatin1Char(':')));
-    setGeometryTwips(*box, 2280 - offset.x, y - offset.y, 1455, 315);
+    places.push_back({box, {2280, y, 1455, 315}});
     return box;
 }
 
-QLabel* rowLabel(QWidget* page, const char* name, const char* text, int y, PageOffset offset,
+QLabel* rowLabel(QWidget* page, const char* name, const char* text, int y, PagePlaces& places,
                  QComboBox* buddy) {
     auto* label = new QLabel(QString::fromLatin1(text), page);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
-    setGeometryTwips(*label, 480 - offset.x, y - offset.y, 1335, 255);
+    places.push_back({label, {480, y, 1335, 255}});
     return label;
 }
 
-QPushButton* button(QWidget* page, const char* name, const char* text, int y, PageOffset offset) {
+QPushButton* button(QWidget* page, const char* name, const char* text, int y, PagePlaces& places) {
     auto* b = new QPushButton(QString::fromLatin1(text), page);
     b->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(*b, 4800 - offset.x, y - offset.y, 1095, 375);
+    places.push_back({b, {4800, y, 1095, 375}});
     return b;
 }
 
@@ -67,7 +65,9 @@ std::string textOf(const QComboBox* box) {
 frmRealTimeTide::frmRealTimeTide(AppContext& context) : FormWindow<QDialog>(context) {
     setObjectName(QStringLiteral("frmRealTimeTide"));
     setWindowTitle(QStringLiteral("Form1"));
-    resizeTwips(*this, 6645 - 120, 5130 - 405);
+    // 6645 x 5130 twips is the size of the inside: with the window system's border and caption
+    // taken off it, the tab control (down to 4815 twips) would be cut off at the bottom.
+    resizeTwips(*this, 6645, 5130);
 
     SSTabCommProp = new QTabWidget(this);
     SSTabCommProp->setObjectName(QStringLiteral("SSTabCommProp"));
@@ -78,31 +78,31 @@ frmRealTimeTide::frmRealTimeTide(AppContext& context) : FormWindow<QDialog>(cont
     loggerPage->setObjectName(QStringLiteral("pageDataLogger"));
     SSTabCommProp->addTab(commPage, QStringLiteral("Comm. port properties"));
     SSTabCommProp->addTab(loggerPage, QStringLiteral("Data logger"));
-    const PageOffset offset{toTwipsX(*this, 2),
-                            toTwipsY(*this, SSTabCommProp->tabBar()->sizeHint().height() + 2)};
+    PagePlaces& places = m_pagePlaces;
 
-    cboPort = listBox(commPage, "cboPort", "Port:", 1320, offset);
-    cboBRate = listBox(commPage, "cboBRate", "Baud Rate:", 1680, offset);
-    cboDBits = listBox(commPage, "cboDBits", "Data Bits:", 2040, offset);
-    cboParity = listBox(commPage, "cboParity", "Parity:", 2400, offset);
-    cboSBits = listBox(commPage, "cboSBits", "Stop Bits:", 2760, offset);
-    cboFControl = listBox(commPage, "cboFControl", "Flow Control:", 3120, offset);
-    lblPort = rowLabel(commPage, "lblPort", "Port:", 1320, offset, cboPort);
-    lblBRate = rowLabel(commPage, "lblBRate", "Baud Rate:", 1680, offset, cboBRate);
-    lblDBits = rowLabel(commPage, "lblDBits", "Data Bits:", 2040, offset, cboDBits);
-    lblParity = rowLabel(commPage, "lblParity", "Parity:", 2400, offset, cboParity);
-    lblSBits = rowLabel(commPage, "lblSBits", "Stop Bits:", 2760, offset, cboSBits);
-    lblFControl = rowLabel(commPage, "lblFControl", "Flow Control:", 3120, offset, cboFControl);
+    cboPort = listBox(commPage, "cboPort", "Port:", 1320, places);
+    cboBRate = listBox(commPage, "cboBRate", "Baud Rate:", 1680, places);
+    cboDBits = listBox(commPage, "cboDBits", "Data Bits:", 2040, places);
+    cboParity = listBox(commPage, "cboParity", "Parity:", 2400, places);
+    cboSBits = listBox(commPage, "cboSBits", "Stop Bits:", 2760, places);
+    cboFControl = listBox(commPage, "cboFControl", "Flow Control:", 3120, places);
+    lblPort = rowLabel(commPage, "lblPort", "Port:", 1320, places, cboPort);
+    lblBRate = rowLabel(commPage, "lblBRate", "Baud Rate:", 1680, places, cboBRate);
+    lblDBits = rowLabel(commPage, "lblDBits", "Data Bits:", 2040, places, cboDBits);
+    lblParity = rowLabel(commPage, "lblParity", "Parity:", 2400, places, cboParity);
+    lblSBits = rowLabel(commPage, "lblSBits", "Stop Bits:", 2760, places, cboSBits);
+    lblFControl = rowLabel(commPage, "lblFControl", "Flow Control:", 3120, places, cboFControl);
 
-    cmdOK = button(commPage, "cmdOK", "OK", 3120, offset);
-    cmdApply = button(commPage, "cmdApply", "Apply", 3600, offset);
+    cmdOK = button(commPage, "cmdOK", "OK", 3120, places);
+    cmdApply = button(commPage, "cmdApply", "Apply", 3600, places);
     cmdApply->setEnabled(false);
-    cmdCancel = button(commPage, "cmdCancel", "Cancel", 4080, offset);
+    cmdCancel = button(commPage, "cmdCancel", "Cancel", 4080, places);
 
     txtDataLog = new QLineEdit(loggerPage);
     txtDataLog->setObjectName(QStringLiteral("txtDataLog"));
     txtDataLog->setAccessibleName(QStringLiteral("Data logger"));
-    setGeometryTwips(*txtDataLog, 240 - offset.x, 600 - offset.y, 5775, 3855);
+    m_pagePlaces.push_back({txtDataLog, {240, 600, 5775, 3855}});
+    placePageControls();
 
     setTabOrder(SSTabCommProp, cmdCancel);
     setTabOrder(cmdCancel, cmdApply);
@@ -132,6 +132,26 @@ frmRealTimeTide::frmRealTimeTide(AppContext& context) : FormWindow<QDialog>(cont
 }
 
 frmRealTimeTide::~frmRealTimeTide() = default;
+
+void frmRealTimeTide::placePageControls() {
+    for (const auto& [control, rect] : m_pagePlaces) {
+        // Where the page lies in the tab control; before the first showing the tab control has
+        // not laid out its pages yet, and they sit below its tab captions.
+        QWidget* page = control->parentWidget();
+        const QPoint pageAt = SSTabCommProp->isVisible()
+                                  ? page->mapTo(SSTabCommProp, QPoint(0, 0))
+                                  : QPoint(2, SSTabCommProp->tabBar()->sizeHint().height() + 2);
+        control->setGeometry(toPixelsX(*this, rect.left) - pageAt.x(),
+                             toPixelsY(*this, rect.top) - pageAt.y(), toPixelsX(*this, rect.width),
+                             toPixelsY(*this, rect.height));
+    }
+}
+
+void frmRealTimeTide::showEvent(QShowEvent* event) {
+    FormWindow<QDialog>::showEvent(event);
+    // The tab control has placed its pages by now.
+    placePageControls();
+}
 
 std::array<QComboBox*, 6> frmRealTimeTide::boxes() const {
     return {cboPort, cboBRate, cboDBits, cboParity, cboSBits, cboFControl};

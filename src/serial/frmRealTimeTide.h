@@ -8,8 +8,11 @@
 #include <QTabWidget>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/FormWindow.h"
+#include "common/Twips.h"
 #include "platform/SerialPort.h"
 
 namespace tavmeli {
@@ -48,6 +51,7 @@ class frmRealTimeTide final : public FormWindow<QDialog> {
   protected:
     void loadHandling() override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Esc presses Cancel.
     void reject() override;
@@ -64,7 +68,10 @@ class frmRealTimeTide final : public FormWindow<QDialog> {
     void numberOnlyCheck(QComboBox* box, QChar typed);
     std::array<QComboBox*, 6> boxes() const;
     void warn(const char* text);
+    // Places the pages' controls, given from the tab control's corner, on their pages.
+    void placePageControls();
 
+    std::vector<std::pair<QWidget*, TwipsRect>> m_pagePlaces;
     std::array<QString, 6> m_snapshot;
     bool m_warning = false;
     bool m_backFromWarning = false;

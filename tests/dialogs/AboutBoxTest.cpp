@@ -40,6 +40,7 @@ class AboutBoxTest : public QObject {
         QCOMPARE(box.picIcon->size(), QSize(112, 47));
         QCOMPARE(geometryTwips(box).width, 6510);
         QCOMPARE(geometryTwips(box).height, 3555);
+        QCOMPARE(box.pos(), QPoint(toPixelsX(box, 2340), toPixelsY(box, 1935)));
         // The description wraps onto two lines.
         const int lineHeight = box.lblDescription->fontMetrics().lineSpacing();
         QCOMPARE(box.lblDescription->heightForWidth(box.lblDescription->width()) / lineHeight, 2);

@@ -175,6 +175,8 @@ class UnitsWindowTest : public QObject {
         dlgUnits& dialog = openUnits(app);
         QCOMPARE(geometryTwips(dialog).width, 6030);
         QCOMPARE(geometryTwips(dialog).height, 3285);
+        // Placed on the screen, its outer corner at (2760, 3750).
+        QCOMPARE(dialog.pos(), QPoint(toPixelsX(dialog, 2760), toPixelsY(dialog, 3750)));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Measurement units"));
         const std::vector<std::pair<const char*, TwipsRect>> places{
             {"fraElevUnit", {240, 360, 5535, 975}},    {"optElevUnit_0", {240, 480, 1095, 255}},

@@ -3,6 +3,7 @@
 
 #include "app/frmMainMenu.h"
 #include "app/frmSplash.h"
+#include "common/TwipsGeometry.h"
 #include "serial/frmComm.h"
 #include "support/FakePlatform.h"
 
@@ -48,6 +49,22 @@ class CaptureWindowTest : public QObject {
         QVERIFY(c.port().isOpen());
         QVERIFY(!c.form->captureTimer->isActive());
         QVERIFY(c.app.messages.shown.empty());
+    }
+
+    void controlsStandAtTheirPlacesInTabOrder() {
+        CaptureApp c;
+        QCOMPARE(geometryTwips(*c.form->Command1), (TwipsRect{120, 240, 1575, 495}));
+        QCOMPARE(geometryTwips(*c.form->Text1), (TwipsRect{360, 1080, 5295, 3495}));
+        QVERIFY(c.form->rect().contains(c.form->Text1->geometry()));
+        c.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.form));
+        c.form->Command1->setFocus();
+        QTest::keyClick(c.form->Command1, Qt::Key_Tab);
+        QVERIFY(c.form->Text1->hasFocus());
+        // The box passes Tab on instead of taking it as text.
+        QTest::keyClick(c.form->Text1, Qt::Key_Tab);
+        QVERIFY(c.form->Command1->hasFocus());
+        QCOMPARE(c.form->text1Text(), QString());
     }
 
     void eachReadIsAppendedByTheCutRule_data() {

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/TwipsGeometry.h"
 #include "serial/frmRealTimeTide.h"
 #include "support/FakePlatform.h"
 
@@ -139,6 +140,42 @@ class SerialSettingsDialogTest : public QObject {
         QCOMPARE(d.port().commPort(), 1);
         QCOMPARE(d.port().settings(), QStringLiteral("1200,N,8,1"));
         QVERIFY(!d.port().isOpen());
+    }
+
+    void okWarnsAtTheStepThatFailsAndSkipsTheRest_data() {
+        QTest::addColumn<bool>("closeFails");
+        QTest::addColumn<QString>("dataBits");
+        QTest::addColumn<QString>("flowControl");
+        QTest::addColumn<int>("commPort");  // what the port holds afterwards
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<int>("handshaking");
+        QTest::newRow("port does not close") << true << "7"
+                                             << "RTS" << 1 << "9600,N,8,1" << 0;
+        QTest::newRow("settings refused") << false << "4"
+                                          << "RTS" << 2 << "9600,N,8,1" << 0;
+        QTest::newRow("handshaking refused") << false << "7"
+                                             << "RTS Xon / Xoff" << 2 << "9600,N,7,1" << 0;
+    }
+    void okWarnsAtTheStepThatFailsAndSkipsTheRest() {
+        QFETCH(bool, closeFails);
+        QFETCH(QString, dataBits);
+        QFETCH(QString, flowControl);
+        QFETCH(int, commPort);
+        QFETCH(QString, settings);
+        QFETCH(int, handshaking);
+        DialogApp d;
+        QVERIFY(d.port().open());
+        d.port().closeFails = closeFails;
+        d.replace(d.dlg->cboPort, QStringLiteral("COM2"));
+        d.replace(d.dlg->cboDBits, dataBits);
+        d.replace(d.dlg->cboFControl, flowControl);
+        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
+        QCOMPARE(d.port().commPort(), commPort);
+        QCOMPARE(d.port().settings(), settings);
+        QCOMPARE(d.port().handshaking(), handshaking);
+        QCOMPARE(d.port().isOpen(), closeFails);
+        QVERIFY(d.dlg->isVisible());
     }
 
     void okAndApplyLeaveAClosedPortAlone() {
@@ -326,6 +363,33 @@ class SerialSettingsDialogTest : public QObject {
         QCOMPARE(visited, (QStringList{"cmdCancel", "cmdApply", "cmdOK", "cboBRate", "cboFControl",
                                        "cboSBits", "cboParity", "cboDBits", "cboPort",
                                        "qt_tabwidget_tabbar"}));
+    }
+
+    void controlsStandAtTheirPlacesInsideTheWindow() {
+        DialogApp d;
+        QTabWidget* tabs = d.dlg->SSTabCommProp;
+        // In twips, from the tab control's corner, as the places on its pages are given.
+        const auto place = [tabs](const QWidget* w) {
+            const QPoint at = w->mapTo(tabs, QPoint(0, 0));
+            return QRect(toTwipsX(*tabs, at.x()), toTwipsY(*tabs, at.y()),
+                         toTwipsX(*tabs, w->width()), toTwipsY(*tabs, w->height()));
+        };
+        const TwipsRect tabPlace = geometryTwips(*tabs);
+        QCOMPARE(QRect(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height),
+                 QRect(120, 120, 6255, 4695));
+        QVERIFY(d.dlg->rect().contains(tabs->geometry()));
+        const std::vector<std::pair<const QWidget*, QRect>> places{
+            {d.dlg->lblPort, {480, 1320, 1335, 255}},
+            {d.dlg->cboPort, {2280, 1320, 1455, 315}},
+            {d.dlg->lblSBits, {480, 2760, 1335, 255}},
+            {d.dlg->cboFControl, {2280, 3120, 1455, 315}},
+            {d.dlg->cmdOK, {4800, 3120, 1095, 375}},
+            {d.dlg->cmdCancel, {4800, 4080, 1095, 375}}};
+        for (const auto& [widget, rect] : places) {
+            QCOMPARE(place(widget), rect);
+        }
+        tabs->setCurrentIndex(1);
+        QCOMPARE(place(d.dlg->txtDataLog), QRect(240, 600, 5775, 3855));
     }
 
     void dataLoggerShowsWhatWaitsAtEachPortEvent() {
