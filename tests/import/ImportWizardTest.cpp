@@ -159,6 +159,22 @@ class ImportWizardTest : public QObject {
         QCOMPARE(content.TextEdit->document()->blockCount(), 8002);
     }
 
+    void anEditDuringTheFillActsOnTheWholeText() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        std::string text;
+        for (int i = 0; i < 8000; ++i) {
+            text += "1.0 > 2.0   " + std::to_string(i) + "\r\n";
+        }
+        dlgContentTerramodel& content = app.forms().show<dlgContentTerramodel>();
+        content.setTextEditText(text);
+        QVERIFY(content.textEditFilling());
+        QTest::keyClick(content.TextEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(content.TextEdit, Qt::Key_Delete);
+        QTest::qWait(20);
+        QCOMPARE(content.textEditText(), std::string());
+    }
+
     void nextOnAnUnreadableFileStaysOnTheFirstPage_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("empty name") << QString();
