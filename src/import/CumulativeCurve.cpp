@@ -1,5 +1,6 @@
 #include "import/CumulativeCurve.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -63,6 +64,10 @@ bool writeCumulativeCurve(TextGrid& grid, const std::vector<DepthSlice>& slices,
             return false;
         }
         const float sum = *volume + *sumBefore;
+        // A sum beyond single precision's range is an overflow, not a volume.
+        if (!std::isfinite(sum)) {
+            return false;
+        }
         previous = formatHashPoint0(static_cast<double>(sum), format);
         grid.addRow(slices[k].initialDepth, previous);
     }

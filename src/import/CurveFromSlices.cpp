@@ -24,9 +24,15 @@ bool BuildCurveFromSlices(AppContext& context) {
     ProgramState& state = context.state();
     frmMainMenu& main = forms.get<frmMainMenu>();
     TextGrid& grid = main.GridFraTESCalc->table();
-    if (!writeCumulativeCurve(grid, state.depthSlices, context.platform().locale.numberFormat())) {
+    const NumberFormat format = context.platform().locale.numberFormat();
+    // The curve is first built aside: slices that give no curve leave the main grid with the
+    // curve it holds, which its chart still shows, instead of a part of the new one.
+    TextGrid trial;
+    trial.setCols(2);
+    if (!writeCumulativeCurve(trial, state.depthSlices, format)) {
         return false;
     }
+    writeCumulativeCurve(grid, state.depthSlices, format);
     if (!RebuildCurveChartData(grid, state.curveChartData)) {
         return false;
     }

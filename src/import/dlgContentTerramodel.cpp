@@ -1,5 +1,6 @@
 #include "import/dlgContentTerramodel.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QStyle>
 #include <QTextBlock>
@@ -82,6 +83,9 @@ dlgContentTerramodel::dlgContentTerramodel(AppContext& context) : FormWindow<QWi
     TextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setGeometryTwips(*TextEdit, 120, 600, 10275, 1695);
+    // An edit of the operator's acts on the whole text, so a fill still under way ends first.
+    TextEdit->installEventFilter(this);
+    TextEdit->viewport()->installEventFilter(this);
 
     const std::array<QColor, 3> markerColours = {QColor(), QColor(0xFF, 0x00, 0x00),
                                                  QColor(0x00, 0x00, 0xFF)};
@@ -347,6 +351,25 @@ void dlgContentTerramodel::appendPendingText(qsizetype maximum) {
             appendPendingText(kLaterFill);
         }
     });
+}
+
+bool dlgContentTerramodel::eventFilter(QObject* watched, QEvent* event) {
+    if (textEditFilling() && (watched == TextEdit || watched == TextEdit->viewport())) {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::InputMethod:
+            case QEvent::MouseButtonPress:
+            case QEvent::ContextMenu:
+            case QEvent::DragEnter:
+            case QEvent::Drop:
+                finishFilling();
+                break;
+            default:
+                break;
+        }
+    }
+    return FormWindow<QWidget>::eventFilter(watched, event);
 }
 
 void dlgContentTerramodel::finishFilling() {

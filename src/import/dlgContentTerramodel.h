@@ -59,6 +59,7 @@ class dlgContentTerramodel final : public FormWindow<QWidget> {
 
   protected:
     void loadHandling() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void unloadHandling() override;
 
   private:

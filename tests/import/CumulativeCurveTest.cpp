@@ -102,12 +102,20 @@ TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
         std::vector<std::vector<std::string>> rows;
     };
     const std::vector<std::vector<std::string>> header = {{"Water Depth", "Cummulative Volume"}};
+    const NumberFormat point = NumberFormat::point();
     const std::vector<Case> cases = {
         {{{}}, {header[0], {"", ""}}},
         {{{}, slice("1", "5", ""), slice("2", "", ""), slice("3", "", "")},
          {header[0], {"1", "0.0"}, {"2", "5.0"}}},
         {{{}, slice("1", "5", ""), slice("2", "1,5", ""), slice("3", "", "")},
          {header[0], {"1", "0.0"}, {"2", "5.0"}}},
+        // Two volumes near single precision's top overflow their sum.
+        {{{},
+          slice("1", "5", ""),
+          slice("2", "3E+38", ""),
+          slice("3", "3E+38", ""),
+          slice("4", "", "")},
+         {header[0], {"1", "0.0"}, {"2", "5.0"}, {"3", formatHashPoint0(3e38f + 5.0f, point)}}},
     };
     for (const Case& c : cases) {
         TextGrid grid = curveGrid(5);

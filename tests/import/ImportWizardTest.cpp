@@ -159,6 +159,22 @@ class ImportWizardTest : public QObject {
         QCOMPARE(content.TextEdit->document()->blockCount(), 8002);
     }
 
+    void anEditDuringTheFillActsOnTheWholeText() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        std::string text;
+        for (int i = 0; i < 8000; ++i) {
+            text += "1.0 > 2.0   " + std::to_string(i) + "\r\n";
+        }
+        dlgContentTerramodel& content = app.forms().show<dlgContentTerramodel>();
+        content.setTextEditText(text);
+        QVERIFY(content.textEditFilling());
+        QTest::keyClick(content.TextEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(content.TextEdit, Qt::Key_Delete);
+        QTest::qWait(20);
+        QCOMPARE(content.textEditText(), std::string());
+    }
+
     void nextOnAnUnreadableFileStaysOnTheFirstPage_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("empty name") << QString();
@@ -486,6 +502,9 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         app.locale.format = NumberFormat::point();
         frmMainMenu& main = app.forms().show<frmMainMenu>();
+        TextGrid& curve = main.GridFraTESCalc->table();
+        curve.addItem("5\t50");
+        const auto earlier = rowsOf(curve);
         dlgContentTerramodel& content = loadReport(app,
                                                    "1.0  > 2.0        100\r\n"
                                                    "2.0  > 3.0        abc\r\n");
@@ -495,9 +514,8 @@ class ImportWizardTest : public QObject {
         QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("No valid data in Grid!")});
         QVERIFY(table.isVisible());
         QVERIFY(content.isVisible());
-        QCOMPARE(rowsOf(main.GridFraTESCalc->table()),
-                 (std::vector<std::vector<std::string>>{
-                     {"Water Depth", "Cummulative Volume"}, {"1.0", "0.0"}, {"2.0", "100.0"}}));
+        // The main grid keeps the curve its chart still shows.
+        QCOMPARE(rowsOf(curve), earlier);
         QVERIFY(!app.state().curveChartData.dimensioned);
     }
 };
