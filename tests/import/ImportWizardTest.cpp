@@ -62,6 +62,15 @@ std::vector<std::vector<std::string>> rowsOf(const TextGrid& grid) {
     return rows;
 }
 
+// Kept report lines, more than the column editor shows at once.
+std::string longReportText(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        text += "1.0 > 2.0   " + std::to_string(i) + "\r\n";
+    }
+    return text;
+}
+
 // 2500.5 stands at characters 19 to 24, 0.0 at 31 to 33.
 const std::string kWorkedLine = "100.0 > 101.0     2500.5      0.0";
 
@@ -140,10 +149,7 @@ class ImportWizardTest : public QObject {
     void aLongTextShowsAtOnceAndIsReadWhole() {
         TestApp app;
         writeSettings(app, 15, 27);
-        std::string text;
-        for (int i = 0; i < 8000; ++i) {
-            text += "1.0 > 2.0   " + std::to_string(i) + "\r\n";
-        }
+        const std::string text = longReportText(8000);
         dlgContentTerramodel& content = app.forms().show<dlgContentTerramodel>();
         // Left to the event loop, the fill ends with the whole text.
         content.setTextEditText(text);
@@ -162,10 +168,7 @@ class ImportWizardTest : public QObject {
     void anEditDuringTheFillActsOnTheWholeText() {
         TestApp app;
         writeSettings(app, 15, 27);
-        std::string text;
-        for (int i = 0; i < 8000; ++i) {
-            text += "1.0 > 2.0   " + std::to_string(i) + "\r\n";
-        }
+        const std::string text = longReportText(8000);
         dlgContentTerramodel& content = app.forms().show<dlgContentTerramodel>();
         content.setTextEditText(text);
         QVERIFY(content.textEditFilling());
