@@ -17,6 +17,11 @@ void Main(AppContext& context) {
     ReadSettingsAtStartUp(context);
 }
 
+SettingsReading ReadSettingsFile(AppContext& context, SettingsKeys keys) {
+    const std::optional<std::string> content = readWholeFile(SettingsFilePath(context));
+    return content ? readSettings(*content, keys) : SettingsReading{};
+}
+
 void WriteSettings(AppContext& context) {
     const ProgramState& state = context.state();
     const std::string text = formatSettings(state.columnEnds, state.calibration);
@@ -38,8 +43,7 @@ void HandColumnEndToEditor(AppContext& context, int column, std::int16_t value) 
 
 void ReadSettingsAtStartUp(AppContext& context) {
     ProgramState& state = context.state();
-    const std::optional<std::string> content = readWholeFile(SettingsFilePath(context));
-    const SettingsReading reading = content ? readSettings(*content) : SettingsReading{};
+    const SettingsReading reading = ReadSettingsFile(context, SettingsKeys::All);
     for (const SettingAssignment& assignment : reading.assignments) {
         switch (assignment.key) {
             case SettingKey::TextCol1:

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/SettingsFile.h"
+
 namespace tavmeli {
 
 class AppContext;
@@ -16,6 +18,9 @@ inline constexpr const char* kSettingsWriteError = "There is an error saving the
 void Main(AppContext& context);
 
 // Writes settings.ini with the six current values; reports a failure and changes nothing in memory.
+// Reads settings.ini by the reading rule; a missing or unreadable file is an incomplete reading.
+SettingsReading ReadSettingsFile(AppContext& context, SettingsKeys keys);
+
 void WriteSettings(AppContext& context);
 
 // Start-up's reading of settings.ini into the column ends and the calibration offsets.

@@ -14,10 +14,6 @@
 namespace tavmeli {
 namespace {
 
-QFont dataEntryFont(qreal points) {
-    return formFont(points, true);
-}
-
 template <class W>
 W* place(W* widget, const char* name, const TwipsRect& rect) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -39,7 +35,7 @@ QComboBox* numberList(QWidget* parent, const char* name, const char* accessibleN
         box->addItem(QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
     }
     box->setAccessibleName(QString::fromLatin1(accessibleName));
-    box->setFont(dataEntryFont(8.25));
+    box->setFont(formFont(8.25, true));
     return box;
 }
 
@@ -48,7 +44,7 @@ QLineEdit* entryBox(QWidget* parent, const char* name, const char* accessibleNam
     auto* box = place(new QLineEdit(parent), name, rect);
     box->setAccessibleName(QString::fromLatin1(accessibleName));
     box->setAlignment(alignment);
-    box->setFont(dataEntryFont(8.25));
+    box->setFont(formFont(8.25, true));
     return box;
 }
 
@@ -58,7 +54,7 @@ QLineEdit* displayBox(QWidget* parent, const char* name, const char* accessibleN
     box->setAccessibleName(QString::fromLatin1(accessibleName));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(dataEntryFont(kDisplayBoxPoints));
+    box->setFont(formFont(kDisplayBoxPoints, true));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
     palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
@@ -211,7 +207,7 @@ void frmMainMenu::buildDataEntryPanel() {
     cmdGetVolume = place(new QPushButton(QStringLiteral("Get Volume"), group), "cmdGetVolume",
                          {4320, 1440, 1335, 315});
 
-    const QFont labelFont = dataEntryFont(9.75);
+    const QFont labelFont = formFont(9.75, true);
     lblElev = label(panel, "lblElev", "Elevation:", {10920, 360, 1215, 255});
     txtElevDisplay = displayBox(panel, "txtElevDisplay", "Elevation:", {10440, 600, 2055, 615});
     lblVol = label(panel, "lblVol", "Volume:", {11040, 1320, 1215, 255});

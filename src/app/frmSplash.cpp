@@ -6,6 +6,7 @@
 
 #include "app/Module1.h"
 #include "app/frmMainMenu.h"
+#include "common/FormFont.h"
 #include "common/ProgramLogo.h"
 #include "common/TwipsGeometry.h"
 
@@ -59,9 +60,7 @@ frmSplash::frmSplash(AppContext& context) : FormWindow<QFrame>(context) {
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(programLogo(imgLogo->size() * 2));
 
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSizeF(8.25);
-    labelFont.setBold(true);
+    const QFont labelFont = formFont(8.25, true);
     lblCompanyProduct = makeLabel(Frame1, "lblCompanyProduct", {1200, 2280, 4695, 225});
     lblCompanyProduct->setFont(labelFont);
     lblCompanyProduct->setText(context.platform().program.title);

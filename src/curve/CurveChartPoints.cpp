@@ -60,14 +60,4 @@ std::vector<ChartPoint> curveChartPoints(const CurveChartData& data, const Numbe
     return points;
 }
 
-std::optional<double> curveEndValue(const CurveChartData& data, CurveEnd end, CurveColumn column,
-                                    const NumberFormat& format) {
-    const std::vector<std::string>& texts =
-        column == CurveColumn::Volume ? data.volumes : data.elevations;
-    if (texts.empty()) {
-        return std::nullopt;
-    }
-    return toDoubleLocale(end == CurveEnd::First ? texts.front() : texts.back(), format);
-}
-
 }  // namespace tavmeli

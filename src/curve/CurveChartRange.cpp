@@ -4,15 +4,25 @@
 
 namespace tavmeli {
 
+std::optional<double> curveEndValue(const CurveChartData& data, CurveEnd end, CurveColumn column,
+                                    const NumberFormat& format) {
+    const std::vector<std::string>& texts =
+        column == CurveColumn::Volume ? data.volumes : data.elevations;
+    if (texts.empty()) {
+        return std::nullopt;
+    }
+    return toDoubleLocale(end == CurveEnd::First ? texts.front() : texts.back(), format);
+}
+
 std::optional<CurveChartRange> curveChartRangeFromData(const CurveChartData& data,
                                                        const NumberFormat& format) {
     if (data.volumes.empty() || data.elevations.size() != data.volumes.size()) {
         return std::nullopt;
     }
-    const auto xMaximum = toDoubleLocale(data.volumes.back(), format);
-    const auto xMinimum = toDoubleLocale(data.volumes.front(), format);
-    const auto yMaximum = toDoubleLocale(data.elevations.back(), format);
-    const auto yMinimum = toDoubleLocale(data.elevations.front(), format);
+    const auto xMaximum = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
+    const auto xMinimum = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
+    const auto yMaximum = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
+    const auto yMinimum = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);
     if (!xMaximum || !xMinimum || !yMaximum || !yMinimum) {
         return std::nullopt;
     }

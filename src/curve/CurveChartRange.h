@@ -7,6 +7,13 @@
 
 namespace tavmeli {
 
+// The locale-aware reading of the first or last row's volume or elevation; nothing when the
+// curve has no row or the text is not a number.
+enum class CurveEnd { First, Last };
+enum class CurveColumn { Volume, Elevation };
+std::optional<double> curveEndValue(const CurveChartData& data, CurveEnd end, CurveColumn column,
+                                    const NumberFormat& format);
+
 // The chart's axis ranges in its from-data scale mode: volume (X) and elevation (Y) of the
 // curve's first and last points only, each read with the locale-aware conversion.
 struct CurveChartRange {

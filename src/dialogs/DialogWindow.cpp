@@ -1,6 +1,5 @@
 #include "dialogs/DialogWindow.h"
 
-#include "common/FormFont.h"
 #include "common/TwipsGeometry.h"
 
 namespace tavmeli {
@@ -9,10 +8,6 @@ void makeFixedDialog(QWidget& window, int clientWidth, int clientHeight) {
     window.setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setFixedSize(toPixelsX(window, clientWidth), toPixelsY(window, clientHeight));
-}
-
-QFont dialogFont() {
-    return formFont();
 }
 
 void widenToFitText(QWidget& control) {

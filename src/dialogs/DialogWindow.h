@@ -8,9 +8,6 @@ namespace tavmeli {
 // of the taskbar, its content area fixed at the given size in twips.
 void makeFixedDialog(QWidget& window, int clientWidth, int clientHeight);
 
-// The font of the program's dialogs: a small sans serif, so the captions fit their places.
-QFont dialogFont();
-
 // Widens a control whose text would be cut off, keeping its place; others stay as they are.
 void widenToFitText(QWidget& control);
 

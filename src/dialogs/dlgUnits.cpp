@@ -1,5 +1,6 @@
 #include "dialogs/dlgUnits.h"
 
+#include "common/FormFont.h"
 #include "common/TwipsGeometry.h"
 #include "dialogs/DialogWindow.h"
 #include "dialogs/MeasurementUnits.h"
@@ -26,7 +27,7 @@ dlgUnits::dlgUnits(AppContext& context) : FormWindow<QWidget>(context) {
     setObjectName(QStringLiteral("dlgUnits"));
     setWindowTitle(QStringLiteral("Measurement units"));
     makeFixedDialog(*this, 6030, 3285);
-    setFont(dialogFont());
+    setFont(formFont());
 
     fraElevUnit = place(new QGroupBox(QStringLiteral("Elevation / Depth unit"), this),
                         QStringLiteral("fraElevUnit"), {240, 360, 5535, 975});

@@ -1,5 +1,6 @@
 #include "dialogs/frmAbout.h"
 
+#include "common/FormFont.h"
 #include "common/ProgramLogo.h"
 #include "common/TwipsGeometry.h"
 #include "dialogs/DialogWindow.h"
@@ -52,7 +53,7 @@ QFrame* separatorLine(QWidget* parent, const char* name, const QColor& colour, i
 frmAbout::frmAbout(AppContext& context) : FormWindow<QDialog>(context) {
     setObjectName(QStringLiteral("frmAbout"));
     makeFixedDialog(*this, kAboutWidth, kAboutHeight);
-    setFont(dialogFont());
+    setFont(formFont());
     const QString title = context.platform().program.title;
 
     // The logo keeps its own size and is centred at the top.

@@ -1,5 +1,6 @@
 #include "dialogs/frmRDProp.h"
 
+#include "common/FormFont.h"
 #include "common/TwipsGeometry.h"
 #include "dialogs/DialogWindow.h"
 
@@ -38,7 +39,7 @@ frmRDProp::frmRDProp(AppContext& context) : FormWindow<QWidget>(context) {
     setWindowTitle(QStringLiteral("Reduced depth properties"));
     setWindowFlags(Qt::Window);
     resizeTwips(*this, 9630, 3945);
-    setFont(dialogFont());
+    setFont(formFont());
 
     Picture1 = place(new ReducedDepthPicture(this), "Picture1", {120, 120, 5295, 3720});
 

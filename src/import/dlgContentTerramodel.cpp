@@ -10,13 +10,13 @@
 
 #include "app/Module1.h"
 #include "app/SettingsFile.h"
+#include "common/FormFont.h"
 #include "common/TwipsGeometry.h"
 #include "import/ColumnEditorRules.h"
 #include "import/Get_Regional.h"
 #include "import/WizardPage.h"
 #include "import/dlgBrowseTerramodel.h"
 #include "import/dlgTableTerramodel.h"
-#include "platform/FileAccess.h"
 
 namespace tavmeli {
 namespace {
@@ -152,10 +152,7 @@ dlgContentTerramodel::dlgContentTerramodel(AppContext& context) : FormWindow<QWi
 
     LabelFraConRegionsettings =
         pageLabel(this, "LabelFraConRegionsettings", "", {6480, 2280, 3915, 255});
-    QFont hintFont = LabelFraConRegionsettings->font();
-    hintFont.setPointSizeF(8.25);
-    hintFont.setBold(true);
-    LabelFraConRegionsettings->setFont(hintFont);
+    LabelFraConRegionsettings->setFont(formFont(8.25, true));
     QPalette hintPalette = LabelFraConRegionsettings->palette();
     hintPalette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
     LabelFraConRegionsettings->setPalette(hintPalette);
@@ -196,9 +193,7 @@ void dlgContentTerramodel::loadHandling() {
 }
 
 void dlgContentTerramodel::readColumnSettings() {
-    const std::optional<std::string> content = readWholeFile(SettingsFilePath(m_context));
-    const SettingsReading reading =
-        content ? readSettings(*content, SettingsKeys::ColumnsOnly) : SettingsReading{};
+    const SettingsReading reading = ReadSettingsFile(m_context, SettingsKeys::ColumnsOnly);
     for (const SettingAssignment& assignment : reading.assignments) {
         const int index = assignment.key == SettingKey::TextCol1 ? 1 : 2;
         HScrollCol[static_cast<std::size_t>(index)]->setValue(assignment.value);
