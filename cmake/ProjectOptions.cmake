@@ -3,7 +3,6 @@ add_library(tavmeli_options INTERFACE)
 target_compile_options(tavmeli_options INTERFACE
     -Wall -Wextra -Wpedantic -Werror
     -D_GLIBCXX_ASSERTIONS -fstack-protector-strong)
-target_include_directories(tavmeli_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(TAVMELI_SANITIZE)
     target_compile_options(tavmeli_options INTERFACE
@@ -13,10 +12,20 @@ else()
     target_compile_definitions(tavmeli_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
 
-# A widget-free logic library: plain C++ with the standard library only.
-function(tavmeli_logic_library name)
+# One layer of the program as a static library: core, platform, ui or app. A layer's headers are
+# reached only by targets that link it, so an include that points up the layers does not build.
+# Core's headers are included by their folder path inside src/core ("query/VolumeQuery.h"); the
+# other layers' by the layer's name ("platform/FileStore.h"), through a link in the build tree
+# that holds that one folder.
+function(tavmeli_layer name folder)
     add_library(${name} STATIC ${ARGN})
     target_link_libraries(${name} PUBLIC tavmeli_options)
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-    set_property(GLOBAL APPEND PROPERTY TAVMELI_LOGIC_TARGETS ${name})
+    if(folder STREQUAL "core")
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src/core)
+    else()
+        set(root ${PROJECT_BINARY_DIR}/layers/${folder})
+        file(MAKE_DIRECTORY ${root})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+        target_include_directories(${name} PUBLIC ${root})
+    endif()
 endfunction()

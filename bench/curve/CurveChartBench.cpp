@@ -7,10 +7,13 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "app/frmMainMenu.h"
+#include "app/main/MainWindow.h"
+
 #include "curve/StorageCurve.h"
-#include "platform/CurveChart.h"
-#include "support/FakePlatform.h"
+
+#include "ui/CurveChartView.h"
+
+#include "support/FakeServices.h"
 
 namespace tavmeli {
 namespace {
@@ -31,10 +34,10 @@ void fillMillionRows(TextGrid& grid) {
 void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     testing::TestApp app;
     AppContext& context = app.context();
-    frmMainMenu& main = context.forms().get<frmMainMenu>();
+    MainWindow& main = context.forms().get<MainWindow>();
     fillMillionRows(main.GridFraTESCalc->table());
     RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);
-    CurveChart& chart = *main.ChartFraTESCalc;
+    CurveChartView& chart = *main.ChartFraTESCalc;
     QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
 
     for (auto _ : state) {

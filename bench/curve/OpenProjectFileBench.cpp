@@ -10,12 +10,17 @@
 #include <vector>
 
 #include "../PeakMemory.h"
-#include "app/frmMainMenu.h"
-#include "curve/CurveChartRange.h"
+#include "app/main/MainWindow.h"
+
+#include "curve/CurveAxisRange.h"
+
 #include "curve/ProjectFile.h"
+
 #include "curve/StorageCurve.h"
-#include "platform/FileAccess.h"
-#include "support/FakePlatform.h"
+
+#include "platform/FileStore.h"
+
+#include "support/FakeServices.h"
 
 namespace tavmeli {
 namespace {
@@ -58,7 +63,7 @@ void BM_ReadProjectFileIntoTable(benchmark::State& state) {
         const auto bytes = readWholeFile(path);
         const bool ok = bytes && appendProjectFileRows(*bytes, table) &&
                         RebuildCurveChartData(table, chartData) &&
-                        curveChartRangeFromData(chartData, NumberFormat::point());
+                        curveChartRangeFromData(chartData, NumberSeparators::point());
         if (!ok || table.rows() != kRows + 1) {
             state.SkipWithError("the file did not read back");
             break;
@@ -72,8 +77,8 @@ BENCHMARK(BM_ReadProjectFileIntoTable)->Unit(benchmark::kMillisecond)->Iteration
 void BM_FileOpenCommand(benchmark::State& state) {
     const QString& path = projectFile();
     testing::TestApp app;
-    app.locale.format = NumberFormat::point();
-    frmMainMenu& window = app.forms().show<frmMainMenu>();
+    app.locale.format = NumberSeparators::point();
+    MainWindow& window = app.forms().show<MainWindow>();
     for (auto _ : state) {
         app.fileDialogs.choose(path);
         window.mnuFileOpen_Click();
@@ -92,8 +97,8 @@ BENCHMARK(BM_FileOpenCommand)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_GetVolumeAfterOpen(benchmark::State& state) {
     const QString& path = projectFile();
     testing::TestApp app;
-    app.locale.format = NumberFormat::point();
-    frmMainMenu& window = app.forms().show<frmMainMenu>();
+    app.locale.format = NumberSeparators::point();
+    MainWindow& window = app.forms().show<MainWindow>();
     std::vector<QString> levels;
     for (int i = 0; i < 1000; ++i) {
         levels.push_back(QString::number(100.0 + (i * 997 % 1000) * 0.9991, 'f', 4));

@@ -2,9 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "ReportGenerator.h"
-#include "import/CumulativeCurve.h"
-#include "import/DepthSlicing.h"
-#include "import/ReportLines.h"
+#include "import/CumulativeCurveBuilder.h"
+
+#include "import/DepthSlicer.h"
+
+#include "import/ReportParser.h"
 
 namespace tavmeli {
 namespace {
@@ -21,7 +23,7 @@ void BM_ImportPipeline(benchmark::State& state) {
                              slices);
         TextGrid grid;
         grid.setCols(2);
-        const bool written = writeCumulativeCurve(grid, slices, NumberFormat::point());
+        const bool written = writeCumulativeCurve(grid, slices, NumberSeparators::point());
         if (built != SliceBuild::Built || !written) {
             state.SkipWithError("the generated report did not import");
             return;

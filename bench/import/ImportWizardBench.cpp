@@ -8,12 +8,17 @@
 
 #include "../PeakMemory.h"
 #include "ReportGenerator.h"
-#include "app/SettingsFile.h"
-#include "app/frmMainMenu.h"
-#include "import/dlgBrowseTerramodel.h"
-#include "import/dlgContentTerramodel.h"
-#include "import/dlgTableTerramodel.h"
-#include "support/FakePlatform.h"
+#include "settings/SettingsFormat.h"
+
+#include "app/main/MainWindow.h"
+
+#include "app/import/ReportFilePage.h"
+
+#include "app/import/ColumnEndsPage.h"
+
+#include "app/import/DepthSlicesPage.h"
+
+#include "support/FakeServices.h"
 
 namespace tavmeli {
 namespace {
@@ -31,18 +36,18 @@ class Wizard {
                                  CalibrationOffsets{}));
         reportPath = app.pathInFolder(QStringLiteral("report.txt"));
         writeFile(reportPath, bench::generateReport(kDataLines));
-        app.locale.format = NumberFormat::point();
-        app.forms().show<frmMainMenu>();
+        app.locale.format = NumberSeparators::point();
+        app.forms().show<MainWindow>();
         settle();
     }
 
-    dlgBrowseTerramodel& browse() {
-        dlgBrowseTerramodel& page = app.forms().show<dlgBrowseTerramodel>();
+    ReportFilePage& browse() {
+        ReportFilePage& page = app.forms().show<ReportFilePage>();
         page.txtFile->setText(reportPath);
         return page;
     }
-    dlgContentTerramodel& content() { return *app.forms().find<dlgContentTerramodel>(); }
-    dlgTableTerramodel& table() { return *app.forms().find<dlgTableTerramodel>(); }
+    ColumnEndsPage& content() { return *app.forms().find<ColumnEndsPage>(); }
+    DepthSlicesPage& table() { return *app.forms().find<DepthSlicesPage>(); }
     bool failed() const { return !app.messages.shown.empty(); }
 
     static void settle() { QCoreApplication::processEvents(); }
@@ -140,7 +145,7 @@ void BM_SliceTableNext(benchmark::State& state) {
         w.table().cmdNext->click();
         Wizard::settle();
     }
-    const TextGrid& curve = w.app.forms().find<frmMainMenu>()->GridFraTESCalc->table();
+    const TextGrid& curve = w.app.forms().find<MainWindow>()->GridFraTESCalc->table();
     if (curve.rows() != kDataLines + 2) {
         state.SkipWithError("the curve does not hold every slice");
     }

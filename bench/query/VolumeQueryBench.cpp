@@ -7,6 +7,7 @@
 
 #include "../PeakMemory.h"
 #include "curve/StorageCurve.h"
+
 #include "query/VolumeQuery.h"
 
 namespace tavmeli {
@@ -46,10 +47,10 @@ void BM_QueryVolume(benchmark::State& state) {
     const TextGrid table = millionRowCurve();
     const std::vector<std::string> levels = levelTexts();
     CurveElevationIndex index;
-    queryVolume(levels[0], table, NumberFormat::point(), index);
+    queryVolume(levels[0], table, NumberSeparators::point(), index);
     for (auto _ : state) {
         for (const std::string& level : levels) {
-            QueryResult result = queryVolume(level, table, NumberFormat::point(), index);
+            QueryResult result = queryVolume(level, table, NumberSeparators::point(), index);
             if (result.outcome != QueryOutcome::Volume) {
                 state.SkipWithError("a query failed");
                 return;
@@ -71,7 +72,7 @@ void BM_FirstQueryAfterAChange(benchmark::State& state) {
     CurveElevationIndex index;
     for (auto _ : state) {
         table.setTextMatrix(1, 1, "0.000");
-        benchmark::DoNotOptimize(queryVolume("350.5", table, NumberFormat::point(), index));
+        benchmark::DoNotOptimize(queryVolume("350.5", table, NumberSeparators::point(), index));
     }
 }
 BENCHMARK(BM_FirstQueryAfterAChange)->Unit(benchmark::kMillisecond);

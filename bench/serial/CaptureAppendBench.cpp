@@ -4,8 +4,9 @@
 
 #include <QApplication>
 
-#include "serial/frmComm.h"
-#include "support/FakePlatform.h"
+#include "app/gauge/GaugeCaptureWindow.h"
+
+#include "support/FakeServices.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QString gaugeText(std::size_t characters) {
 void appendOneRead(benchmark::State& state, std::size_t held) {
     testing::TestApp app;
     AppContext& context = app.context();
-    frmComm& form = context.forms().show<frmComm>();
+    GaugeCaptureWindow& form = context.forms().show<GaugeCaptureWindow>();
     // The document counts a CR LF as one character; fill it to the wanted count.
     const std::size_t lines = held / static_cast<std::size_t>(kLine.size() - 1);
     form.appendRead(gaugeText(lines * static_cast<std::size_t>(kLine.size())).chopped(2));

@@ -2,12 +2,18 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/DisplayCheck.h"
-#include "app/Module1.h"
-#include "common/AppContext.h"
+#include "window/StartupEnvironment.h"
+
+#include "app/SettingsStore.h"
+
+#include "app/AppContext.h"
+
 #include "platform/NoRegistrySystemInfo.h"
-#include "platform/QtMessageBoxes.h"
-#include "platform/QtMousePointer.h"
+
+#include "ui/QtMessageService.h"
+
+#include "ui/QtMousePointer.h"
+
 #include "platform/QtSerialPort.h"
 
 int main(int argc, char* argv[]) {
@@ -21,13 +27,13 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const ProgramInfo program = ProgramInfo::ofRunningProgram();
-    QtMessageBoxes messages(program.title);
+    QtMessageService messages(program.title);
     QtMousePointer pointer;
     QtLocaleInfo locale;
-    QtFileDialogs fileDialogs;
+    QtFileDialogService fileDialogs;
     NoRegistrySystemInfo systemInfo;
     QtSerialPorts serialPorts(program.folder);
-    const Platform platform{messages, pointer,    locale,     fileDialogs,
+    const Services platform{messages, pointer,    locale,     fileDialogs,
                             program,  systemInfo, serialPorts};
     int exitCode = 0;
     {

@@ -4,7 +4,7 @@
 
 namespace tavmeli {
 
-NumberFormat QtLocaleInfo::numberFormat() const {
+NumberSeparators QtLocaleInfo::numberSeparators() const {
     const QLocale locale = QLocale::system();
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }

@@ -2,7 +2,7 @@
 
 #include <QDate>
 
-#include "common/NumberFormat.h"
+#include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
 
@@ -10,13 +10,13 @@ namespace tavmeli {
 class LocaleInfo {
   public:
     virtual ~LocaleInfo() = default;
-    virtual NumberFormat numberFormat() const = 0;
+    virtual NumberSeparators numberSeparators() const = 0;
     virtual QDate today() const = 0;
 };
 
 class QtLocaleInfo final : public LocaleInfo {
   public:
-    NumberFormat numberFormat() const override;
+    NumberSeparators numberSeparators() const override;
     QDate today() const override { return QDate::currentDate(); }
 };
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "common/ProgramVersion.h"
+#include "program/ProgramVersion.h"
 
 namespace tavmeli {
 

@@ -2,8 +2,9 @@
 
 #include <QDir>
 
-#include "platform/FileAccess.h"
-#include "platform/SerialDeviceMap.h"
+#include "platform/FileStore.h"
+
+#include "gauge/SerialDeviceMap.h"
 
 namespace tavmeli {
 namespace {

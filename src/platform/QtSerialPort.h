@@ -4,7 +4,8 @@
 #include <QSerialPort>
 
 #include "platform/SerialPort.h"
-#include "platform/SerialSettings.h"
+
+#include "gauge/SerialSettings.h"
 
 namespace tavmeli {
 

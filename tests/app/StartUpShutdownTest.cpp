@@ -3,10 +3,13 @@
 #include <QtTest>
 #include <csignal>
 
-#include "app/Module1.h"
-#include "app/frmMainMenu.h"
-#include "app/frmSplash.h"
-#include "support/FakePlatform.h"
+#include "app/SettingsStore.h"
+
+#include "app/main/MainWindow.h"
+
+#include "app/splash/SplashScreen.h"
+
+#include "support/FakeServices.h"
 
 namespace tavmeli {
 namespace {
@@ -19,12 +22,12 @@ const QByteArray kSettings =
 std::vector<std::string>* g_unloads = nullptr;
 
 // A window loaded after the main window, to see the order of the shutdown.
-class LaterWindow final : public FormWindow<QWidget> {
+class LaterWindow final : public ManagedWindow<QWidget> {
   public:
-    using FormWindow<QWidget>::FormWindow;
+    using ManagedWindow<QWidget>::ManagedWindow;
 
   protected:
-    void unloadHandling() override { g_unloads->push_back("later"); }
+    void onClosing() override { g_unloads->push_back("later"); }
 };
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -49,7 +52,7 @@ class StartUpShutdownTest : public QObject {
         app.state().calibrationChanged = true;
         Main(app.context());
 
-        auto* splash = app.forms().find<frmSplash>();
+        auto* splash = app.forms().find<SplashScreen>();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.10"));
         QCOMPARE(splash->lblCompanyProduct->text(), QStringLiteral("Tavmeli"));
@@ -96,7 +99,7 @@ class StartUpShutdownTest : public QObject {
             QCOMPARE(int(app.state().calibration.gridLeft), c.gridLeft);
             QCOMPARE(int(app.state().calibration.gridTop), 0);
             QVERIFY(!app.state().calibrationChanged);
-            QVERIFY(app.forms().isLoaded<frmSplash>());
+            QVERIFY(app.forms().isLoaded<SplashScreen>());
         }
     }
 
@@ -105,9 +108,9 @@ class StartUpShutdownTest : public QObject {
             testing::TestApp app;
             writeFile(app.pathInFolder("settings.ini"), kSettings);
             Main(app.context());
-            QTest::keyClick(app.forms().find<frmSplash>(), Qt::Key_Shift);
+            QTest::keyClick(app.forms().find<SplashScreen>(), Qt::Key_Shift);
             QVERIFY(!app.programEnded());
-            QTest::keyClick(app.forms().find<frmSplash>(), key);
+            QTest::keyClick(app.forms().find<SplashScreen>(), key);
             QVERIFY(app.programEnded());
             QVERIFY(app.forms().loadedInOrder().empty());
             QVERIFY(readFile(app.pathInFolder("settings.ini")) == kSettings);
@@ -119,17 +122,17 @@ class StartUpShutdownTest : public QObject {
         for (const bool onTheLine : {false, true}) {
             testing::TestApp app;
             Main(app.context());
-            auto* splash = app.forms().find<frmSplash>();
+            auto* splash = app.forms().find<SplashScreen>();
             const QPoint at = onTheLine ? splash->Line1->geometry().center() : QPoint(10, 10);
             QWidget* target = splash->Frame1->childAt(at);
             QTest::mouseClick(target ? target : splash->Frame1, Qt::LeftButton, {},
                               target ? target->mapFrom(splash->Frame1, at) : at);
             QVERIFY(!splash->isVisible());
-            QVERIFY(app.forms().isLoaded<frmSplash>());
-            auto* main = app.forms().find<frmMainMenu>();
+            QVERIFY(app.forms().isLoaded<SplashScreen>());
+            auto* main = app.forms().find<MainWindow>();
             QVERIFY(main && main->isVisible());
 
-            app.forms().unload<frmMainMenu>();
+            app.forms().unload<MainWindow>();
             QVERIFY(app.programEnded());
         }
     }
@@ -137,11 +140,11 @@ class StartUpShutdownTest : public QObject {
     void clicksOnTheLogoDoNothing() {
         testing::TestApp app;
         Main(app.context());
-        auto* splash = app.forms().find<frmSplash>();
+        auto* splash = app.forms().find<SplashScreen>();
         QTest::mouseClick(splash->imgLogo, Qt::LeftButton);
         QTest::mouseClick(splash->lblVersion, Qt::LeftButton);
         QVERIFY(splash->isVisible());
-        QVERIFY(!app.forms().isLoaded<frmMainMenu>());
+        QVERIFY(!app.forms().isLoaded<MainWindow>());
     }
 
     void exitAndTheCloseBoxShutDownInReverseLoadOrder() {
@@ -151,9 +154,9 @@ class StartUpShutdownTest : public QObject {
             testing::TestApp app;
             writeFile(app.pathInFolder("settings.ini"), kSettings);
             Main(app.context());
-            QTest::mouseClick(app.forms().find<frmSplash>()->Frame1, Qt::LeftButton, {},
+            QTest::mouseClick(app.forms().find<SplashScreen>()->Frame1, Qt::LeftButton, {},
                               QPoint(5, 5));
-            auto* main = app.forms().find<frmMainMenu>();
+            auto* main = app.forms().find<MainWindow>();
             app.forms().show<LaterWindow>();
             if (useCloseBox) {
                 main->close();
@@ -175,7 +178,7 @@ class StartUpShutdownTest : public QObject {
         Main(app.context());
         app.state().calibration = {1, 2, 3, 4};
         app.state().calibrationChanged = true;
-        app.forms().unload<frmSplash>();
+        app.forms().unload<SplashScreen>();
         QVERIFY(app.programEnded());
         QCOMPARE(readFile(app.pathInFolder("settings.ini")),
                  QByteArray("\"[ TextCol_1 ]\"\r\n12\r\n\"[ TextCol_2 ]\"\r\n34\r\n"
@@ -192,7 +195,7 @@ class StartUpShutdownTest : public QObject {
         QVERIFY(QDir(app.folder()).mkdir("settings.ini"));
         app.state().calibrationChanged = true;
         app.state().calibration.gridTop = 9;
-        app.forms().unload<frmSplash>();
+        app.forms().unload<SplashScreen>();
         QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
         QCOMPARE(int(app.state().calibration.gridTop), 9);
         QVERIFY(app.programEnded());

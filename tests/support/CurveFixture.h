@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/frmMainMenu.h"
-#include "common/NumberText.h"
+#include "app/main/MainWindow.h"
+
+#include "numbers/NumberText.h"
+
 #include "curve/StorageCurve.h"
-#include "support/FakePlatform.h"
+
+#include "support/FakeServices.h"
 
 namespace tavmeli::testing {
 
@@ -25,7 +28,7 @@ inline std::string localeText(const TestApp& app, std::string text) {
 }
 
 // Fills the main window's table with the rows and rebuilds CurveChartData, as File › Open does.
-inline void fillCurve(TestApp& app, frmMainMenu& main, const std::vector<CurveRow>& rows) {
+inline void fillCurve(TestApp& app, MainWindow& main, const std::vector<CurveRow>& rows) {
     TextGrid& grid = main.GridFraTESCalc->table();
     ResetStorageCurve(grid, CurveReset::Open);
     for (const auto& [elevation, volume] : rows) {
@@ -35,7 +38,7 @@ inline void fillCurve(TestApp& app, frmMainMenu& main, const std::vector<CurveRo
 }
 
 // The level box and the result box as a successful query leaves them.
-inline void enterQueried(TestApp& app, frmMainMenu& main, const std::string& level, double volume) {
+inline void enterQueried(TestApp& app, MainWindow& main, const std::string& level, double volume) {
     main.txtElevUser->setText(QString::fromStdString(localeText(app, level)));
     main.txtVolume->setText(QString::fromStdString(formatFixed3(volume, app.locale.format)));
 }

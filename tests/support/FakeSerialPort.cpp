@@ -1,6 +1,6 @@
 #include "support/FakeSerialPort.h"
 
-#include "platform/SerialSettings.h"
+#include "gauge/SerialSettings.h"
 
 namespace tavmeli::testing {
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "app/WindowRegistry.h"
+
+#include "settings/ProgramState.h"
+
+#include "app/Services.h"
+
+namespace tavmeli {
+
+// Everything a window reaches beyond itself: the platform services, the state the program's
+// windows share, and the loaded windows.
+class AppContext {
+  public:
+    AppContext(Services platform, std::function<void()> onProgramEnd);
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    Services& services() { return m_services; }
+    ProgramState& state() { return m_state; }
+    WindowRegistry& forms() { return m_forms; }
+
+    // A message box with the program's title as caption.
+    MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                          MessageIcon icon = MessageIcon::None) {
+        return m_services.messages.show(text, buttons, icon);
+    }
+
+    // Called when no window is left loaded.
+    void endProgram();
+    bool programEnded() const { return m_ended; }
+
+  private:
+    Services m_services;
+    ProgramState m_state;
+    std::function<void()> m_onProgramEnd;
+    bool m_ended = false;
+    WindowRegistry m_forms;  // last, so windows go before the state they use
+};
+
+}  // namespace tavmeli

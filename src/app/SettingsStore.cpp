@@ -1,0 +1,82 @@
+#include "app/SettingsStore.h"
+
+#include "settings/SettingsFormat.h"
+
+#include "app/splash/SplashScreen.h"
+
+#include "app/AppContext.h"
+
+#include "app/import/ColumnEndsPage.h"
+
+#include "platform/FileStore.h"
+
+namespace tavmeli {
+
+QString SettingsFilePath(AppContext& context) {
+    return context.services().program.pathInFolder(QStringLiteral("settings.ini"));
+}
+
+void Main(AppContext& context) {
+    context.forms().show<SplashScreen>();
+    ReadSettingsAtStartUp(context);
+}
+
+SettingsReading ReadSettingsFile(AppContext& context, SettingsKeys keys) {
+    const std::optional<std::string> content = readWholeFile(SettingsFilePath(context));
+    return content ? readSettings(*content, keys) : SettingsReading{};
+}
+
+void WriteSettings(AppContext& context) {
+    const ProgramState& state = context.state();
+    const std::string text = formatSettings(state.columnEnds, state.calibration);
+    if (!replaceFileContent(SettingsFilePath(context), text)) {
+        context.message(QString::fromLatin1(kSettingsWriteError));
+    }
+}
+
+void HandColumnValueToEditor(AppContext& context, int column, const std::string& text) {
+    // Touching the column editor loads it; its number box applies the text.
+    context.forms().get<ColumnEndsPage>().TextCol[column == 1 ? 1 : 2]->setText(
+        QString::fromStdString(text));
+}
+
+void HandColumnEndToEditor(AppContext& context, int column, std::int16_t value) {
+    // Through the editor's scroll bar: a value it already shows changes nothing.
+    context.forms().get<ColumnEndsPage>().HScrollCol[column == 1 ? 1 : 2]->setValue(value);
+}
+
+void ReadSettingsAtStartUp(AppContext& context) {
+    ProgramState& state = context.state();
+    const SettingsReading reading = ReadSettingsFile(context, SettingsKeys::All);
+    for (const SettingAssignment& assignment : reading.assignments) {
+        switch (assignment.key) {
+            case SettingKey::TextCol1:
+                HandColumnEndToEditor(context, 1, assignment.value);
+                break;
+            case SettingKey::TextCol2:
+                HandColumnEndToEditor(context, 2, assignment.value);
+                break;
+            case SettingKey::GridLeft:
+                state.calibration.gridLeft = assignment.value;
+                break;
+            case SettingKey::GridRight:
+                state.calibration.gridRight = assignment.value;
+                break;
+            case SettingKey::GridTop:
+                state.calibration.gridTop = assignment.value;
+                break;
+            case SettingKey::GridBottom:
+                state.calibration.gridBottom = assignment.value;
+                break;
+        }
+    }
+    if (!reading.complete) {
+        context.message(QString::fromLatin1(kSettingsReadError));
+        HandColumnValueToEditor(context, 1, std::to_string(kDefaultColumnEnd1));
+        HandColumnValueToEditor(context, 2, std::to_string(kDefaultColumnEnd2));
+        return;
+    }
+    state.calibrationChanged = false;
+}
+
+}  // namespace tavmeli

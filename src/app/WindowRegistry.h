@@ -1,0 +1,84 @@
+#pragma once
+
+#include <typeindex>
+#include <vector>
+
+#include "app/RegisteredWindow.h"
+
+namespace tavmeli {
+
+class AppContext;
+
+// The loaded windows in load order. A window type has at most one loaded instance, created with
+// the application context; touching a window that is not loaded loads it. The program ends when
+// the last loaded window is unloaded.
+class WindowRegistry {
+  public:
+    explicit WindowRegistry(AppContext& context) : m_context(context) {}
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // The loaded instance of T, loading it (and running its load handling) first if needed.
+    template <class T>
+    T& get() {
+        if (T* loaded = find<T>()) {
+            return *loaded;
+        }
+        auto* form = new T(m_context);
+        m_loaded.push_back({std::type_index(typeid(T)), form});
+        static_cast<RegisteredWindow*>(form)->onOpened();
+        return *form;
+    }
+
+    template <class T>
+    T* find() const {
+        for (const Entry& entry : m_loaded) {
+            if (entry.type == std::type_index(typeid(T))) {
+                return static_cast<T*>(entry.form);
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    bool isLoaded() const {
+        return find<T>() != nullptr;
+    }
+
+    // Loads T if needed and shows it as an ordinary, non-modal window in front.
+    template <class T>
+    T& show() {
+        T& form = get<T>();
+        showForm(form);
+        return form;
+    }
+
+    template <class T>
+    void unload() {
+        if (T* form = find<T>()) {
+            unload(*form);
+        }
+    }
+
+    // Runs the window's unload handling, then discards it. A window already being unloaded is
+    // left alone, so an unload handling may ask for its own window's unload without effect.
+    void unload(RegisteredWindow& form);
+
+    bool isLoaded(const RegisteredWindow& form) const;
+    bool isUnloading(const RegisteredWindow& form) const { return form.m_unloading; }
+    std::vector<RegisteredWindow*> loadedInOrder() const;
+
+  private:
+    struct Entry {
+        std::type_index type;
+        RegisteredWindow* form;
+    };
+
+    static void showForm(RegisteredWindow& form);
+
+    AppContext& m_context;
+    std::vector<Entry> m_loaded;
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,119 @@
+#include "app/import/ReportFilePage.h"
+
+#include <QFile>
+#include <array>
+
+#include "ui/FixedGeometry.h"
+
+#include "import/ReportParser.h"
+
+#include "app/import/WizardPage.h"
+
+#include "app/import/ColumnEndsPage.h"
+
+#include "ui/FileDialogService.h"
+
+namespace tavmeli {
+namespace {
+
+// Reads the report piece by piece; false when it cannot be opened or read, with the lines kept
+// before the failure in `kept`.
+bool readReportLines(const QString& path, std::string& kept) {
+    ReportLineFilter filter;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        kept.clear();
+        return false;
+    }
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        const qint64 count = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (count < 0) {
+            kept = filter.takeKept();
+            return false;
+        }
+        if (count == 0) {
+            break;
+        }
+        filter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
+    }
+    filter.finish();
+    kept = filter.takeKept();
+    return true;
+}
+
+}  // namespace
+
+ReportFilePage::ReportFilePage(AppContext& context) : ManagedWindow<QWidget>(context) {
+    setUpWizardPage(*this, "dlgBrowseTerramodel", "Terramodel source file");
+
+    lblFilePath = new QLabel(QStringLiteral("File:"), this);
+    lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
+    lblFilePath->setAlignment(Qt::AlignCenter);
+    setGeometryTwips(*lblFilePath, 120, 840, 855, 375);
+
+    txtFile = new QLineEdit(this);
+    txtFile->setObjectName(QStringLiteral("txtFile"));
+    txtFile->setAccessibleName(QStringLiteral("File:"));
+    setGeometryTwips(*txtFile, 1080, 840, 7575, 375);
+    lblFilePath->setBuddy(txtFile);
+
+    cmdBrowse = wizardButton(*this, "cmdBrowse", "Browse...", {8880, 840, 1095, 375});
+    cmdNext = wizardButton(*this, "cmdNext", "Next", kNextButton);
+    cmdCancel = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
+    Line1 = wizardRule(*this);
+
+    connect(cmdBrowse, &QPushButton::clicked, this, &ReportFilePage::cmdBrowse_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &ReportFilePage::cmdNext_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &ReportFilePage::cmdCancel_Click);
+}
+
+void ReportFilePage::cmdBrowse_Click() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.filter = QStringLiteral("Files(*.txt)|*.txt");
+    request.defaultExt = QStringLiteral("txt");
+    request.title = QStringLiteral("Open File");
+    request.flags = FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist;
+    request.fileName = m_dialogFileName;
+    const FileDialogResult result = m_context.services().fileDialogs.show(request);
+    switch (result.outcome) {
+        case FileDialogOutcome::Chosen:
+            m_dialogFileName = result.fileName;
+            break;
+        case FileDialogOutcome::Cancelled:
+            // A cancel leaves the dialog's name from before, which the box then shows.
+            break;
+        case FileDialogOutcome::Failed:
+            m_context.message(QStringLiteral("Error opening file"), MessageButtons::Ok,
+                              MessageIcon::Exclamation);
+            return;
+    }
+    txtFile->setText(m_dialogFileName);
+}
+
+void ReportFilePage::cmdNext_Click() {
+    MousePointer& pointer = m_context.services().pointer;
+    pointer.set(MousePointerShape::Hourglass);
+    const QString path = txtFile->text();
+    // The box is filled once with the whole kept text, which replaces what it held.
+    ColumnEndsPage& content = m_context.forms().get<ColumnEndsPage>();
+    std::string kept;
+    const bool read = readReportLines(path, kept);
+    content.setTextEditText(kept);
+    pointer.set(MousePointerShape::Normal);
+    if (!read) {
+        m_context.message(QStringLiteral("There is an error opening the file"));
+        return;
+    }
+    hide();
+    m_context.forms().show<ColumnEndsPage>();
+    content.setWindowTitle(content.loadCaption() + QStringLiteral(" => ") + path);
+    content.raise();
+}
+
+void ReportFilePage::cmdCancel_Click() {
+    m_context.forms().unload(*this);
+}
+
+}  // namespace tavmeli

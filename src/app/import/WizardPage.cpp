@@ -1,0 +1,41 @@
+#include "app/import/WizardPage.h"
+
+#include "ui/AppFont.h"
+
+#include "ui/FixedGeometry.h"
+
+namespace tavmeli {
+
+void setUpWizardPage(QWidget& page, const char* objectName, const char* caption) {
+    page.setObjectName(QString::fromLatin1(objectName));
+    page.setWindowTitle(QString::fromLatin1(caption));
+    page.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint);
+    // The pages' controls use the small dialog font their places were laid out for.
+    page.setFont(appFont());
+    resizeTwips(page, 10485, 3540);
+    page.setFixedSize(page.size());
+    moveTwips(page, 2760, 3750);
+}
+
+QFrame* wizardRule(QWidget& page) {
+    auto* rule = new QFrame(&page);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setAutoFillBackground(true);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button).darker(115));
+    rule->setPalette(palette);
+    rule->setGeometry(0, toPixelsY(page, 3000) - 1, toPixelsX(page, 10440), 2);
+    return rule;
+}
+
+QPushButton* wizardButton(QWidget& page, const char* objectName, const char* caption,
+                          const TwipsRect& rect) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), &page);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    setGeometryTwips(*button, rect);
+    return button;
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,26 @@
+// The calibration panel's opening button.
+#include "app/main/MainWindow.h"
+
+#include "ui/FixedGeometry.h"
+
+#include "ui/CalibrationMarker.h"
+
+#include "app/main/CalibrationPanel.h"
+
+namespace tavmeli {
+
+void MainWindow::buildCalibrationPanel() {
+    UserCtlCalib = new CalibrationMarker(FrameTES);
+    UserCtlCalib->setObjectName(QStringLiteral("UserCtlCalib"));
+    resizeTwips(*UserCtlCalib, 375, 495);
+    UserCtlCalib->hide();
+    FrameCalibrate = new CalibrationPanel(FrameTES, m_context, *ChartFraTESCalc, *UserCtlCalib);
+    // The marker lies above the panel.
+    UserCtlCalib->raise();
+}
+
+void MainWindow::ComCalibrate_Click() {
+    FrameCalibrate->openPanel();
+}
+
+}  // namespace tavmeli

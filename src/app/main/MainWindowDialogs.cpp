@@ -1,0 +1,24 @@
+// File › Measurement units, File › Reduced depth properties and About.
+#include "app/main/MainWindow.h"
+
+#include "app/dialogs/UnitsDialog.h"
+
+#include "app/dialogs/AboutDialog.h"
+
+#include "app/dialogs/ReducedDepthDialog.h"
+
+namespace tavmeli {
+
+void MainWindow::mnuFileUnits_Click() {
+    m_context.forms().show<UnitsDialog>();
+}
+
+void MainWindow::mnuFileRDProp_Click() {
+    m_context.forms().show<ReducedDepthDialog>();
+}
+
+void MainWindow::mnuAbout_Click() {
+    m_context.forms().show<AboutDialog>();
+}
+
+}  // namespace tavmeli

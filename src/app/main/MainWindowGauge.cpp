@@ -1,0 +1,13 @@
+// Tide Data › Comm. Properties › Valeport Model 780.
+#include "app/main/MainWindow.h"
+
+#include "app/gauge/GaugeCaptureWindow.h"
+
+namespace tavmeli {
+
+// Shows the capture window; when it is already loaded its port, text and capture go on.
+void MainWindow::mnuTideGaugeValeport780_Click() {
+    m_context.forms().show<GaugeCaptureWindow>();
+}
+
+}  // namespace tavmeli

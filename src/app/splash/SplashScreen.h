@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/ClickableFrame.h"
+
+#include "app/ManagedWindow.h"
+
+namespace tavmeli {
+
+// The splash window. It stays loaded, hidden, for the whole run once clicked; unloading it is the
+// program's shutdown.
+class SplashScreen final : public ManagedWindow<QFrame> {
+    Q_OBJECT
+  public:
+    explicit SplashScreen(AppContext& context);
+
+    ClickableFrame* Frame1;
+    QFrame* Line1;
+    QLabel* imgLogo;
+    QLabel* lblCompanyProduct;
+    QLabel* lblVersion;
+
+  protected:
+    void onOpened() override;
+    void onClosing() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void Frame1_Click();
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "numbers/NumberSeparators.h"
+
+#include "settings/ProgramState.h"
+
+#include "curve/CurveAxisRange.h"
+
+#include "chart/ChartAxes.h"
+
+namespace tavmeli {
+
+// The curve's points for the chart, (volume, elevation) read with the locale-aware conversion.
+// Rows whose texts are not numbers have no point.
+std::vector<ChartPoint> curveChartPoints(const CurveChartData& data,
+                                         const NumberSeparators& format);
+
+}  // namespace tavmeli

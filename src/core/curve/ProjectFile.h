@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "curve/TextGrid.h"
+
+namespace tavmeli {
+
+// Project files (*.acv): one line per data row of the storage curve, every cell followed by ","
+// and every line by CR LF. Cells are written exactly as they stand; only a cell that would not
+// read back as itself (one holding a comma or a line break, or one that begins and ends like a
+// quoted cell) is written in double quotes with its own quotes doubled.
+
+// The file's bytes for the table's data rows (row 1 to the last, every column).
+std::string projectFileText(const TextGrid& grid);
+
+// Appends one table row per line of the file: the line's first two fields, the rest ignored.
+// A line is CR LF, LF or CR terminated; the last one may lack its terminator. Stops at the first
+// line that holds no field separator (an empty line too) and returns false; the rows read before
+// it stay in the table. A text without lines appends nothing and succeeds.
+bool appendProjectFileRows(std::string_view bytes, TextGrid& grid);
+
+}  // namespace tavmeli

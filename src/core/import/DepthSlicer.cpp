@@ -1,0 +1,68 @@
+#include "import/DepthSlicer.h"
+
+#include <algorithm>
+
+#include "import/ReportParser.h"
+
+namespace tavmeli {
+namespace {
+
+std::string_view charactersFrom(std::string_view line, std::size_t start, std::size_t count) {
+    if (start >= line.size()) {
+        return {};
+    }
+    return line.substr(start, count);
+}
+
+}  // namespace
+
+std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, int columnEnd2) {
+    const auto c1 = static_cast<std::size_t>(std::max(columnEnd1, 0));
+    const auto c2 = static_cast<std::size_t>(std::max(columnEnd2, 0));
+    const std::string_view column1 = trimSpaces(line.substr(0, std::min(c1, line.size())));
+    const std::size_t firstSpace = column1.find(' ');
+    if (firstSpace == std::string_view::npos) {
+        return std::nullopt;
+    }
+    DepthSlice slice;
+    slice.initialDepth = column1.substr(0, firstSpace);
+    slice.endDepth = column1.substr(column1.rfind(' ') + 1);
+    if (c2 > c1) {
+        slice.cutVolume = trimSpaces(charactersFrom(line, c1, c2 - c1));
+    }
+    slice.fillVolume = trimSpaces(charactersFrom(line, c2, std::string_view::npos));
+    return slice;
+}
+
+SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
+                            std::vector<DepthSlice>& slices) {
+    slices.assign(1, DepthSlice{});
+    if (columns.columnEnd1 >= columns.columnEnd2) {
+        return SliceBuild::ColumnsOutOfOrder;
+    }
+    // Every piece before a CR LF is a line; the rest after the last CR LF is not parsed.
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    slices.reserve(lines + 2);
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
+         end = text.find("\r\n", start)) {
+        std::optional<DepthSlice> slice =
+            cutReportLine(text.substr(start, end - start), columns.columnEnd1, columns.columnEnd2);
+        if (!slice) {
+            slices.resize(1);
+            return SliceBuild::LineNotCut;
+        }
+        slices.push_back(std::move(*slice));
+        start = end + 2;
+    }
+    DepthSlice closing;
+    closing.initialDepth = slices.back().endDepth;
+    slices.push_back(std::move(closing));
+    return SliceBuild::Built;
+}
+
+}  // namespace tavmeli

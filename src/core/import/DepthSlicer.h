@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "settings/ProgramState.h"
+
+namespace tavmeli {
+
+// Cuts one report line: column 1 is the first columnEnd1 characters, column 2 the characters after
+// them up to columnEnd2, column 3 the rest. The depths are the first and the last space-separated
+// token of column 1 (trimmed); the volumes are columns 2 and 3, trimmed. Fails when column 1 holds
+// no space.
+std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, int columnEnd2);
+
+enum class SliceBuild { Built, ColumnsOutOfOrder, LineNotCut };
+
+// Rebuilds the slice list from the kept-lines text: element 0 unused, one slice per CR LF ended
+// line, then the closing slice that starts at the last line's end depth. On a failure the list
+// holds element 0 alone.
+SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
+                            std::vector<DepthSlice>& slices);
+
+}  // namespace tavmeli

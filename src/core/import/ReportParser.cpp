@@ -1,0 +1,69 @@
+#include "import/ReportParser.h"
+
+namespace tavmeli {
+
+std::string_view trimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+void ReportLineFilter::feed(std::string_view bytes) {
+    while (!bytes.empty()) {
+        if (m_afterCarriageReturn) {
+            m_afterCarriageReturn = false;
+            if (bytes.front() == '\n') {
+                bytes.remove_prefix(1);
+                continue;
+            }
+        }
+        std::size_t end = 0;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+            ++end;
+        }
+        if (end == bytes.size()) {
+            m_line.append(bytes);
+            return;
+        }
+        m_afterCarriageReturn = bytes[end] == '\r';
+        if (m_line.empty()) {
+            keepLine(bytes.substr(0, end));
+        } else {
+            m_line.append(bytes.substr(0, end));
+            endLine();
+        }
+        bytes.remove_prefix(end + 1);
+    }
+}
+
+void ReportLineFilter::finish() {
+    if (!m_line.empty()) {
+        endLine();
+    }
+    m_afterCarriageReturn = false;
+}
+
+void ReportLineFilter::endLine() {
+    keepLine(m_line);
+    m_line.clear();
+}
+
+void ReportLineFilter::keepLine(std::string_view line) {
+    line = trimSpaces(line);
+    if (line.find('>') != std::string_view::npos) {
+        m_kept.append(line);
+        m_kept.append("\r\n");
+    }
+}
+
+std::string keepReportLines(std::string_view report) {
+    ReportLineFilter filter;
+    filter.feed(report);
+    filter.finish();
+    return filter.takeKept();
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "numbers/NumberSeparators.h"
+
+#include "curve/TextGrid.h"
+
+#include "query/CurveElevationIndex.h"
+
+namespace tavmeli {
+
+enum class VolumeStatus {
+    Ok,          // the volume at the level
+    NoRowAbove,  // no data row lies above the level: the volume is 0
+    NoRowBelow,  // the level lies below the first row, which has no row before it
+    NotANumber,  // a cell that the interpolation reads is not a number
+};
+
+struct VolumeResult {
+    VolumeStatus status = VolumeStatus::NoRowAbove;
+    double volume = 0;
+};
+
+// The cumulative volume at the level, interpolated linearly between the two data rows around it
+// and rounded to three decimals (formatted "0.000" and read back). A level equal to the last
+// row's elevation gets the last row's volume; otherwise the upper row is the first one whose
+// elevation is strictly greater than the level, so a level equal to a row's elevation gets that
+// row's volume. Every cell is read with the locale-aware conversion.
+VolumeResult InterpolateVolume(double level, const TextGrid& grid, const NumberSeparators& format,
+                               CurveElevationIndex& index);
+
+}  // namespace tavmeli

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "numbers/NumberSeparators.h"
+
+#include "curve/TextGrid.h"
+
+#include "query/CurveElevationIndex.h"
+
+namespace tavmeli {
+
+// What a volume query for a typed level comes to; the window shows the message that goes with it.
+enum class QueryOutcome {
+    Volume,           // volumeText holds the volume, "0.000"
+    EmptyLevel,       // nothing typed
+    NoCurveData,      // the table has no data row
+    BelowMinimum,     // the level lies below the first row's elevation
+    AboveMaximum,     // the level lies above the last row's elevation
+    LevelNotANumber,  // the level passed the checks but is not a number
+    CurveNotANumber,  // a cell that the query reads is not a number
+};
+
+struct QueryResult {
+    QueryOutcome outcome = QueryOutcome::EmptyLevel;
+    std::string volumeText;
+};
+
+// The query for the typed level (UTF-8): an empty text is refused; the level's leading number is
+// checked against the first and the last row's elevation (equal passes); then the locale-aware
+// reading of the level is interpolated on the curve.
+QueryResult queryVolume(std::string_view levelText, const TextGrid& grid,
+                        const NumberSeparators& format, CurveElevationIndex& index);
+
+}  // namespace tavmeli

@@ -1,0 +1,159 @@
+#include "ui/CurveChartView.h"
+
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <cmath>
+
+#include "units/Twips.h"
+
+#include "chart/ChartDecimation.h"
+
+namespace tavmeli {
+namespace {
+
+// Curves with at most this many points show a marker on each point, so a single point is seen.
+constexpr std::size_t kMarkedPointsLimit = 60;
+
+}  // namespace
+
+CurveChartView::CurveChartView(QWidget* parent)
+    : QChartView(parent),
+      m_chart(new QChart),
+      m_series(new QLineSeries),
+      m_axisX(new QValueAxis),
+      m_axisY(new QValueAxis) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHint(QPainter::Antialiasing);
+
+    m_chart->legend()->hide();
+    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setLocalizeNumbers(true);
+    m_chart->addSeries(m_series);
+    m_chart->addAxis(m_axisX, Qt::AlignBottom);
+    m_chart->addAxis(m_axisY, Qt::AlignLeft);
+    m_series->attachAxis(m_axisX);
+    m_series->attachAxis(m_axisY);
+    m_series->setMarkerSize(6);
+    for (QValueAxis* axis : {m_axisX, m_axisY}) {
+        axis->setTickCount(6);
+    }
+    setChart(m_chart);
+    applyRange(Axis::X);
+    applyRange(Axis::Y);
+}
+
+void CurveChartView::setXYChartType() {
+    // Nothing to switch: the line series over two value axes is the XY chart.
+}
+
+QValueAxis* CurveChartView::axisOf(Axis axis) const {
+    return axis == Axis::X ? m_axisX : m_axisY;
+}
+
+void CurveChartView::setAxisTitle(Axis axis, const QString& title) {
+    axisOf(axis)->setTitleText(title);
+}
+
+QString CurveChartView::axisTitle(Axis axis) const {
+    return axisOf(axis)->titleText();
+}
+
+void CurveChartView::setAxisMaximum(Axis axis, double maximum) {
+    m_requested[index(axis)].maximum = maximum;
+    applyRange(axis);
+}
+
+void CurveChartView::setAxisMinimum(Axis axis, double minimum) {
+    m_requested[index(axis)].minimum = minimum;
+    applyRange(axis);
+}
+
+AxisDisplay CurveChartView::axisShown(Axis axis) const {
+    const Range& range = m_requested[index(axis)];
+    return axisDisplay(range.minimum, range.maximum);
+}
+
+void CurveChartView::applyRange(Axis axis) {
+    const AxisDisplay shown = axisShown(axis);
+    QValueAxis* valueAxis = axisOf(axis);
+    valueAxis->setRange(shown.low, shown.high);
+    valueAxis->setReverse(shown.reversed);
+    if (axis == Axis::X) {
+        m_pointsStale = true;
+    }
+}
+
+void CurveChartView::setChartData(std::vector<ChartPoint> points) {
+    m_points = std::move(points);
+    m_series->setPointsVisible(m_points.size() <= kMarkedPointsLimit);
+    m_pointsStale = true;
+    bringUpToDate();
+}
+
+int CurveChartView::drawnPointCount() const {
+    return static_cast<int>(m_series->count());
+}
+
+void CurveChartView::refresh() {
+    bringUpToDate();
+    viewport()->repaint();
+}
+
+void CurveChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    bringUpToDate();
+}
+
+void CurveChartView::bringUpToDate() {
+    if (m_chart->size() != QSizeF(viewport()->size())) {
+        // A hidden widget receives its resize event only when shown; the chart follows now.
+        QResizeEvent resize(size(), size());
+        QChartView::resizeEvent(&resize);
+    }
+    if (QGraphicsLayout* layout = m_chart->layout()) {
+        layout->activate();
+    }
+    updateDrawnPoints();
+}
+
+void CurveChartView::updateDrawnPoints() {
+    const int columns = std::max(1, static_cast<int>(std::ceil(m_chart->plotArea().width())));
+    if (!m_pointsStale && columns == m_drawnColumns) {
+        return;
+    }
+    const AxisDisplay shown = axisShown(Axis::X);
+    const std::vector<ChartPoint> drawn =
+        decimateForColumns(m_points, shown.low, shown.high, columns);
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(drawn.size()));
+    for (const ChartPoint& point : drawn) {
+        list.append(QPointF(point.x, point.y));
+    }
+    m_series->replace(list);
+    m_pointsStale = false;
+    m_drawnColumns = columns;
+}
+
+PlotRectangle CurveChartView::plotRectangle() {
+    bringUpToDate();
+    const QRectF area = viewportTransform().mapRect(m_chart->mapRectToScene(m_chart->plotArea()));
+    const double height = this->height();
+    const double twipsPerPixelX = kTwipsPerInch / static_cast<double>(logicalDpiX());
+    const double twipsPerPixelY = kTwipsPerInch / static_cast<double>(logicalDpiY());
+    return {area.left() * twipsPerPixelX, (height - area.bottom()) * twipsPerPixelY,
+            area.right() * twipsPerPixelX, (height - area.top()) * twipsPerPixelY};
+}
+
+QPointF CurveChartView::pixelPositionOf(double x, double y) {
+    bringUpToDate();
+    const QPointF inChart = m_chart->mapToPosition(QPointF(x, y), m_series);
+    return viewportTransform().map(m_chart->mapToScene(inChart));
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QChartView>
+#include <QString>
+#include <vector>
+
+#include "chart/ChartAxes.h"
+
+class QChart;
+class QLineSeries;
+class QValueAxis;
+
+namespace tavmeli {
+
+// The XY chart of the storage curve on Qt Charts, with the operations the chart set-up and the
+// drawings over the chart need: axis titles and ranges, the data, a repaint and the plot
+// rectangle. The plot rectangle it reports is the rectangle in which the data grid is drawn, in
+// twips from the chart's left and bottom edges, read afresh at every call. The whole curve is
+// kept; only what the plot's pixel columns can show is handed to the drawing.
+class CurveChartView final : public QChartView {
+    Q_OBJECT
+  public:
+    enum class Axis { X = 0, Y = 1 };
+
+    explicit CurveChartView(QWidget* parent = nullptr);
+
+    // The chart draws one kind only, the two-dimensional XY line chart.
+    void setXYChartType();
+
+    void setAxisTitle(Axis axis, const QString& title);
+    QString axisTitle(Axis axis) const;
+    // The range as given; see axisDisplay for what is shown when maximum is not above minimum.
+    void setAxisMaximum(Axis axis, double maximum);
+    void setAxisMinimum(Axis axis, double minimum);
+    double axisMaximum(Axis axis) const { return m_requested[index(axis)].maximum; }
+    double axisMinimum(Axis axis) const { return m_requested[index(axis)].minimum; }
+    AxisDisplay axisShown(Axis axis) const;
+
+    // Replaces the curve; each point is (volume, elevation).
+    void setChartData(std::vector<ChartPoint> points);
+    const std::vector<ChartPoint>& chartData() const { return m_points; }
+    // The points handed to the drawing after the reduction to the plot's pixel columns.
+    int drawnPointCount() const;
+
+    // Brings layout and drawing up to date and repaints now.
+    void refresh();
+
+    PlotRectangle plotRectangle();
+    // Where the chart draws the point (x, y), in pixels of this widget.
+    QPointF pixelPositionOf(double x, double y);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct Range {
+        double minimum = 0.0;
+        double maximum = 0.0;
+    };
+    static int index(Axis axis) { return axis == Axis::X ? 0 : 1; }
+    QValueAxis* axisOf(Axis axis) const;
+    void applyRange(Axis axis);
+    // Makes the chart's size, layout and drawn points match the widget as it is now.
+    void bringUpToDate();
+    void updateDrawnPoints();
+
+    QChart* m_chart;
+    QLineSeries* m_series;
+    QValueAxis* m_axisX;
+    QValueAxis* m_axisY;
+    Range m_requested[2];
+    std::vector<ChartPoint> m_points;
+    bool m_pointsStale = true;
+    int m_drawnColumns = -1;
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include "units/Twips.h"
+
+namespace tavmeli {
+
+// Places a widget in its parent's coordinates from twips, at the widget's logical DPI.
+void setGeometryTwips(QWidget& widget, const TwipsRect& rect);
+inline void setGeometryTwips(QWidget& widget, int left, int top, int width, int height) {
+    setGeometryTwips(widget, TwipsRect{left, top, width, height});
+}
+void moveTwips(QWidget& widget, int left, int top);
+void resizeTwips(QWidget& widget, int width, int height);
+void setWidthTwips(QWidget& widget, int width);
+void setHeightTwips(QWidget& widget, int height);
+
+// The widget's place and size in its parent's coordinates, in twips.
+TwipsRect geometryTwips(const QWidget& widget);
+
+int toPixelsX(const QWidget& widget, double twips);
+int toPixelsY(const QWidget& widget, double twips);
+int toTwipsX(const QWidget& widget, int pixels);
+int toTwipsY(const QWidget& widget, int pixels);
+
+}  // namespace tavmeli

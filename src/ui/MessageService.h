@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tavmeli {
+
+enum class MessageIcon { None, Exclamation, Question, Information, Critical };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Modal message boxes with the program's title as caption.
+class MessageService {
+  public:
+    virtual ~MessageService() = default;
+    virtual MessageAnswer show(const QString& text, MessageButtons buttons = MessageButtons::Ok,
+                               MessageIcon icon = MessageIcon::None) = 0;
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/MessageService.h"
+
+namespace tavmeli {
+
+class QtMessageService final : public MessageService {
+  public:
+    explicit QtMessageService(QString caption) : m_caption(std::move(caption)) {}
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+
+  private:
+    QString m_caption;
+};
+
+}  // namespace tavmeli

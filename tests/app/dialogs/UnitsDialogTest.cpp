@@ -1,0 +1,201 @@
+#include <QtTest>
+
+#include "DialogTestSupport.h"
+#include "app/main/MainWindow.h"
+
+#include "app/dialogs/UnitsDialog.h"
+
+#include "ui/CurveChartView.h"
+
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+
+class UnitsWindowTest : public QObject {
+    Q_OBJECT
+
+    // The main window as the user has it, and the units dialog opened from its menu.
+    static UnitsDialog& openUnits(testing::TestApp& app) {
+        app.forms().get<MainWindow>().mnuFileUnits->trigger();
+        UnitsDialog* dialog = app.forms().find<UnitsDialog>();
+        Q_ASSERT(dialog);
+        return *dialog;
+    }
+
+    static void clickOption(UnitsDialog& dialog, int index) {
+        QTest::mouseClick(dialog.optElevUnit[static_cast<std::size_t>(index)], Qt::LeftButton);
+    }
+
+    static void verifyUnits(testing::TestApp& app, const char* elevation, const char* volume) {
+        QCOMPARE(QString::fromStdString(app.state().elevationUnit), QString::fromUtf8(elevation));
+        QCOMPARE(QString::fromStdString(app.state().volumeUnit), QString::fromUtf8(volume));
+    }
+
+  private Q_SLOTS:
+    void optionClickSetsTheUnits_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("elevation");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("Meter") << 0 << "Meter"
+                               << "Cu. meter";
+        QTest::newRow("Feet") << 1 << "Feet"
+                              << "Cu. feet";
+        QTest::newRow("User defined units") << 2 << "Unit"
+                                            << "Cu. unit";
+    }
+    void optionClickSetsTheUnits() {
+        QFETCH(int, index);
+        QFETCH(QString, elevation);
+        QFETCH(QString, volume);
+        testing::TestApp app;
+        UnitsDialog& dialog = openUnits(app);
+        // Away from the row's option first, so the click really changes the choice.
+        clickOption(dialog, index == 1 ? 2 : 1);
+        clickOption(dialog, index);
+        QVERIFY(dialog.optElevUnit[static_cast<std::size_t>(index)]->isChecked());
+        QCOMPARE(QString::fromStdString(app.state().elevationUnit), elevation);
+        QCOMPARE(QString::fromStdString(app.state().volumeUnit), volume);
+        QCOMPARE(dialog.lblVolUnit->text(), volume);
+        QCOMPARE(dialog.Text1->text(), elevation + QStringLiteral(" & ") + volume);
+    }
+
+    void firstOpeningSwitchesToMeterEvenWhenCancelled() {
+        testing::TestApp app;
+        MainWindow& main = app.forms().show<MainWindow>();
+        verifyUnits(app, "Meters", "Cu. Meter");
+        UnitsDialog& dialog = openUnits(app);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.optElevUnit[0]->isChecked());
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("Meter & Cu. meter"));
+        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+        QVERIFY(!app.forms().isLoaded<UnitsDialog>());
+        verifyUnits(app, "Meter", "Cu. meter");
+        // The main window's labels were set at its load only.
+        QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
+        QCOMPARE(main.lblDispVolUnit->text(), QStringLiteral("Cu. Meter"));
+    }
+
+    void cancelAndCloseBoxKeepTheChoiceUntilTheNextLoad_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelAndCloseBoxKeepTheChoiceUntilTheNextLoad() {
+        QFETCH(bool, closeBox);
+        testing::TestApp app;
+        UnitsDialog& dialog = openUnits(app);
+        clickOption(dialog, 1);
+        if (closeBox) {
+            dialog.close();
+        } else {
+            QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+        }
+        testing::flushDeletes();
+        QVERIFY(!app.forms().isLoaded<UnitsDialog>());
+        verifyUnits(app, "Feet", "Cu. feet");
+
+        UnitsDialog& reopened = openUnits(app);
+        QVERIFY(reopened.optElevUnit[0]->isChecked());
+        verifyUnits(app, "Meter", "Cu. meter");
+    }
+
+    void okKeepsTheChoiceAcrossReopening() {
+        testing::TestApp app;
+        UnitsDialog& dialog = openUnits(app);
+        clickOption(dialog, 1);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(app.forms().isLoaded<UnitsDialog>());
+
+        UnitsDialog& reopened = openUnits(app);
+        QCOMPARE(&reopened, &dialog);
+        QVERIFY(reopened.isVisible());
+        QVERIFY(reopened.optElevUnit[1]->isChecked());
+        verifyUnits(app, "Feet", "Cu. feet");
+        QCOMPARE(reopened.Text1->text(), QStringLiteral("Feet & Cu. feet"));
+    }
+
+    void chartTitlesTakeTheUnitsAtTheNextSetUp() {
+        testing::TestApp app;
+        MainWindow& main = app.forms().show<MainWindow>();
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("before.acv")));
+        main.mnuFileNew->trigger();
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::X),
+                 QStringLiteral("Volume (Cu. Meter)"));
+
+        UnitsDialog& dialog = openUnits(app);
+        clickOption(dialog, 2);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::Y),
+                 QStringLiteral("Elevation (Meters)"));
+        QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
+
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("after.acv")));
+        main.mnuFileNew->trigger();
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::X),
+                 QStringLiteral("Volume (Cu. unit)"));
+        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::Y),
+                 QStringLiteral("Elevation (Unit)"));
+        QCOMPARE(main.lblDispVolUnit->text(), QStringLiteral("Cu. Meter"));
+    }
+
+    void typedSummaryHasNoEffectAndTheNextClickOverwritesIt() {
+        testing::TestApp app;
+        UnitsDialog& dialog = openUnits(app);
+        dialog.Text1->clear();
+        QTest::keyClicks(dialog.Text1, QStringLiteral("Yards & Cu. yards"));
+        verifyUnits(app, "Meter", "Cu. meter");
+        clickOption(dialog, 2);
+        QCOMPARE(dialog.Text1->text(), QStringLiteral("Unit & Cu. unit"));
+    }
+
+    void enterAndEscapeHaveNoMeaningOfTheirOwn() {
+        testing::TestApp app;
+        UnitsDialog& dialog = openUnits(app);
+        clickOption(dialog, 1);
+        for (QWidget* focus :
+             {static_cast<QWidget*>(dialog.Text1), static_cast<QWidget*>(dialog.optElevUnit[1])}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Escape);
+        }
+        QVERIFY(dialog.isVisible());
+        QVERIFY(app.forms().isLoaded<UnitsDialog>());
+        verifyUnits(app, "Feet", "Cu. feet");
+    }
+
+    void arrowKeysMoveTheChoice() {
+        testing::TestApp app;
+        UnitsDialog& dialog = openUnits(app);
+        QVERIFY(testing::focusIn(dialog.optElevUnit[0]));
+        QTest::keyClick(dialog.optElevUnit[0], Qt::Key_Right);
+        QVERIFY(dialog.optElevUnit[1]->isChecked());
+        verifyUnits(app, "Feet", "Cu. feet");
+    }
+
+    void layoutAndTabOrder() {
+        testing::TestApp app;
+        UnitsDialog& dialog = openUnits(app);
+        QCOMPARE(geometryTwips(dialog).width, 6030);
+        QCOMPARE(geometryTwips(dialog).height, 3285);
+        // Placed on the screen, its outer corner at (2760, 3750).
+        QCOMPARE(dialog.pos(), QPoint(toPixelsX(dialog, 2760), toPixelsY(dialog, 3750)));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Measurement units"));
+        const std::vector<std::pair<const char*, TwipsRect>> places{
+            {"fraElevUnit", {240, 360, 5535, 975}},    {"optElevUnit_0", {240, 480, 1095, 255}},
+            {"optElevUnit_1", {1680, 480, 1215, 255}}, {"optElevUnit_2", {3120, 480, 1815, 255}},
+            {"fraVolUnit", {240, 1560, 5535, 975}},    {"lblVolUnit", {360, 480, 1695, 255}},
+            {"Text1", {240, 2760, 2175, 375}},         {"CancelButton", {3360, 2760, 1215, 375}},
+            {"OKButton", {4680, 2760, 1215, 375}}};
+        for (const auto& [name, rect] : places) {
+            QCOMPARE(testing::childGeometry(dialog, name), testing::placed(dialog, rect));
+        }
+        QCOMPARE(testing::tabChain(dialog.OKButton, 3),
+                 (QStringList{"OKButton", "CancelButton", "optElevUnit_0", "Text1"}));
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::UnitsWindowTest)
+#include "UnitsDialogTest.moc"

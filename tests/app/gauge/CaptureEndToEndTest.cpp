@@ -1,0 +1,195 @@
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtTest>
+
+#include "platform/QtSerialPort.h"
+
+#include "app/gauge/GaugeCaptureWindow.h"
+
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+namespace {
+
+constexpr int kTimeoutMs = 10000;
+
+// A pseudo-terminal pair made by socat: the window's port at one end, the "gauge" at the other.
+class PtyPair {
+  public:
+    // The link names are unique: the port's lock file is named after the device's file name.
+    explicit PtyPair(const QString& folder)
+        : gaugePath(folder + QStringLiteral("/gauge-") + QFileInfo(folder).fileName()),
+          portPath(folder + QStringLiteral("/port-") + QFileInfo(folder).fileName()) {}
+    ~PtyPair() { stop(); }
+
+    bool start() {
+        const QString socat = QStandardPaths::findExecutable(QStringLiteral("socat"));
+        if (socat.isEmpty()) {
+            return false;
+        }
+        m_socat.setProgram(socat);
+        m_socat.setArguments({QStringLiteral("pty,raw,echo=0,link=") + gaugePath,
+                              QStringLiteral("pty,raw,echo=0,link=") + portPath});
+        m_socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_socat.start();
+        if (!m_socat.waitForStarted(kTimeoutMs)) {
+            return false;
+        }
+        // socat makes the links once both terminals are set up.
+        QDeadlineTimer deadline(kTimeoutMs);
+        while (!(QFile::exists(gaugePath) && QFile::exists(portPath))) {
+            if (deadline.hasExpired() || m_socat.state() != QProcess::Running) {
+                return false;
+            }
+            QTest::qWait(20);
+        }
+        m_gauge.setFileName(gaugePath);
+        return m_gauge.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    void stop() {
+        m_gauge.close();
+        if (m_socat.state() != QProcess::NotRunning) {
+            m_socat.terminate();
+            if (!m_socat.waitForFinished(kTimeoutMs)) {
+                m_socat.kill();
+                m_socat.waitForFinished(kTimeoutMs);
+            }
+        }
+        // Links of a socat that could not clean up must not confuse a restart.
+        QFile::remove(gaugePath);
+        QFile::remove(portPath);
+    }
+
+    void send(const QByteArray& bytes) { QCOMPARE(m_gauge.write(bytes), bytes.size()); }
+
+    const QString gaugePath;
+    const QString portPath;
+
+  private:
+    QProcess m_socat;
+    QFile m_gauge;
+};
+
+// The program's context over the real serial port, other services faked.
+struct RealPortApp {
+    testing::TestApp fakes;
+    QtSerialPorts ports{fakes.folder()};
+    std::unique_ptr<AppContext> context;
+
+    explicit RealPortApp(const QString& com1Device) {
+        QFile map(fakes.pathInFolder(QStringLiteral("serialports.ini")));
+        if (map.open(QIODevice::WriteOnly)) {
+            map.write(("COM1=" + com1Device + "\r\n").toLocal8Bit());
+        }
+        ProgramInfo program;
+        program.folder = fakes.folder();
+        context = std::make_unique<AppContext>(
+            Services{fakes.messages, fakes.pointer, fakes.locale, fakes.fileDialogs, program,
+                     fakes.systemInfo, ports},
+            [] {});
+    }
+    ~RealPortApp() {
+        context.reset();
+        testing::flushDeletes();
+    }
+};
+
+}  // namespace
+
+class CaptureEndToEndTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void gaugeLinesShowAsTheyArriveOverARealTerminal() {
+        QTemporaryDir links;
+        PtyPair pty(links.path());
+        QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
+        RealPortApp app(pty.portPath);
+        GaugeCaptureWindow& form = app.context->forms().show<GaugeCaptureWindow>();
+        QVERIFY(form.MSComm1->isOpen());
+        QVERIFY(app.fakes.messages.shown.empty());
+
+        // Text sent before Start waits at the open port.
+        pty.send("early\r\n");
+        QTest::qWait(300);
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QString expected = QStringLiteral("early\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+
+        pty.send("ID:01 TIME:20/11/2009 09:29:00 P(dBar)= 3.487 D(m)= 3.152\r\n");
+        expected +=
+            QStringLiteral("ID:01 TIME:20/11/2009 09:29:00 P(dBar)= 3.487 D(m)= 3.152\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+
+        // A line split across two writes shows as two lines.
+        pty.send("ID:01 TIME:20/11/2009 09:");
+        expected += QStringLiteral("ID:01 TIME:20/11/2009 09:\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+        pty.send("29:01 P(dBar)= 3.488\r\n");
+        expected += QStringLiteral("29:01 P(dBar)= 3.488\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+
+        // A lone LF does not cut the line.
+        pty.send("a\nb");
+        expected += QStringLiteral("a\nb\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+
+        // Silent seconds add nothing.
+        QTest::qWait(2500);
+        QCOMPARE(form.text1Text(), expected);
+
+        // A handler elsewhere that holds the program up loses nothing: the input waits.
+        app.fakes.messages.whileShown = [&pty](const testing::FakeMessageService::Shown&) {
+            pty.send("held\r\n");
+            QThread::msleep(2500);
+        };
+        app.context->message(QStringLiteral("Another window's question"));
+        expected += QStringLiteral("held\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+    }
+
+    void captureResumesWhenTheDeviceIsBack() {
+        QTemporaryDir links;
+        PtyPair pty(links.path());
+        QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
+        RealPortApp app(pty.portPath);
+        GaugeCaptureWindow& form = app.context->forms().show<GaugeCaptureWindow>();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        pty.send("one\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), QStringLiteral("one\r\n\r\n"), kTimeoutMs);
+
+        pty.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(app.fakes.messages.shown.size(), std::size_t{1}, kTimeoutMs);
+        QVERIFY2(app.fakes.messages.shown.front().text.contains(pty.portPath),
+                 qPrintable(app.fakes.messages.shown.front().text));
+        QVERIFY(!form.MSComm1->isOpen());
+
+        QVERIFY2(pty.start(), "socat could not make the pair again");
+        QTRY_VERIFY_WITH_TIMEOUT(form.MSComm1->isOpen(), kTimeoutMs);
+        pty.send("two\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), QStringLiteral("one\r\n\r\ntwo\r\n\r\n"),
+                                  kTimeoutMs);
+        QCOMPARE(app.fakes.messages.shown.size(), std::size_t{1});
+    }
+
+    void absentDeviceIsNamedInTheMessage() {
+        QTemporaryDir folder;
+        const QString device = folder.filePath(QStringLiteral("no-such-tty"));
+        RealPortApp app(device);
+        GaugeCaptureWindow& form = app.context->forms().show<GaugeCaptureWindow>();
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.MSComm1->isOpen());
+        QCOMPARE(app.fakes.messages.shown.size(), std::size_t{1});
+        QVERIFY2(app.fakes.messages.shown.front().text.startsWith(
+                     QStringLiteral("The tide gauge port COM1 (") + device +
+                     QStringLiteral(") could not be opened: ")),
+                 qPrintable(app.fakes.messages.shown.front().text));
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::CaptureEndToEndTest)
+#include "CaptureEndToEndTest.moc"

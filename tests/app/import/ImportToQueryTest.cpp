@@ -1,0 +1,76 @@
+// The operator's whole road with the shipped sample: a new project, the report imported, the curve
+// saved, opened again and queried.
+#include <QFile>
+#include <QtTest>
+
+#include "settings/SettingsFormat.h"
+
+#include "app/main/MainWindow.h"
+
+#include "app/import/ReportFilePage.h"
+
+#include "app/import/ColumnEndsPage.h"
+
+#include "app/import/DepthSlicesPage.h"
+
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+}  // namespace
+
+class ImportToQueryTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void newImportSaveOpenAndQuery() {
+        testing::TestApp app;
+        app.locale.format = NumberSeparators::point();
+        QFile settings(app.pathInFolder(QStringLiteral("settings.ini")));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(QByteArray::fromStdString(formatSettings({15, 29}, {})));
+        settings.close();
+        MainWindow& main = app.forms().show<MainWindow>();
+
+        const QString project = app.pathInFolder(QStringLiteral("sample.acv"));
+        app.fileDialogs.choose(project);
+        main.mnuFileNew->trigger();
+        QVERIFY(main.mnuFileDownload->isEnabled());
+
+        main.mnuDownloadTerramodel->trigger();
+        ReportFilePage* browse = app.forms().find<ReportFilePage>();
+        QVERIFY(browse && browse->isVisible());
+        browse->txtFile->setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
+        QTest::mouseClick(browse->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(app.forms().find<ColumnEndsPage>()->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(app.forms().find<DepthSlicesPage>()->cmdNext, Qt::LeftButton);
+        QVERIFY(app.messages.shown.empty());
+        QVERIFY(main.isWorkPanelInFront());
+
+        main.mnuFileSave->trigger();
+        QCOMPARE(readFile(project),
+                 readFile(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.acv")));
+
+        app.fileDialogs.choose(project);
+        main.mnuFileOpen->trigger();
+        QCOMPARE(QString::fromStdString(main.GridFraTESCalc->table().textMatrix(0, 0)),
+                 QStringLiteral("Elevation"));
+        main.txtElevUser->clear();
+        QTest::keyClicks(main.txtElevUser, QStringLiteral("2.25"));
+        QTest::mouseClick(main.cmdGetVolume, Qt::LeftButton);
+        QVERIFY(app.messages.shown.empty());
+        QCOMPARE(main.txtVolume->text(), QStringLiteral("58626.450"));
+        QCOMPARE(main.txtVolDisplay->text(), QStringLiteral("58626.450"));
+        QVERIFY(!main.FrameGraphRTLy->isHidden());
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::ImportToQueryTest)
+#include "ImportToQueryTest.moc"

@@ -1,0 +1,536 @@
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "settings/SettingsFormat.h"
+
+#include "app/main/MainWindow.h"
+
+#include "numbers/NumberText.h"
+
+#include "ui/FixedGeometry.h"
+
+#include "app/import/ReportFilePage.h"
+
+#include "app/import/ColumnEndsPage.h"
+
+#include "app/import/DepthSlicesPage.h"
+
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+namespace {
+
+using testing::TestApp;
+
+const QString kSaveQuestion = QStringLiteral(" The Settings are changed !! SAVE ?");
+
+void writeFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("missing");
+}
+
+// A program folder whose settings.ini holds the given column ends.
+void writeSettings(TestApp& app, std::int16_t c1, std::int16_t c2) {
+    writeFile(app.pathInFolder(QStringLiteral("settings.ini")),
+              formatSettings({c1, c2}, CalibrationOffsets{}));
+}
+
+// The first page with the given report typed into its path box, after Next.
+ColumnEndsPage& loadReport(TestApp& app, const std::string& report) {
+    const QString path = app.pathInFolder(QStringLiteral("report.txt"));
+    writeFile(path, report);
+    ReportFilePage& browse = app.forms().show<ReportFilePage>();
+    browse.txtFile->setText(path);
+    QTest::mouseClick(browse.cmdNext, Qt::LeftButton);
+    return *app.forms().find<ColumnEndsPage>();
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+std::vector<std::vector<std::string>> rowsOf(const TextGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < grid.cols(); ++c) {
+            row.push_back(grid.textMatrix(r, c));
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Kept report lines, more than the column editor shows at once.
+std::string longReportText(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        text += "1.0 > 2.0   " + std::to_string(i) + "\r\n";
+    }
+    return text;
+}
+
+// 2500.5 stands at characters 19 to 24, 0.0 at 31 to 33.
+const std::string kWorkedLine = "100.0 > 101.0     2500.5      0.0";
+
+}  // namespace
+
+class ImportWizardTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void browseSetsUpTheDialogAndACancelKeepsTheLastName() {
+        TestApp app;
+        ReportFilePage& page = app.forms().show<ReportFilePage>();
+        QCOMPARE(page.windowTitle(), QStringLiteral("Terramodel source file"));
+        QCOMPARE(geometryTwips(*page.txtFile), (TwipsRect{1080, 840, 7575, 375}));
+        app.fileDialogs.cancel();
+        app.fileDialogs.choose(QStringLiteral("/reports/a.txt"));
+        app.fileDialogs.cancel();
+        click(page.cmdBrowse);
+        QCOMPARE(page.txtFile->text(), QString());
+        click(page.cmdBrowse);
+        QCOMPARE(page.txtFile->text(), QStringLiteral("/reports/a.txt"));
+        page.txtFile->setText(QStringLiteral("typed by hand"));
+        click(page.cmdBrowse);
+        QCOMPARE(page.txtFile->text(), QStringLiteral("/reports/a.txt"));
+        const FileDialogRequest& request = app.fileDialogs.requests.back();
+        QCOMPARE(request.filter, QStringLiteral("Files(*.txt)|*.txt"));
+        QCOMPARE(request.defaultExt, QStringLiteral("txt"));
+        QCOMPARE(request.title, QStringLiteral("Open File"));
+        QCOMPARE(request.flags, 6144);
+        QCOMPARE(request.initialDir, QString());
+    }
+
+    void browseFailureWarnsAndLeavesThePath() {
+        TestApp app;
+        ReportFilePage& page = app.forms().show<ReportFilePage>();
+        page.txtFile->setText(QStringLiteral("kept"));
+        app.fileDialogs.fail();
+        click(page.cmdBrowse);
+        QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("Error opening file")});
+        QCOMPARE(app.messages.shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(page.txtFile->text(), QStringLiteral("kept"));
+    }
+
+    void nextHandsTheMarkedLinesToTheEditor() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& content = loadReport(
+            app, "Volume report\r\n\r\n   12.5 > 13.0   40.1  \r\nTotal 99\r\nnote > x\n");
+        QVERIFY(app.messages.shown.empty());
+        QCOMPARE(content.textEditText(), std::string("12.5 > 13.0   40.1\r\nnote > x\r\n"));
+        QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content => ") +
+                                            app.pathInFolder(QStringLiteral("report.txt")));
+        QVERIFY(content.isVisible());
+        QVERIFY(!app.forms().find<ReportFilePage>()->isVisible());
+        QCOMPARE(app.pointer.history, (std::vector<MousePointerShape>{MousePointerShape::Hourglass,
+                                                                      MousePointerShape::Normal}));
+        // All pages share place and size.
+        QCOMPARE(content.geometry(), app.forms().find<ReportFilePage>()->geometry());
+    }
+
+    void anotherReportReplacesTextAndCaption() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& content = loadReport(app, "1 > 2\r\n");
+        click(content.cmdBack);
+        ReportFilePage& browse = *app.forms().find<ReportFilePage>();
+        QVERIFY(browse.isVisible());
+        const QString other = app.pathInFolder(QStringLiteral("other.txt"));
+        writeFile(other, "heading\r\n3 > 4\r\n");
+        browse.txtFile->setText(other);
+        click(browse.cmdNext);
+        QCOMPARE(content.textEditText(), std::string("3 > 4\r\n"));
+        QCOMPARE(content.windowTitle(),
+                 QStringLiteral("Tavmeli v:1.1.10 View Content => ") + other);
+    }
+
+    void aLongTextShowsAtOnceAndIsReadWhole() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        const std::string text = longReportText(8000);
+        ColumnEndsPage& content = app.forms().show<ColumnEndsPage>();
+        // Left to the event loop, the fill ends with the whole text.
+        content.setTextEditText(text);
+        QVERIFY(content.textEditFilling());
+        QTRY_VERIFY(!content.textEditFilling());
+        QCOMPARE(content.textEditText(), text);
+        // Read at once, the text is completed first; an earlier fill does not come back.
+        content.setTextEditText(text);
+        content.setTextEditText("x > y\r\n" + text);
+        QCOMPARE(content.textEditText(), "x > y\r\n" + text);
+        QVERIFY(!content.textEditFilling());
+        QTest::qWait(20);
+        QCOMPARE(content.TextEdit->document()->blockCount(), 8002);
+    }
+
+    void anEditDuringTheFillActsOnTheWholeText() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        const std::string text = longReportText(8000);
+        ColumnEndsPage& content = app.forms().show<ColumnEndsPage>();
+        content.setTextEditText(text);
+        QVERIFY(content.textEditFilling());
+        QTest::keyClick(content.TextEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(content.TextEdit, Qt::Key_Delete);
+        QTest::qWait(20);
+        QCOMPARE(content.textEditText(), std::string());
+    }
+
+    void nextOnAnUnreadableFileStaysOnTheFirstPage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty name") << QString();
+        QTest::newRow("missing file") << QStringLiteral("missing.txt");
+        QTest::newRow("folder") << QStringLiteral(".");
+    }
+    void nextOnAnUnreadableFileStaysOnTheFirstPage() {
+        QFETCH(QString, name);
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& content = app.forms().get<ColumnEndsPage>();
+        content.setTextEditText("old\r\n");
+        ReportFilePage& browse = app.forms().show<ReportFilePage>();
+        browse.txtFile->setText(name.isEmpty() ? name : app.pathInFolder(name));
+        click(browse.cmdNext);
+        QCOMPARE(app.messages.texts(),
+                 QStringList{QStringLiteral("There is an error opening the file")});
+        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
+        QVERIFY(browse.isVisible());
+        QVERIFY(!content.isVisible());
+        QCOMPARE(content.textEditText(), std::string());
+        QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content"));
+    }
+
+    void cancelOnTheFirstPageUnloadsItAlone() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        loadReport(app, "1 > 2\r\n");
+        click(app.forms().show<ReportFilePage>().cmdCancel);
+        QVERIFY(!app.forms().isLoaded<ReportFilePage>());
+        QVERIFY(app.forms().isLoaded<ColumnEndsPage>());
+    }
+
+    void numberBoxRules_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columnEnd");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12.5") << QStringLiteral("12.5") << 12 << QStringLiteral("12.5");
+        QTest::newRow("13.5") << QStringLiteral("13.5") << 14 << QStringLiteral("14");
+        QTest::newRow("12abc") << QStringLiteral("12abc") << 12 << QStringLiteral("12abc");
+        QTest::newRow("empty") << QString() << 0 << QStringLiteral("0");
+        QTest::newRow("80") << QStringLiteral("80") << 80 << QStringLiteral("80");
+    }
+    void numberBoxRules() {
+        QFETCH(QString, text);
+        QFETCH(int, columnEnd);
+        QFETCH(QString, shown);
+        TestApp app;
+        writeSettings(app, 12, 27);
+        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        QVERIFY(!page.columnSettingsChanged());
+        page.TextCol[1]->setText(text);
+        QVERIFY(app.messages.shown.empty());
+        QCOMPARE(app.state().columnEnds.columnEnd1, columnEnd);
+        QCOMPARE(page.HScrollCol[1]->value(), columnEnd);
+        QCOMPARE(page.TextCol[1]->text(), shown);
+        QCOMPARE(page.FrameCol[1]->x(), page.characterBoundaryX(columnEnd));
+        QVERIFY(page.columnSettingsChanged());
+    }
+
+    void outOfRangeNumbersAreRefused_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("80.4") << QStringLiteral("80.4")
+                              << QStringLiteral("Value too big: max.= 80");
+        QTest::newRow("81") << QStringLiteral("81") << QStringLiteral("Value too big: max.= 80");
+        QTest::newRow("-3") << QStringLiteral("-3") << QStringLiteral("Value too small: min.= 0");
+    }
+    void outOfRangeNumbersAreRefused() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TestApp app;
+        writeSettings(app, 12, 27);
+        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        const int markerX = page.FrameCol[2]->x();
+        page.TextCol[2]->setText(text);
+        QCOMPARE(app.messages.texts(), QStringList{message});
+        QCOMPARE(app.state().columnEnds.columnEnd2, 27);
+        QCOMPARE(page.HScrollCol[2]->value(), 27);
+        QCOMPARE(page.TextCol[2]->text(), text);
+        QCOMPARE(page.FrameCol[2]->x(), markerX);
+        QVERIFY(!page.columnSettingsChanged());
+    }
+
+    void typingIntoTheBoxFollowsEachKey() {
+        TestApp app;
+        writeSettings(app, 12, 27);
+        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        page.TextCol[1]->selectAll();
+        QTest::keyClicks(page.TextCol[1], QStringLiteral("13.5"));
+        QCOMPARE(page.TextCol[1]->text(), QStringLiteral("14"));
+        QCOMPARE(app.state().columnEnds.columnEnd1, 14);
+    }
+
+    void scrollArrowMovesOneCharacterAndItsMarker() {
+        TestApp app;
+        writeSettings(app, 12, 27);
+        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        QScrollBar* bar = page.HScrollCol[2];
+        const int before = page.FrameCol[2]->x();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+        QCOMPARE(app.state().columnEnds.columnEnd2, 28);
+        QCOMPARE(page.TextCol[2]->text(), QStringLiteral("28"));
+        QCOMPARE(page.FrameCol[2]->x(), page.characterBoundaryX(28));
+        QVERIFY(page.FrameCol[2]->x() > before);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, bar->height() / 2));
+        QCOMPARE(app.state().columnEnds.columnEnd2, 27);
+        QCOMPARE(page.FrameCol[2]->x(), before);
+    }
+
+    void markersStandAtTheCharacterBoundariesOfTheText() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        page.setTextEditText(kWorkedLine + "\r\n");
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int i = 1; i <= 2; ++i) {
+            const int columnEnd = i == 1 ? 15 : 27;
+            QTextCursor cursor(page.TextEdit->document());
+            cursor.setPosition(columnEnd);
+            const QRect caret = page.TextEdit->cursorRect(cursor);
+            const int boundary = page.TextEdit->viewport()->mapTo(&page, caret.topLeft()).x();
+            QVERIFY2(std::abs(page.FrameCol[static_cast<std::size_t>(i)]->x() - boundary) <= 1,
+                     qPrintable(QStringLiteral("marker %1 at %2, boundary at %3")
+                                    .arg(i)
+                                    .arg(page.FrameCol[static_cast<std::size_t>(i)]->x())
+                                    .arg(boundary)));
+        }
+        QCOMPARE(page.FrameCol[1]->palette().color(QPalette::Window), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(page.FrameCol[2]->palette().color(QPalette::Window), QColor(0x00, 0x00, 0xFF));
+    }
+
+    void hintShowsTheUsersSeparators_data() {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("thousands");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("point") << "."
+                               << ","
+                               << "Data must be of the format= 1,234,567.89";
+        QTest::newRow("comma") << ","
+                               << "."
+                               << "Data must be of the format= 1.234.567,89";
+    }
+    void hintShowsTheUsersSeparators() {
+        QFETCH(QString, decimal);
+        QFETCH(QString, thousands);
+        QFETCH(QString, hint);
+        TestApp app;
+        writeSettings(app, 15, 27);
+        app.locale.format = {decimal.toStdString(), thousands.toStdString()};
+        QCOMPARE(app.forms().get<ColumnEndsPage>().LabelFraConRegionsettings->text(), hint);
+    }
+
+    void saveButtonWritesAllTwelveLinesAndTheQuestionStays() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        app.state().calibration = {120, 0, 45, 30};
+        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        page.TextCol[1]->setText(QStringLiteral("40"));
+        page.TextCol[2]->setText(QStringLiteral("60"));
+        click(page.ComSaveSettings);
+        const std::string expected = formatSettings({40, 60}, {120, 0, 45, 30});
+        QCOMPARE(readFile(app.pathInFolder(QStringLiteral("settings.ini"))), expected);
+        QVERIFY(page.columnSettingsChanged());
+        app.messages.answers = {MessageAnswer::No};
+        app.forms().unload(page);
+        QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
+        QCOMPARE(app.messages.shown[0].buttons, MessageButtons::YesNo);
+    }
+
+    void unloadAsksOnlyAfterAChange_data() {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("unchanged") << false << 0 << "15";
+        QTest::newRow("changed, yes") << true << int(MessageAnswer::Yes) << "33";
+        QTest::newRow("changed, no") << true << int(MessageAnswer::No) << "15";
+    }
+    void unloadAsksOnlyAfterAChange() {
+        QFETCH(bool, change);
+        QFETCH(int, answer);
+        QFETCH(QString, stored);
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        if (change) {
+            page.TextCol[1]->setText(QStringLiteral("33"));
+        }
+        app.messages.answers = {static_cast<MessageAnswer>(answer)};
+        app.forms().get<ReportFilePage>();
+        click(page.cmdCancel);
+        QCOMPARE(app.messages.texts(), change ? QStringList{kSaveQuestion} : QStringList{});
+        QVERIFY(!app.forms().isLoaded<ColumnEndsPage>());
+        QVERIFY(!app.forms().isLoaded<ReportFilePage>());
+        const std::string file = readFile(app.pathInFolder(QStringLiteral("settings.ini")));
+        QCOMPARE(readSettings(file).assignments.front().value, stored.toShort());
+    }
+
+    void tableIsCutFromTheTextAsTheOperatorLeftIt() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& content = loadReport(app, "ignored\r\n");
+        content.setTextEditText(kWorkedLine + "\r\n");
+        click(content.cmdNext);
+        DepthSlicesPage& table = *app.forms().find<DepthSlicesPage>();
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.windowTitle(), QStringLiteral("Dialog Caption"));
+        const TextGrid& grid = table.GridData->table();
+        QCOMPARE(rowsOf(grid), (std::vector<std::vector<std::string>>{
+                                   {"Initial Depth", "End Depth", "Cut Volume", "Fill Volume"},
+                                   {"100.0", "101.0", "2500.5", "0.0"},
+                                   {"101.0", "", "", ""}}));
+        QCOMPARE(grid.fixedRows(), 1);
+        QCOMPARE(grid.fixedCols(), 0);
+        QCOMPARE(grid.colWidth(3),
+                 static_cast<int>(roundHalfEven((table.GridData->widthTwips() - 480) / 4.0)));
+        if (table.GridData->logicalDpiX() == 96) {
+            QCOMPARE(grid.colWidth(0), 2029);
+        }
+        // Back, move a column end, Next again: the table is cut anew.
+        click(table.cmdBack);
+        content.TextCol[2]->setText(QStringLiteral("22"));
+        click(content.cmdNext);
+        QCOMPARE(grid.textMatrix(1, 2), std::string("2500"));
+        QCOMPARE(grid.textMatrix(1, 3), std::string(".5      0.0"));
+    }
+
+    void tableRefusesColumnsItCannotCut_data() {
+        QTest::addColumn<int>("c1");
+        QTest::addColumn<int>("c2");
+        QTest::addColumn<QString>("message");
+        const QString order = QStringLiteral("Value cols NOK : Column 1 is bigger then Column 2 !");
+        QTest::newRow("bigger") << 30 << 27 << order;
+        QTest::newRow("equal") << 27 << 27 << order;
+        QTest::newRow("no space") << 4 << 27 << QStringLiteral("Value cols NOK !");
+    }
+    void tableRefusesColumnsItCannotCut() {
+        QFETCH(int, c1);
+        QFETCH(int, c2);
+        QFETCH(QString, message);
+        TestApp app;
+        writeSettings(app, static_cast<std::int16_t>(c1), static_cast<std::int16_t>(c2));
+        ColumnEndsPage& content = loadReport(app, kWorkedLine + "\r\n");
+        click(content.cmdNext);
+        QCOMPARE(app.messages.texts(), QStringList{message});
+        DepthSlicesPage& table = *app.forms().find<DepthSlicesPage>();
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.GridData->table().rows(), 1);
+        QCOMPARE(app.state().depthSlices.size(), std::size_t{1});
+    }
+
+    void tableCancelUnloadsAllThreePages() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& content = loadReport(app, kWorkedLine + "\r\n");
+        content.TextCol[1]->setText(QStringLiteral("16"));
+        click(content.cmdNext);
+        app.messages.answers = {MessageAnswer::No};
+        click(app.forms().find<DepthSlicesPage>()->cmdCancel);
+        QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
+        QVERIFY(!app.forms().isLoaded<DepthSlicesPage>());
+        QVERIFY(!app.forms().isLoaded<ColumnEndsPage>());
+        QVERIFY(!app.forms().isLoaded<ReportFilePage>());
+        QCOMPARE(app.state().depthSlices.size(), std::size_t{3});
+    }
+
+    void nextWritesTheCurveIntoTheMainWindow() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        app.locale.format = NumberSeparators::point();
+        MainWindow& main = app.forms().show<MainWindow>();
+        TextGrid& curve = main.GridFraTESCalc->table();
+        for (int r = 0; r < 6; ++r) {
+            curve.addItem("9\t9");
+        }
+        main.cmdGetVolume->setEnabled(false);
+        click(app.forms().show<ReportFilePage>().cmdCancel);
+        main.mnuDownloadTerramodel->trigger();
+        ColumnEndsPage& content = loadReport(app,
+                                             "Report\r\n"
+                                             "1.0  > 2.0        100.24\r\n"
+                                             "2.0  > 3.0        0.00        512.3\r\n"
+                                             "3.0  > 4.0                    50\r\n"
+                                             "Total   650.54\r\n");
+        click(content.cmdNext);
+        click(app.forms().find<DepthSlicesPage>()->cmdNext);
+        QVERIFY(app.messages.shown.empty());
+        QCOMPARE(rowsOf(curve),
+                 (std::vector<std::vector<std::string>>{{"Water Depth", "Cummulative Volume"},
+                                                        {"1.0", "0.0"},
+                                                        {"2.0", "100.2"},
+                                                        {"3.0", "100.2"},
+                                                        {"4.0", "150.2"}}));
+        QCOMPARE(app.state().curveChartData.volumes.back(), std::string("150.2"));
+        QCOMPARE(app.state().curveChartData.elevations.front(), std::string("1.0"));
+        QVERIFY(main.isWorkPanelInFront());
+        QVERIFY(main.cmdGetVolume->isEnabled());
+        QVERIFY(main.txtElevUser->isEnabled());
+        QVERIFY(main.txtVolume->isEnabled());
+        for (QWidget* page : {static_cast<QWidget*>(app.forms().find<DepthSlicesPage>()),
+                              static_cast<QWidget*>(app.forms().find<ColumnEndsPage>()),
+                              static_cast<QWidget*>(app.forms().find<ReportFilePage>())}) {
+            QVERIFY(page && !page->isVisible());
+        }
+    }
+
+    void aCommaLocaleWritesItsOwnDecimalSign() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        app.locale.format = NumberSeparators::comma();
+        MainWindow& main = app.forms().show<MainWindow>();
+        ColumnEndsPage& content = loadReport(app,
+                                             "1,0  > 2,0        100,24\r\n"
+                                             "2,0  > 3,0        200,5\r\n");
+        click(content.cmdNext);
+        click(app.forms().find<DepthSlicesPage>()->cmdNext);
+        QVERIFY(app.messages.shown.empty());
+        const TextGrid& curve = main.GridFraTESCalc->table();
+        QCOMPARE(curve.textMatrix(2, 1), std::string("100,2"));
+        QCOMPARE(curve.textMatrix(3, 1), std::string("300,7"));
+    }
+
+    void nextWithoutValidDataReportsAndKeepsThePages() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        app.locale.format = NumberSeparators::point();
+        MainWindow& main = app.forms().show<MainWindow>();
+        TextGrid& curve = main.GridFraTESCalc->table();
+        curve.addItem("5\t50");
+        const auto earlier = rowsOf(curve);
+        ColumnEndsPage& content = loadReport(app,
+                                             "1.0  > 2.0        100\r\n"
+                                             "2.0  > 3.0        abc\r\n");
+        click(content.cmdNext);
+        DepthSlicesPage& table = *app.forms().find<DepthSlicesPage>();
+        click(table.cmdNext);
+        QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("No valid data in Grid!")});
+        QVERIFY(table.isVisible());
+        QVERIFY(content.isVisible());
+        // The main grid keeps the curve its chart still shows.
+        QCOMPARE(rowsOf(curve), earlier);
+        QVERIFY(!app.state().curveChartData.dimensioned);
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::ImportWizardTest)
+#include "ImportWizardTest.moc"

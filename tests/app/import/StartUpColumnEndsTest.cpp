@@ -1,0 +1,90 @@
+// Start-up hands the stored column ends to the column editor, which reads the settings file too.
+#include <QFile>
+#include <QtTest>
+
+#include "app/SettingsStore.h"
+
+#include "settings/SettingsFormat.h"
+
+#include "app/splash/SplashScreen.h"
+
+#include "app/import/ColumnEndsPage.h"
+
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+
+class StartUpColumnEndsTest : public QObject {
+    Q_OBJECT
+  private:
+    static void writeSettingsFile(testing::TestApp& app, const QByteArray& bytes) {
+        QFile file(app.pathInFolder(QStringLiteral("settings.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+  private Q_SLOTS:
+    void aBadFileIsReportedByBothReadings_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("missing") << QByteArray() << 2;
+        QTest::newRow("column end 81")
+            << QByteArray("\"[ TextCol_1 ]\"\r\n81\r\n\"[ TextCol_2 ]\"\r\n27\r\n") << 2;
+        QTest::newRow("offset too big")
+            << QByteArray(
+                   "\"[ TextCol_1 ]\"\r\n15\r\n\"[ TextCol_2 ]\"\r\n27\r\n"
+                   "\"[ PLOTGRIDleft ]\"\r\n99999\r\n")
+            << 1;
+    }
+    void aBadFileIsReportedByBothReadings() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, reports);
+        testing::TestApp app;
+        if (!file.isEmpty()) {
+            writeSettingsFile(app, file);
+        }
+        Main(app.context());
+        const QString error = QString::fromLatin1(kSettingsReadError);
+        QCOMPARE(app.messages.texts(), QStringList(reports, error));
+        ColumnEndsPage* editor = app.forms().find<ColumnEndsPage>();
+        QVERIFY(editor && !editor->isVisible());
+        QCOMPARE(editor->TextCol[1]->text(), QStringLiteral("40"));
+        QCOMPARE(editor->TextCol[2]->text(), QStringLiteral("60"));
+        QCOMPARE(app.state().columnEnds, (ColumnEnds{40, 60}));
+        QVERIFY(editor->columnSettingsChanged());
+
+        // The shutdown unloads the editor, which asks to save the defaults.
+        app.messages.shown.clear();
+        app.messages.answers = {MessageAnswer::Yes};
+        app.forms().unload<SplashScreen>();
+        QCOMPARE(app.messages.texts(),
+                 QStringList{QStringLiteral(" The Settings are changed !! SAVE ?")});
+        QVERIFY(app.programEnded());
+        QFile saved(app.pathInFolder(QStringLiteral("settings.ini")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(readSettings(saved.readAll().toStdString()).assignments.front().value, 40);
+    }
+
+    void aGoodFileLoadsTheEditorQuietly() {
+        testing::TestApp app;
+        const std::string good = formatSettings({15, 27}, {1, 2, 3, 4});
+        writeSettingsFile(app, QByteArray::fromStdString(good));
+        Main(app.context());
+        QVERIFY(app.messages.shown.empty());
+        ColumnEndsPage* editor = app.forms().find<ColumnEndsPage>();
+        QVERIFY(editor && !editor->isVisible());
+        QCOMPARE(editor->HScrollCol[1]->value(), 15);
+        QCOMPARE(editor->TextCol[2]->text(), QStringLiteral("27"));
+        QCOMPARE(app.state().columnEnds, (ColumnEnds{15, 27}));
+        QCOMPARE(app.state().calibration, (CalibrationOffsets{1, 2, 3, 4}));
+        QVERIFY(!editor->columnSettingsChanged());
+        app.forms().unload<SplashScreen>();
+        QVERIFY(app.messages.shown.empty());
+        QVERIFY(app.programEnded());
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::StartUpColumnEndsTest)
+#include "StartUpColumnEndsTest.moc"

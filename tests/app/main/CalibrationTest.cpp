@@ -1,0 +1,419 @@
+#include <QFile>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+#include "app/SettingsStore.h"
+
+#include "app/main/MainWindow.h"
+
+#include "app/splash/SplashScreen.h"
+
+#include "ui/FixedGeometry.h"
+
+#include "ui/CurveChartView.h"
+
+#include "ui/CalibrationMarker.h"
+
+#include "app/main/CalibrationPanel.h"
+
+#include "ui/OverlayLine.h"
+
+#include "support/CurveFixture.h"
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+
+class CalibrationTest : public QObject {
+    Q_OBJECT
+  private:
+    // The main window with a curve of volumes 0 to 1000 and elevations -20 to 0 shown.
+    static MainWindow& mainWithCurve(testing::TestApp& app,
+                                     std::vector<testing::CurveRow> rows = {
+                                         {"-20", "0"}, {"-10", "600"}, {"0", "1000"}}) {
+        MainWindow& main = app.forms().show<MainWindow>();
+        main.bringWorkPanelToFront();
+        testing::fillCurve(app, main, rows);
+        main.SetUpCurveChart(ChartScale::FromData);
+        return main;
+    }
+
+    static CalibrationPanel& open(MainWindow& main) {
+        QTest::mouseClick(main.ComCalibrate, Qt::LeftButton);
+        return *main.FrameCalibrate;
+    }
+
+    // Clicks a bar's arrow: towards larger values (right, down) or smaller ones.
+    enum class Arrow { Smaller, Larger };
+    static void step(QScrollBar* bar, Arrow arrow, int times) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->value();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        if (bar->orientation() == Qt::Horizontal) {
+            option.state |= QStyle::State_Horizontal;
+        }
+        const QStyle::SubControl control =
+            arrow == Arrow::Larger ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
+        const QPoint centre =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+        for (int i = 0; i < times; ++i) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+        }
+    }
+
+    struct Frame {
+        TwipsRect chart;
+        PlotRectangle plot;
+    };
+    static Frame frameOf(MainWindow& main) {
+        return {geometryTwips(*main.ChartFraTESCalc), main.ChartFraTESCalc->plotRectangle()};
+    }
+
+  private Q_SLOTS:
+    void firstOpening_allOffsetsZero_markerStaysAndGridButtonsKeepTheirNames() {
+        testing::TestApp app;
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        const Frame f = frameOf(main);
+        QVERIFY(panel.isVisible() && main.UserCtlCalib->isVisible());
+        QCOMPARE(geometryTwips(panel).left, f.chart.left + 1500);
+        QCOMPARE(geometryTwips(panel).top, f.chart.top + 1500);
+        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + 600.0);
+        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + 600.0);
+        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("Grid Left"));
+        QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("Grid Right"));
+        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
+        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("Grid Bottom"));
+        QCOMPARE(panel.ComCalTestX->text(), QStringLiteral("Text X"));
+    }
+
+    void firstOpening_gridLeft120_onlyTheLeftBarsHandlingRuns() {
+        testing::TestApp app;
+        app.state().calibration.gridLeft = 120;
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        const Frame f = frameOf(main);
+        QCOMPARE(panel.HScrollCalGridLeft->value(), 120);
+        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.minX + 120);
+        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + 600.0);
+        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("120"));
+        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
+    }
+
+    void outOfRangeOffsets_openAtTheBarsNearestEnd() {
+        testing::TestApp app;
+        app.state().calibration = {3000, -5, 4000, 200};
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        QCOMPARE(panel.HScrollCalGridLeft->value(), 2100);
+        QCOMPARE(panel.HScrollCalGridRight->value(), 0);
+        QCOMPARE(panel.VScrollCalGridTop->value(), 3000);
+        QCOMPARE(panel.VScrollCalGridBottom->value(), -200);
+        QCOMPARE(app.state().calibration, (CalibrationOffsets{3000, -5, 4000, 200}));
+    }
+
+    void rightBarFourSmallSteps_thenApplyStoresGridRight60() {
+        testing::TestApp app;
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
+        const Frame f = frameOf(main);
+        QCOMPARE(panel.HScrollCalGridRight->value(), -60);
+        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.maxX - 60);
+        QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("60"));
+        QVERIFY(!app.state().calibrationChanged);
+        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        QCOMPARE(app.state().calibration, (CalibrationOffsets{0, 60, 0, 0}));
+        QVERIFY(app.state().calibrationChanged);
+        QVERIFY(panel.isVisible());
+    }
+
+    void reopeningWithoutApply_putsMovedBarsBack() {
+        testing::TestApp app;
+        app.state().calibration = {30, 0, 0, 0};
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        step(panel.HScrollCalGridLeft, Arrow::Larger, 2);
+        step(panel.VScrollCalGridBottom, Arrow::Smaller, 3);
+        QCOMPARE(panel.HScrollCalGridLeft->value(), 60);
+        QCOMPARE(panel.VScrollCalGridBottom->value(), -45);
+        QTest::mouseClick(panel.ComCalHide, Qt::LeftButton);
+        QVERIFY(!panel.isVisible() && !main.UserCtlCalib->isVisible());
+        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("45"));
+
+        open(main);
+        const Frame f = frameOf(main);
+        QCOMPARE(panel.HScrollCalGridLeft->value(), 30);
+        QCOMPARE(panel.VScrollCalGridBottom->value(), 0);
+        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.minX + 30);
+        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + f.chart.height - f.plot.minY);
+        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("30"));
+        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("0"));
+    }
+
+    void graphPlotAndGridButtons_moveTheMarkerAndShowTheirNumbers() {
+        testing::TestApp app;
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        const Frame f = frameOf(main);
+        const auto shortest = [&](double value) {
+            return QString::fromStdString(formatShortest(value, app.locale.format));
+        };
+        QTest::mouseClick(panel.ComCalGraphLeft, Qt::LeftButton);
+        QCOMPARE(main.UserCtlCalib->leftTwips(), double(f.chart.left));
+        QCOMPARE(panel.ComCalGraphLeft->text(), QStringLiteral("5640"));
+        QTest::mouseClick(panel.ComCalGraphWidth, Qt::LeftButton);
+        QCOMPARE(panel.ComCalGraphWidth->text(), shortest(f.chart.width));
+        QCOMPARE(main.UserCtlCalib->leftTwips(), double(f.chart.left));
+        QTest::mouseClick(panel.ComCalPlotMaxY, Qt::LeftButton);
+        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(panel.ComCalPlotMaxY->text(), shortest(f.plot.maxY));
+        QTest::mouseClick(panel.ComPlotMaxX, Qt::LeftButton);
+        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.maxX);
+        QTest::mouseClick(panel.ComCalGridTop, Qt::LeftButton);
+        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("0"));
+    }
+
+    void testX500_onA0To1000Curve_halfwayBetweenTheTrialEdges() {
+        testing::TestApp app;
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
+        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
+        const double top = main.UserCtlCalib->topTwips();
+        QTest::keyClicks(panel.TextCalTestX, QStringLiteral("500"));
+        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
+        const Frame f = frameOf(main);
+        const double left = f.chart.left + f.plot.minX + 120;
+        const double right = f.chart.left + f.plot.maxX - 60;
+        QVERIFY(std::abs(main.UserCtlCalib->leftTwips() - (left + right) / 2) < 1e-9);
+        QCOMPARE(main.UserCtlCalib->topTwips(), top);
+    }
+
+    void testY_withAnUnappliedTopBar_offsetFromStoredScaleFromBars() {
+        testing::TestApp app;
+        MainWindow& main = mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        step(panel.VScrollCalGridTop, Arrow::Larger, 10);
+        QCOMPARE(panel.VScrollCalGridTop->value(), 150);
+        QTest::keyClicks(panel.TextCalTestY, QStringLiteral("-5"));
+        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        const Frame f = frameOf(main);
+        const double expected = f.chart.top + (f.chart.height - f.plot.maxY) + 0 +
+                                (f.plot.maxY - f.plot.minY - 150) / 20 * 5;
+        QVERIFY(std::abs(main.UserCtlCalib->topTwips() - expected) < 1e-9);
+    }
+
+    // With all offsets 0 the tests put the marker where the chart itself draws the value.
+    void testsPutTheMarkerOnTheChartsOwnPoint_data() {
+        QTest::addColumn<std::vector<testing::CurveRow>>("rows");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("elevation");
+        QTest::newRow("below zero")
+            << std::vector<testing::CurveRow>{{"-20", "0"}, {"-10", "600"}, {"-2", "1000"}} << "300"
+            << "-12.5";
+        QTest::newRow("above zero")
+            << std::vector<testing::CurveRow>{{"100.5", "0"}, {"112", "5000"}} << "1250"
+            << "106.25";
+        QTest::newRow("across zero, volumes from 2000")
+            << std::vector<testing::CurveRow>{{"-6", "2000"}, {"4", "6000"}} << "3000"
+            << "1.5";
+    }
+    void testsPutTheMarkerOnTheChartsOwnPoint() {
+        QFETCH(std::vector<testing::CurveRow>, rows);
+        QFETCH(QString, volume);
+        QFETCH(QString, elevation);
+        testing::TestApp app;
+        MainWindow& main = mainWithCurve(app, rows);
+        main.resize(1200, 900);
+        CalibrationPanel& panel = open(main);
+        QTest::keyClicks(panel.TextCalTestX,
+                         QString::fromStdString(testing::localeText(app, volume.toStdString())));
+        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
+        QTest::keyClicks(panel.TextCalTestY,
+                         QString::fromStdString(testing::localeText(app, elevation.toStdString())));
+        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        QVERIFY(app.messages.shown.empty());
+        CurveChartView& chart = *main.ChartFraTESCalc;
+        const QPointF point =
+            chart.pixelPositionOf(volume.toDouble(), elevation.toDouble()) + chart.pos();
+        const QPoint marker = main.UserCtlCalib->pos();
+        QVERIFY2(std::abs(marker.x() - point.x()) <= 1.0, "Test X on the drawn volume");
+        QVERIFY2(std::abs(marker.y() - point.y()) <= 1.0, "Test Y on the drawn elevation");
+    }
+
+    void tests_askForAValueAndNeedACurveWithExtent_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oneRow");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << false << "Enter a value";
+        QTest::newRow("no number") << "12abc" << false << "Enter a value";
+        QTest::newRow("one-row curve")
+            << "5" << true << "The curve's first and last rows give no scale to test with";
+    }
+    void tests_askForAValueAndNeedACurveWithExtent() {
+        QFETCH(QString, text);
+        QFETCH(bool, oneRow);
+        QFETCH(QString, message);
+        testing::TestApp app;
+        MainWindow& main = oneRow ? mainWithCurve(app, {{"0", "0"}}) : mainWithCurve(app);
+        CalibrationPanel& panel = open(main);
+        const double left = main.UserCtlCalib->leftTwips();
+        const double top = main.UserCtlCalib->topTwips();
+        for (auto [box, button] : {std::pair{panel.TextCalTestX, panel.ComCalTestX},
+                                   std::pair{panel.TextCalTestY, panel.ComCalTestY}}) {
+            QTest::keyClicks(box, text);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(app.messages.texts(), (QStringList{message, message}));
+        QCOMPARE(app.messages.shown.front().icon, MessageIcon::None);
+        QCOMPARE(main.UserCtlCalib->leftTwips(), left);
+        QCOMPARE(main.UserCtlCalib->topTwips(), top);
+    }
+
+    void apply_doesNotMoveTheIndicatorBarsUntilTheNextDraw() {
+        testing::TestApp app;
+        MainWindow& main = mainWithCurve(app);
+        testing::enterQueried(app, main, "-5", 800);
+        QVERIFY(main.DrawLevelIndicator());
+        const QRect before = main.FrameGraphRTLy->geometry();
+        CalibrationPanel& panel = open(main);
+        step(panel.HScrollCalGridLeft, Arrow::Larger, 10);
+        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        QCOMPARE(main.FrameGraphRTLy->geometry(), before);
+        QVERIFY(main.DrawLevelIndicator());
+        QCOMPARE(main.FrameGraphRTLy->geometry().left(), before.left() + toPixelsX(main, 150));
+    }
+
+    void panelControls_atTheirPlacesWithTheirCaptionsAndRanges() {
+        testing::TestApp app;
+        CalibrationPanel& panel = *app.forms().get<MainWindow>().FrameCalibrate;
+        struct Control {
+            const char* name;
+            const char* caption;
+            TwipsRect place;
+        };
+        const Control controls[] = {
+            {"ComCalGraphTop", "Graph Top", {900, 360, 795, 435}},
+            {"ComCalGraphLeft", "Graph Left", {240, 1200, 795, 435}},
+            {"ComCalGraphHeight", "Graph Height", {3660, 120, 795, 435}},
+            {"ComCalGraphWidth", "Graph Width", {4260, 600, 795, 435}},
+            {"ComCalPlotMinX", "Plot Min X", {960, 1680, 795, 435}},
+            {"ComPlotMaxX", "Plot Max X", {3720, 1440, 795, 435}},
+            {"ComCalPlotMinY", "Plot Min Y", {1080, 3240, 795, 435}},
+            {"ComCalPlotMaxY", "Plot Max Y", {2220, 600, 795, 435}},
+            {"ComCalGridLeft", "Grid Left", {1800, 1980, 795, 435}},
+            {"ComCalGridRight", "Grid Right", {3420, 1980, 795, 435}},
+            {"ComCalGridTop", "Grid Top", {3060, 900, 795, 435}},
+            {"ComCalGridBottom", "Grid Bottom", {3060, 2880, 795, 435}},
+            {"ComCalTestX", "Text X", {2100, 3000, 795, 315}},
+            {"TextCalTestX", "", {2100, 3300, 855, 315}},
+            {"ComCalTestY", "Test Y", {1380, 960, 795, 315}},
+            {"TextCalTestY", "", {1380, 1260, 855, 315}},
+            {"ComCalApply", "Apply", {3900, 3720, 1095, 375}},
+            {"ComCalHide", "X", {4800, 0, 315, 315}},
+        };
+        for (const Control& c : controls) {
+            QWidget* widget = panel.findChild<QWidget*>(QLatin1String(c.name));
+            QVERIFY2(widget, c.name);
+            QCOMPARE(geometryTwips(*widget), c.place);
+            const auto* button = qobject_cast<QPushButton*>(widget);
+            const auto* box = qobject_cast<QLineEdit*>(widget);
+            QCOMPARE(button ? button->text() : box->text(), QLatin1String(c.caption));
+        }
+        QCOMPARE(panel.title(), QStringLiteral("Calibrate"));
+        QCOMPARE(geometryTwips(panel), (TwipsRect{8880, 600, 5115, 4155}));
+        QVERIFY(panel.ComCalHide->font().bold() && panel.ComCalHide->font().pointSize() == 12);
+
+        struct Bar {
+            QScrollBar* bar;
+            TwipsRect place;
+            int minimum;
+            int maximum;
+        };
+        const Bar bars[] = {
+            {panel.HScrollCalGridLeft, {1560, 2400, 495, 255}, 0, 2100},
+            {panel.HScrollCalGridRight, {3960, 2400, 495, 255}, -900, 0},
+            {panel.VScrollCalGridTop, {3840, 660, 255, 495}, 0, 3000},
+            {panel.VScrollCalGridBottom, {3840, 3060, 255, 495}, -3000, 0},
+        };
+        for (const Bar& b : bars) {
+            QCOMPARE(geometryTwips(*b.bar), b.place);
+            QCOMPARE(b.bar->minimum(), b.minimum);
+            QCOMPARE(b.bar->maximum(), b.maximum);
+            QCOMPARE(b.bar->singleStep(), 15);
+            QCOMPARE(b.bar->pageStep(), 15);
+            QCOMPARE(b.bar->value(), 0);
+        }
+        // The picture: the chart as a thick rectangle, the plot rectangle dashed, the grid thin.
+        QRect thick, dashed, grid;
+        for (const OverlayLine* line : panel.CalLine) {
+            QVERIFY(line);
+            const QRect span =
+                QRect(QPoint(line->x1(), line->y1()), QPoint(line->x2(), line->y2())).normalized();
+            QRect& group = line->penWidth() == 2              ? thick
+                           : line->penStyle() == Qt::DashLine ? dashed
+                                                              : grid;
+            group = group.isNull() ? span : group.united(span);
+        }
+        QCOMPARE(thick, QRect(QPoint(240, 360), QPoint(4920, 4020)));
+        QCOMPARE(dashed, QRect(QPoint(840, 600), QPoint(4500, 3660)));
+        QCOMPARE(grid, QRect(QPoint(1800, 900), QPoint(4200, 3300)));
+    }
+
+    void stacking_chartPanelMarkerThenBars() {
+        testing::TestApp app;
+        MainWindow& main = app.forms().get<MainWindow>();
+        const QObjectList order = main.FrameTES->children();
+        const auto at = [&](QObject* o) { return order.indexOf(o); };
+        QVERIFY(at(main.ChartFraTESCalc) < at(main.FrameCalibrate));
+        QVERIFY(at(main.FrameCalibrate) < at(main.UserCtlCalib));
+        QVERIFY(at(main.UserCtlCalib) < at(main.FrameGraphRTLy));
+        QCOMPARE(geometryTwips(*main.UserCtlCalib).width, 375);
+        QCOMPARE(geometryTwips(*main.UserCtlCalib).height, 495);
+        QVERIFY(main.FrameCalibrate->isHidden() && main.UserCtlCalib->isHidden());
+    }
+
+    // Calibrate, Apply, Exit, start again: the offsets are back.
+    void appliedOffsets_surviveExitAndRestart() {
+        testing::TestApp app;
+        Main(app.context());
+        SplashScreen& splash = app.forms().get<SplashScreen>();
+        QTest::mouseClick(splash.Frame1, Qt::LeftButton);
+        MainWindow& main = *app.forms().find<MainWindow>();
+        main.bringWorkPanelToFront();
+        testing::fillCurve(app, main, {{"-20", "0"}, {"0", "1000"}});
+        main.SetUpCurveChart(ChartScale::FromData);
+        CalibrationPanel& panel = open(main);
+        step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
+        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
+        step(panel.VScrollCalGridTop, Arrow::Larger, 3);
+        step(panel.VScrollCalGridBottom, Arrow::Smaller, 2);
+        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        main.mnuFileExit->trigger();
+        testing::flushDeletes();
+        QVERIFY(app.programEnded());
+        QVERIFY(QFile::exists(app.pathInFolder(QStringLiteral("settings.ini"))));
+
+        ProgramInfo program;
+        program.folder = app.folder();
+        AppContext restarted(Services{app.messages, app.pointer, app.locale, app.fileDialogs,
+                                      program, app.systemInfo, app.serialPorts},
+                             [] {});
+        Main(restarted);
+        QCOMPARE(restarted.state().calibration, (CalibrationOffsets{120, 60, 45, 30}));
+        QVERIFY(!restarted.state().calibrationChanged);
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::CalibrationTest)
+#include "CalibrationTest.moc"

@@ -1,0 +1,165 @@
+#include <QtTest>
+
+#include "app/main/MainWindow.h"
+
+#include "ui/FixedGeometry.h"
+
+#include "ui/CurveChartView.h"
+
+#include "support/CurveFixture.h"
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+
+using Axis = CurveChartView::Axis;
+using testing::fillCurve;
+
+class CurveChartTest : public QObject {
+    Q_OBJECT
+  private:
+    static MainWindow& showMain(testing::TestApp& app) {
+        MainWindow& main = app.forms().show<MainWindow>();
+        main.bringWorkPanelToFront();
+        return main;
+    }
+
+    static void verifyRange(CurveChartView& chart, Axis axis, double minimum, double maximum) {
+        QCOMPARE(chart.axisMinimum(axis), minimum);
+        QCOMPARE(chart.axisMaximum(axis), maximum);
+    }
+
+  private Q_SLOTS:
+    void fixedScaleAfterNew_onePointAndBothAxesToThousand() {
+        testing::TestApp app;
+        MainWindow& main = showMain(app);
+        app.state().elevationUnit = "Feet";
+        app.state().volumeUnit = "Acre-ft";
+        ResetStorageCurve(main.GridFraTESCalc->table(), CurveReset::New);
+        RebuildCurveChartData(main.GridFraTESCalc->table(), app.state().curveChartData);
+        QVERIFY(main.SetUpCurveChart(ChartScale::Fixed));
+        CurveChartView& chart = *main.ChartFraTESCalc;
+        verifyRange(chart, Axis::X, 0, 1000);
+        verifyRange(chart, Axis::Y, 0, 1000);
+        QCOMPARE(chart.chartData(), (std::vector<ChartPoint>{{0, 0}}));
+        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Acre-ft)"));
+        QCOMPARE(chart.axisTitle(Axis::Y), QStringLiteral("Elevation (Feet)"));
+    }
+
+    void fromData_rangesFromFirstAndLastRowsOnly_titlesTakenAtSetUp() {
+        testing::TestApp app;
+        MainWindow& main = showMain(app);
+        fillCurve(app, main, {{"100.5", "0"}, {"130", "9000"}, {"90", "-50"}, {"112", "5000"}});
+        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        CurveChartView& chart = *main.ChartFraTESCalc;
+        verifyRange(chart, Axis::X, 0, 5000);
+        verifyRange(chart, Axis::Y, 100.5, 112);
+        QCOMPARE(chart.chartData().size(), std::size_t{4});
+        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Meter)"));
+        QCOMPARE(chart.axisTitle(Axis::Y), QStringLiteral("Elevation (Meters)"));
+
+        app.state().volumeUnit = "Cu. Feet";
+        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Meter)"));
+        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Feet)"));
+    }
+
+    void fromData_failsOnAnEndThatIsNoNumber_data() {
+        QTest::addColumn<QString>("badRow");
+        QTest::newRow("first elevation") << "first";
+        QTest::newRow("last volume") << "last";
+    }
+    void fromData_failsOnAnEndThatIsNoNumber() {
+        QFETCH(QString, badRow);
+        testing::TestApp app;
+        MainWindow& main = showMain(app);
+        if (badRow == QLatin1String("first")) {
+            fillCurve(app, main, {{"abc", "0"}, {"112", "5000"}});
+        } else {
+            fillCurve(app, main, {{"100", "0"}, {"112", "5000 m3"}});
+        }
+        QVERIFY(!main.SetUpCurveChart(ChartScale::FromData));
+        QVERIFY(app.messages.shown.empty());
+    }
+
+    void rangeWithoutExtent_stillDrawsSomething_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("one row") << "one";
+        QTest::newRow("falling volumes") << "falling";
+    }
+    void rangeWithoutExtent_stillDrawsSomething() {
+        QFETCH(QString, kind);
+        testing::TestApp app;
+        MainWindow& main = showMain(app);
+        CurveChartView& chart = *main.ChartFraTESCalc;
+        if (kind == QLatin1String("one")) {
+            fillCurve(app, main, {{"5", "300"}});
+            QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+            QCOMPARE(chart.axisShown(Axis::X), (AxisDisplay{297, 303, false}));
+            QCOMPARE(chart.axisShown(Axis::Y), (AxisDisplay{4, 6, false}));
+        } else {
+            fillCurve(app, main, {{"0", "1000"}, {"10", "0"}});
+            QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+            QCOMPARE(chart.axisShown(Axis::X), (AxisDisplay{0, 1000, true}));
+        }
+        // The first row's point sits at the plot's lower-left corner or, alone, in its middle;
+        // either way inside the plot rectangle.
+        const PlotRectangle plot = chart.plotRectangle();
+        const QPointF first =
+            chart.pixelPositionOf(chart.chartData().front().x, chart.chartData().front().y);
+        const double twips = 1440.0 / chart.logicalDpiX();
+        QVERIFY(first.x() * twips >= plot.minX - 1 && first.x() * twips <= plot.maxX + 1);
+        QVERIFY(chart.drawnPointCount() >= 1);
+    }
+
+    void plotRectangle_twipsFromLeftAndBottomEdges_readAfresh() {
+        testing::TestApp app;
+        MainWindow& main = showMain(app);
+        fillCurve(app, main, {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}});
+        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        CurveChartView& chart = *main.ChartFraTESCalc;
+        const auto check = [&](PlotRectangle& plot) {
+            plot = chart.plotRectangle();
+            const QPointF lowerLeft = chart.pixelPositionOf(0, -20);
+            const QPointF upperRight = chart.pixelPositionOf(1000, 0);
+            const double tx = 1440.0 / chart.logicalDpiX();
+            const double ty = 1440.0 / chart.logicalDpiY();
+            QVERIFY(std::abs(plot.minX - lowerLeft.x() * tx) < 0.5);
+            QVERIFY(std::abs(plot.maxX - upperRight.x() * tx) < 0.5);
+            QVERIFY(std::abs(plot.minY - (chart.height() - lowerLeft.y()) * ty) < 0.5);
+            QVERIFY(std::abs(plot.maxY - (chart.height() - upperRight.y()) * ty) < 0.5);
+            QVERIFY(plot.minX > 0 && plot.maxX < geometryTwips(chart).width);
+            QVERIFY(plot.minY > 0 && plot.maxY < geometryTwips(chart).height);
+        };
+        PlotRectangle before;
+        PlotRectangle after;
+        check(before);
+        main.resize(main.width() + 200, main.height() + 100);
+        check(after);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(after.minX, before.minX);
+        QVERIFY(after.maxX > before.maxX + 2000);
+        QVERIFY(after.maxY > before.maxY + 1000);
+    }
+
+    void largeCurve_drawsWhatThePixelsShowWithItsEnds() {
+        testing::TestApp app;
+        MainWindow& main = showMain(app);
+        std::vector<testing::CurveRow> rows;
+        for (int i = 0; i <= 20000; ++i) {
+            rows.push_back(
+                {std::to_string(i / 100) + "." + std::to_string(i % 100 / 10), std::to_string(i)});
+        }
+        fillCurve(app, main, rows);
+        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        CurveChartView& chart = *main.ChartFraTESCalc;
+        QCOMPARE(chart.chartData().size(), rows.size());
+        QVERIFY(chart.drawnPointCount() < 4 * (chart.width() + 2));
+        verifyRange(chart, Axis::X, 0, 20000);
+        verifyRange(chart, Axis::Y, 0, 200);
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::CurveChartTest)
+#include "CurveChartTest.moc"

@@ -1,0 +1,323 @@
+#include <sys/resource.h>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <csignal>
+
+#include "app/main/MainWindow.h"
+
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+namespace {
+
+using Rows = QList<QPair<QString, QString>>;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+Rows rowsOf(MainWindow& window) {
+    const TextGrid& table = window.GridFraTESCalc->table();
+    Rows rows;
+    for (int r = 1; r < table.rows(); ++r) {
+        rows.append({QString::fromStdString(table.textMatrix(r, 0)),
+                     QString::fromStdString(table.textMatrix(r, 1))});
+    }
+    return rows;
+}
+
+QStringList headersOf(MainWindow& window) {
+    const TextGrid& table = window.GridFraTESCalc->table();
+    return {QString::fromStdString(table.textMatrix(0, 0)),
+            QString::fromStdString(table.textMatrix(0, 1))};
+}
+
+// What the commands switch on and off, and the panel in front.
+struct CommandStates {
+    bool save, saveAs, download, getVolume, level, volume, workPanel;
+    bool operator==(const CommandStates&) const = default;
+};
+
+// A control's own enabled state, whether or not its panel is covered (which disables it too).
+bool ownEnabled(const QWidget* control) {
+    return !control->testAttribute(Qt::WA_ForceDisabled);
+}
+
+CommandStates statesOf(MainWindow& w) {
+    return {w.mnuFileSave->isEnabled(),     w.mnuFileSaveAs->isEnabled(),
+            w.mnuFileDownload->isEnabled(), ownEnabled(w.cmdGetVolume),
+            ownEnabled(w.txtElevUser),      ownEnabled(w.txtVolume),
+            w.isWorkPanelInFront()};
+}
+
+}  // namespace
+
+class ProjectFilesWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    // Opens a project file with the given content through File › Open.
+    static void open(testing::TestApp& app, MainWindow& window, const QByteArray& bytes) {
+        const QString path = app.pathInFolder(QStringLiteral("curve.acv"));
+        writeFile(path, bytes);
+        app.fileDialogs.choose(path);
+        window.mnuFileOpen->trigger();
+    }
+
+  private Q_SLOTS:
+    void init() { m_app = std::make_unique<testing::TestApp>(); }
+    void cleanup() { m_app.reset(); }
+
+    void newAsksForTheNameAndSaveWritesTheZeroCurve() {
+        auto& app = *m_app;
+        MainWindow& window = app.forms().show<MainWindow>();
+        const QString path = app.pathInFolder(QStringLiteral("project.acv"));
+        app.fileDialogs.choose(path);
+        window.mnuFileNew->trigger();
+
+        QCOMPARE(app.fileDialogs.requests.size(), std::size_t{1});
+        const FileDialogRequest& cdlNew = app.fileDialogs.requests[0];
+        QCOMPARE(cdlNew.kind, FileDialogKind::Save);
+        QCOMPARE(cdlNew.title, QStringLiteral("New File"));
+        QCOMPARE(cdlNew.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
+        QCOMPARE(cdlNew.defaultExt, QStringLiteral("acv"));
+        QCOMPARE(cdlNew.initialDir, QString());
+        QCOMPARE(cdlNew.flags, 2054);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(window.projectFileName(), path);
+        QCOMPARE(rowsOf(window), (Rows{{"0", "0"}}));
+        QCOMPARE(app.state().curveChartData.volumes, std::vector<std::string>{"0"});
+        QCOMPARE(app.state().curveChartData.elevations, std::vector<std::string>{"0"});
+        QVERIFY((statesOf(window) == CommandStates{true, true, true, false, false, false, true}));
+
+        window.mnuFileSave->trigger();
+        QCOMPARE(readFile(path), QByteArray("0,0,\r\n"));
+        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
+        QVERIFY(app.messages.shown.empty());
+    }
+
+    void cancelledNewCoversTheWorkPanelAndChangesNothingElse() {
+        auto& app = *m_app;
+        MainWindow& window = app.forms().show<MainWindow>();
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("first.acv")));
+        window.mnuFileNew->trigger();
+        open(app, window, "1,2,\r\n3,4,\r\n");
+        const CommandStates before = statesOf(window);
+        QVERIFY(before.workPanel);
+
+        app.fileDialogs.cancel();
+        window.mnuFileNew->trigger();
+        app.fileDialogs.fail();
+        window.mnuFileNew->trigger();
+
+        CommandStates covered = before;
+        covered.workPanel = false;
+        QVERIFY(statesOf(window) == covered);
+        QVERIFY(!window.FrameTES->isEnabled());
+        QCOMPARE(rowsOf(window), (Rows{{"1", "2"}, {"3", "4"}}));
+        QCOMPARE(app.state().curveChartData.size(), std::size_t{2});
+        QCOMPARE(window.projectFileName(), app.pathInFolder(QStringLiteral("first.acv")));
+    }
+
+    void openReadsTheRowsAndEnablesTheQuery() {
+        auto& app = *m_app;
+        app.locale.format = NumberSeparators::point();
+        MainWindow& window = app.forms().show<MainWindow>();
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
+        window.mnuFileNew->trigger();
+        open(app, window, "12.5,100,\r\n13,200\r\n14,300,extra,\r\n");
+
+        const FileDialogRequest& cdlOpen = app.fileDialogs.requests.back();
+        QCOMPARE(cdlOpen.kind, FileDialogKind::Open);
+        QCOMPARE(cdlOpen.title, QStringLiteral("Open File"));
+        QCOMPARE(cdlOpen.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
+        QCOMPARE(cdlOpen.defaultExt, QStringLiteral("acv"));
+        QCOMPARE(cdlOpen.flags, 6144);
+        // Without its "Accumulated Volume" subfolder the dialog starts in the program folder.
+        QCOMPARE(cdlOpen.initialDir, app.folder());
+        QCOMPARE(rowsOf(window), (Rows{{"12.5", "100"}, {"13", "200"}, {"14", "300"}}));
+        QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));
+        QCOMPARE(app.state().curveChartData.volumes,
+                 (std::vector<std::string>{"100", "200", "300"}));
+        // Save Data is off after an Open even though a New was confirmed before.
+        QVERIFY((statesOf(window) == CommandStates{false, true, true, true, true, true, true}));
+        QVERIFY(app.messages.shown.empty());
+
+        QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("Accumulated Volume")));
+        open(app, window, "1,2,\r\n");
+        QCOMPARE(app.fileDialogs.requests.back().initialDir,
+                 app.pathInFolder(QStringLiteral("Accumulated Volume")));
+
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("again.acv")));
+        window.mnuFileNew->trigger();
+        QVERIFY(window.mnuFileSave->isEnabled());
+    }
+
+    void failedOpenKeepsTheRowsReadSoFarAndNothingElse_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Rows>("rows");
+        QTest::newRow("trailing empty line")
+            << QByteArray("1,2,\r\n3,4,\r\n\r\n") << Rows{{"1", "2"}, {"3", "4"}};
+        QTest::newRow("line without comma")
+            << QByteArray("1,2,\r\n5\r\n6,7,\r\n") << Rows{{"1", "2"}};
+        QTest::newRow("empty file") << QByteArray() << Rows{};
+        QTest::newRow("first row not a number")
+            << QByteArray("low,0,\r\n3,4,\r\n") << Rows{{"low", "0"}, {"3", "4"}};
+        QTest::newRow("last row not a number")
+            << QByteArray("1,0,\r\n3,4 m3,\r\n") << Rows{{"1", "0"}, {"3", "4 m3"}};
+    }
+    void failedOpenKeepsTheRowsReadSoFarAndNothingElse() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Rows, rows);
+        auto& app = *m_app;
+        app.locale.format = NumberSeparators::point();
+        MainWindow& window = app.forms().show<MainWindow>();
+        const CommandStates atLoad = statesOf(window);
+        app.state().curveChartData.volumes = {"before"};
+        app.state().curveChartData.elevations = {"before"};
+        app.pointer.set(MousePointerShape::Hourglass);
+
+        open(app, window, bytes);
+        QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
+        QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
+        QCOMPARE(app.messages.shown[0].buttons, MessageButtons::Ok);
+        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
+        QCOMPARE(rowsOf(window), rows);
+        QVERIFY(statesOf(window) == atLoad);
+        if (rows.size() < 2) {
+            QCOMPARE(app.state().curveChartData.volumes, std::vector<std::string>{"before"});
+        }
+    }
+
+    void openOfAMissingFileFails() {
+        auto& app = *m_app;
+        MainWindow& window = app.forms().show<MainWindow>();
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("gone.acv")));
+        window.mnuFileOpen->trigger();
+        QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
+    }
+
+    void cancelledOpenChangesNothing() {
+        auto& app = *m_app;
+        MainWindow& window = app.forms().show<MainWindow>();
+        open(app, window, "1,2,\r\n");
+        const CommandStates before = statesOf(window);
+        for (int i = 0; i < 2; ++i) {
+            i == 0 ? app.fileDialogs.cancel() : app.fileDialogs.fail();
+            window.mnuFileOpen->trigger();
+        }
+        QVERIFY(statesOf(window) == before);
+        QCOMPARE(rowsOf(window), (Rows{{"1", "2"}}));
+        QVERIFY(app.messages.shown.empty());
+    }
+
+    void saveAsThenOpenGivesTheIdenticalCells() {
+        auto& app = *m_app;
+        app.locale.format = NumberSeparators::comma();
+        MainWindow& window = app.forms().show<MainWindow>();
+        const QString projectPath = app.pathInFolder(QStringLiteral("project.acv"));
+        app.fileDialogs.choose(projectPath);
+        window.mnuFileNew->trigger();
+        // As an import in a decimal-comma locale leaves the table.
+        TextGrid& table = window.GridFraTESCalc->table();
+        table.setTextMatrix(0, 0, "Water Depth");
+        table.setTextMatrix(0, 1, "Cummulative Volume");
+        table.setTextMatrix(1, 1, "0,000");
+        table.addRow("0,5", "1.250,75");
+        table.addRow("1,25", "10,50");
+        const Rows saved = rowsOf(window);
+
+        const QString copyPath = app.pathInFolder(QStringLiteral("copy.acv"));
+        app.fileDialogs.choose(copyPath);
+        window.mnuFileSaveAs->trigger();
+        const FileDialogRequest& cdlSave = app.fileDialogs.requests.back();
+        QCOMPARE(cdlSave.kind, FileDialogKind::Save);
+        QCOMPARE(cdlSave.title, QStringLiteral("Save File As"));
+        QCOMPARE(cdlSave.filter, QStringLiteral("Files(*.acv)|*.acv"));
+        QCOMPARE(cdlSave.defaultExt, QStringLiteral("acv"));
+        QCOMPARE(cdlSave.initialDir, app.folder());
+        QCOMPARE(cdlSave.flags, 2050);
+        QCOMPARE(app.pointer.history,
+                 (std::vector{MousePointerShape::Hourglass, MousePointerShape::Normal}));
+        QCOMPARE(window.projectFileName(), projectPath);
+        QVERIFY(!QFile::exists(projectPath));
+
+        app.fileDialogs.choose(copyPath);
+        window.mnuFileOpen->trigger();
+        QVERIFY(app.messages.shown.empty());
+        QCOMPARE(rowsOf(window), saved);
+        QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));
+    }
+
+    void cancelledSaveAsWritesNothing() {
+        auto& app = *m_app;
+        MainWindow& window = app.forms().show<MainWindow>();
+        open(app, window, "1,2,\r\n");
+        app.pointer.history.clear();
+        app.fileDialogs.cancel();
+        window.mnuFileSaveAs->trigger();
+        QCOMPARE(app.pointer.history,
+                 (std::vector{MousePointerShape::Hourglass, MousePointerShape::Normal}));
+        QVERIFY(app.messages.shown.empty());
+        QCOMPARE(QDir(app.folder()).entryList(QDir::Files), QStringList{"curve.acv"});
+    }
+
+    void failedSaveShowsTheMessageAndKeepsTheOldFile() {
+        auto& app = *m_app;
+        MainWindow& window = app.forms().show<MainWindow>();
+        const QString oldPath = app.pathInFolder(QStringLiteral("old.acv"));
+        writeFile(oldPath, "5,6,\r\n");
+        open(app, window, "1,2,\r\n3,4,\r\n5,6,\r\n7,8,\r\n");
+
+        // A disk that takes no more than a few bytes: the write fails part way.
+        struct rlimit limit {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{8, limit.rlim_max};
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        app.fileDialogs.choose(oldPath);
+        window.mnuFileSaveAs->trigger();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previousHandler);
+        QCOMPARE(readFile(oldPath), QByteArray("5,6,\r\n"));
+
+        // A folder in the file's place, and a dialog that fails.
+        QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("taken.acv")));
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("taken.acv")));
+        window.mnuFileSaveAs->trigger();
+        app.fileDialogs.fail();
+        window.mnuFileSaveAs->trigger();
+
+        QCOMPARE(app.messages.texts(), QStringList(3, QStringLiteral("Error saving data ")));
+        QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
+        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
+        QCOMPARE(QDir(app.folder()).entryList(QDir::Files), (QStringList{"curve.acv", "old.acv"}));
+    }
+
+    void saveDataIntoAVanishedFolderFails() {
+        auto& app = *m_app;
+        MainWindow& window = app.forms().show<MainWindow>();
+        QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("work")));
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("work/project.acv")));
+        window.mnuFileNew->trigger();
+        QVERIFY(QDir(app.pathInFolder(QStringLiteral("work"))).removeRecursively());
+        window.mnuFileSave->trigger();
+        QCOMPARE(app.messages.texts(), QStringList{"Error saving data "});
+        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
+    }
+
+  private:
+    std::unique_ptr<testing::TestApp> m_app;
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::ProjectFilesWindowTest)
+#include "ProjectFilesWindowTest.moc"

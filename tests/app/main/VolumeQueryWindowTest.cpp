@@ -1,0 +1,174 @@
+#include <QFile>
+#include <QtTest>
+
+#include "app/main/MainWindow.h"
+
+#include "support/FakeServices.h"
+
+namespace tavmeli {
+
+class VolumeQueryWindowTest : public QObject {
+    Q_OBJECT
+  private:
+    // The main window with a curve opened through File › Open.
+    MainWindow& windowWithCurve(const QByteArray& bytes, const NumberSeparators& format) {
+        m_app->locale.format = format;
+        MainWindow& window = m_app->forms().show<MainWindow>();
+        const QString path = m_app->pathInFolder(QStringLiteral("curve.acv"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes);
+        }
+        file.close();
+        m_app->fileDialogs.choose(path);
+        window.mnuFileOpen->trigger();
+        return window;
+    }
+
+    // Types the level and presses Get Volume, or Enter in the level box.
+    static void ask(MainWindow& window, const QString& level, bool byEnter = false) {
+        window.txtElevUser->clear();
+        QTest::keyClicks(window.txtElevUser, level);
+        if (byEnter) {
+            QTest::keyClick(window.txtElevUser, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(window.cmdGetVolume, Qt::LeftButton);
+        }
+    }
+
+    static void showBars(MainWindow& window) {
+        window.FrameGraphRTLx->show();
+        window.FrameGraphRTLy->show();
+    }
+
+    static constexpr const char* kCurve = "10,0,\r\n20,100,\r\n30,300,\r\n";
+
+  private Q_SLOTS:
+    void init() { m_app = std::make_unique<testing::TestApp>(); }
+    void cleanup() { m_app.reset(); }
+
+    void getVolumeShowsTheInterpolatedVolume_data() {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("between rows") << false << "25"
+                                      << "200.000";
+        QTest::newRow("on a row") << false << "20"
+                                  << "100.000";
+        QTest::newRow("top") << false << "30"
+                             << "300.000";
+        QTest::newRow("rounded") << false << "12.34567"
+                                 << "23.457";
+        QTest::newRow("decimal comma") << true << "12,34567"
+                                       << "23,457";
+    }
+    void getVolumeShowsTheInterpolatedVolume() {
+        QFETCH(bool, comma);
+        QFETCH(QString, level);
+        QFETCH(QString, volume);
+        MainWindow& window =
+            windowWithCurve(kCurve, comma ? NumberSeparators::comma() : NumberSeparators::point());
+        for (bool byEnter : {false, true}) {
+            ask(window, level, byEnter);
+            QCOMPARE(window.txtVolume->text(), volume);
+            QVERIFY(!window.txtVolume->isVisible());
+            window.txtVolume->clear();
+        }
+        QVERIFY(m_app->messages.shown.empty());
+    }
+
+    void aRefusedLevelClearsTheResultAndHidesTheBars_data() {
+        QTest::addColumn<QByteArray>("curve");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray(kCurve) << ""
+                               << "Enter an elevation value!";
+        QTest::newRow("blanks") << QByteArray(kCurve) << "  "
+                                << "Value is less then Minimum!";
+        QTest::newRow("below") << QByteArray(kCurve) << "9.99"
+                               << "Value is less then Minimum!";
+        QTest::newRow("above") << QByteArray(kCurve) << "30.01"
+                               << "Value is more then Maximum!";
+        QTest::newRow("trailing text") << QByteArray(kCurve) << "15 m"
+                                       << "Enter the elevation as a number!";
+        QTest::newRow("grouped above") << QByteArray(kCurve) << "25,000"
+                                       << "Value is more then Maximum!";
+        QTest::newRow("text in the table") << QByteArray("10,0,\r\n20,none,\r\n30,300,\r\n") << "15"
+                                           << "The curve table holds a value that is not a number!";
+    }
+    void aRefusedLevelClearsTheResultAndHidesTheBars() {
+        QFETCH(QByteArray, curve);
+        QFETCH(QString, level);
+        QFETCH(QString, message);
+        MainWindow& window = windowWithCurve(curve, NumberSeparators::point());
+        QVERIFY(m_app->messages.shown.empty());
+        for (bool byEnter : {false, true}) {
+            m_app->messages.shown.clear();
+            window.txtVolume->setText(QStringLiteral("earlier"));
+            showBars(window);
+            ask(window, level, byEnter);
+            QCOMPARE(m_app->messages.texts(), QStringList{message});
+            QCOMPARE(m_app->messages.shown[0].icon, MessageIcon::Exclamation);
+            QCOMPARE(m_app->messages.shown[0].buttons, MessageButtons::Ok);
+            QCOMPARE(window.txtVolume->text(), QString());
+            QVERIFY(window.FrameGraphRTLx->isHidden());
+            QVERIFY(window.FrameGraphRTLy->isHidden());
+        }
+    }
+
+    void aQueryMarksTheCurveAndARefusedOneTakesTheMarkAway() {
+        MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
+        window.showNormal();
+        ask(window, QStringLiteral("25"));
+        QVERIFY(!window.FrameGraphRTLx->isHidden() && !window.FrameGraphRTLy->isHidden());
+        QCOMPARE(window.txtElevDisplay->text(), QStringLiteral("25.000"));
+        QCOMPARE(window.txtVolDisplay->text(), QStringLiteral("200.000"));
+        ask(window, QStringLiteral("9.99"));
+        QVERIFY(window.FrameGraphRTLx->isHidden() && window.FrameGraphRTLy->isHidden());
+    }
+
+    void aTableLeftEmptyByAFailedOpenIsReported() {
+        MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
+        QVERIFY(window.cmdGetVolume->isEnabled());
+        m_app->fileDialogs.choose(m_app->pathInFolder(QStringLiteral("missing.acv")));
+        window.mnuFileOpen->trigger();
+        m_app->messages.shown.clear();
+        ask(window, QStringLiteral("15"));
+        QCOMPARE(m_app->messages.texts(), QStringList{"The curve table holds no data!"});
+        QCOMPARE(window.txtVolume->text(), QString());
+    }
+
+    void aPartlyReadFileIsQueriedOnTheRowsItLeft() {
+        MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
+        const QString path = m_app->pathInFolder(QStringLiteral("partly.acv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1,2,\r\n3,4,\r\n\r\n");
+        file.close();
+        m_app->fileDialogs.choose(path);
+        window.mnuFileOpen->trigger();
+        QCOMPARE(m_app->messages.texts(), QStringList{"There is an error opening the file"});
+        m_app->messages.shown.clear();
+        // The top of the table, not of the curve that was open before, answers a level at it.
+        ask(window, QStringLiteral("3"));
+        QCOMPARE(window.txtVolume->text(), QStringLiteral("4.000"));
+        ask(window, QStringLiteral("2"));
+        QCOMPARE(window.txtVolume->text(), QStringLiteral("3.000"));
+        QVERIFY(m_app->messages.shown.empty());
+    }
+
+    void aLevelBelowTheCurveInTheLocalesReadingIsRefused() {
+        MainWindow& window = windowWithCurve("-1,0,\r\n3,9,\r\n", NumberSeparators::comma());
+        // The checks read -1 from "-1,5"; the interpolation reads -1.5.
+        ask(window, QStringLiteral("-1,5"));
+        QCOMPARE(m_app->messages.texts(), QStringList{"Value is less then Minimum!"});
+    }
+
+  private:
+    std::unique_ptr<testing::TestApp> m_app;
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::VolumeQueryWindowTest)
+#include "VolumeQueryWindowTest.moc"

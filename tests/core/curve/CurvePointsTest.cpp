@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "numbers/NumberText.h"
+
+#include "curve/CurvePoints.h"
+
+namespace tavmeli {
+namespace {
+
+CurveChartData dataOf(std::vector<std::string> volumes, std::vector<std::string> elevations) {
+    CurveChartData data;
+    data.dimensioned = true;
+    data.volumes = std::move(volumes);
+    data.elevations = std::move(elevations);
+    return data;
+}
+
+TEST(CurveChartPoints, readEveryCellAsTheLocaleAwareConversionDoes) {
+    const std::vector<std::string> texts = {
+        "0",    "12.5",  "-20",  "-0.125", "10.50", ".5",  "5.",  "1,234.5", "1.234,5",
+        "12,5", " 7 ",   "1e3",  "-",      "",      "abc", "4 m", "0.1",     "123456789.987654321",
+        "-.75", "1,5e2", "00042"};
+    for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma()}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text + " with " + format.decimalSeparator);
+            const std::vector<ChartPoint> points = curveChartPoints(dataOf({text}, {"1"}), format);
+            const std::optional<double> expected = toDoubleLocale(text, format);
+            ASSERT_EQ(points.size(), expected ? 1u : 0u);
+            if (expected) {
+                EXPECT_EQ(points[0].x, *expected);
+                EXPECT_EQ(points[0].y, 1.0);
+            }
+        }
+    }
+}
+
+TEST(CurveChartPoints, pointsAreVolumeThenElevationInRowOrder) {
+    const auto points = curveChartPoints(
+        dataOf({"0", "600", "x", "1000"}, {"-20", "-10", "-5", "0"}), NumberSeparators::point());
+    EXPECT_EQ(points, (std::vector<ChartPoint>{{0, -20}, {600, -10}, {1000, 0}}));
+}
+
+TEST(CurveChartPoints, endsComeFromTheFirstAndLastRowsOnly) {
+    const CurveChartData data = dataOf({"0", "9000", "5000"}, {"100.5", "130", "112"});
+    const NumberSeparators f = NumberSeparators::point();
+    EXPECT_EQ(curveEndValue(data, CurveEnd::First, CurveColumn::Volume, f), 0.0);
+    EXPECT_EQ(curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, f), 5000.0);
+    EXPECT_EQ(curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, f), 100.5);
+    EXPECT_EQ(curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, f), 112.0);
+    EXPECT_FALSE(curveEndValue(CurveChartData{}, CurveEnd::First, CurveColumn::Volume, f));
+    EXPECT_FALSE(curveEndValue(dataOf({"a"}, {"1"}), CurveEnd::Last, CurveColumn::Volume, f));
+}
+
+}  // namespace
+}  // namespace tavmeli

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "numbers/NumberText.h"
+
+#include "import/CumulativeCurveBuilder.h"
+
+namespace tavmeli {
+namespace {
+
+DepthSlice slice(std::string initial, std::string cut, std::string fill) {
+    return {std::move(initial), {}, std::move(fill), std::move(cut)};
+}
+
+std::vector<std::vector<std::string>> rowsOf(const TextGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        rows.push_back({grid.textMatrix(r, 0), grid.textMatrix(r, 1)});
+    }
+    return rows;
+}
+
+TextGrid curveGrid(int rows) {
+    TextGrid grid;
+    grid.setCols(2);
+    grid.setRows(rows);
+    grid.setFixedRows(1);
+    for (int r = 0; r < rows; ++r) {
+        grid.setTextMatrix(r, 0, "old");
+        grid.setTextMatrix(r, 1, "old");
+    }
+    return grid;
+}
+
+TEST(CumulativeCurve, sumsFromTheWrittenTextOfThePreviousRow) {
+    TextGrid grid = curveGrid(7);
+    const std::vector<DepthSlice> slices = {{},
+                                            slice("1", "100.24", "9"),
+                                            slice("2", "200.5", "9"),
+                                            slice("3", "50", ""),
+                                            slice("4", "", "")};
+    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
+    EXPECT_EQ(rowsOf(grid),
+              (std::vector<std::vector<std::string>>{{"Water Depth", "Cummulative Volume"},
+                                                     {"1", "0.0"},
+                                                     {"2", "100.2"},
+                                                     {"3", "300.7"},
+                                                     {"4", "350.7"}}));
+}
+
+TEST(CumulativeCurve, cutWinsAndAnEmptyCutTakesTheFill) {
+    TextGrid grid = curveGrid(2);
+    const std::vector<DepthSlice> slices = {
+        {}, slice("1", "0.00", "512.3"), slice("2", "", "7.25"), slice("3", "", "")};
+    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
+    EXPECT_EQ(grid.textMatrix(2, 1), ".0");
+    EXPECT_EQ(grid.textMatrix(3, 1), "7.3");
+}
+
+TEST(CumulativeCurve, singlePrecisionHasNoFinerStepAtTwentyMillion) {
+    TextGrid grid = curveGrid(2);
+    const std::vector<DepthSlice> slices = {
+        {}, slice("1", "20000000.0", ""), slice("2", "0.3", ""), slice("3", "", "")};
+    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
+    EXPECT_EQ(grid.textMatrix(3, 1), "20000000.0");
+}
+
+TEST(CumulativeCurve, commaLocaleWritesAndReadsBackItsOwnFormat) {
+    TextGrid grid = curveGrid(2);
+    const std::vector<DepthSlice> slices = {
+        {}, slice("1", "100,24", ""), slice("2", "1.200,5", ""), slice("3", "", "")};
+    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::comma()));
+    EXPECT_EQ(grid.textMatrix(1, 1), "0,0");
+    EXPECT_EQ(grid.textMatrix(2, 1), "100,2");
+    EXPECT_EQ(grid.textMatrix(3, 1), "1300,7");
+    EXPECT_EQ(toSingleLocale(grid.textMatrix(1, 1), NumberSeparators::comma()), 0.0f);
+}
+
+// Each sum starts from the previous row's text as the locale-aware conversion reads it, in both
+// conventions and across magnitudes, negative volumes included.
+TEST(CumulativeCurve, everySumReadsThePreviousTextByTheLocaleConversion) {
+    for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma()}) {
+        std::vector<DepthSlice> slices(1);
+        for (int i = 0; i < 3000; ++i) {
+            const double volume = (i % 7 == 0 ? -1 : 1) * (0.05 + i * 37.37 + (i % 13) * 1e4);
+            slices.push_back(slice(std::to_string(i), formatFixed3(volume, format), ""));
+        }
+        slices.push_back(slice("end", "", ""));
+        TextGrid grid = curveGrid(2);
+        ASSERT_TRUE(writeCumulativeCurve(grid, slices, format));
+        std::string previous = "0" + format.decimalSeparator + "0";
+        for (std::size_t k = 2; k < slices.size(); ++k) {
+            const float sum = *toSingleLocale(slices[k - 1].cutVolume, format) +
+                              *toSingleLocale(previous, format);
+            previous = formatHashPoint0(static_cast<double>(sum), format);
+            ASSERT_EQ(grid.textMatrix(static_cast<int>(k), 1), previous) << "row " << k;
+        }
+    }
+}
+
+TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
+    struct Case {
+        std::vector<DepthSlice> slices;
+        std::vector<std::vector<std::string>> rows;
+    };
+    const std::vector<std::vector<std::string>> header = {{"Water Depth", "Cummulative Volume"}};
+    const NumberSeparators point = NumberSeparators::point();
+    const std::vector<Case> cases = {
+        {{{}}, {header[0], {"", ""}}},
+        {{{}, slice("1", "5", ""), slice("2", "", ""), slice("3", "", "")},
+         {header[0], {"1", "0.0"}, {"2", "5.0"}}},
+        {{{}, slice("1", "5", ""), slice("2", "1,5", ""), slice("3", "", "")},
+         {header[0], {"1", "0.0"}, {"2", "5.0"}}},
+        // Two volumes near single precision's top overflow their sum.
+        {{{},
+          slice("1", "5", ""),
+          slice("2", "3E+38", ""),
+          slice("3", "3E+38", ""),
+          slice("4", "", "")},
+         {header[0], {"1", "0.0"}, {"2", "5.0"}, {"3", formatHashPoint0(3e38f + 5.0f, point)}}},
+    };
+    for (const Case& c : cases) {
+        TextGrid grid = curveGrid(5);
+        EXPECT_FALSE(writeCumulativeCurve(grid, c.slices, NumberSeparators::point()));
+        EXPECT_EQ(rowsOf(grid), c.rows);
+    }
+}
+
+}  // namespace
+}  // namespace tavmeli

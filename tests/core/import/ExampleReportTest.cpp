@@ -1,0 +1,41 @@
+// The shipped sample report imports to the shipped curve.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "import/CumulativeCurveBuilder.h"
+
+#include "import/DepthSlicer.h"
+
+#include "import/ReportParser.h"
+
+namespace tavmeli {
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+TEST(ExampleReport, importsToTheSampleCurve) {
+    const std::string report = readFile(TAVMELI_EXAMPLES "/reservoir_volume_report.txt");
+    ASSERT_FALSE(report.empty());
+    std::vector<DepthSlice> slices;
+    ASSERT_EQ(buildDepthSlices(keepReportLines(report), {15, 29}, slices), SliceBuild::Built);
+    EXPECT_EQ(slices.size(), 26u);
+    TextGrid grid;
+    grid.setCols(2);
+    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
+    // A project file: one line per data row, each cell followed by a comma.
+    std::string curve;
+    for (int r = 1; r < grid.rows(); ++r) {
+        curve += grid.textMatrix(r, 0) + "," + grid.textMatrix(r, 1) + ",\r\n";
+    }
+    EXPECT_EQ(curve, readFile(TAVMELI_EXAMPLES "/reservoir_volume_report.acv"));
+}
+
+}  // namespace
+}  // namespace tavmeli

@@ -1,0 +1,132 @@
+#include "numbers/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tavmeli {
+namespace {
+
+struct LeadingCase {
+    const char* text;
+    double expected;
+};
+
+TEST(LeadingNumber, readsUpToTheFirstCharacterThatCannotContinueTheNumber) {
+    const LeadingCase cases[] = {
+        {"12.7", 12.7},  {"12abc", 12},   {"", 0},     {"abc", 0},      {"  42", 42},
+        {"-3.5x", -3.5}, {"+7", 7},       {".5", 0.5}, {"-.25", -0.25}, {"1e3", 1000},
+        {"1e", 1},       {"2E-2z", 0.02}, {"1,5", 1},  {"3.2.1", 3.2},  {"-", 0},
+        {"0012", 12},    {"7.", 7},       {"\t9", 9},  {"1 2", 1},      {"\"40\"", 0},
+    };
+    for (const LeadingCase& c : cases) {
+        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+struct LocaleCase {
+    const char* text;
+    std::optional<double> point;  // with "." decimal, "," grouping
+    std::optional<double> comma;  // with "," decimal, "." grouping
+};
+
+TEST(LocaleConversion, wholeTextMustBeANumberInTheUsersFormat) {
+    const LocaleCase cases[] = {
+        {"12.5", 12.5, std::nullopt},
+        {"12,5", std::nullopt, 12.5},
+        {"1,234,567.89", 1234567.89, std::nullopt},
+        {"1.234.567,89", std::nullopt, 1234567.89},
+        {"1,234", 1234, 1.234},
+        {" 25 ", 25, 25},
+        {"-0.5", -0.5, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"   ", std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt},
+        {"1,2", std::nullopt, 1.2},
+        {"1e3", 1000, 1000},
+        {".5", 0.5, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"1.2.3", std::nullopt, std::nullopt},
+    };
+    for (const LocaleCase& c : cases) {
+        EXPECT_EQ(toDoubleLocale(c.text, NumberSeparators::point()), c.point)
+            << '"' << c.text << '"';
+        EXPECT_EQ(toDoubleLocale(c.text, NumberSeparators::comma()), c.comma)
+            << '"' << c.text << '"';
+    }
+}
+
+TEST(LocaleConversion, singlePrecisionRoundsAndRejectsOutOfRange) {
+    EXPECT_EQ(toSingleLocale("20000000.3", NumberSeparators::point()), 20000000.0f);
+    EXPECT_EQ(toSingleLocale("100,2", NumberSeparators::comma()), 100.2f);
+    EXPECT_EQ(toSingleLocale("1e39", NumberSeparators::point()), std::nullopt);
+    EXPECT_EQ(toSingleLocale("x", NumberSeparators::point()), std::nullopt);
+}
+
+TEST(Rounding, halvesGoToTheEvenNeighbour) {
+    const std::pair<double, double> cases[] = {
+        {12.5, 12}, {13.5, 14},     {12.7, 13},     {-2.5, -2},  {-3.5, -4}, {0.5, 0},
+        {1.5, 2},   {1457.5, 1458}, {2757.5, 2758}, {12.49, 12}, {-0.4, -0}};
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(roundHalfEven(value), expected) << value;
+    }
+}
+
+TEST(Rounding, int16ConversionFailsOutsideTheRange) {
+    EXPECT_EQ(toInt16Rounded(32767.4), 32767);
+    EXPECT_EQ(toInt16Rounded(-32768.5), -32768);
+    EXPECT_EQ(toInt16Rounded(32767.5), std::nullopt);
+    EXPECT_EQ(toInt16Rounded(-32769), std::nullopt);
+    EXPECT_EQ(toInt16Rounded(NAN), std::nullopt);
+}
+
+struct FormatCase {
+    double value;
+    const char* fixed3;
+    const char* hashPoint0;
+    const char* shortest;
+};
+
+TEST(Formats, fixedThreeHashPointZeroAndShortest) {
+    const FormatCase cases[] = {
+        {200, "200.000", "200.0", "200"},
+        {0, "0.000", ".0", "0"},
+        {0.4, "0.400", ".4", "0.4"},
+        {0.04, "0.040", ".0", "0.04"},
+        {0.05, "0.050", ".1", "0.05"},
+        {23.4567, "23.457", "23.5", "23.4567"},
+        {2.0005, "2.001", "2.0", "2.0005"},
+        {100.24, "100.240", "100.2", "100.24"},
+        {300.74, "300.740", "300.7", "300.74"},
+        {-1.25, "-1.250", "-1.3", "-1.25"},
+        {-0.0001, "0.000", ".0", "-0.0001"},
+        {9.9996, "10.000", "10.0", "9.9996"},
+        {5640, "5640.000", "5640.0", "5640"},
+        {1e20, "100000000000000000000.000", "100000000000000000000.0", "100000000000000000000"},
+        {1.5e-7, "0.000", ".0", "0.00000015"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(formatFixed3(c.value, NumberSeparators::point()), c.fixed3) << c.value;
+        EXPECT_EQ(formatHashPoint0(c.value, NumberSeparators::point()), c.hashPoint0) << c.value;
+        EXPECT_EQ(formatShortest(c.value, NumberSeparators::point()), c.shortest) << c.value;
+    }
+}
+
+TEST(Formats, useTheUsersDecimalSeparator) {
+    EXPECT_EQ(formatFixed3(12.3456, NumberSeparators::comma()), "12,346");
+    EXPECT_EQ(formatHashPoint0(100.24, NumberSeparators::comma()), "100,2");
+    EXPECT_EQ(formatShortest(12.5, NumberSeparators::comma()), "12,5");
+    EXPECT_EQ(formatShortest(15, NumberSeparators::comma()), "15");
+}
+
+TEST(Formats, formattedTextReadsBackInTheSameFormat) {
+    for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma()}) {
+        for (double value : {0.0, 0.4, 100.2, 350.7, -12.5, 20000000.0}) {
+            EXPECT_EQ(toDoubleLocale(formatHashPoint0(value, format), format), value);
+            EXPECT_EQ(toDoubleLocale(formatShortest(value, format), format), value);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavmeli

@@ -1,0 +1,209 @@
+#include "query/VolumeQuery.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "numbers/NumberText.h"
+
+#include "curve/StorageCurve.h"
+
+#include "query/VolumeInterpolation.h"
+
+#include "support/CurveTable.h"
+
+namespace tavmeli {
+namespace {
+
+using Rows = testing::CurveRows;
+using testing::curveTableOf;
+
+const Rows kCurve = {{"10", "0"}, {"20", "100"}, {"30", "300"}};
+
+struct QueryCase {
+    const char* level;
+    QueryOutcome outcome;
+    const char* volume = "";
+};
+
+void expectQueries(const Rows& rows, const NumberSeparators& format,
+                   std::initializer_list<QueryCase> cases) {
+    const TextGrid grid = curveTableOf(rows);
+    CurveElevationIndex index;
+    for (const QueryCase& c : cases) {
+        const QueryResult result = queryVolume(c.level, grid, format, index);
+        EXPECT_EQ(result.outcome, c.outcome) << '"' << c.level << '"';
+        EXPECT_EQ(result.volumeText, c.volume) << '"' << c.level << '"';
+    }
+}
+
+TEST(VolumeQuery, interpolatesBetweenTheRowsAroundTheLevel) {
+    expectQueries(kCurve, NumberSeparators::point(),
+                  {
+                      {"25", QueryOutcome::Volume, "200.000"},
+                      {"15", QueryOutcome::Volume, "50.000"},
+                      {"10", QueryOutcome::Volume, "0.000"},
+                      {"20", QueryOutcome::Volume, "100.000"},
+                      {"30", QueryOutcome::Volume, "300.000"},
+                      {"11", QueryOutcome::Volume, "10.000"},
+                      {"12.3456", QueryOutcome::Volume, "23.456"},
+                      {"12.34567", QueryOutcome::Volume, "23.457"},
+                      {" 25 ", QueryOutcome::Volume, "200.000"},
+                      {"9.99", QueryOutcome::BelowMinimum},
+                      {"30.01", QueryOutcome::AboveMaximum},
+                      {"", QueryOutcome::EmptyLevel},
+                      {"   ", QueryOutcome::BelowMinimum},
+                  });
+}
+
+TEST(VolumeQuery, usesTheDecimalCommaOfTheLocale) {
+    const Rows curve = {{"10", "0"}, {"20,5", "100,5"}, {"30", "300"}};
+    expectQueries(curve, NumberSeparators::comma(),
+                  {
+                      {"15", QueryOutcome::Volume, "47,857"},
+                      {"20,5", QueryOutcome::Volume, "100,500"},
+                      {"12,3456", QueryOutcome::Volume, "22,451"},
+                      {"30", QueryOutcome::Volume, "300,000"},
+                  });
+}
+
+TEST(VolumeQuery, equalElevationsUseTheLastOfThemAsLowerRow) {
+    expectQueries({{"10", "0"}, {"20", "100"}, {"20", "150"}, {"30", "350"}},
+                  NumberSeparators::point(),
+                  {
+                      {"20", QueryOutcome::Volume, "150.000"},
+                      {"25", QueryOutcome::Volume, "250.000"},
+                  });
+}
+
+TEST(VolumeQuery, aSingleRowCurveAnswersItsOwnLevel) {
+    expectQueries({{"5", "42.5"}}, NumberSeparators::point(),
+                  {
+                      {"5", QueryOutcome::Volume, "42.500"},
+                      {"5.1", QueryOutcome::AboveMaximum},
+                  });
+}
+
+// Cases where the checks' leading-number reading and the locale-aware reading differ, or where
+// the table holds text: a message instead of a wrong number.
+TEST(VolumeQuery, inputThatIsNotANumberOrLiesOutsideTheCurveGetsAnOutcome) {
+    expectQueries(kCurve, NumberSeparators::point(),
+                  {
+                      {"12abc", QueryOutcome::LevelNotANumber},
+                      {"15 m", QueryOutcome::LevelNotANumber},
+                      {"1,5", QueryOutcome::BelowMinimum},
+                      {"25,000", QueryOutcome::AboveMaximum},
+                  });
+    expectQueries({{"-1,2", "0"}, {"3", "9"}}, NumberSeparators::comma(),
+                  {
+                      {"-1,5", QueryOutcome::BelowMinimum},
+                      {"3,5", QueryOutcome::AboveMaximum},
+                      {"2.5", QueryOutcome::LevelNotANumber},
+                  });
+    expectQueries({{"a", "0"}, {"3", "9"}}, NumberSeparators::point(),
+                  {{"2", QueryOutcome::CurveNotANumber}});
+    expectQueries({{"1", "0"}, {"3", "9 m3"}}, NumberSeparators::point(),
+                  {
+                      {"3", QueryOutcome::CurveNotANumber},
+                      {"1", QueryOutcome::CurveNotANumber},
+                  });
+    expectQueries({{"1", "0"}, {"n/a", "5"}, {"3", "9"}}, NumberSeparators::point(),
+                  {
+                      {"1.5", QueryOutcome::CurveNotANumber},
+                      {"3", QueryOutcome::Volume, "9.000"},
+                  });
+    expectQueries({}, NumberSeparators::point(),
+                  {
+                      {"1", QueryOutcome::NoCurveData},
+                      {"", QueryOutcome::EmptyLevel},
+                  });
+}
+
+TEST(VolumeQuery, followsChangesOfTheTableAndTheFormat) {
+    TextGrid grid = curveTableOf(kCurve);
+    CurveElevationIndex index;
+    EXPECT_EQ(queryVolume("25", grid, NumberSeparators::point(), index).volumeText, "200.000");
+    grid.setTextMatrix(2, 0, "25");
+    EXPECT_EQ(queryVolume("25", grid, NumberSeparators::point(), index).volumeText, "100.000");
+    grid.setTextMatrix(2, 0, "20,0");
+    EXPECT_EQ(queryVolume("25", grid, NumberSeparators::comma(), index).volumeText, "200,000");
+}
+
+// The table's rule step by step, converting every cell it meets: the index must give the same
+// answer for any table, sorted or not, with text anywhere.
+std::optional<VolumeResult> interpolateRowByRow(double level, const TextGrid& grid,
+                                                const NumberSeparators& format) {
+    const auto cell = [&](int row, int col) {
+        return toDoubleLocale(grid.textMatrix(row, col), format);
+    };
+    const auto rounded = [&](double value) {
+        return toDoubleLocale(formatFixed3(value, format), format);
+    };
+    const int n = grid.rows() - 1;
+    const auto lastElevation = cell(n, 0);
+    if (!lastElevation) {
+        return std::nullopt;
+    }
+    if (level == *lastElevation) {
+        const auto v = cell(n, 1);
+        return v ? std::optional(VolumeResult{VolumeStatus::Ok, *rounded(*v)}) : std::nullopt;
+    }
+    for (int b = 1; b <= n; ++b) {
+        const auto d = cell(b, 0);
+        if (!d) {
+            return std::nullopt;
+        }
+        if (*d > level) {
+            if (b == 1) {
+                return VolumeResult{VolumeStatus::NoRowBelow, 0};
+            }
+            const auto c = cell(b - 1, 0);
+            const auto e = cell(b - 1, 1);
+            const auto f = cell(b, 1);
+            if (!c || !e || !f) {
+                return std::nullopt;
+            }
+            return VolumeResult{VolumeStatus::Ok,
+                                *rounded(*e + (*f - *e) * (level - *c) / (*d - *c))};
+        }
+    }
+    return VolumeResult{VolumeStatus::NoRowAbove, 0};
+}
+
+TEST(InterpolateVolume, matchesTheRowByRowRuleOnAnyTable) {
+    std::mt19937 random(7);
+    const char* texts[] = {"x", "", "1.5.2"};
+    for (int table = 0; table < 200; ++table) {
+        Rows rows;
+        const int n = 1 + static_cast<int>(random() % 12);
+        for (int r = 0; r < n; ++r) {
+            const int roll = static_cast<int>(random() % 40);
+            std::string elevation =
+                roll == 0 ? texts[random() % 3] : std::to_string(static_cast<int>(random() % 10));
+            std::string volume =
+                roll == 1 ? texts[random() % 3] : std::to_string(static_cast<int>(random() % 1000));
+            rows.emplace_back(elevation, volume);
+        }
+        const TextGrid grid = curveTableOf(rows);
+        CurveElevationIndex index;
+        for (double level = -1; level <= 10; level += 0.25) {
+            const VolumeResult result =
+                InterpolateVolume(level, grid, NumberSeparators::point(), index);
+            const std::optional<VolumeResult> expected =
+                interpolateRowByRow(level, grid, NumberSeparators::point());
+            if (!expected) {
+                EXPECT_EQ(result.status, VolumeStatus::NotANumber) << table << " at " << level;
+                continue;
+            }
+            EXPECT_EQ(result.status, expected->status) << table << " at " << level;
+            EXPECT_EQ(result.volume, expected->volume) << table << " at " << level;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavmeli

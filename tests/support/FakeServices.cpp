@@ -1,0 +1,65 @@
+#include "support/FakeServices.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace tavmeli::testing {
+
+MessageAnswer FakeMessageService::show(const QString& text, MessageButtons buttons,
+                                       MessageIcon icon) {
+    shown.push_back({text, buttons, icon});
+    if (whileShown) {
+        whileShown(shown.back());
+    }
+    if (!answers.empty()) {
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    switch (buttons) {
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel:
+            return MessageAnswer::Yes;
+        default:
+            return MessageAnswer::Ok;
+    }
+}
+
+QStringList FakeMessageService::texts() const {
+    QStringList list;
+    for (const Shown& s : shown) {
+        list << s.text;
+    }
+    return list;
+}
+
+FileDialogResult FakeFileDialogService::show(const FileDialogRequest& request) {
+    requests.push_back(request);
+    if (results.empty()) {
+        return {FileDialogOutcome::Cancelled, {}};
+    }
+    const FileDialogResult result = results.front();
+    results.pop_front();
+    return result;
+}
+
+FakeLocaleInfo::FakeLocaleInfo() : format(QtLocaleInfo().numberSeparators()) {}
+
+TestApp::TestApp() {
+    ProgramInfo program;
+    program.folder = m_folder.path();
+    m_context = std::make_unique<AppContext>(
+        Services{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts},
+        [this] { m_ended = true; });
+}
+
+TestApp::~TestApp() {
+    m_context.reset();
+    flushDeletes();
+}
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace tavmeli::testing

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "app/AppContext.h"
+
+#include "ui/FileDialogService.h"
+
+#include "platform/LocaleInfo.h"
+
+#include "ui/MessageService.h"
+
+#include "ui/MousePointer.h"
+
+#include "support/FakeSerialPort.h"
+#include "support/FakeSystemInfo.h"
+
+namespace tavmeli::testing {
+
+// Records every message box and answers from a script (OK, or the first button, when empty).
+class FakeMessageService final : public MessageService {
+  public:
+    struct Shown {
+        QString text;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+
+    QStringList texts() const;
+    std::vector<Shown> shown;
+    std::deque<MessageAnswer> answers;
+    // Runs while a box is "open", for tests of what happens behind a modal message box.
+    std::function<void(const Shown&)> whileShown;
+};
+
+class FakeMousePointer final : public MousePointer {
+  public:
+    void set(MousePointerShape shape) override {
+        m_shape = shape;
+        history.push_back(shape);
+    }
+    MousePointerShape current() const override { return m_shape; }
+    std::vector<MousePointerShape> history;
+
+  private:
+    MousePointerShape m_shape = MousePointerShape::Normal;
+};
+
+// The real locale's separators unless a test sets them; a fixed date.
+class FakeLocaleInfo final : public LocaleInfo {
+  public:
+    FakeLocaleInfo();
+    NumberSeparators numberSeparators() const override { return format; }
+    QDate today() const override { return date; }
+    NumberSeparators format;
+    QDate date{2011, 5, 21};
+};
+
+// Answers file dialogs from a script (a cancel when empty) and records each request.
+class FakeFileDialogService final : public FileDialogService {
+  public:
+    FileDialogResult show(const FileDialogRequest& request) override;
+    std::vector<FileDialogRequest> requests;
+    std::deque<FileDialogResult> results;
+    // Queues a dialog that returns the given full path.
+    void choose(const QString& path) { results.push_back({FileDialogOutcome::Chosen, path}); }
+    void cancel() { results.push_back({FileDialogOutcome::Cancelled, {}}); }
+    void fail() { results.push_back({FileDialogOutcome::Failed, {}}); }
+};
+
+// A program context over fakes, with its own empty program folder.
+class TestApp {
+  public:
+    TestApp();
+    ~TestApp();
+
+    AppContext& context() { return *m_context; }
+    ProgramState& state() { return m_context->state(); }
+    WindowRegistry& forms() { return m_context->forms(); }
+    QString folder() const { return m_folder.path(); }
+    QString pathInFolder(const QString& name) const { return m_folder.filePath(name); }
+    bool programEnded() const { return m_ended; }
+
+    FakeMessageService messages;
+    FakeMousePointer pointer;
+    FakeLocaleInfo locale;
+    FakeFileDialogService fileDialogs;
+    FakeSystemInfo systemInfo;
+    FakeSerialPorts serialPorts;
+
+  private:
+    QTemporaryDir m_folder;
+    bool m_ended = false;
+    std::unique_ptr<AppContext> m_context;
+};
+
+// Deletes the windows that unloading left for the event loop.
+void flushDeletes();
+
+}  // namespace tavmeli::testing
