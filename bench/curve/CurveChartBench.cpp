@@ -33,8 +33,8 @@ void fillMillionRows(TextGrid& grid) {
 
 void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     testing::TestApp app;
-    AppContext& context = app.context();
-    MainWindow& main = context.forms().get<MainWindow>();
+    Application& context = app.context();
+    MainWindow& main = context.windows().get<MainWindow>();
     fillMillionRows(main.GridFraTESCalc->table());
     RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);
     CurveChartView& chart = *main.ChartFraTESCalc;

@@ -78,7 +78,7 @@ void BM_FileOpenCommand(benchmark::State& state) {
     const QString& path = projectFile();
     testing::TestApp app;
     app.locale.format = NumberSeparators::point();
-    MainWindow& window = app.forms().show<MainWindow>();
+    MainWindow& window = app.windows().show<MainWindow>();
     for (auto _ : state) {
         app.fileDialogs.choose(path);
         window.mnuFileOpen_Click();
@@ -98,7 +98,7 @@ void BM_GetVolumeAfterOpen(benchmark::State& state) {
     const QString& path = projectFile();
     testing::TestApp app;
     app.locale.format = NumberSeparators::point();
-    MainWindow& window = app.forms().show<MainWindow>();
+    MainWindow& window = app.windows().show<MainWindow>();
     std::vector<QString> levels;
     for (int i = 0; i < 1000; ++i) {
         levels.push_back(QString::number(100.0 + (i * 997 % 1000) * 0.9991, 'f', 4));

@@ -37,17 +37,17 @@ class Wizard {
         reportPath = app.pathInFolder(QStringLiteral("report.txt"));
         writeFile(reportPath, bench::generateReport(kDataLines));
         app.locale.format = NumberSeparators::point();
-        app.forms().show<MainWindow>();
+        app.windows().show<MainWindow>();
         settle();
     }
 
     ReportFilePage& browse() {
-        ReportFilePage& page = app.forms().show<ReportFilePage>();
+        ReportFilePage& page = app.windows().show<ReportFilePage>();
         page.txtFile->setText(reportPath);
         return page;
     }
-    ColumnEndsPage& content() { return *app.forms().find<ColumnEndsPage>(); }
-    DepthSlicesPage& table() { return *app.forms().find<DepthSlicesPage>(); }
+    ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
+    DepthSlicesPage& table() { return *app.windows().find<DepthSlicesPage>(); }
     bool failed() const { return !app.messages.shown.empty(); }
 
     static void settle() { QCoreApplication::processEvents(); }
@@ -145,7 +145,7 @@ void BM_SliceTableNext(benchmark::State& state) {
         w.table().cmdNext->click();
         Wizard::settle();
     }
-    const TextGrid& curve = w.app.forms().find<MainWindow>()->GridFraTESCalc->table();
+    const TextGrid& curve = w.app.windows().find<MainWindow>()->GridFraTESCalc->table();
     if (curve.rows() != kDataLines + 2) {
         state.SkipWithError("the curve does not hold every slice");
     }

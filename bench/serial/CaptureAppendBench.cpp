@@ -27,8 +27,8 @@ QString gaugeText(std::size_t characters) {
 
 void appendOneRead(benchmark::State& state, std::size_t held) {
     testing::TestApp app;
-    AppContext& context = app.context();
-    GaugeCaptureWindow& form = context.forms().show<GaugeCaptureWindow>();
+    Application& context = app.context();
+    GaugeCaptureWindow& form = context.windows().show<GaugeCaptureWindow>();
     // The document counts a CR LF as one character; fill it to the wanted count.
     const std::size_t lines = held / static_cast<std::size_t>(kLine.size() - 1);
     form.appendRead(gaugeText(lines * static_cast<std::size_t>(kLine.size())).chopped(2));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "app/Application.h"
 
 #include "app/RegisteredWindow.h"
 
@@ -10,16 +10,16 @@ namespace tavmeli {
 template <class Base>
 class ManagedWindow : public Base, public RegisteredWindow {
   public:
-    explicit ManagedWindow(AppContext& context) : Base(nullptr), m_context(context) {}
+    explicit ManagedWindow(Application& context) : Base(nullptr), m_app(context) {}
     QWidget& widget() override { return *this; }
 
   protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        m_context.forms().unload(*this);
+        m_app.windows().unload(*this);
     }
 
-    AppContext& m_context;
+    Application& m_app;
 };
 
 }  // namespace tavmeli

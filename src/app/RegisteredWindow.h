@@ -5,7 +5,7 @@
 
 namespace tavmeli {
 
-class AppContext;
+class Application;
 
 // The lifecycle side of a window: loaded, shown, hidden and unloaded through WindowRegistry. A
 // window's load handling runs at each load; its unload handling runs when it is unloaded, after

@@ -4,7 +4,7 @@
 
 #include "app/splash/SplashScreen.h"
 
-#include "app/AppContext.h"
+#include "app/Application.h"
 
 #include "app/import/ColumnEndsPage.h"
 
@@ -12,21 +12,21 @@
 
 namespace tavmeli {
 
-QString SettingsFilePath(AppContext& context) {
+QString SettingsFilePath(Application& context) {
     return context.services().program.pathInFolder(QStringLiteral("settings.ini"));
 }
 
-void Main(AppContext& context) {
-    context.forms().show<SplashScreen>();
+void Main(Application& context) {
+    context.windows().show<SplashScreen>();
     ReadSettingsAtStartUp(context);
 }
 
-SettingsReading ReadSettingsFile(AppContext& context, SettingsKeys keys) {
+SettingsReading ReadSettingsFile(Application& context, SettingsKeys keys) {
     const std::optional<std::string> content = readWholeFile(SettingsFilePath(context));
     return content ? readSettings(*content, keys) : SettingsReading{};
 }
 
-void WriteSettings(AppContext& context) {
+void WriteSettings(Application& context) {
     const ProgramState& state = context.state();
     const std::string text = formatSettings(state.columnEnds, state.calibration);
     if (!replaceFileContent(SettingsFilePath(context), text)) {
@@ -34,18 +34,18 @@ void WriteSettings(AppContext& context) {
     }
 }
 
-void HandColumnValueToEditor(AppContext& context, int column, const std::string& text) {
+void HandColumnValueToEditor(Application& context, int column, const std::string& text) {
     // Touching the column editor loads it; its number box applies the text.
-    context.forms().get<ColumnEndsPage>().TextCol[column == 1 ? 1 : 2]->setText(
+    context.windows().get<ColumnEndsPage>().TextCol[column == 1 ? 1 : 2]->setText(
         QString::fromStdString(text));
 }
 
-void HandColumnEndToEditor(AppContext& context, int column, std::int16_t value) {
+void HandColumnEndToEditor(Application& context, int column, std::int16_t value) {
     // Through the editor's scroll bar: a value it already shows changes nothing.
-    context.forms().get<ColumnEndsPage>().HScrollCol[column == 1 ? 1 : 2]->setValue(value);
+    context.windows().get<ColumnEndsPage>().HScrollCol[column == 1 ? 1 : 2]->setValue(value);
 }
 
-void ReadSettingsAtStartUp(AppContext& context) {
+void ReadSettingsAtStartUp(Application& context) {
     ProgramState& state = context.state();
     const SettingsReading reading = ReadSettingsFile(context, SettingsKeys::All);
     for (const SettingAssignment& assignment : reading.assignments) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppContext.h"
+#include "app/Application.h"
 
 namespace tavmeli {
 
@@ -39,7 +39,7 @@ void WindowRegistry::unload(RegisteredWindow& form) {
     // The unload may have been asked for from one of the window's own handlers.
     widget.deleteLater();
     if (m_loaded.empty()) {
-        m_context.endProgram();
+        m_app.endProgram();
     }
 }
 

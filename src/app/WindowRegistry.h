@@ -7,14 +7,14 @@
 
 namespace tavmeli {
 
-class AppContext;
+class Application;
 
 // The loaded windows in load order. A window type has at most one loaded instance, created with
 // the application context; touching a window that is not loaded loads it. The program ends when
 // the last loaded window is unloaded.
 class WindowRegistry {
   public:
-    explicit WindowRegistry(AppContext& context) : m_context(context) {}
+    explicit WindowRegistry(Application& context) : m_app(context) {}
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
@@ -25,7 +25,7 @@ class WindowRegistry {
         if (T* loaded = find<T>()) {
             return *loaded;
         }
-        auto* form = new T(m_context);
+        auto* form = new T(m_app);
         m_loaded.push_back({std::type_index(typeid(T)), form});
         static_cast<RegisteredWindow*>(form)->onOpened();
         return *form;
@@ -77,7 +77,7 @@ class WindowRegistry {
 
     static void showForm(RegisteredWindow& form);
 
-    AppContext& m_context;
+    Application& m_app;
     std::vector<Entry> m_loaded;
 };
 

@@ -6,7 +6,7 @@
 
 #include "app/SettingsStore.h"
 
-#include "app/AppContext.h"
+#include "app/Application.h"
 
 #include "platform/NoRegistrySystemInfo.h"
 
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
                             program,  systemInfo, serialPorts};
     int exitCode = 0;
     {
-        AppContext context(platform, [] {
+        Application context(platform, [] {
             // Leave the event loop once the handler that unloaded the last window has returned.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });

@@ -52,7 +52,7 @@ class StartUpShutdownTest : public QObject {
         app.state().calibrationChanged = true;
         Main(app.context());
 
-        auto* splash = app.forms().find<SplashScreen>();
+        auto* splash = app.windows().find<SplashScreen>();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.10"));
         QCOMPARE(splash->lblCompanyProduct->text(), QStringLiteral("Tavmeli"));
@@ -99,7 +99,7 @@ class StartUpShutdownTest : public QObject {
             QCOMPARE(int(app.state().calibration.gridLeft), c.gridLeft);
             QCOMPARE(int(app.state().calibration.gridTop), 0);
             QVERIFY(!app.state().calibrationChanged);
-            QVERIFY(app.forms().isLoaded<SplashScreen>());
+            QVERIFY(app.windows().isLoaded<SplashScreen>());
         }
     }
 
@@ -108,11 +108,11 @@ class StartUpShutdownTest : public QObject {
             testing::TestApp app;
             writeFile(app.pathInFolder("settings.ini"), kSettings);
             Main(app.context());
-            QTest::keyClick(app.forms().find<SplashScreen>(), Qt::Key_Shift);
+            QTest::keyClick(app.windows().find<SplashScreen>(), Qt::Key_Shift);
             QVERIFY(!app.programEnded());
-            QTest::keyClick(app.forms().find<SplashScreen>(), key);
+            QTest::keyClick(app.windows().find<SplashScreen>(), key);
             QVERIFY(app.programEnded());
-            QVERIFY(app.forms().loadedInOrder().empty());
+            QVERIFY(app.windows().loadedInOrder().empty());
             QVERIFY(readFile(app.pathInFolder("settings.ini")) == kSettings);
         }
     }
@@ -122,17 +122,17 @@ class StartUpShutdownTest : public QObject {
         for (const bool onTheLine : {false, true}) {
             testing::TestApp app;
             Main(app.context());
-            auto* splash = app.forms().find<SplashScreen>();
+            auto* splash = app.windows().find<SplashScreen>();
             const QPoint at = onTheLine ? splash->Line1->geometry().center() : QPoint(10, 10);
             QWidget* target = splash->Frame1->childAt(at);
             QTest::mouseClick(target ? target : splash->Frame1, Qt::LeftButton, {},
                               target ? target->mapFrom(splash->Frame1, at) : at);
             QVERIFY(!splash->isVisible());
-            QVERIFY(app.forms().isLoaded<SplashScreen>());
-            auto* main = app.forms().find<MainWindow>();
+            QVERIFY(app.windows().isLoaded<SplashScreen>());
+            auto* main = app.windows().find<MainWindow>();
             QVERIFY(main && main->isVisible());
 
-            app.forms().unload<MainWindow>();
+            app.windows().unload<MainWindow>();
             QVERIFY(app.programEnded());
         }
     }
@@ -140,11 +140,11 @@ class StartUpShutdownTest : public QObject {
     void clicksOnTheLogoDoNothing() {
         testing::TestApp app;
         Main(app.context());
-        auto* splash = app.forms().find<SplashScreen>();
+        auto* splash = app.windows().find<SplashScreen>();
         QTest::mouseClick(splash->imgLogo, Qt::LeftButton);
         QTest::mouseClick(splash->lblVersion, Qt::LeftButton);
         QVERIFY(splash->isVisible());
-        QVERIFY(!app.forms().isLoaded<MainWindow>());
+        QVERIFY(!app.windows().isLoaded<MainWindow>());
     }
 
     void exitAndTheCloseBoxShutDownInReverseLoadOrder() {
@@ -154,10 +154,10 @@ class StartUpShutdownTest : public QObject {
             testing::TestApp app;
             writeFile(app.pathInFolder("settings.ini"), kSettings);
             Main(app.context());
-            QTest::mouseClick(app.forms().find<SplashScreen>()->Frame1, Qt::LeftButton, {},
+            QTest::mouseClick(app.windows().find<SplashScreen>()->Frame1, Qt::LeftButton, {},
                               QPoint(5, 5));
-            auto* main = app.forms().find<MainWindow>();
-            app.forms().show<LaterWindow>();
+            auto* main = app.windows().find<MainWindow>();
+            app.windows().show<LaterWindow>();
             if (useCloseBox) {
                 main->close();
             } else {
@@ -165,7 +165,7 @@ class StartUpShutdownTest : public QObject {
             }
             QVERIFY(app.programEnded());
             QCOMPARE(unloads, std::vector<std::string>{"later"});
-            QVERIFY(app.forms().loadedInOrder().empty());
+            QVERIFY(app.windows().loadedInOrder().empty());
             QVERIFY2(readFile(app.pathInFolder("settings.ini")) == kSettings,
                      "nothing applied, nothing written");
             g_unloads = nullptr;
@@ -178,7 +178,7 @@ class StartUpShutdownTest : public QObject {
         Main(app.context());
         app.state().calibration = {1, 2, 3, 4};
         app.state().calibrationChanged = true;
-        app.forms().unload<SplashScreen>();
+        app.windows().unload<SplashScreen>();
         QVERIFY(app.programEnded());
         QCOMPARE(readFile(app.pathInFolder("settings.ini")),
                  QByteArray("\"[ TextCol_1 ]\"\r\n12\r\n\"[ TextCol_2 ]\"\r\n34\r\n"
@@ -195,7 +195,7 @@ class StartUpShutdownTest : public QObject {
         QVERIFY(QDir(app.folder()).mkdir("settings.ini"));
         app.state().calibrationChanged = true;
         app.state().calibration.gridTop = 9;
-        app.forms().unload<SplashScreen>();
+        app.windows().unload<SplashScreen>();
         QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
         QCOMPARE(int(app.state().calibration.gridTop), 9);
         QVERIFY(app.programEnded());

@@ -18,7 +18,7 @@ void record(const std::string& event) {
 
 class FormA final : public ManagedWindow<QWidget> {
   public:
-    explicit FormA(AppContext& context)
+    explicit FormA(Application& context)
         : ManagedWindow<QWidget>(context), box(new QLineEdit(this)) {}
     QLineEdit* box;
 
@@ -36,8 +36,8 @@ class FormB final : public ManagedWindow<QWidget> {
     // Asks for A's unload, which in turn may ask for B's: that must have no effect.
     void onClosing() override {
         record("unload B");
-        m_context.forms().unload<FormA>();
-        m_context.forms().unload(*this);
+        m_app.windows().unload<FormA>();
+        m_app.windows().unload(*this);
     }
 };
 
@@ -54,37 +54,37 @@ class WindowRegistryTest : public QObject {
 
     void showLoadsOnceAndKeepsLoadOrder() {
         testing::TestApp app;
-        app.forms().show<FormB>();
-        app.forms().get<FormA>();
-        app.forms().show<FormB>();
-        QCOMPARE(app.forms().loadedInOrder().size(), std::size_t{2});
-        QCOMPARE(app.forms().loadedInOrder()[0],
-                 static_cast<RegisteredWindow*>(app.forms().find<FormB>()));
+        app.windows().show<FormB>();
+        app.windows().get<FormA>();
+        app.windows().show<FormB>();
+        QCOMPARE(app.windows().loadedInOrder().size(), std::size_t{2});
+        QCOMPARE(app.windows().loadedInOrder()[0],
+                 static_cast<RegisteredWindow*>(app.windows().find<FormB>()));
         QCOMPARE(m_events, (std::vector<std::string>{"load B", "load A"}));
-        QVERIFY(app.forms().find<FormB>()->isVisible());
-        QVERIFY(!app.forms().find<FormA>()->isVisible());
+        QVERIFY(app.windows().find<FormB>()->isVisible());
+        QVERIFY(!app.windows().find<FormA>()->isVisible());
     }
 
     void hideKeepsStateAndUnloadDiscardsIt() {
         testing::TestApp app;
-        FormA& a = app.forms().show<FormA>();
+        FormA& a = app.windows().show<FormA>();
         QTest::keyClicks(a.box, QStringLiteral("kept"));
         a.hide();
-        QCOMPARE(app.forms().show<FormA>().box->text(), QStringLiteral("kept"));
-        app.forms().get<FormB>();
-        app.forms().unload<FormA>();
+        QCOMPARE(app.windows().show<FormA>().box->text(), QStringLiteral("kept"));
+        app.windows().get<FormB>();
+        app.windows().unload<FormA>();
         testing::flushDeletes();
-        QVERIFY(!app.forms().isLoaded<FormA>());
-        QCOMPARE(app.forms().get<FormA>().box->text(), QString());
+        QVERIFY(!app.windows().isLoaded<FormA>());
+        QCOMPARE(app.windows().get<FormA>().box->text(), QString());
         QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "unload A", "load A"}));
     }
 
     void closeBoxUnloadsAndTheLastUnloadEndsTheProgram() {
         testing::TestApp app;
-        app.forms().show<FormA>();
-        app.forms().show<FormB>().close();
-        QVERIFY(!app.forms().isLoaded<FormB>());
-        QVERIFY(!app.forms().isLoaded<FormA>());
+        app.windows().show<FormA>();
+        app.windows().show<FormB>().close();
+        QVERIFY(!app.windows().isLoaded<FormB>());
+        QVERIFY(!app.windows().isLoaded<FormA>());
         QVERIFY(app.programEnded());
         QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "unload B", "unload A"}));
     }

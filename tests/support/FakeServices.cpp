@@ -48,13 +48,13 @@ FakeLocaleInfo::FakeLocaleInfo() : format(QtLocaleInfo().numberSeparators()) {}
 TestApp::TestApp() {
     ProgramInfo program;
     program.folder = m_folder.path();
-    m_context = std::make_unique<AppContext>(
+    m_app = std::make_unique<Application>(
         Services{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts},
         [this] { m_ended = true; });
 }
 
 TestApp::~TestApp() {
-    m_context.reset();
+    m_app.reset();
     flushDeletes();
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/AppContext.h"
+#include "app/Application.h"
 
 #include "ui/FileDialogService.h"
 
@@ -79,9 +79,9 @@ class TestApp {
     TestApp();
     ~TestApp();
 
-    AppContext& context() { return *m_context; }
-    ProgramState& state() { return m_context->state(); }
-    WindowRegistry& forms() { return m_context->forms(); }
+    Application& context() { return *m_app; }
+    ProgramState& state() { return m_app->state(); }
+    WindowRegistry& windows() { return m_app->windows(); }
     QString folder() const { return m_folder.path(); }
     QString pathInFolder(const QString& name) const { return m_folder.filePath(name); }
     bool programEnded() const { return m_ended; }
@@ -96,7 +96,7 @@ class TestApp {
   private:
     QTemporaryDir m_folder;
     bool m_ended = false;
-    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<Application> m_app;
 };
 
 // Deletes the windows that unloading left for the event loop.

@@ -54,7 +54,7 @@ QFrame* separatorLine(QWidget* parent, const char* name, const QColor& colour, i
 
 }  // namespace
 
-AboutDialog::AboutDialog(AppContext& context) : ManagedWindow<QDialog>(context) {
+AboutDialog::AboutDialog(Application& context) : ManagedWindow<QDialog>(context) {
     setObjectName(QStringLiteral("frmAbout"));
     makeFixedDialog(*this, kAboutWidth, kAboutHeight);
     setFont(appFont());
@@ -116,7 +116,7 @@ AboutDialog::AboutDialog(AppContext& context) : ManagedWindow<QDialog>(context) 
 }
 
 void AboutDialog::onOpened() {
-    const ProgramInfo& program = m_context.services().program;
+    const ProgramInfo& program = m_app.services().program;
     setWindowTitle(QStringLiteral("About ") + program.title);
     const ProgramVersion& version = program.version;
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
@@ -132,7 +132,7 @@ void AboutDialog::reject() {
 }
 
 void AboutDialog::cmdOK_Click() {
-    m_context.forms().unload(*this);
+    m_app.windows().unload(*this);
 }
 
 void AboutDialog::cmdSysInfo_Click() {
@@ -140,8 +140,8 @@ void AboutDialog::cmdSysInfo_Click() {
 }
 
 void AboutDialog::StartSysInfo() {
-    if (!tavmeli::StartSysInfo(m_context.services().systemInfo)) {
-        m_context.message(QStringLiteral("System Information Is Unavailable At This Time"));
+    if (!tavmeli::StartSysInfo(m_app.services().systemInfo)) {
+        m_app.message(QStringLiteral("System Information Is Unavailable At This Time"));
     }
 }
 

@@ -16,7 +16,7 @@ namespace tavmeli {
 class AboutDialog final : public ManagedWindow<QDialog> {
     Q_OBJECT
   public:
-    explicit AboutDialog(AppContext& context);
+    explicit AboutDialog(Application& context);
 
     QLabel* picIcon;
     QLabel* lblTitle;

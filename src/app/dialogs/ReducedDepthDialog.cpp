@@ -36,7 +36,7 @@ W* plain(W* widget) {
 
 }  // namespace
 
-ReducedDepthDialog::ReducedDepthDialog(AppContext& context) : ManagedWindow<QWidget>(context) {
+ReducedDepthDialog::ReducedDepthDialog(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("frmRDProp"));
     setWindowTitle(QStringLiteral("Reduced depth properties"));
     setWindowFlags(Qt::Window);
@@ -78,7 +78,7 @@ ReducedDepthDialog::ReducedDepthDialog(AppContext& context) : ManagedWindow<QWid
 }
 
 void ReducedDepthDialog::onOpened() {
-    const QString unit = QString::fromStdString(m_context.state().elevationUnit);
+    const QString unit = QString::fromStdString(m_app.state().elevationUnit);
     for (QLabel* label : lblUnit) {
         label->setText(unit);
         widenToFitText(*label);

@@ -19,7 +19,7 @@ namespace tavmeli {
 class ReducedDepthDialog final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit ReducedDepthDialog(AppContext& context);
+    explicit ReducedDepthDialog(Application& context);
 
     ReducedDepthDrawing* Picture1;
     QGroupBox* Frame1;

@@ -26,7 +26,7 @@ const std::array<TwipsRect, 3> kOptionRects{{
 
 }  // namespace
 
-UnitsDialog::UnitsDialog(AppContext& context) : ManagedWindow<QWidget>(context) {
+UnitsDialog::UnitsDialog(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("dlgUnits"));
     setWindowTitle(QStringLiteral("Measurement units"));
     makeFixedDialog(*this, 6030, 3285);
@@ -79,7 +79,7 @@ void UnitsDialog::onOpened() {
 void UnitsDialog::optElevUnit_Click(int index) {
     const UnitChoice& choice = kUnitChoices[static_cast<std::size_t>(index)];
     lblVolUnit->setText(QString::fromUtf8(choice.volumeUnit));
-    ProgramState& state = m_context.state();
+    ProgramState& state = m_app.state();
     state.elevationUnit = choice.elevationUnit;
     state.volumeUnit = lblVolUnit->text().toStdString();
     Text1->setText(QString::fromStdString(unitsSummary(state.elevationUnit, state.volumeUnit)));
@@ -90,7 +90,7 @@ void UnitsDialog::OKButton_Click() {
 }
 
 void UnitsDialog::CancelButton_Click() {
-    m_context.forms().unload(*this);
+    m_app.windows().unload(*this);
 }
 
 }  // namespace tavmeli

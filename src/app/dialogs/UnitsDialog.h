@@ -17,7 +17,7 @@ namespace tavmeli {
 class UnitsDialog final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit UnitsDialog(AppContext& context);
+    explicit UnitsDialog(Application& context);
 
     QGroupBox* fraElevUnit;
     std::array<QRadioButton*, 3> optElevUnit;

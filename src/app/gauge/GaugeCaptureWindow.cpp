@@ -29,7 +29,7 @@ QString toDocumentPiece(std::string_view piece) {
 
 }  // namespace
 
-GaugeCaptureWindow::GaugeCaptureWindow(AppContext& context) : ManagedWindow<QWidget>(context) {
+GaugeCaptureWindow::GaugeCaptureWindow(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("frmComm"));
     setWindowTitle(QStringLiteral("Form1"));
     // 6585 x 5190 twips outside; the window system adds about 60 twips of border on each side
@@ -78,7 +78,7 @@ void GaugeCaptureWindow::onClosing() {
     captureTimer->stop();
     MSComm1->close();
     // The program ends through its normal shutdown, which writes an applied calibration.
-    m_context.forms().unload<SplashScreen>();
+    m_app.windows().unload<SplashScreen>();
 }
 
 void GaugeCaptureWindow::Command1_Click() {
@@ -180,7 +180,7 @@ void GaugeCaptureWindow::warn(const QString& text) {
         return;
     }
     m_warning = true;
-    m_context.message(text, MessageButtons::Ok, MessageIcon::Exclamation);
+    m_app.message(text, MessageButtons::Ok, MessageIcon::Exclamation);
     m_warning = false;
 }
 

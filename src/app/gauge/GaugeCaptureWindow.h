@@ -18,7 +18,7 @@ namespace tavmeli {
 class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit GaugeCaptureWindow(AppContext& context);
+    explicit GaugeCaptureWindow(Application& context);
     ~GaugeCaptureWindow() override;
 
     static constexpr int kCaptureIntervalMs = 1000;

@@ -64,7 +64,7 @@ std::string textOf(const QComboBox* box) {
 
 }  // namespace
 
-SerialSettingsDialog::SerialSettingsDialog(AppContext& context) : ManagedWindow<QDialog>(context) {
+SerialSettingsDialog::SerialSettingsDialog(Application& context) : ManagedWindow<QDialog>(context) {
     setObjectName(QStringLiteral("frmRealTimeTide"));
     setWindowTitle(QStringLiteral("Form1"));
     // 6645 x 5130 twips is the size of the inside: with the window system's border and caption
@@ -213,7 +213,7 @@ bool SerialSettingsDialog::event(QEvent* event) {
 
 void SerialSettingsDialog::warn(const char* text) {
     m_warning = true;
-    m_context.message(QString::fromLatin1(text), MessageButtons::Ok, MessageIcon::Exclamation);
+    m_app.message(QString::fromLatin1(text), MessageButtons::Ok, MessageIcon::Exclamation);
     m_warning = false;
 }
 

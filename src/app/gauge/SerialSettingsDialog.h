@@ -24,7 +24,7 @@ namespace tavmeli {
 class SerialSettingsDialog final : public ManagedWindow<QDialog> {
     Q_OBJECT
   public:
-    explicit SerialSettingsDialog(AppContext& context);
+    explicit SerialSettingsDialog(Application& context);
     ~SerialSettingsDialog() override;
 
     QTabWidget* SSTabCommProp;

@@ -73,7 +73,7 @@ void setBase(QWidget* widget, QColor colour) {
 
 }  // namespace
 
-ColumnEndsPage::ColumnEndsPage(AppContext& context) : ManagedWindow<QWidget>(context) {
+ColumnEndsPage::ColumnEndsPage(Application& context) : ManagedWindow<QWidget>(context) {
     setUpWizardPage(*this, "dlgContentTerramodel", "");
 
     Label3 = pageLabel(this, "Label3", "Place the column seperator between the data",
@@ -178,7 +178,7 @@ ColumnEndsPage::ColumnEndsPage(AppContext& context) : ManagedWindow<QWidget>(con
 }
 
 void ColumnEndsPage::onOpened() {
-    const ProgramInfo& program = m_context.services().program;
+    const ProgramInfo& program = m_app.services().program;
     m_loadCaption = program.title + QStringLiteral(" v:") +
                     QString::fromStdString(program.version.shortText()) +
                     QStringLiteral(" View Content");
@@ -189,7 +189,7 @@ void ColumnEndsPage::onOpened() {
                   geometryTwips(*TextEdit).left + kMarkerRestOffset, kMarkerTop);
     }
 
-    const LocaleInfo& locale = m_context.services().locale;
+    const LocaleInfo& locale = m_app.services().locale;
     m_thousandsSeparator = GetLocaleText(locale, std::to_string(kLocaleThousandsSeparator));
     m_decimalSeparator = GetLocaleText(locale, std::to_string(kLocaleDecimalSeparator));
     LabelFraConRegionsettings->setText(
@@ -200,13 +200,13 @@ void ColumnEndsPage::onOpened() {
 }
 
 void ColumnEndsPage::readColumnSettings() {
-    const SettingsReading reading = ReadSettingsFile(m_context, SettingsKeys::ColumnsOnly);
+    const SettingsReading reading = ReadSettingsFile(m_app, SettingsKeys::ColumnsOnly);
     for (const SettingAssignment& assignment : reading.assignments) {
         const int index = assignment.key == SettingKey::TextCol1 ? 1 : 2;
         HScrollCol[static_cast<std::size_t>(index)]->setValue(assignment.value);
     }
     if (!reading.complete) {
-        m_context.message(QString::fromLatin1(kSettingsReadError));
+        m_app.message(QString::fromLatin1(kSettingsReadError));
         TextCol[1]->setText(QString::number(kDefaultColumnEnd1));
         TextCol[2]->setText(QString::number(kDefaultColumnEnd2));
         return;
@@ -218,7 +218,7 @@ void ColumnEndsPage::HScrollCol_Change(int index) {
     const auto i = static_cast<std::size_t>(index);
     m_columnSettingsChanged = true;
     const auto value = static_cast<std::int16_t>(HScrollCol[i]->value());
-    ColumnEnds& ends = m_context.state().columnEnds;
+    ColumnEnds& ends = m_app.state().columnEnds;
     (index == 1 ? ends.columnEnd1 : ends.columnEnd2) = value;
     TextCol[i]->setText(QString::number(value));
     placeMarker(index, value);
@@ -229,16 +229,15 @@ void ColumnEndsPage::TextCol_Change(int index) {
     const ColumnBoxValue value = columnBoxValue(TextCol[i]->text().toStdString());
     switch (value.verdict) {
         case ColumnBoxValue::Verdict::TooBig:
-            m_context.message(QStringLiteral("Value too big: max.= ") +
-                              QString::number(kMaxColumnEnd));
+            m_app.message(QStringLiteral("Value too big: max.= ") + QString::number(kMaxColumnEnd));
             return;
         case ColumnBoxValue::Verdict::Negative:
-            m_context.message(QStringLiteral("Value too small: min.= 0"));
+            m_app.message(QStringLiteral("Value too small: min.= 0"));
             return;
         case ColumnBoxValue::Verdict::Accepted:
             break;
     }
-    ColumnEnds& ends = m_context.state().columnEnds;
+    ColumnEnds& ends = m_app.state().columnEnds;
     (index == 1 ? ends.columnEnd1 : ends.columnEnd2) = value.columnEnd;
     HScrollCol[i]->setValue(value.columnEnd);
     placeMarker(index, value.columnEnd);
@@ -382,30 +381,30 @@ void ColumnEndsPage::finishFilling() {
 }
 
 void ColumnEndsPage::ComSaveSettings_Click() {
-    WriteSettings(m_context);
+    WriteSettings(m_app);
 }
 
 void ColumnEndsPage::cmdBack_Click() {
-    m_context.forms().show<ReportFilePage>();
+    m_app.windows().show<ReportFilePage>();
 }
 
 void ColumnEndsPage::cmdNext_Click() {
-    DepthSlicesPage& table = m_context.forms().get<DepthSlicesPage>();
+    DepthSlicesPage& table = m_app.windows().get<DepthSlicesPage>();
     table.BuildTable();
-    m_context.forms().show<DepthSlicesPage>();
+    m_app.windows().show<DepthSlicesPage>();
 }
 
 void ColumnEndsPage::cmdCancel_Click() {
-    WindowRegistry& forms = m_context.forms();
+    WindowRegistry& forms = m_app.windows();
     forms.unload(*this);
     forms.unload<ReportFilePage>();
 }
 
 void ColumnEndsPage::onClosing() {
     if (m_columnSettingsChanged &&
-        m_context.message(QStringLiteral(" The Settings are changed !! SAVE ?"),
-                          MessageButtons::YesNo) == MessageAnswer::Yes) {
-        WriteSettings(m_context);
+        m_app.message(QStringLiteral(" The Settings are changed !! SAVE ?"),
+                      MessageButtons::YesNo) == MessageAnswer::Yes) {
+        WriteSettings(m_app);
     }
 }
 

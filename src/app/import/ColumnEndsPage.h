@@ -19,7 +19,7 @@ namespace tavmeli {
 class ColumnEndsPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit ColumnEndsPage(AppContext& context);
+    explicit ColumnEndsPage(Application& context);
 
     QLabel* Label3;
     QPlainTextEdit* TextEdit;

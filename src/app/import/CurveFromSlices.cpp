@@ -24,8 +24,8 @@ void hidePage(WindowRegistry& forms) {
 
 }  // namespace
 
-bool BuildCurveFromSlices(AppContext& context) {
-    WindowRegistry& forms = context.forms();
+bool BuildCurveFromSlices(Application& context) {
+    WindowRegistry& forms = context.windows();
     ProgramState& state = context.state();
     MainWindow& main = forms.get<MainWindow>();
     TextGrid& grid = main.GridFraTESCalc->table();

@@ -16,7 +16,7 @@
 
 namespace tavmeli {
 
-DepthSlicesPage::DepthSlicesPage(AppContext& context) : ManagedWindow<QWidget>(context) {
+DepthSlicesPage::DepthSlicesPage(Application& context) : ManagedWindow<QWidget>(context) {
     setUpWizardPage(*this, "dlgTableTerramodel", "Dialog Caption");
 
     GridData = new FlexGrid(this);
@@ -49,15 +49,14 @@ void DepthSlicesPage::BuildTable() {
         grid.setColWidth(c, width);
     }
 
-    const std::string text = m_context.forms().get<ColumnEndsPage>().textEditText();
-    ProgramState& state = m_context.state();
+    const std::string text = m_app.windows().get<ColumnEndsPage>().textEditText();
+    ProgramState& state = m_app.state();
     switch (buildDepthSlices(text, state.columnEnds, state.depthSlices)) {
         case SliceBuild::ColumnsOutOfOrder:
-            m_context.message(
-                QStringLiteral("Value cols NOK : Column 1 is bigger then Column 2 !"));
+            m_app.message(QStringLiteral("Value cols NOK : Column 1 is bigger then Column 2 !"));
             return;
         case SliceBuild::LineNotCut:
-            m_context.message(QStringLiteral("Value cols NOK !"));
+            m_app.message(QStringLiteral("Value cols NOK !"));
             return;
         case SliceBuild::Built:
             break;
@@ -75,17 +74,17 @@ void DepthSlicesPage::BuildTable() {
 }
 
 void DepthSlicesPage::cmdBack_Click() {
-    m_context.forms().show<ColumnEndsPage>();
+    m_app.windows().show<ColumnEndsPage>();
 }
 
 void DepthSlicesPage::cmdNext_Click() {
-    if (!BuildCurveFromSlices(m_context)) {
-        m_context.message(QStringLiteral("No valid data in Grid!"));
+    if (!BuildCurveFromSlices(m_app)) {
+        m_app.message(QStringLiteral("No valid data in Grid!"));
     }
 }
 
 void DepthSlicesPage::cmdCancel_Click() {
-    WindowRegistry& forms = m_context.forms();
+    WindowRegistry& forms = m_app.windows();
     forms.unload(*this);
     forms.unload<ColumnEndsPage>();
     forms.unload<ReportFilePage>();

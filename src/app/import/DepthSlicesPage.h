@@ -14,7 +14,7 @@ namespace tavmeli {
 class DepthSlicesPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit DepthSlicesPage(AppContext& context);
+    explicit DepthSlicesPage(Application& context);
 
     FlexGrid* GridData;
     QPushButton* cmdBack;

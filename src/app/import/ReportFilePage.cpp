@@ -44,7 +44,7 @@ bool readReportLines(const QString& path, std::string& kept) {
 
 }  // namespace
 
-ReportFilePage::ReportFilePage(AppContext& context) : ManagedWindow<QWidget>(context) {
+ReportFilePage::ReportFilePage(Application& context) : ManagedWindow<QWidget>(context) {
     setUpWizardPage(*this, "dlgBrowseTerramodel", "Terramodel source file");
 
     lblFilePath = new QLabel(QStringLiteral("File:"), this);
@@ -76,7 +76,7 @@ void ReportFilePage::cmdBrowse_Click() {
     request.title = QStringLiteral("Open File");
     request.flags = FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist;
     request.fileName = m_dialogFileName;
-    const FileDialogResult result = m_context.services().fileDialogs.show(request);
+    const FileDialogResult result = m_app.services().fileDialogs.show(request);
     switch (result.outcome) {
         case FileDialogOutcome::Chosen:
             m_dialogFileName = result.fileName;
@@ -85,35 +85,35 @@ void ReportFilePage::cmdBrowse_Click() {
             // A cancel leaves the dialog's name from before, which the box then shows.
             break;
         case FileDialogOutcome::Failed:
-            m_context.message(QStringLiteral("Error opening file"), MessageButtons::Ok,
-                              MessageIcon::Exclamation);
+            m_app.message(QStringLiteral("Error opening file"), MessageButtons::Ok,
+                          MessageIcon::Exclamation);
             return;
     }
     txtFile->setText(m_dialogFileName);
 }
 
 void ReportFilePage::cmdNext_Click() {
-    MousePointer& pointer = m_context.services().pointer;
+    MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
     const QString path = txtFile->text();
     // The box is filled once with the whole kept text, which replaces what it held.
-    ColumnEndsPage& content = m_context.forms().get<ColumnEndsPage>();
+    ColumnEndsPage& content = m_app.windows().get<ColumnEndsPage>();
     std::string kept;
     const bool read = readReportLines(path, kept);
     content.setTextEditText(kept);
     pointer.set(MousePointerShape::Normal);
     if (!read) {
-        m_context.message(QStringLiteral("There is an error opening the file"));
+        m_app.message(QStringLiteral("There is an error opening the file"));
         return;
     }
     hide();
-    m_context.forms().show<ColumnEndsPage>();
+    m_app.windows().show<ColumnEndsPage>();
     content.setWindowTitle(content.loadCaption() + QStringLiteral(" => ") + path);
     content.raise();
 }
 
 void ReportFilePage::cmdCancel_Click() {
-    m_context.forms().unload(*this);
+    m_app.windows().unload(*this);
 }
 
 }  // namespace tavmeli

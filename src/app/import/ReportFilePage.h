@@ -14,7 +14,7 @@ namespace tavmeli {
 class ReportFilePage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit ReportFilePage(AppContext& context);
+    explicit ReportFilePage(Application& context);
 
     QLabel* lblFilePath;
     QLineEdit* txtFile;

@@ -1,6 +1,6 @@
 #include "app/main/CalibrationPanel.h"
 
-#include "app/AppContext.h"
+#include "app/Application.h"
 
 #include "numbers/NumberText.h"
 
@@ -44,10 +44,10 @@ QLineEdit* testBox(QWidget* parent, const char* name, const char* accessibleName
 
 }  // namespace
 
-CalibrationPanel::CalibrationPanel(QWidget* parent, AppContext& context, CurveChartView& chart,
+CalibrationPanel::CalibrationPanel(QWidget* parent, Application& context, CurveChartView& chart,
                                    CalibrationMarker& marker)
     : QGroupBox(QStringLiteral("Calibrate"), parent),
-      m_context(context),
+      m_app(context),
       m_chart(chart),
       m_marker(marker) {
     setObjectName(QStringLiteral("FrameCalibrate"));
@@ -211,8 +211,8 @@ PlotRectangle CalibrationPanel::plotRectangle() const {
 }
 
 void CalibrationPanel::setCaption(QPushButton* button, double value) {
-    button->setText(QString::fromStdString(
-        formatShortest(value, m_context.services().locale.numberSeparators())));
+    button->setText(
+        QString::fromStdString(formatShortest(value, m_app.services().locale.numberSeparators())));
 }
 
 void CalibrationPanel::openPanel() {
@@ -222,7 +222,7 @@ void CalibrationPanel::openPanel() {
     m_marker.setLeftTwips(chart.left + 600);
     m_marker.setTopTwips(chart.top + 600);
     m_marker.show();
-    const CalibrationOffsets& offsets = m_context.state().calibration;
+    const CalibrationOffsets& offsets = m_app.state().calibration;
     for (const CalibrationBar bar : {CalibrationBar::GridLeft, CalibrationBar::GridRight,
                                      CalibrationBar::GridTop, CalibrationBar::GridBottom}) {
         // QScrollBar reports a change only when the value differs from the one it holds.
@@ -293,11 +293,11 @@ void CalibrationPanel::plotMaxYClicked() {
 std::optional<double> CalibrationPanel::testValue(const QLineEdit& box) {
     // An empty box and a text that is no number both ask for a value.
     const std::optional<double> value =
-        box.text().isEmpty() ? std::nullopt
-                             : toDoubleLocale(box.text().toStdString(),
-                                              m_context.services().locale.numberSeparators());
+        box.text().isEmpty()
+            ? std::nullopt
+            : toDoubleLocale(box.text().toStdString(), m_app.services().locale.numberSeparators());
     if (!value) {
-        m_context.message(QString::fromLatin1(kEnterValue));
+        m_app.message(QString::fromLatin1(kEnterValue));
     }
     return value;
 }
@@ -307,8 +307,8 @@ void CalibrationPanel::testXClicked() {
     if (!x) {
         return;
     }
-    const NumberSeparators format = m_context.services().locale.numberSeparators();
-    const CurveChartData& data = m_context.state().curveChartData;
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    const CurveChartData& data = m_app.state().curveChartData;
     const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
     const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
     const std::optional<double> left =
@@ -316,7 +316,7 @@ void CalibrationPanel::testXClicked() {
                                    HScrollCalGridRight->value(), *v0, *v1, *x)
                  : std::nullopt;
     if (!left) {
-        m_context.message(QString::fromLatin1(kNoScale));
+        m_app.message(QString::fromLatin1(kNoScale));
         return;
     }
     m_marker.setLeftTwips(*left);
@@ -327,8 +327,8 @@ void CalibrationPanel::testYClicked() {
     if (!y) {
         return;
     }
-    const NumberSeparators format = m_context.services().locale.numberSeparators();
-    const ProgramState& state = m_context.state();
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    const ProgramState& state = m_app.state();
     const auto e0 =
         curveEndValue(state.curveChartData, CurveEnd::First, CurveColumn::Elevation, format);
     const auto e1 =
@@ -339,14 +339,14 @@ void CalibrationPanel::testYClicked() {
                                   *e1, *y)
                  : std::nullopt;
     if (!top) {
-        m_context.message(QString::fromLatin1(kNoScale));
+        m_app.message(QString::fromLatin1(kNoScale));
         return;
     }
     m_marker.setTopTwips(*top);
 }
 
 void CalibrationPanel::applyClicked() {
-    ProgramState& state = m_context.state();
+    ProgramState& state = m_app.state();
     state.calibration = appliedOffsets(HScrollCalGridLeft->value(), HScrollCalGridRight->value(),
                                        VScrollCalGridTop->value(), VScrollCalGridBottom->value());
     state.calibrationChanged = true;

@@ -10,7 +10,7 @@
 
 namespace tavmeli {
 
-class AppContext;
+class Application;
 class CalibrationMarker;
 class CurveChartView;
 class OverlayLine;
@@ -21,7 +21,7 @@ class OverlayLine;
 class CalibrationPanel final : public QGroupBox {
     Q_OBJECT
   public:
-    CalibrationPanel(QWidget* parent, AppContext& context, CurveChartView& chart,
+    CalibrationPanel(QWidget* parent, Application& context, CurveChartView& chart,
                      CalibrationMarker& marker);
 
     // The "Calibrate" button: places and shows the panel and the marker, then loads the bars
@@ -80,7 +80,7 @@ class CalibrationPanel final : public QGroupBox {
     // The number in a test box, or nothing after telling the operator what is wrong.
     std::optional<double> testValue(const QLineEdit& box);
 
-    AppContext& m_context;
+    Application& m_app;
     CurveChartView& m_chart;
     CalibrationMarker& m_marker;
 };

@@ -87,7 +87,7 @@ void fillButtonFace(QWidget* panel) {
 
 }  // namespace
 
-MainWindow::MainWindow(AppContext& context) : ManagedWindow<QMainWindow>(context) {
+MainWindow::MainWindow(Application& context) : ManagedWindow<QMainWindow>(context) {
     setObjectName(QStringLiteral("frmMainMenu"));
     setFont(appFont());
     setMinimumSize(toPixelsX(*this, kMainMinimumWidth), toPixelsY(*this, kMainMinimumHeight));
@@ -225,7 +225,7 @@ void MainWindow::buildDataEntryPanel() {
 }
 
 void MainWindow::onOpened() {
-    const ProgramInfo& program = m_context.services().program;
+    const ProgramInfo& program = m_app.services().program;
     setWindowTitle(program.title + QStringLiteral(" v:") +
                    QString::fromStdString(program.version.shortText()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -240,7 +240,7 @@ void MainWindow::onOpened() {
     fillButtonFace(FrameTES);
     FrameTES->move(0, 0);
     ResetStorageCurve(GridFraTESCalc->table(), CurveReset::Load, GridFraTESCalc->widthTwips());
-    ProgramState& state = m_context.state();
+    ProgramState& state = m_app.state();
     state.elevationUnit = "Meters";
     state.volumeUnit = "Cu. Meter";
     fillDateFields();
@@ -250,7 +250,7 @@ void MainWindow::onOpened() {
 }
 
 void MainWindow::fillDateFields() {
-    const QDate today = m_context.services().locale.today();
+    const QDate today = m_app.services().locale.today();
     cboYear->setEditText(QString::number(today.year()));
     cboMonth->setEditText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     cboDate->setEditText(QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
@@ -320,11 +320,11 @@ void MainWindow::applyLayout() {
 }
 
 void MainWindow::onClosing() {
-    m_context.forms().unload<SplashScreen>();
+    m_app.windows().unload<SplashScreen>();
 }
 
 void MainWindow::mnuFileExit_Click() {
-    m_context.forms().unload(*this);
+    m_app.windows().unload(*this);
 }
 
 }  // namespace tavmeli

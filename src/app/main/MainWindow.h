@@ -34,7 +34,7 @@ inline constexpr qreal kDisplayBoxPoints = 18;
 class MainWindow final : public ManagedWindow<QMainWindow> {
     Q_OBJECT
   public:
-    explicit MainWindow(AppContext& context);
+    explicit MainWindow(Application& context);
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.
     void bringCoverPanelToFront();

@@ -14,7 +14,7 @@ void MainWindow::buildCalibrationPanel() {
     UserCtlCalib->setObjectName(QStringLiteral("UserCtlCalib"));
     resizeTwips(*UserCtlCalib, 375, 495);
     UserCtlCalib->hide();
-    FrameCalibrate = new CalibrationPanel(FrameTES, m_context, *ChartFraTESCalc, *UserCtlCalib);
+    FrameCalibrate = new CalibrationPanel(FrameTES, m_app, *ChartFraTESCalc, *UserCtlCalib);
     // The marker lies above the panel.
     UserCtlCalib->raise();
 }

@@ -8,8 +8,8 @@
 namespace tavmeli {
 
 bool MainWindow::SetUpCurveChart(ChartScale scale) {
-    const ProgramState& state = m_context.state();
-    const NumberSeparators format = m_context.services().locale.numberSeparators();
+    const ProgramState& state = m_app.state();
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
     const CurveChartData& data = state.curveChartData;
     CurveChartView& chart = *ChartFraTESCalc;
     using Axis = CurveChartView::Axis;

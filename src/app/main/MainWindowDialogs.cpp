@@ -10,15 +10,15 @@
 namespace tavmeli {
 
 void MainWindow::mnuFileUnits_Click() {
-    m_context.forms().show<UnitsDialog>();
+    m_app.windows().show<UnitsDialog>();
 }
 
 void MainWindow::mnuFileRDProp_Click() {
-    m_context.forms().show<ReducedDepthDialog>();
+    m_app.windows().show<ReducedDepthDialog>();
 }
 
 void MainWindow::mnuAbout_Click() {
-    m_context.forms().show<AboutDialog>();
+    m_app.windows().show<AboutDialog>();
 }
 
 }  // namespace tavmeli

@@ -7,7 +7,7 @@ namespace tavmeli {
 
 // Shows the capture window; when it is already loaded its port, text and capture go on.
 void MainWindow::mnuTideGaugeValeport780_Click() {
-    m_context.forms().show<GaugeCaptureWindow>();
+    m_app.windows().show<GaugeCaptureWindow>();
 }
 
 }  // namespace tavmeli

@@ -6,7 +6,7 @@
 namespace tavmeli {
 
 void MainWindow::mnuDownloadTerramodel_Click() {
-    m_context.forms().show<ReportFilePage>();
+    m_app.windows().show<ReportFilePage>();
 }
 
 }  // namespace tavmeli

@@ -29,8 +29,8 @@ void placeBar(QWidget& bar, const IndicatorBar& twips) {
 }  // namespace
 
 bool MainWindow::DrawLevelIndicator() {
-    const NumberSeparators format = m_context.services().locale.numberSeparators();
-    const ProgramState& state = m_context.state();
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    const ProgramState& state = m_app.state();
     const CurveChartData& data = state.curveChartData;
 
     IndicatorInputs in;

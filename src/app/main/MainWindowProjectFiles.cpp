@@ -20,7 +20,7 @@ const QString kProjectExtension = QStringLiteral("acv");
 }  // namespace
 
 QString MainWindow::projectFolder() const {
-    const QString programFolder = m_context.services().program.folder;
+    const QString programFolder = m_app.services().program.folder;
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Accumulated Volume"));
     return QDir(folder).exists() ? folder : programFolder;
 }
@@ -33,7 +33,7 @@ void MainWindow::mnuFileNew_Click() {
     cdlNew.defaultExt = kProjectExtension;
     cdlNew.flags = FileDialogFlag::OverwritePrompt | FileDialogFlag::HideReadOnly |
                    FileDialogFlag::PathMustExist;
-    const FileDialogResult chosen = m_context.services().fileDialogs.show(cdlNew);
+    const FileDialogResult chosen = m_app.services().fileDialogs.show(cdlNew);
     if (chosen.outcome != FileDialogOutcome::Chosen) {
         bringCoverPanelToFront();
         return;
@@ -42,7 +42,7 @@ void MainWindow::mnuFileNew_Click() {
     m_projectFileName = chosen.fileName;
     TextGrid& table = GridFraTESCalc->table();
     ResetStorageCurve(table, CurveReset::New, GridFraTESCalc->widthTwips());
-    RebuildCurveChartData(table, m_context.state().curveChartData);
+    RebuildCurveChartData(table, m_app.state().curveChartData);
     SetUpCurveChart(ChartScale::Fixed);
     cmdGetVolume->setEnabled(false);
     txtElevUser->setEnabled(false);
@@ -54,8 +54,8 @@ void MainWindow::mnuFileNew_Click() {
 }
 
 void MainWindow::reportOpenFailure() {
-    m_context.services().pointer.set(MousePointerShape::Normal);
-    m_context.message(QStringLiteral("There is an error opening the file"));
+    m_app.services().pointer.set(MousePointerShape::Normal);
+    m_app.message(QStringLiteral("There is an error opening the file"));
 }
 
 void MainWindow::mnuFileOpen_Click() {
@@ -66,7 +66,7 @@ void MainWindow::mnuFileOpen_Click() {
     cdlOpen.defaultExt = kProjectExtension;
     cdlOpen.initialDir = projectFolder();
     cdlOpen.flags = FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist;
-    const FileDialogResult chosen = m_context.services().fileDialogs.show(cdlOpen);
+    const FileDialogResult chosen = m_app.services().fileDialogs.show(cdlOpen);
     if (chosen.outcome != FileDialogOutcome::Chosen) {
         return;
     }
@@ -85,13 +85,13 @@ void MainWindow::mnuFileOpen_Click() {
             return;
         }
     }
-    ProgramState& state = m_context.state();
+    ProgramState& state = m_app.state();
     if (!RebuildCurveChartData(table, state.curveChartData)) {
         reportOpenFailure();
         return;
     }
     // The chart's from-data scale needs numbers in the first and last rows.
-    const NumberSeparators format = m_context.services().locale.numberSeparators();
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
     if (!curveChartRangeFromData(state.curveChartData, format) ||
         !SetUpCurveChart(ChartScale::FromData)) {
         reportOpenFailure();
@@ -111,9 +111,9 @@ void MainWindow::mnuFileOpen_Click() {
 bool MainWindow::saveProjectFile(const QString& path) {
     const bool saved =
         !path.isEmpty() && replaceFileContent(path, projectFileText(GridFraTESCalc->table()));
-    m_context.services().pointer.set(MousePointerShape::Normal);
+    m_app.services().pointer.set(MousePointerShape::Normal);
     if (!saved) {
-        m_context.message(QStringLiteral("Error saving data "));
+        m_app.message(QStringLiteral("Error saving data "));
     }
     return saved;
 }
@@ -123,7 +123,7 @@ void MainWindow::mnuFileSave_Click() {
 }
 
 void MainWindow::mnuFileSaveAs_Click() {
-    MousePointer& pointer = m_context.services().pointer;
+    MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
     FileDialogRequest cdlSave;
     cdlSave.kind = FileDialogKind::Save;
@@ -132,7 +132,7 @@ void MainWindow::mnuFileSaveAs_Click() {
     cdlSave.defaultExt = kProjectExtension;
     cdlSave.initialDir = projectFolder();
     cdlSave.flags = FileDialogFlag::OverwritePrompt | FileDialogFlag::PathMustExist;
-    const FileDialogResult chosen = m_context.services().fileDialogs.show(cdlSave);
+    const FileDialogResult chosen = m_app.services().fileDialogs.show(cdlSave);
     switch (chosen.outcome) {
         case FileDialogOutcome::Cancelled:
             pointer.set(MousePointerShape::Normal);

@@ -32,9 +32,9 @@ QString failureMessage(QueryOutcome outcome) {
 }  // namespace
 
 std::optional<double> MainWindow::InterpolateVolume(double level) {
-    const VolumeResult result = tavmeli::InterpolateVolume(
-        level, GridFraTESCalc->table(), m_context.services().locale.numberSeparators(),
-        m_curveElevations);
+    const VolumeResult result =
+        tavmeli::InterpolateVolume(level, GridFraTESCalc->table(),
+                                   m_app.services().locale.numberSeparators(), m_curveElevations);
     switch (result.status) {
         case VolumeStatus::Ok:
         case VolumeStatus::NoRowAbove:
@@ -49,14 +49,14 @@ std::optional<double> MainWindow::InterpolateVolume(double level) {
 void MainWindow::cmdGetVolume_Click() {
     const QueryResult result =
         queryVolume(txtElevUser->text().toUtf8().toStdString(), GridFraTESCalc->table(),
-                    m_context.services().locale.numberSeparators(), m_curveElevations);
+                    m_app.services().locale.numberSeparators(), m_curveElevations);
     if (result.outcome == QueryOutcome::Volume) {
         txtVolume->setText(QString::fromStdString(result.volumeText));
         DrawLevelIndicator();
         return;
     }
     txtVolume->clear();
-    m_context.message(failureMessage(result.outcome), MessageButtons::Ok, MessageIcon::Exclamation);
+    m_app.message(failureMessage(result.outcome), MessageButtons::Ok, MessageIcon::Exclamation);
     // The display boxes keep the last successful query's values.
     FrameGraphRTLy->hide();
     FrameGraphRTLx->hide();

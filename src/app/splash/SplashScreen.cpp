@@ -28,7 +28,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const TwipsRect& rect) {
 
 }  // namespace
 
-SplashScreen::SplashScreen(AppContext& context) : ManagedWindow<QFrame>(context) {
+SplashScreen::SplashScreen(Application& context) : ManagedWindow<QFrame>(context) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -75,7 +75,7 @@ SplashScreen::SplashScreen(AppContext& context) : ManagedWindow<QFrame>(context)
 
 void SplashScreen::onOpened() {
     lblVersion->setText(QStringLiteral("Version ") +
-                        QString::fromStdString(m_context.services().program.version.shortText()));
+                        QString::fromStdString(m_app.services().program.version.shortText()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect centred = rect();
         centred.moveCenter(screen->geometry().center());
@@ -85,7 +85,7 @@ void SplashScreen::onOpened() {
 
 void SplashScreen::Frame1_Click() {
     hide();
-    m_context.forms().show<MainWindow>();
+    m_app.windows().show<MainWindow>();
 }
 
 void SplashScreen::keyPressEvent(QKeyEvent* event) {
@@ -94,14 +94,14 @@ void SplashScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    m_context.forms().unload(*this);
+    m_app.windows().unload(*this);
 }
 
 void SplashScreen::onClosing() {
-    if (m_context.state().calibrationChanged) {
-        WriteSettings(m_context);
+    if (m_app.state().calibrationChanged) {
+        WriteSettings(m_app);
     }
-    WindowRegistry& forms = m_context.forms();
+    WindowRegistry& forms = m_app.windows();
     const std::vector<RegisteredWindow*> loaded = forms.loadedInOrder();
     for (auto k = loaded.size(); k-- > 1;) {
         if (forms.isLoaded(*loaded[k])) {

@@ -14,7 +14,7 @@ namespace tavmeli {
 class SplashScreen final : public ManagedWindow<QFrame> {
     Q_OBJECT
   public:
-    explicit SplashScreen(AppContext& context);
+    explicit SplashScreen(Application& context);
 
     ClickableFrame* Frame1;
     QFrame* Line1;

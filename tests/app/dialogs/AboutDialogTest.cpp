@@ -17,8 +17,8 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
     static AboutDialog& openAbout(testing::TestApp& app) {
-        app.forms().get<MainWindow>().mnuAbout->trigger();
-        AboutDialog* box = app.forms().find<AboutDialog>();
+        app.windows().get<MainWindow>().mnuAbout->trigger();
+        AboutDialog* box = app.windows().find<AboutDialog>();
         Q_ASSERT(box);
         return *box;
     }
@@ -76,7 +76,7 @@ class AboutBoxTest : public QObject {
                 box.close();
                 break;
         }
-        QVERIFY(!app.forms().isLoaded<AboutDialog>());
+        QVERIFY(!app.windows().isLoaded<AboutDialog>());
         QVERIFY(app.messages.shown.empty());
     }
 

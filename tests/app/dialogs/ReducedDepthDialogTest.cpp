@@ -15,16 +15,16 @@ class ReducedDepthWindowTest : public QObject {
     Q_OBJECT
 
     static ReducedDepthDialog& openProperties(testing::TestApp& app) {
-        app.forms().get<MainWindow>().mnuFileRDProp->trigger();
-        ReducedDepthDialog* window = app.forms().find<ReducedDepthDialog>();
+        app.windows().get<MainWindow>().mnuFileRDProp->trigger();
+        ReducedDepthDialog* window = app.windows().find<ReducedDepthDialog>();
         Q_ASSERT(window);
         return *window;
     }
 
     // Chooses a unit in the units dialog and confirms it.
     static void chooseUnit(testing::TestApp& app, int index) {
-        app.forms().get<MainWindow>().mnuFileUnits->trigger();
-        UnitsDialog& units = *app.forms().find<UnitsDialog>();
+        app.windows().get<MainWindow>().mnuFileUnits->trigger();
+        UnitsDialog& units = *app.windows().find<UnitsDialog>();
         QTest::mouseClick(units.optElevUnit[static_cast<std::size_t>(index)], Qt::LeftButton);
         QTest::mouseClick(units.OKButton, Qt::LeftButton);
     }
@@ -45,7 +45,7 @@ class ReducedDepthWindowTest : public QObject {
         QFETCH(int, choice);
         QFETCH(QString, unit);
         testing::TestApp app;
-        app.forms().show<MainWindow>();
+        app.windows().show<MainWindow>();
         if (choice >= 0) {
             chooseUnit(app, choice);
         }
@@ -63,7 +63,7 @@ class ReducedDepthWindowTest : public QObject {
 
         window.close();
         testing::flushDeletes();
-        QVERIFY(!app.forms().isLoaded<ReducedDepthDialog>());
+        QVERIFY(!app.windows().isLoaded<ReducedDepthDialog>());
         ReducedDepthDialog& reloaded = openProperties(app);
         QCOMPARE(unitLabels(reloaded), (QStringList{"Feet", "Feet"}));
         QCOMPARE(reloaded.txtRLTBM->text(), QString());
@@ -76,7 +76,7 @@ class ReducedDepthWindowTest : public QObject {
         QTest::keyClicks(window.txtCableLength, QStringLiteral("8"));
         QTest::mouseClick(window.cmdOK, Qt::LeftButton);
         QVERIFY(!window.isVisible());
-        QVERIFY(app.forms().isLoaded<ReducedDepthDialog>());
+        QVERIFY(app.windows().isLoaded<ReducedDepthDialog>());
 
         openProperties(app);
         QCOMPARE(window.txtRLTBM->text(), QStringLiteral("12.5"));

@@ -16,8 +16,8 @@ class UnitsWindowTest : public QObject {
 
     // The main window as the user has it, and the units dialog opened from its menu.
     static UnitsDialog& openUnits(testing::TestApp& app) {
-        app.forms().get<MainWindow>().mnuFileUnits->trigger();
-        UnitsDialog* dialog = app.forms().find<UnitsDialog>();
+        app.windows().get<MainWindow>().mnuFileUnits->trigger();
+        UnitsDialog* dialog = app.windows().find<UnitsDialog>();
         Q_ASSERT(dialog);
         return *dialog;
     }
@@ -61,14 +61,14 @@ class UnitsWindowTest : public QObject {
 
     void firstOpeningSwitchesToMeterEvenWhenCancelled() {
         testing::TestApp app;
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         verifyUnits(app, "Meters", "Cu. Meter");
         UnitsDialog& dialog = openUnits(app);
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.optElevUnit[0]->isChecked());
         QCOMPARE(dialog.Text1->text(), QStringLiteral("Meter & Cu. meter"));
         QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
-        QVERIFY(!app.forms().isLoaded<UnitsDialog>());
+        QVERIFY(!app.windows().isLoaded<UnitsDialog>());
         verifyUnits(app, "Meter", "Cu. meter");
         // The main window's labels were set at its load only.
         QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
@@ -91,7 +91,7 @@ class UnitsWindowTest : public QObject {
             QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
         }
         testing::flushDeletes();
-        QVERIFY(!app.forms().isLoaded<UnitsDialog>());
+        QVERIFY(!app.windows().isLoaded<UnitsDialog>());
         verifyUnits(app, "Feet", "Cu. feet");
 
         UnitsDialog& reopened = openUnits(app);
@@ -105,7 +105,7 @@ class UnitsWindowTest : public QObject {
         clickOption(dialog, 1);
         QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(app.forms().isLoaded<UnitsDialog>());
+        QVERIFY(app.windows().isLoaded<UnitsDialog>());
 
         UnitsDialog& reopened = openUnits(app);
         QCOMPARE(&reopened, &dialog);
@@ -117,7 +117,7 @@ class UnitsWindowTest : public QObject {
 
     void chartTitlesTakeTheUnitsAtTheNextSetUp() {
         testing::TestApp app;
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("before.acv")));
         main.mnuFileNew->trigger();
         QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::X),
@@ -160,7 +160,7 @@ class UnitsWindowTest : public QObject {
             QTest::keyClick(focus, Qt::Key_Escape);
         }
         QVERIFY(dialog.isVisible());
-        QVERIFY(app.forms().isLoaded<UnitsDialog>());
+        QVERIFY(app.windows().isLoaded<UnitsDialog>());
         verifyUnits(app, "Feet", "Cu. feet");
     }
 

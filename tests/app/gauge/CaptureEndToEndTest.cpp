@@ -77,7 +77,7 @@ class PtyPair {
 struct RealPortApp {
     testing::TestApp fakes;
     QtSerialPorts ports{fakes.folder()};
-    std::unique_ptr<AppContext> context;
+    std::unique_ptr<Application> context;
 
     explicit RealPortApp(const QString& com1Device) {
         QFile map(fakes.pathInFolder(QStringLiteral("serialports.ini")));
@@ -86,7 +86,7 @@ struct RealPortApp {
         }
         ProgramInfo program;
         program.folder = fakes.folder();
-        context = std::make_unique<AppContext>(
+        context = std::make_unique<Application>(
             Services{fakes.messages, fakes.pointer, fakes.locale, fakes.fileDialogs, program,
                      fakes.systemInfo, ports},
             [] {});
@@ -107,7 +107,7 @@ class CaptureEndToEndTest : public QObject {
         PtyPair pty(links.path());
         QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
         RealPortApp app(pty.portPath);
-        GaugeCaptureWindow& form = app.context->forms().show<GaugeCaptureWindow>();
+        GaugeCaptureWindow& form = app.context->windows().show<GaugeCaptureWindow>();
         QVERIFY(form.MSComm1->isOpen());
         QVERIFY(app.fakes.messages.shown.empty());
 
@@ -155,7 +155,7 @@ class CaptureEndToEndTest : public QObject {
         PtyPair pty(links.path());
         QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
         RealPortApp app(pty.portPath);
-        GaugeCaptureWindow& form = app.context->forms().show<GaugeCaptureWindow>();
+        GaugeCaptureWindow& form = app.context->windows().show<GaugeCaptureWindow>();
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         pty.send("one\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), QStringLiteral("one\r\n\r\n"), kTimeoutMs);
@@ -178,7 +178,7 @@ class CaptureEndToEndTest : public QObject {
         QTemporaryDir folder;
         const QString device = folder.filePath(QStringLiteral("no-such-tty"));
         RealPortApp app(device);
-        GaugeCaptureWindow& form = app.context->forms().show<GaugeCaptureWindow>();
+        GaugeCaptureWindow& form = app.context->windows().show<GaugeCaptureWindow>();
         QVERIFY(form.isVisible());
         QVERIFY(!form.MSComm1->isOpen());
         QCOMPARE(app.fakes.messages.shown.size(), std::size_t{1});

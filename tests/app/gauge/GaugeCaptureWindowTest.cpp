@@ -23,9 +23,9 @@ struct CaptureApp {
     GaugeCaptureWindow* form = nullptr;
 
     CaptureApp() {
-        app.forms().get<SplashScreen>();
-        app.forms().show<MainWindow>().mnuTideGaugeValeport780->trigger();
-        form = app.forms().find<GaugeCaptureWindow>();
+        app.windows().get<SplashScreen>();
+        app.windows().show<MainWindow>().mnuTideGaugeValeport780->trigger();
+        form = app.windows().find<GaugeCaptureWindow>();
     }
     testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
     // One expiry of the capture timer, as if its interval had passed.
@@ -144,8 +144,8 @@ class CaptureWindowTest : public QObject {
         c.port().receive(QStringLiteral("kept"));
         c.tick();
         c.form->hide();
-        c.app.forms().find<MainWindow>()->mnuTideGaugeValeport780->trigger();
-        QCOMPARE(c.app.forms().find<GaugeCaptureWindow>(), c.form);
+        c.app.windows().find<MainWindow>()->mnuTideGaugeValeport780->trigger();
+        QCOMPARE(c.app.windows().find<GaugeCaptureWindow>(), c.form);
         QVERIFY(c.form->isVisible());
         QCOMPARE(c.app.serialPorts.created.size(), std::size_t{1});
         QCOMPARE(c.port().opens, 1);
@@ -156,9 +156,9 @@ class CaptureWindowTest : public QObject {
     void missingPortIsNamedOnceAndCaptureStartsWhenItAppears() {
         testing::TestApp app;
         app.serialPorts.openError = QStringLiteral("No such file or directory");
-        app.forms().get<SplashScreen>();
-        app.forms().show<MainWindow>().mnuTideGaugeValeport780->trigger();
-        GaugeCaptureWindow* form = app.forms().find<GaugeCaptureWindow>();
+        app.windows().get<SplashScreen>();
+        app.windows().show<MainWindow>().mnuTideGaugeValeport780->trigger();
+        GaugeCaptureWindow* form = app.windows().find<GaugeCaptureWindow>();
         QVERIFY(form != nullptr && form->isVisible());
         QCOMPARE(app.messages.texts(),
                  QStringList{QStringLiteral("The tide gauge port COM1 (/dev/ttyS0) could not be "
@@ -218,7 +218,7 @@ class CaptureWindowTest : public QObject {
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
         c.form->close();
         QVERIFY(c.app.programEnded());
-        QVERIFY(c.app.forms().loadedInOrder().empty());
+        QVERIFY(c.app.windows().loadedInOrder().empty());
         QVERIFY(port && !port->isOpen());
         QCOMPARE(QFile::exists(c.app.pathInFolder(QStringLiteral("settings.ini"))),
                  calibrationChanged);
@@ -230,7 +230,7 @@ class CaptureWindowTest : public QObject {
         CaptureApp c;
         c.app.state().calibrationChanged = true;
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
-        c.app.forms().find<MainWindow>()->mnuFileExit->trigger();
+        c.app.windows().find<MainWindow>()->mnuFileExit->trigger();
         QVERIFY(c.app.programEnded());
         QVERIFY(port && !port->isOpen());
         QVERIFY(QFile::exists(c.app.pathInFolder(QStringLiteral("settings.ini"))));

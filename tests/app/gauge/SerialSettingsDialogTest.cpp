@@ -34,7 +34,7 @@ struct DialogApp {
 
     DialogApp() { show(); }
     void show() {
-        dlg = &app.forms().show<SerialSettingsDialog>();
+        dlg = &app.windows().show<SerialSettingsDialog>();
         QVERIFY(QTest::qWaitForWindowActive(dlg));
     }
     testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
@@ -222,7 +222,7 @@ class SerialSettingsDialogTest : public QObject {
         QCOMPARE(d.port().commPort(), 3);
         QTest::mouseClick(d.dlg->cmdCancel, Qt::LeftButton);
         QVERIFY(!d.dlg->isVisible());
-        QVERIFY(d.app.forms().isLoaded<SerialSettingsDialog>());
+        QVERIFY(d.app.windows().isLoaded<SerialSettingsDialog>());
         QCOMPARE(d.texts(), kLoadTexts);
         // What Apply did to the port stays.
         QCOMPARE(d.port().commPort(), 3);
@@ -254,7 +254,7 @@ class SerialSettingsDialogTest : public QObject {
         DialogApp d;
         d.replace(d.dlg->cboBRate, QStringLiteral("300"));
         d.dlg->close();
-        QVERIFY(!d.app.forms().isLoaded<SerialSettingsDialog>());
+        QVERIFY(!d.app.windows().isLoaded<SerialSettingsDialog>());
         testing::flushDeletes();
         d.show();
         QCOMPARE(d.texts(), kLoadTexts);

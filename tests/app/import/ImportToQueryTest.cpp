@@ -35,7 +35,7 @@ class ImportToQueryTest : public QObject {
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write(QByteArray::fromStdString(formatSettings({15, 29}, {})));
         settings.close();
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
 
         const QString project = app.pathInFolder(QStringLiteral("sample.acv"));
         app.fileDialogs.choose(project);
@@ -43,12 +43,12 @@ class ImportToQueryTest : public QObject {
         QVERIFY(main.mnuFileDownload->isEnabled());
 
         main.mnuDownloadTerramodel->trigger();
-        ReportFilePage* browse = app.forms().find<ReportFilePage>();
+        ReportFilePage* browse = app.windows().find<ReportFilePage>();
         QVERIFY(browse && browse->isVisible());
         browse->txtFile->setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
         QTest::mouseClick(browse->cmdNext, Qt::LeftButton);
-        QTest::mouseClick(app.forms().find<ColumnEndsPage>()->cmdNext, Qt::LeftButton);
-        QTest::mouseClick(app.forms().find<DepthSlicesPage>()->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(app.windows().find<ColumnEndsPage>()->cmdNext, Qt::LeftButton);
+        QTest::mouseClick(app.windows().find<DepthSlicesPage>()->cmdNext, Qt::LeftButton);
         QVERIFY(app.messages.shown.empty());
         QVERIFY(main.isWorkPanelInFront());
 

@@ -47,10 +47,10 @@ void writeSettings(TestApp& app, std::int16_t c1, std::int16_t c2) {
 ColumnEndsPage& loadReport(TestApp& app, const std::string& report) {
     const QString path = app.pathInFolder(QStringLiteral("report.txt"));
     writeFile(path, report);
-    ReportFilePage& browse = app.forms().show<ReportFilePage>();
+    ReportFilePage& browse = app.windows().show<ReportFilePage>();
     browse.txtFile->setText(path);
     QTest::mouseClick(browse.cmdNext, Qt::LeftButton);
-    return *app.forms().find<ColumnEndsPage>();
+    return *app.windows().find<ColumnEndsPage>();
 }
 
 void click(QWidget* widget) {
@@ -88,7 +88,7 @@ class ImportWizardTest : public QObject {
   private Q_SLOTS:
     void browseSetsUpTheDialogAndACancelKeepsTheLastName() {
         TestApp app;
-        ReportFilePage& page = app.forms().show<ReportFilePage>();
+        ReportFilePage& page = app.windows().show<ReportFilePage>();
         QCOMPARE(page.windowTitle(), QStringLiteral("Terramodel source file"));
         QCOMPARE(geometryTwips(*page.txtFile), (TwipsRect{1080, 840, 7575, 375}));
         app.fileDialogs.cancel();
@@ -111,7 +111,7 @@ class ImportWizardTest : public QObject {
 
     void browseFailureWarnsAndLeavesThePath() {
         TestApp app;
-        ReportFilePage& page = app.forms().show<ReportFilePage>();
+        ReportFilePage& page = app.windows().show<ReportFilePage>();
         page.txtFile->setText(QStringLiteral("kept"));
         app.fileDialogs.fail();
         click(page.cmdBrowse);
@@ -130,11 +130,11 @@ class ImportWizardTest : public QObject {
         QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content => ") +
                                             app.pathInFolder(QStringLiteral("report.txt")));
         QVERIFY(content.isVisible());
-        QVERIFY(!app.forms().find<ReportFilePage>()->isVisible());
+        QVERIFY(!app.windows().find<ReportFilePage>()->isVisible());
         QCOMPARE(app.pointer.history, (std::vector<MousePointerShape>{MousePointerShape::Hourglass,
                                                                       MousePointerShape::Normal}));
         // All pages share place and size.
-        QCOMPARE(content.geometry(), app.forms().find<ReportFilePage>()->geometry());
+        QCOMPARE(content.geometry(), app.windows().find<ReportFilePage>()->geometry());
     }
 
     void anotherReportReplacesTextAndCaption() {
@@ -142,7 +142,7 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         ColumnEndsPage& content = loadReport(app, "1 > 2\r\n");
         click(content.cmdBack);
-        ReportFilePage& browse = *app.forms().find<ReportFilePage>();
+        ReportFilePage& browse = *app.windows().find<ReportFilePage>();
         QVERIFY(browse.isVisible());
         const QString other = app.pathInFolder(QStringLiteral("other.txt"));
         writeFile(other, "heading\r\n3 > 4\r\n");
@@ -157,7 +157,7 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         const std::string text = longReportText(8000);
-        ColumnEndsPage& content = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
         // Left to the event loop, the fill ends with the whole text.
         content.setTextEditText(text);
         QVERIFY(content.textEditFilling());
@@ -176,7 +176,7 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         const std::string text = longReportText(8000);
-        ColumnEndsPage& content = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
         content.setTextEditText(text);
         QVERIFY(content.textEditFilling());
         QTest::keyClick(content.TextEdit, Qt::Key_A, Qt::ControlModifier);
@@ -195,9 +195,9 @@ class ImportWizardTest : public QObject {
         QFETCH(QString, name);
         TestApp app;
         writeSettings(app, 15, 27);
-        ColumnEndsPage& content = app.forms().get<ColumnEndsPage>();
+        ColumnEndsPage& content = app.windows().get<ColumnEndsPage>();
         content.setTextEditText("old\r\n");
-        ReportFilePage& browse = app.forms().show<ReportFilePage>();
+        ReportFilePage& browse = app.windows().show<ReportFilePage>();
         browse.txtFile->setText(name.isEmpty() ? name : app.pathInFolder(name));
         click(browse.cmdNext);
         QCOMPARE(app.messages.texts(),
@@ -213,9 +213,9 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         loadReport(app, "1 > 2\r\n");
-        click(app.forms().show<ReportFilePage>().cmdCancel);
-        QVERIFY(!app.forms().isLoaded<ReportFilePage>());
-        QVERIFY(app.forms().isLoaded<ColumnEndsPage>());
+        click(app.windows().show<ReportFilePage>().cmdCancel);
+        QVERIFY(!app.windows().isLoaded<ReportFilePage>());
+        QVERIFY(app.windows().isLoaded<ColumnEndsPage>());
     }
 
     void numberBoxRules_data() {
@@ -234,7 +234,7 @@ class ImportWizardTest : public QObject {
         QFETCH(QString, shown);
         TestApp app;
         writeSettings(app, 12, 27);
-        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         QVERIFY(!page.columnSettingsChanged());
         page.TextCol[1]->setText(text);
         QVERIFY(app.messages.shown.empty());
@@ -258,7 +258,7 @@ class ImportWizardTest : public QObject {
         QFETCH(QString, message);
         TestApp app;
         writeSettings(app, 12, 27);
-        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         const int markerX = page.FrameCol[2]->x();
         page.TextCol[2]->setText(text);
         QCOMPARE(app.messages.texts(), QStringList{message});
@@ -272,7 +272,7 @@ class ImportWizardTest : public QObject {
     void typingIntoTheBoxFollowsEachKey() {
         TestApp app;
         writeSettings(app, 12, 27);
-        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         page.TextCol[1]->selectAll();
         QTest::keyClicks(page.TextCol[1], QStringLiteral("13.5"));
         QCOMPARE(page.TextCol[1]->text(), QStringLiteral("14"));
@@ -282,7 +282,7 @@ class ImportWizardTest : public QObject {
     void scrollArrowMovesOneCharacterAndItsMarker() {
         TestApp app;
         writeSettings(app, 12, 27);
-        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         QScrollBar* bar = page.HScrollCol[2];
         const int before = page.FrameCol[2]->x();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
@@ -298,7 +298,7 @@ class ImportWizardTest : public QObject {
     void markersStandAtTheCharacterBoundariesOfTheText() {
         TestApp app;
         writeSettings(app, 15, 27);
-        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         page.setTextEditText(kWorkedLine + "\r\n");
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         for (int i = 1; i <= 2; ++i) {
@@ -335,14 +335,14 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         app.locale.format = {decimal.toStdString(), thousands.toStdString()};
-        QCOMPARE(app.forms().get<ColumnEndsPage>().LabelFraConRegionsettings->text(), hint);
+        QCOMPARE(app.windows().get<ColumnEndsPage>().LabelFraConRegionsettings->text(), hint);
     }
 
     void saveButtonWritesAllTwelveLinesAndTheQuestionStays() {
         TestApp app;
         writeSettings(app, 15, 27);
         app.state().calibration = {120, 0, 45, 30};
-        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         page.TextCol[1]->setText(QStringLiteral("40"));
         page.TextCol[2]->setText(QStringLiteral("60"));
         click(page.ComSaveSettings);
@@ -350,7 +350,7 @@ class ImportWizardTest : public QObject {
         QCOMPARE(readFile(app.pathInFolder(QStringLiteral("settings.ini"))), expected);
         QVERIFY(page.columnSettingsChanged());
         app.messages.answers = {MessageAnswer::No};
-        app.forms().unload(page);
+        app.windows().unload(page);
         QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
         QCOMPARE(app.messages.shown[0].buttons, MessageButtons::YesNo);
     }
@@ -369,16 +369,16 @@ class ImportWizardTest : public QObject {
         QFETCH(QString, stored);
         TestApp app;
         writeSettings(app, 15, 27);
-        ColumnEndsPage& page = app.forms().show<ColumnEndsPage>();
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         if (change) {
             page.TextCol[1]->setText(QStringLiteral("33"));
         }
         app.messages.answers = {static_cast<MessageAnswer>(answer)};
-        app.forms().get<ReportFilePage>();
+        app.windows().get<ReportFilePage>();
         click(page.cmdCancel);
         QCOMPARE(app.messages.texts(), change ? QStringList{kSaveQuestion} : QStringList{});
-        QVERIFY(!app.forms().isLoaded<ColumnEndsPage>());
-        QVERIFY(!app.forms().isLoaded<ReportFilePage>());
+        QVERIFY(!app.windows().isLoaded<ColumnEndsPage>());
+        QVERIFY(!app.windows().isLoaded<ReportFilePage>());
         const std::string file = readFile(app.pathInFolder(QStringLiteral("settings.ini")));
         QCOMPARE(readSettings(file).assignments.front().value, stored.toShort());
     }
@@ -389,7 +389,7 @@ class ImportWizardTest : public QObject {
         ColumnEndsPage& content = loadReport(app, "ignored\r\n");
         content.setTextEditText(kWorkedLine + "\r\n");
         click(content.cmdNext);
-        DepthSlicesPage& table = *app.forms().find<DepthSlicesPage>();
+        DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
         QCOMPARE(table.windowTitle(), QStringLiteral("Dialog Caption"));
         const TextGrid& grid = table.GridData->table();
@@ -430,7 +430,7 @@ class ImportWizardTest : public QObject {
         ColumnEndsPage& content = loadReport(app, kWorkedLine + "\r\n");
         click(content.cmdNext);
         QCOMPARE(app.messages.texts(), QStringList{message});
-        DepthSlicesPage& table = *app.forms().find<DepthSlicesPage>();
+        DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
         QCOMPARE(table.GridData->table().rows(), 1);
         QCOMPARE(app.state().depthSlices.size(), std::size_t{1});
@@ -443,11 +443,11 @@ class ImportWizardTest : public QObject {
         content.TextCol[1]->setText(QStringLiteral("16"));
         click(content.cmdNext);
         app.messages.answers = {MessageAnswer::No};
-        click(app.forms().find<DepthSlicesPage>()->cmdCancel);
+        click(app.windows().find<DepthSlicesPage>()->cmdCancel);
         QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
-        QVERIFY(!app.forms().isLoaded<DepthSlicesPage>());
-        QVERIFY(!app.forms().isLoaded<ColumnEndsPage>());
-        QVERIFY(!app.forms().isLoaded<ReportFilePage>());
+        QVERIFY(!app.windows().isLoaded<DepthSlicesPage>());
+        QVERIFY(!app.windows().isLoaded<ColumnEndsPage>());
+        QVERIFY(!app.windows().isLoaded<ReportFilePage>());
         QCOMPARE(app.state().depthSlices.size(), std::size_t{3});
     }
 
@@ -455,13 +455,13 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         app.locale.format = NumberSeparators::point();
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         TextGrid& curve = main.GridFraTESCalc->table();
         for (int r = 0; r < 6; ++r) {
             curve.addItem("9\t9");
         }
         main.cmdGetVolume->setEnabled(false);
-        click(app.forms().show<ReportFilePage>().cmdCancel);
+        click(app.windows().show<ReportFilePage>().cmdCancel);
         main.mnuDownloadTerramodel->trigger();
         ColumnEndsPage& content = loadReport(app,
                                              "Report\r\n"
@@ -470,7 +470,7 @@ class ImportWizardTest : public QObject {
                                              "3.0  > 4.0                    50\r\n"
                                              "Total   650.54\r\n");
         click(content.cmdNext);
-        click(app.forms().find<DepthSlicesPage>()->cmdNext);
+        click(app.windows().find<DepthSlicesPage>()->cmdNext);
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(rowsOf(curve),
                  (std::vector<std::vector<std::string>>{{"Water Depth", "Cummulative Volume"},
@@ -484,9 +484,9 @@ class ImportWizardTest : public QObject {
         QVERIFY(main.cmdGetVolume->isEnabled());
         QVERIFY(main.txtElevUser->isEnabled());
         QVERIFY(main.txtVolume->isEnabled());
-        for (QWidget* page : {static_cast<QWidget*>(app.forms().find<DepthSlicesPage>()),
-                              static_cast<QWidget*>(app.forms().find<ColumnEndsPage>()),
-                              static_cast<QWidget*>(app.forms().find<ReportFilePage>())}) {
+        for (QWidget* page : {static_cast<QWidget*>(app.windows().find<DepthSlicesPage>()),
+                              static_cast<QWidget*>(app.windows().find<ColumnEndsPage>()),
+                              static_cast<QWidget*>(app.windows().find<ReportFilePage>())}) {
             QVERIFY(page && !page->isVisible());
         }
     }
@@ -495,12 +495,12 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         app.locale.format = NumberSeparators::comma();
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         ColumnEndsPage& content = loadReport(app,
                                              "1,0  > 2,0        100,24\r\n"
                                              "2,0  > 3,0        200,5\r\n");
         click(content.cmdNext);
-        click(app.forms().find<DepthSlicesPage>()->cmdNext);
+        click(app.windows().find<DepthSlicesPage>()->cmdNext);
         QVERIFY(app.messages.shown.empty());
         const TextGrid& curve = main.GridFraTESCalc->table();
         QCOMPARE(curve.textMatrix(2, 1), std::string("100,2"));
@@ -511,7 +511,7 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         app.locale.format = NumberSeparators::point();
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         TextGrid& curve = main.GridFraTESCalc->table();
         curve.addItem("5\t50");
         const auto earlier = rowsOf(curve);
@@ -519,7 +519,7 @@ class ImportWizardTest : public QObject {
                                              "1.0  > 2.0        100\r\n"
                                              "2.0  > 3.0        abc\r\n");
         click(content.cmdNext);
-        DepthSlicesPage& table = *app.forms().find<DepthSlicesPage>();
+        DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         click(table.cmdNext);
         QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("No valid data in Grid!")});
         QVERIFY(table.isVisible());

@@ -46,7 +46,7 @@ class StartUpColumnEndsTest : public QObject {
         Main(app.context());
         const QString error = QString::fromLatin1(kSettingsReadError);
         QCOMPARE(app.messages.texts(), QStringList(reports, error));
-        ColumnEndsPage* editor = app.forms().find<ColumnEndsPage>();
+        ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
         QVERIFY(editor && !editor->isVisible());
         QCOMPARE(editor->TextCol[1]->text(), QStringLiteral("40"));
         QCOMPARE(editor->TextCol[2]->text(), QStringLiteral("60"));
@@ -56,7 +56,7 @@ class StartUpColumnEndsTest : public QObject {
         // The shutdown unloads the editor, which asks to save the defaults.
         app.messages.shown.clear();
         app.messages.answers = {MessageAnswer::Yes};
-        app.forms().unload<SplashScreen>();
+        app.windows().unload<SplashScreen>();
         QCOMPARE(app.messages.texts(),
                  QStringList{QStringLiteral(" The Settings are changed !! SAVE ?")});
         QVERIFY(app.programEnded());
@@ -71,14 +71,14 @@ class StartUpColumnEndsTest : public QObject {
         writeSettingsFile(app, QByteArray::fromStdString(good));
         Main(app.context());
         QVERIFY(app.messages.shown.empty());
-        ColumnEndsPage* editor = app.forms().find<ColumnEndsPage>();
+        ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
         QVERIFY(editor && !editor->isVisible());
         QCOMPARE(editor->HScrollCol[1]->value(), 15);
         QCOMPARE(editor->TextCol[2]->text(), QStringLiteral("27"));
         QCOMPARE(app.state().columnEnds, (ColumnEnds{15, 27}));
         QCOMPARE(app.state().calibration, (CalibrationOffsets{1, 2, 3, 4}));
         QVERIFY(!editor->columnSettingsChanged());
-        app.forms().unload<SplashScreen>();
+        app.windows().unload<SplashScreen>();
         QVERIFY(app.messages.shown.empty());
         QVERIFY(app.programEnded());
     }

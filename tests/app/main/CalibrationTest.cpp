@@ -31,7 +31,7 @@ class CalibrationTest : public QObject {
     static MainWindow& mainWithCurve(testing::TestApp& app,
                                      std::vector<testing::CurveRow> rows = {
                                          {"-20", "0"}, {"-10", "600"}, {"0", "1000"}}) {
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         main.bringWorkPanelToFront();
         testing::fillCurve(app, main, rows);
         main.SetUpCurveChart(ChartScale::FromData);
@@ -294,7 +294,7 @@ class CalibrationTest : public QObject {
 
     void panelControls_atTheirPlacesWithTheirCaptionsAndRanges() {
         testing::TestApp app;
-        CalibrationPanel& panel = *app.forms().get<MainWindow>().FrameCalibrate;
+        CalibrationPanel& panel = *app.windows().get<MainWindow>().FrameCalibrate;
         struct Control {
             const char* name;
             const char* caption;
@@ -370,7 +370,7 @@ class CalibrationTest : public QObject {
 
     void stacking_chartPanelMarkerThenBars() {
         testing::TestApp app;
-        MainWindow& main = app.forms().get<MainWindow>();
+        MainWindow& main = app.windows().get<MainWindow>();
         const QObjectList order = main.FrameTES->children();
         const auto at = [&](QObject* o) { return order.indexOf(o); };
         QVERIFY(at(main.ChartFraTESCalc) < at(main.FrameCalibrate));
@@ -385,9 +385,9 @@ class CalibrationTest : public QObject {
     void appliedOffsets_surviveExitAndRestart() {
         testing::TestApp app;
         Main(app.context());
-        SplashScreen& splash = app.forms().get<SplashScreen>();
+        SplashScreen& splash = app.windows().get<SplashScreen>();
         QTest::mouseClick(splash.Frame1, Qt::LeftButton);
-        MainWindow& main = *app.forms().find<MainWindow>();
+        MainWindow& main = *app.windows().find<MainWindow>();
         main.bringWorkPanelToFront();
         testing::fillCurve(app, main, {{"-20", "0"}, {"0", "1000"}});
         main.SetUpCurveChart(ChartScale::FromData);
@@ -404,9 +404,9 @@ class CalibrationTest : public QObject {
 
         ProgramInfo program;
         program.folder = app.folder();
-        AppContext restarted(Services{app.messages, app.pointer, app.locale, app.fileDialogs,
-                                      program, app.systemInfo, app.serialPorts},
-                             [] {});
+        Application restarted(Services{app.messages, app.pointer, app.locale, app.fileDialogs,
+                                       program, app.systemInfo, app.serialPorts},
+                              [] {});
         Main(restarted);
         QCOMPARE(restarted.state().calibration, (CalibrationOffsets{120, 60, 45, 30}));
         QVERIFY(!restarted.state().calibrationChanged);

@@ -18,7 +18,7 @@ class CurveChartTest : public QObject {
     Q_OBJECT
   private:
     static MainWindow& showMain(testing::TestApp& app) {
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         main.bringWorkPanelToFront();
         return main;
     }

@@ -19,7 +19,7 @@ class LevelIndicatorTest : public QObject {
     // The main window with the curve opened and the level queried.
     static MainWindow& queried(testing::TestApp& app, const std::vector<CurveRow>& rows,
                                const std::string& level, double volume) {
-        MainWindow& main = app.forms().show<MainWindow>();
+        MainWindow& main = app.windows().show<MainWindow>();
         main.bringWorkPanelToFront();
         testing::fillCurve(app, main, rows);
         main.SetUpCurveChart(ChartScale::FromData);
@@ -151,7 +151,7 @@ class LevelIndicatorTest : public QObject {
 
     void barsLieAboveEveryOtherControlOfTheWorkPanel() {
         testing::TestApp app;
-        MainWindow& main = app.forms().get<MainWindow>();
+        MainWindow& main = app.windows().get<MainWindow>();
         const QObjectList children = main.FrameTES->children();
         QCOMPARE(children.at(children.size() - 2), main.FrameGraphRTLy);
         QCOMPARE(children.last(), main.FrameGraphRTLx);

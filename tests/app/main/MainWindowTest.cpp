@@ -15,7 +15,7 @@ class MainWindowTest : public QObject {
   private Q_SLOTS:
     void loadSetsCaptionStatesUnitsAndDate() {
         testing::TestApp app;
-        auto& main = app.forms().show<MainWindow>();
+        auto& main = app.windows().show<MainWindow>();
         QCOMPARE(main.windowTitle(), QStringLiteral("Tavmeli v:1.1.10"));
         QVERIFY(!main.mnuFileSave->isEnabled());
         QVERIFY(!main.mnuFileSaveAs->isEnabled());
@@ -49,7 +49,7 @@ class MainWindowTest : public QObject {
 
     void resizingFollowsTheLayoutRules() {
         testing::TestApp app;
-        auto& main = app.forms().show<MainWindow>();
+        auto& main = app.windows().show<MainWindow>();
         main.showNormal();
         // The rules take the window's outer size, its border included.
         const QSize border = main.frameGeometry().size() - main.size();
@@ -72,10 +72,10 @@ class MainWindowTest : public QObject {
 
     void tideGaugePropertiesDoesNothing() {
         testing::TestApp app;
-        auto& main = app.forms().show<MainWindow>();
-        const auto loaded = app.forms().loadedInOrder().size();
+        auto& main = app.windows().show<MainWindow>();
+        const auto loaded = app.windows().loadedInOrder().size();
         main.mnuTideGaugeProp->trigger();
-        QCOMPARE(app.forms().loadedInOrder().size(), loaded);
+        QCOMPARE(app.windows().loadedInOrder().size(), loaded);
         QVERIFY(app.messages.shown.empty());
     }
 };

@@ -77,7 +77,7 @@ class ProjectFilesWindowTest : public QObject {
 
     void newAsksForTheNameAndSaveWritesTheZeroCurve() {
         auto& app = *m_app;
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         const QString path = app.pathInFolder(QStringLiteral("project.acv"));
         app.fileDialogs.choose(path);
         window.mnuFileNew->trigger();
@@ -105,7 +105,7 @@ class ProjectFilesWindowTest : public QObject {
 
     void cancelledNewCoversTheWorkPanelAndChangesNothingElse() {
         auto& app = *m_app;
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("first.acv")));
         window.mnuFileNew->trigger();
         open(app, window, "1,2,\r\n3,4,\r\n");
@@ -129,7 +129,7 @@ class ProjectFilesWindowTest : public QObject {
     void openReadsTheRowsAndEnablesTheQuery() {
         auto& app = *m_app;
         app.locale.format = NumberSeparators::point();
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
         window.mnuFileNew->trigger();
         open(app, window, "12.5,100,\r\n13,200\r\n14,300,extra,\r\n");
@@ -178,7 +178,7 @@ class ProjectFilesWindowTest : public QObject {
         QFETCH(Rows, rows);
         auto& app = *m_app;
         app.locale.format = NumberSeparators::point();
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         const CommandStates atLoad = statesOf(window);
         app.state().curveChartData.volumes = {"before"};
         app.state().curveChartData.elevations = {"before"};
@@ -198,7 +198,7 @@ class ProjectFilesWindowTest : public QObject {
 
     void openOfAMissingFileFails() {
         auto& app = *m_app;
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("gone.acv")));
         window.mnuFileOpen->trigger();
         QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
@@ -206,7 +206,7 @@ class ProjectFilesWindowTest : public QObject {
 
     void cancelledOpenChangesNothing() {
         auto& app = *m_app;
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         open(app, window, "1,2,\r\n");
         const CommandStates before = statesOf(window);
         for (int i = 0; i < 2; ++i) {
@@ -221,7 +221,7 @@ class ProjectFilesWindowTest : public QObject {
     void saveAsThenOpenGivesTheIdenticalCells() {
         auto& app = *m_app;
         app.locale.format = NumberSeparators::comma();
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         const QString projectPath = app.pathInFolder(QStringLiteral("project.acv"));
         app.fileDialogs.choose(projectPath);
         window.mnuFileNew->trigger();
@@ -258,7 +258,7 @@ class ProjectFilesWindowTest : public QObject {
 
     void cancelledSaveAsWritesNothing() {
         auto& app = *m_app;
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         open(app, window, "1,2,\r\n");
         app.pointer.history.clear();
         app.fileDialogs.cancel();
@@ -271,7 +271,7 @@ class ProjectFilesWindowTest : public QObject {
 
     void failedSaveShowsTheMessageAndKeepsTheOldFile() {
         auto& app = *m_app;
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         const QString oldPath = app.pathInFolder(QStringLiteral("old.acv"));
         writeFile(oldPath, "5,6,\r\n");
         open(app, window, "1,2,\r\n3,4,\r\n5,6,\r\n7,8,\r\n");
@@ -303,7 +303,7 @@ class ProjectFilesWindowTest : public QObject {
 
     void saveDataIntoAVanishedFolderFails() {
         auto& app = *m_app;
-        MainWindow& window = app.forms().show<MainWindow>();
+        MainWindow& window = app.windows().show<MainWindow>();
         QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("work")));
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("work/project.acv")));
         window.mnuFileNew->trigger();

@@ -13,7 +13,7 @@ class VolumeQueryWindowTest : public QObject {
     // The main window with a curve opened through File › Open.
     MainWindow& windowWithCurve(const QByteArray& bytes, const NumberSeparators& format) {
         m_app->locale.format = format;
-        MainWindow& window = m_app->forms().show<MainWindow>();
+        MainWindow& window = m_app->windows().show<MainWindow>();
         const QString path = m_app->pathInFolder(QStringLiteral("curve.acv"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {

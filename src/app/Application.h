@@ -12,15 +12,15 @@ namespace tavmeli {
 
 // Everything a window reaches beyond itself: the platform services, the state the program's
 // windows share, and the loaded windows.
-class AppContext {
+class Application {
   public:
-    AppContext(Services platform, std::function<void()> onProgramEnd);
-    AppContext(const AppContext&) = delete;
-    AppContext& operator=(const AppContext&) = delete;
+    Application(Services platform, std::function<void()> onProgramEnd);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     Services& services() { return m_services; }
     ProgramState& state() { return m_state; }
-    WindowRegistry& forms() { return m_forms; }
+    WindowRegistry& windows() { return m_windows; }
 
     // A message box with the program's title as caption.
     MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
@@ -37,7 +37,7 @@ class AppContext {
     ProgramState m_state;
     std::function<void()> m_onProgramEnd;
     bool m_ended = false;
-    WindowRegistry m_forms;  // last, so windows go before the state they use
+    WindowRegistry m_windows;  // last, so windows go before the state they use
 };
 
 }  // namespace tavmeli
