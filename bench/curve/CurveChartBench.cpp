@@ -34,7 +34,7 @@ void fillMillionRows(TextGrid& grid) {
 void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     testing::TestApp app;
     Application& context = app.context();
-    MainWindow& main = context.windows().get<MainWindow>();
+    MainWindow& main = context.windows().instance<MainWindow>();
     fillMillionRows(main.GridFraTESCalc->table());
     RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);
     CurveChartView& chart = *main.ChartFraTESCalc;

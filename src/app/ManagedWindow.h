@@ -16,7 +16,7 @@ class ManagedWindow : public Base, public RegisteredWindow {
   protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
-        m_app.windows().unload(*this);
+        m_app.windows().close(*this);
     }
 
     Application& m_app;

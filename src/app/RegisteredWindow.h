@@ -8,7 +8,7 @@ namespace tavmeli {
 class Application;
 
 // The lifecycle side of a window: loaded, shown, hidden and unloaded through WindowRegistry. A
-// window's load handling runs at each load; its unload handling runs when it is unloaded, after
+// window's load handling runs at each load; its close handling runs when it is unloaded, after
 // which the window and its state are gone.
 class RegisteredWindow {
   public:
@@ -21,7 +21,7 @@ class RegisteredWindow {
 
   private:
     friend class WindowRegistry;
-    bool m_unloading = false;
+    bool m_closing = false;
 };
 
 }  // namespace tavmeli

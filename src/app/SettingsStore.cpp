@@ -36,13 +36,13 @@ void WriteSettings(Application& context) {
 
 void HandColumnValueToEditor(Application& context, int column, const std::string& text) {
     // Touching the column editor loads it; its number box applies the text.
-    context.windows().get<ColumnEndsPage>().TextCol[column == 1 ? 1 : 2]->setText(
+    context.windows().instance<ColumnEndsPage>().TextCol[column == 1 ? 1 : 2]->setText(
         QString::fromStdString(text));
 }
 
 void HandColumnEndToEditor(Application& context, int column, std::int16_t value) {
     // Through the editor's scroll bar: a value it already shows changes nothing.
-    context.windows().get<ColumnEndsPage>().HScrollCol[column == 1 ? 1 : 2]->setValue(value);
+    context.windows().instance<ColumnEndsPage>().HScrollCol[column == 1 ? 1 : 2]->setValue(value);
 }
 
 void ReadSettingsAtStartUp(Application& context) {

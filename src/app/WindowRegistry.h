@@ -21,19 +21,19 @@ class WindowRegistry {
 
     // The loaded instance of T, loading it (and running its load handling) first if needed.
     template <class T>
-    T& get() {
+    T& instance() {
         if (T* loaded = find<T>()) {
             return *loaded;
         }
         auto* form = new T(m_app);
-        m_loaded.push_back({std::type_index(typeid(T)), form});
+        m_open.push_back({std::type_index(typeid(T)), form});
         static_cast<RegisteredWindow*>(form)->onOpened();
         return *form;
     }
 
     template <class T>
     T* find() const {
-        for (const Entry& entry : m_loaded) {
+        for (const Entry& entry : m_open) {
             if (entry.type == std::type_index(typeid(T))) {
                 return static_cast<T*>(entry.form);
             }
@@ -42,32 +42,32 @@ class WindowRegistry {
     }
 
     template <class T>
-    bool isLoaded() const {
+    bool isOpen() const {
         return find<T>() != nullptr;
     }
 
     // Loads T if needed and shows it as an ordinary, non-modal window in front.
     template <class T>
     T& show() {
-        T& form = get<T>();
-        showForm(form);
+        T& form = instance<T>();
+        showWindow(form);
         return form;
     }
 
     template <class T>
-    void unload() {
+    void close() {
         if (T* form = find<T>()) {
-            unload(*form);
+            close(*form);
         }
     }
 
-    // Runs the window's unload handling, then discards it. A window already being unloaded is
-    // left alone, so an unload handling may ask for its own window's unload without effect.
-    void unload(RegisteredWindow& form);
+    // Runs the window's close handling, then discards it. A window already being unloaded is
+    // left alone, so an close handling may ask for its own window's close without effect.
+    void close(RegisteredWindow& form);
 
-    bool isLoaded(const RegisteredWindow& form) const;
-    bool isUnloading(const RegisteredWindow& form) const { return form.m_unloading; }
-    std::vector<RegisteredWindow*> loadedInOrder() const;
+    bool isOpen(const RegisteredWindow& form) const;
+    bool isClosing(const RegisteredWindow& form) const { return form.m_closing; }
+    std::vector<RegisteredWindow*> openInOrder() const;
 
   private:
     struct Entry {
@@ -75,10 +75,10 @@ class WindowRegistry {
         RegisteredWindow* form;
     };
 
-    static void showForm(RegisteredWindow& form);
+    static void showWindow(RegisteredWindow& form);
 
     Application& m_app;
-    std::vector<Entry> m_loaded;
+    std::vector<Entry> m_open;
 };
 
 }  // namespace tavmeli

@@ -99,7 +99,7 @@ class StartUpShutdownTest : public QObject {
             QCOMPARE(int(app.state().calibration.gridLeft), c.gridLeft);
             QCOMPARE(int(app.state().calibration.gridTop), 0);
             QVERIFY(!app.state().calibrationChanged);
-            QVERIFY(app.windows().isLoaded<SplashScreen>());
+            QVERIFY(app.windows().isOpen<SplashScreen>());
         }
     }
 
@@ -112,7 +112,7 @@ class StartUpShutdownTest : public QObject {
             QVERIFY(!app.programEnded());
             QTest::keyClick(app.windows().find<SplashScreen>(), key);
             QVERIFY(app.programEnded());
-            QVERIFY(app.windows().loadedInOrder().empty());
+            QVERIFY(app.windows().openInOrder().empty());
             QVERIFY(readFile(app.pathInFolder("settings.ini")) == kSettings);
         }
     }
@@ -128,11 +128,11 @@ class StartUpShutdownTest : public QObject {
             QTest::mouseClick(target ? target : splash->Frame1, Qt::LeftButton, {},
                               target ? target->mapFrom(splash->Frame1, at) : at);
             QVERIFY(!splash->isVisible());
-            QVERIFY(app.windows().isLoaded<SplashScreen>());
+            QVERIFY(app.windows().isOpen<SplashScreen>());
             auto* main = app.windows().find<MainWindow>();
             QVERIFY(main && main->isVisible());
 
-            app.windows().unload<MainWindow>();
+            app.windows().close<MainWindow>();
             QVERIFY(app.programEnded());
         }
     }
@@ -144,7 +144,7 @@ class StartUpShutdownTest : public QObject {
         QTest::mouseClick(splash->imgLogo, Qt::LeftButton);
         QTest::mouseClick(splash->lblVersion, Qt::LeftButton);
         QVERIFY(splash->isVisible());
-        QVERIFY(!app.windows().isLoaded<MainWindow>());
+        QVERIFY(!app.windows().isOpen<MainWindow>());
     }
 
     void exitAndTheCloseBoxShutDownInReverseLoadOrder() {
@@ -165,7 +165,7 @@ class StartUpShutdownTest : public QObject {
             }
             QVERIFY(app.programEnded());
             QCOMPARE(unloads, std::vector<std::string>{"later"});
-            QVERIFY(app.windows().loadedInOrder().empty());
+            QVERIFY(app.windows().openInOrder().empty());
             QVERIFY2(readFile(app.pathInFolder("settings.ini")) == kSettings,
                      "nothing applied, nothing written");
             g_unloads = nullptr;
@@ -178,7 +178,7 @@ class StartUpShutdownTest : public QObject {
         Main(app.context());
         app.state().calibration = {1, 2, 3, 4};
         app.state().calibrationChanged = true;
-        app.windows().unload<SplashScreen>();
+        app.windows().close<SplashScreen>();
         QVERIFY(app.programEnded());
         QCOMPARE(readFile(app.pathInFolder("settings.ini")),
                  QByteArray("\"[ TextCol_1 ]\"\r\n12\r\n\"[ TextCol_2 ]\"\r\n34\r\n"
@@ -195,7 +195,7 @@ class StartUpShutdownTest : public QObject {
         QVERIFY(QDir(app.folder()).mkdir("settings.ini"));
         app.state().calibrationChanged = true;
         app.state().calibration.gridTop = 9;
-        app.windows().unload<SplashScreen>();
+        app.windows().close<SplashScreen>();
         QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
         QCOMPARE(int(app.state().calibration.gridTop), 9);
         QVERIFY(app.programEnded());

@@ -24,7 +24,7 @@ class FormA final : public ManagedWindow<QWidget> {
 
   protected:
     void onOpened() override { record("load A"); }
-    void onClosing() override { record("unload A"); }
+    void onClosing() override { record("close A"); }
 };
 
 class FormB final : public ManagedWindow<QWidget> {
@@ -33,11 +33,11 @@ class FormB final : public ManagedWindow<QWidget> {
 
   protected:
     void onOpened() override { record("load B"); }
-    // Asks for A's unload, which in turn may ask for B's: that must have no effect.
+    // Asks for A's close, which in turn may ask for B's: that must have no effect.
     void onClosing() override {
-        record("unload B");
-        m_app.windows().unload<FormA>();
-        m_app.windows().unload(*this);
+        record("close B");
+        m_app.windows().close<FormA>();
+        m_app.windows().close(*this);
     }
 };
 
@@ -55,10 +55,10 @@ class WindowRegistryTest : public QObject {
     void showLoadsOnceAndKeepsLoadOrder() {
         testing::TestApp app;
         app.windows().show<FormB>();
-        app.windows().get<FormA>();
+        app.windows().instance<FormA>();
         app.windows().show<FormB>();
-        QCOMPARE(app.windows().loadedInOrder().size(), std::size_t{2});
-        QCOMPARE(app.windows().loadedInOrder()[0],
+        QCOMPARE(app.windows().openInOrder().size(), std::size_t{2});
+        QCOMPARE(app.windows().openInOrder()[0],
                  static_cast<RegisteredWindow*>(app.windows().find<FormB>()));
         QCOMPARE(m_events, (std::vector<std::string>{"load B", "load A"}));
         QVERIFY(app.windows().find<FormB>()->isVisible());
@@ -71,22 +71,22 @@ class WindowRegistryTest : public QObject {
         QTest::keyClicks(a.box, QStringLiteral("kept"));
         a.hide();
         QCOMPARE(app.windows().show<FormA>().box->text(), QStringLiteral("kept"));
-        app.windows().get<FormB>();
-        app.windows().unload<FormA>();
+        app.windows().instance<FormB>();
+        app.windows().close<FormA>();
         testing::flushDeletes();
-        QVERIFY(!app.windows().isLoaded<FormA>());
-        QCOMPARE(app.windows().get<FormA>().box->text(), QString());
-        QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "unload A", "load A"}));
+        QVERIFY(!app.windows().isOpen<FormA>());
+        QCOMPARE(app.windows().instance<FormA>().box->text(), QString());
+        QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "close A", "load A"}));
     }
 
     void closeBoxUnloadsAndTheLastUnloadEndsTheProgram() {
         testing::TestApp app;
         app.windows().show<FormA>();
         app.windows().show<FormB>().close();
-        QVERIFY(!app.windows().isLoaded<FormB>());
-        QVERIFY(!app.windows().isLoaded<FormA>());
+        QVERIFY(!app.windows().isOpen<FormB>());
+        QVERIFY(!app.windows().isOpen<FormA>());
         QVERIFY(app.programEnded());
-        QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "unload B", "unload A"}));
+        QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "close B", "close A"}));
     }
 
   private:

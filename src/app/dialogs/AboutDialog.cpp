@@ -132,7 +132,7 @@ void AboutDialog::reject() {
 }
 
 void AboutDialog::cmdOK_Click() {
-    m_app.windows().unload(*this);
+    m_app.windows().close(*this);
 }
 
 void AboutDialog::cmdSysInfo_Click() {

@@ -12,7 +12,7 @@ namespace tavmeli {
 
 // "About Tavmeli": the program's logo, title, version, description and credits, and a button
 // that starts the system's information tool where the system registers one. OK, Enter, Esc and
-// the close box unload it.
+// the close box close it.
 class AboutDialog final : public ManagedWindow<QDialog> {
     Q_OBJECT
   public:

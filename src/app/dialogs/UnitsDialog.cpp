@@ -90,7 +90,7 @@ void UnitsDialog::OKButton_Click() {
 }
 
 void UnitsDialog::CancelButton_Click() {
-    m_app.windows().unload(*this);
+    m_app.windows().close(*this);
 }
 
 }  // namespace tavmeli

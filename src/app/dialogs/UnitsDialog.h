@@ -13,7 +13,7 @@ namespace tavmeli {
 
 // "Measurement units": the choice of the elevation unit and, with it, the volume unit. A choice
 // goes at once into the program's unit texts. OK hides the dialog with its choice; Cancel and
-// the close box unload it, and the next load selects "Meter" again.
+// the close box close it, and the next load selects "Meter" again.
 class UnitsDialog final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:

@@ -78,7 +78,7 @@ void GaugeCaptureWindow::onClosing() {
     captureTimer->stop();
     MSComm1->close();
     // The program ends through its normal shutdown, which writes an applied calibration.
-    m_app.windows().unload<SplashScreen>();
+    m_app.windows().close<SplashScreen>();
 }
 
 void GaugeCaptureWindow::Command1_Click() {

@@ -389,15 +389,15 @@ void ColumnEndsPage::cmdBack_Click() {
 }
 
 void ColumnEndsPage::cmdNext_Click() {
-    DepthSlicesPage& table = m_app.windows().get<DepthSlicesPage>();
+    DepthSlicesPage& table = m_app.windows().instance<DepthSlicesPage>();
     table.BuildTable();
     m_app.windows().show<DepthSlicesPage>();
 }
 
 void ColumnEndsPage::cmdCancel_Click() {
     WindowRegistry& forms = m_app.windows();
-    forms.unload(*this);
-    forms.unload<ReportFilePage>();
+    forms.close(*this);
+    forms.close<ReportFilePage>();
 }
 
 void ColumnEndsPage::onClosing() {

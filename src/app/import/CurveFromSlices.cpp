@@ -27,7 +27,7 @@ void hidePage(WindowRegistry& forms) {
 bool BuildCurveFromSlices(Application& context) {
     WindowRegistry& forms = context.windows();
     ProgramState& state = context.state();
-    MainWindow& main = forms.get<MainWindow>();
+    MainWindow& main = forms.instance<MainWindow>();
     TextGrid& grid = main.GridFraTESCalc->table();
     const NumberSeparators format = context.services().locale.numberSeparators();
     // The curve is first built aside: slices that give no curve leave the main grid with the

@@ -49,7 +49,7 @@ void DepthSlicesPage::BuildTable() {
         grid.setColWidth(c, width);
     }
 
-    const std::string text = m_app.windows().get<ColumnEndsPage>().textEditText();
+    const std::string text = m_app.windows().instance<ColumnEndsPage>().textEditText();
     ProgramState& state = m_app.state();
     switch (buildDepthSlices(text, state.columnEnds, state.depthSlices)) {
         case SliceBuild::ColumnsOutOfOrder:
@@ -85,9 +85,9 @@ void DepthSlicesPage::cmdNext_Click() {
 
 void DepthSlicesPage::cmdCancel_Click() {
     WindowRegistry& forms = m_app.windows();
-    forms.unload(*this);
-    forms.unload<ColumnEndsPage>();
-    forms.unload<ReportFilePage>();
+    forms.close(*this);
+    forms.close<ColumnEndsPage>();
+    forms.close<ReportFilePage>();
 }
 
 }  // namespace tavmeli

@@ -97,7 +97,7 @@ void ReportFilePage::cmdNext_Click() {
     pointer.set(MousePointerShape::Hourglass);
     const QString path = txtFile->text();
     // The box is filled once with the whole kept text, which replaces what it held.
-    ColumnEndsPage& content = m_app.windows().get<ColumnEndsPage>();
+    ColumnEndsPage& content = m_app.windows().instance<ColumnEndsPage>();
     std::string kept;
     const bool read = readReportLines(path, kept);
     content.setTextEditText(kept);
@@ -113,7 +113,7 @@ void ReportFilePage::cmdNext_Click() {
 }
 
 void ReportFilePage::cmdCancel_Click() {
-    m_app.windows().unload(*this);
+    m_app.windows().close(*this);
 }
 
 }  // namespace tavmeli

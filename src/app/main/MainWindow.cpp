@@ -320,11 +320,11 @@ void MainWindow::applyLayout() {
 }
 
 void MainWindow::onClosing() {
-    m_app.windows().unload<SplashScreen>();
+    m_app.windows().close<SplashScreen>();
 }
 
 void MainWindow::mnuFileExit_Click() {
-    m_app.windows().unload(*this);
+    m_app.windows().close(*this);
 }
 
 }  // namespace tavmeli

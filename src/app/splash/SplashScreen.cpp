@@ -94,7 +94,7 @@ void SplashScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    m_app.windows().unload(*this);
+    m_app.windows().close(*this);
 }
 
 void SplashScreen::onClosing() {
@@ -102,10 +102,10 @@ void SplashScreen::onClosing() {
         WriteSettings(m_app);
     }
     WindowRegistry& forms = m_app.windows();
-    const std::vector<RegisteredWindow*> loaded = forms.loadedInOrder();
+    const std::vector<RegisteredWindow*> loaded = forms.openInOrder();
     for (auto k = loaded.size(); k-- > 1;) {
-        if (forms.isLoaded(*loaded[k])) {
-            forms.unload(*loaded[k]);
+        if (forms.isOpen(*loaded[k])) {
+            forms.close(*loaded[k]);
         }
     }
 }

@@ -17,7 +17,7 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
     static AboutDialog& openAbout(testing::TestApp& app) {
-        app.windows().get<MainWindow>().mnuAbout->trigger();
+        app.windows().instance<MainWindow>().mnuAbout->trigger();
         AboutDialog* box = app.windows().find<AboutDialog>();
         Q_ASSERT(box);
         return *box;
@@ -76,7 +76,7 @@ class AboutBoxTest : public QObject {
                 box.close();
                 break;
         }
-        QVERIFY(!app.windows().isLoaded<AboutDialog>());
+        QVERIFY(!app.windows().isOpen<AboutDialog>());
         QVERIFY(app.messages.shown.empty());
     }
 

@@ -15,7 +15,7 @@ class ReducedDepthWindowTest : public QObject {
     Q_OBJECT
 
     static ReducedDepthDialog& openProperties(testing::TestApp& app) {
-        app.windows().get<MainWindow>().mnuFileRDProp->trigger();
+        app.windows().instance<MainWindow>().mnuFileRDProp->trigger();
         ReducedDepthDialog* window = app.windows().find<ReducedDepthDialog>();
         Q_ASSERT(window);
         return *window;
@@ -23,7 +23,7 @@ class ReducedDepthWindowTest : public QObject {
 
     // Chooses a unit in the units dialog and confirms it.
     static void chooseUnit(testing::TestApp& app, int index) {
-        app.windows().get<MainWindow>().mnuFileUnits->trigger();
+        app.windows().instance<MainWindow>().mnuFileUnits->trigger();
         UnitsDialog& units = *app.windows().find<UnitsDialog>();
         QTest::mouseClick(units.optElevUnit[static_cast<std::size_t>(index)], Qt::LeftButton);
         QTest::mouseClick(units.OKButton, Qt::LeftButton);
@@ -63,7 +63,7 @@ class ReducedDepthWindowTest : public QObject {
 
         window.close();
         testing::flushDeletes();
-        QVERIFY(!app.windows().isLoaded<ReducedDepthDialog>());
+        QVERIFY(!app.windows().isOpen<ReducedDepthDialog>());
         ReducedDepthDialog& reloaded = openProperties(app);
         QCOMPARE(unitLabels(reloaded), (QStringList{"Feet", "Feet"}));
         QCOMPARE(reloaded.txtRLTBM->text(), QString());
@@ -76,7 +76,7 @@ class ReducedDepthWindowTest : public QObject {
         QTest::keyClicks(window.txtCableLength, QStringLiteral("8"));
         QTest::mouseClick(window.cmdOK, Qt::LeftButton);
         QVERIFY(!window.isVisible());
-        QVERIFY(app.windows().isLoaded<ReducedDepthDialog>());
+        QVERIFY(app.windows().isOpen<ReducedDepthDialog>());
 
         openProperties(app);
         QCOMPARE(window.txtRLTBM->text(), QStringLiteral("12.5"));

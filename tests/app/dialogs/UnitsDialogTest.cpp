@@ -16,7 +16,7 @@ class UnitsWindowTest : public QObject {
 
     // The main window as the user has it, and the units dialog opened from its menu.
     static UnitsDialog& openUnits(testing::TestApp& app) {
-        app.windows().get<MainWindow>().mnuFileUnits->trigger();
+        app.windows().instance<MainWindow>().mnuFileUnits->trigger();
         UnitsDialog* dialog = app.windows().find<UnitsDialog>();
         Q_ASSERT(dialog);
         return *dialog;
@@ -68,7 +68,7 @@ class UnitsWindowTest : public QObject {
         QVERIFY(dialog.optElevUnit[0]->isChecked());
         QCOMPARE(dialog.Text1->text(), QStringLiteral("Meter & Cu. meter"));
         QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
-        QVERIFY(!app.windows().isLoaded<UnitsDialog>());
+        QVERIFY(!app.windows().isOpen<UnitsDialog>());
         verifyUnits(app, "Meter", "Cu. meter");
         // The main window's labels were set at its load only.
         QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
@@ -91,7 +91,7 @@ class UnitsWindowTest : public QObject {
             QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
         }
         testing::flushDeletes();
-        QVERIFY(!app.windows().isLoaded<UnitsDialog>());
+        QVERIFY(!app.windows().isOpen<UnitsDialog>());
         verifyUnits(app, "Feet", "Cu. feet");
 
         UnitsDialog& reopened = openUnits(app);
@@ -105,7 +105,7 @@ class UnitsWindowTest : public QObject {
         clickOption(dialog, 1);
         QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(app.windows().isLoaded<UnitsDialog>());
+        QVERIFY(app.windows().isOpen<UnitsDialog>());
 
         UnitsDialog& reopened = openUnits(app);
         QCOMPARE(&reopened, &dialog);
@@ -160,7 +160,7 @@ class UnitsWindowTest : public QObject {
             QTest::keyClick(focus, Qt::Key_Escape);
         }
         QVERIFY(dialog.isVisible());
-        QVERIFY(app.windows().isLoaded<UnitsDialog>());
+        QVERIFY(app.windows().isOpen<UnitsDialog>());
         verifyUnits(app, "Feet", "Cu. feet");
     }
 

@@ -23,7 +23,7 @@ struct CaptureApp {
     GaugeCaptureWindow* form = nullptr;
 
     CaptureApp() {
-        app.windows().get<SplashScreen>();
+        app.windows().instance<SplashScreen>();
         app.windows().show<MainWindow>().mnuTideGaugeValeport780->trigger();
         form = app.windows().find<GaugeCaptureWindow>();
     }
@@ -156,7 +156,7 @@ class CaptureWindowTest : public QObject {
     void missingPortIsNamedOnceAndCaptureStartsWhenItAppears() {
         testing::TestApp app;
         app.serialPorts.openError = QStringLiteral("No such file or directory");
-        app.windows().get<SplashScreen>();
+        app.windows().instance<SplashScreen>();
         app.windows().show<MainWindow>().mnuTideGaugeValeport780->trigger();
         GaugeCaptureWindow* form = app.windows().find<GaugeCaptureWindow>();
         QVERIFY(form != nullptr && form->isVisible());
@@ -218,7 +218,7 @@ class CaptureWindowTest : public QObject {
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
         c.form->close();
         QVERIFY(c.app.programEnded());
-        QVERIFY(c.app.windows().loadedInOrder().empty());
+        QVERIFY(c.app.windows().openInOrder().empty());
         QVERIFY(port && !port->isOpen());
         QCOMPARE(QFile::exists(c.app.pathInFolder(QStringLiteral("settings.ini"))),
                  calibrationChanged);

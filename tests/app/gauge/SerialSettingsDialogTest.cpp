@@ -222,7 +222,7 @@ class SerialSettingsDialogTest : public QObject {
         QCOMPARE(d.port().commPort(), 3);
         QTest::mouseClick(d.dlg->cmdCancel, Qt::LeftButton);
         QVERIFY(!d.dlg->isVisible());
-        QVERIFY(d.app.windows().isLoaded<SerialSettingsDialog>());
+        QVERIFY(d.app.windows().isOpen<SerialSettingsDialog>());
         QCOMPARE(d.texts(), kLoadTexts);
         // What Apply did to the port stays.
         QCOMPARE(d.port().commPort(), 3);
@@ -254,7 +254,7 @@ class SerialSettingsDialogTest : public QObject {
         DialogApp d;
         d.replace(d.dlg->cboBRate, QStringLiteral("300"));
         d.dlg->close();
-        QVERIFY(!d.app.windows().isLoaded<SerialSettingsDialog>());
+        QVERIFY(!d.app.windows().isOpen<SerialSettingsDialog>());
         testing::flushDeletes();
         d.show();
         QCOMPARE(d.texts(), kLoadTexts);

@@ -195,7 +195,7 @@ class ImportWizardTest : public QObject {
         QFETCH(QString, name);
         TestApp app;
         writeSettings(app, 15, 27);
-        ColumnEndsPage& content = app.windows().get<ColumnEndsPage>();
+        ColumnEndsPage& content = app.windows().instance<ColumnEndsPage>();
         content.setTextEditText("old\r\n");
         ReportFilePage& browse = app.windows().show<ReportFilePage>();
         browse.txtFile->setText(name.isEmpty() ? name : app.pathInFolder(name));
@@ -214,8 +214,8 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         loadReport(app, "1 > 2\r\n");
         click(app.windows().show<ReportFilePage>().cmdCancel);
-        QVERIFY(!app.windows().isLoaded<ReportFilePage>());
-        QVERIFY(app.windows().isLoaded<ColumnEndsPage>());
+        QVERIFY(!app.windows().isOpen<ReportFilePage>());
+        QVERIFY(app.windows().isOpen<ColumnEndsPage>());
     }
 
     void numberBoxRules_data() {
@@ -335,7 +335,7 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         app.locale.format = {decimal.toStdString(), thousands.toStdString()};
-        QCOMPARE(app.windows().get<ColumnEndsPage>().LabelFraConRegionsettings->text(), hint);
+        QCOMPARE(app.windows().instance<ColumnEndsPage>().LabelFraConRegionsettings->text(), hint);
     }
 
     void saveButtonWritesAllTwelveLinesAndTheQuestionStays() {
@@ -350,7 +350,7 @@ class ImportWizardTest : public QObject {
         QCOMPARE(readFile(app.pathInFolder(QStringLiteral("settings.ini"))), expected);
         QVERIFY(page.columnSettingsChanged());
         app.messages.answers = {MessageAnswer::No};
-        app.windows().unload(page);
+        app.windows().close(page);
         QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
         QCOMPARE(app.messages.shown[0].buttons, MessageButtons::YesNo);
     }
@@ -374,11 +374,11 @@ class ImportWizardTest : public QObject {
             page.TextCol[1]->setText(QStringLiteral("33"));
         }
         app.messages.answers = {static_cast<MessageAnswer>(answer)};
-        app.windows().get<ReportFilePage>();
+        app.windows().instance<ReportFilePage>();
         click(page.cmdCancel);
         QCOMPARE(app.messages.texts(), change ? QStringList{kSaveQuestion} : QStringList{});
-        QVERIFY(!app.windows().isLoaded<ColumnEndsPage>());
-        QVERIFY(!app.windows().isLoaded<ReportFilePage>());
+        QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
+        QVERIFY(!app.windows().isOpen<ReportFilePage>());
         const std::string file = readFile(app.pathInFolder(QStringLiteral("settings.ini")));
         QCOMPARE(readSettings(file).assignments.front().value, stored.toShort());
     }
@@ -445,9 +445,9 @@ class ImportWizardTest : public QObject {
         app.messages.answers = {MessageAnswer::No};
         click(app.windows().find<DepthSlicesPage>()->cmdCancel);
         QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
-        QVERIFY(!app.windows().isLoaded<DepthSlicesPage>());
-        QVERIFY(!app.windows().isLoaded<ColumnEndsPage>());
-        QVERIFY(!app.windows().isLoaded<ReportFilePage>());
+        QVERIFY(!app.windows().isOpen<DepthSlicesPage>());
+        QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
+        QVERIFY(!app.windows().isOpen<ReportFilePage>());
         QCOMPARE(app.state().depthSlices.size(), std::size_t{3});
     }
 

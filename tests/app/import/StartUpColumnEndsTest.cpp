@@ -56,7 +56,7 @@ class StartUpColumnEndsTest : public QObject {
         // The shutdown unloads the editor, which asks to save the defaults.
         app.messages.shown.clear();
         app.messages.answers = {MessageAnswer::Yes};
-        app.windows().unload<SplashScreen>();
+        app.windows().close<SplashScreen>();
         QCOMPARE(app.messages.texts(),
                  QStringList{QStringLiteral(" The Settings are changed !! SAVE ?")});
         QVERIFY(app.programEnded());
@@ -78,7 +78,7 @@ class StartUpColumnEndsTest : public QObject {
         QCOMPARE(app.state().columnEnds, (ColumnEnds{15, 27}));
         QCOMPARE(app.state().calibration, (CalibrationOffsets{1, 2, 3, 4}));
         QVERIFY(!editor->columnSettingsChanged());
-        app.windows().unload<SplashScreen>();
+        app.windows().close<SplashScreen>();
         QVERIFY(app.messages.shown.empty());
         QVERIFY(app.programEnded());
     }

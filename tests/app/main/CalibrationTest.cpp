@@ -294,7 +294,7 @@ class CalibrationTest : public QObject {
 
     void panelControls_atTheirPlacesWithTheirCaptionsAndRanges() {
         testing::TestApp app;
-        CalibrationPanel& panel = *app.windows().get<MainWindow>().FrameCalibrate;
+        CalibrationPanel& panel = *app.windows().instance<MainWindow>().FrameCalibrate;
         struct Control {
             const char* name;
             const char* caption;
@@ -370,7 +370,7 @@ class CalibrationTest : public QObject {
 
     void stacking_chartPanelMarkerThenBars() {
         testing::TestApp app;
-        MainWindow& main = app.windows().get<MainWindow>();
+        MainWindow& main = app.windows().instance<MainWindow>();
         const QObjectList order = main.FrameTES->children();
         const auto at = [&](QObject* o) { return order.indexOf(o); };
         QVERIFY(at(main.ChartFraTESCalc) < at(main.FrameCalibrate));
@@ -385,7 +385,7 @@ class CalibrationTest : public QObject {
     void appliedOffsets_surviveExitAndRestart() {
         testing::TestApp app;
         Main(app.context());
-        SplashScreen& splash = app.windows().get<SplashScreen>();
+        SplashScreen& splash = app.windows().instance<SplashScreen>();
         QTest::mouseClick(splash.Frame1, Qt::LeftButton);
         MainWindow& main = *app.windows().find<MainWindow>();
         main.bringWorkPanelToFront();

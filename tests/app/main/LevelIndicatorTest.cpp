@@ -151,7 +151,7 @@ class LevelIndicatorTest : public QObject {
 
     void barsLieAboveEveryOtherControlOfTheWorkPanel() {
         testing::TestApp app;
-        MainWindow& main = app.windows().get<MainWindow>();
+        MainWindow& main = app.windows().instance<MainWindow>();
         const QObjectList children = main.FrameTES->children();
         QCOMPARE(children.at(children.size() - 2), main.FrameGraphRTLy);
         QCOMPARE(children.last(), main.FrameGraphRTLx);

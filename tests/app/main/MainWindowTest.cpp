@@ -73,9 +73,9 @@ class MainWindowTest : public QObject {
     void tideGaugePropertiesDoesNothing() {
         testing::TestApp app;
         auto& main = app.windows().show<MainWindow>();
-        const auto loaded = app.windows().loadedInOrder().size();
+        const auto loaded = app.windows().openInOrder().size();
         main.mnuTideGaugeProp->trigger();
-        QCOMPARE(app.windows().loadedInOrder().size(), loaded);
+        QCOMPARE(app.windows().openInOrder().size(), loaded);
         QVERIFY(app.messages.shown.empty());
     }
 };
