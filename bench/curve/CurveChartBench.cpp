@@ -8,12 +8,9 @@
 #include <cstdio>
 
 #include "app/main/MainWindow.h"
-
 #include "curve/StorageCurve.h"
-
-#include "ui/CurveChartView.h"
-
 #include "support/FakeServices.h"
+#include "ui/CurveChartView.h"
 
 namespace tavmeli {
 namespace {

@@ -11,15 +11,10 @@
 
 #include "../PeakMemory.h"
 #include "app/main/MainWindow.h"
-
 #include "curve/CurveAxisRange.h"
-
 #include "curve/ProjectFile.h"
-
 #include "curve/StorageCurve.h"
-
 #include "platform/FileStore.h"
-
 #include "support/FakeServices.h"
 
 namespace tavmeli {

@@ -3,9 +3,7 @@
 
 #include "ReportGenerator.h"
 #include "import/CumulativeCurveBuilder.h"
-
 #include "import/DepthSlicer.h"
-
 #include "import/ReportParser.h"
 
 namespace tavmeli {

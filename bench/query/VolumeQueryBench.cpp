@@ -7,7 +7,6 @@
 
 #include "../PeakMemory.h"
 #include "curve/StorageCurve.h"
-
 #include "query/VolumeQuery.h"
 
 namespace tavmeli {

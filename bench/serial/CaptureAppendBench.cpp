@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include "app/gauge/GaugeCaptureWindow.h"
-
 #include "support/FakeServices.h"
 
 namespace {

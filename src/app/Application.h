@@ -2,11 +2,9 @@
 
 #include <functional>
 
-#include "app/WindowRegistry.h"
-
-#include "settings/ProgramState.h"
-
 #include "app/Services.h"
+#include "app/WindowRegistry.h"
+#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Application.h"
-
 #include "app/RegisteredWindow.h"
 
 namespace tavmeli {

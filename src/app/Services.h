@@ -1,18 +1,12 @@
 #pragma once
 
-#include "ui/FileDialogService.h"
-
 #include "platform/LocaleInfo.h"
-
-#include "ui/MessageService.h"
-
-#include "ui/MousePointer.h"
-
 #include "platform/ProgramInfo.h"
-
 #include "platform/SerialPort.h"
-
 #include "platform/SystemInfo.h"
+#include "ui/FileDialogService.h"
+#include "ui/MessageService.h"
+#include "ui/MousePointer.h"
 
 namespace tavmeli {
 

@@ -1,14 +1,10 @@
 #include "app/SettingsStore.h"
 
-#include "settings/SettingsFormat.h"
-
-#include "app/splash/SplashScreen.h"
-
 #include "app/Application.h"
-
 #include "app/import/ColumnEndsPage.h"
-
+#include "app/splash/SplashScreen.h"
 #include "platform/FileStore.h"
+#include "settings/SettingsFormat.h"
 
 namespace tavmeli {
 

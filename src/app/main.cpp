@@ -2,19 +2,13 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "window/StartupEnvironment.h"
-
-#include "app/SettingsStore.h"
-
 #include "app/Application.h"
-
+#include "app/SettingsStore.h"
 #include "platform/NoRegistrySystemInfo.h"
-
-#include "ui/QtMessageService.h"
-
-#include "ui/QtMousePointer.h"
-
 #include "platform/QtSerialPort.h"
+#include "ui/QtMessageService.h"
+#include "ui/QtMousePointer.h"
+#include "window/StartupEnvironment.h"
 
 int main(int argc, char* argv[]) {
     using namespace tavmeli;

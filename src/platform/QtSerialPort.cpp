@@ -2,9 +2,8 @@
 
 #include <QDir>
 
-#include "platform/FileStore.h"
-
 #include "gauge/SerialDeviceMap.h"
+#include "platform/FileStore.h"
 
 namespace tavmeli {
 namespace {

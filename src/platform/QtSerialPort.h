@@ -3,9 +3,8 @@
 #include <QByteArray>
 #include <QSerialPort>
 
-#include "platform/SerialPort.h"
-
 #include "gauge/SerialSettings.h"
+#include "platform/SerialPort.h"
 
 namespace tavmeli {
 

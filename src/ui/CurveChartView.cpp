@@ -6,9 +6,8 @@
 #include <QValueAxis>
 #include <cmath>
 
-#include "units/Twips.h"
-
 #include "chart/ChartDecimation.h"
+#include "units/Twips.h"
 
 namespace tavmeli {
 namespace {

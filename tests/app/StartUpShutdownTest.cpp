@@ -4,11 +4,8 @@
 #include <csignal>
 
 #include "app/SettingsStore.h"
-
 #include "app/main/MainWindow.h"
-
 #include "app/splash/SplashScreen.h"
-
 #include "support/FakeServices.h"
 
 namespace tavmeli {

@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "app/ManagedWindow.h"
-
 #include "support/FakeServices.h"
 
 namespace tavmeli {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/SystemInfoLookup.h"
-
 #include "support/FakeSystemInfo.h"
 
 namespace tavmeli {

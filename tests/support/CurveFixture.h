@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "app/main/MainWindow.h"
-
-#include "numbers/NumberText.h"
-
 #include "curve/StorageCurve.h"
-
+#include "numbers/NumberText.h"
 #include "support/FakeServices.h"
 
 namespace tavmeli::testing {

@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "app/Application.h"
-
-#include "ui/FileDialogService.h"
-
 #include "platform/LocaleInfo.h"
-
-#include "ui/MessageService.h"
-
-#include "ui/MousePointer.h"
-
 #include "support/FakeSerialPort.h"
 #include "support/FakeSystemInfo.h"
+#include "ui/FileDialogService.h"
+#include "ui/MessageService.h"
+#include "ui/MousePointer.h"
 
 namespace tavmeli::testing {
 

@@ -1,14 +1,10 @@
 #include "app/dialogs/AboutDialog.h"
 
-#include "ui/AppFont.h"
-
-#include "ui/ProgramLogo.h"
-
-#include "ui/FixedGeometry.h"
-
-#include "ui/FixedDialog.h"
-
 #include "platform/SystemInfoLookup.h"
+#include "ui/AppFont.h"
+#include "ui/FixedDialog.h"
+#include "ui/FixedGeometry.h"
+#include "ui/ProgramLogo.h"
 
 namespace tavmeli {
 namespace {

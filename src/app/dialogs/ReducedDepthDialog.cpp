@@ -1,10 +1,8 @@
 #include "app/dialogs/ReducedDepthDialog.h"
 
 #include "ui/AppFont.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "ui/FixedDialog.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

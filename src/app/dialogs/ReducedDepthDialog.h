@@ -7,7 +7,6 @@
 #include <array>
 
 #include "app/ManagedWindow.h"
-
 #include "app/dialogs/ReducedDepthDrawing.h"
 
 namespace tavmeli {

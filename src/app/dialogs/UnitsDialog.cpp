@@ -1,11 +1,8 @@
 #include "app/dialogs/UnitsDialog.h"
 
 #include "ui/AppFont.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "ui/FixedDialog.h"
-
+#include "ui/FixedGeometry.h"
 #include "units/MeasurementUnits.h"
 
 namespace tavmeli {

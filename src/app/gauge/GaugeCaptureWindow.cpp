@@ -6,10 +6,8 @@
 #include <QTextCursor>
 
 #include "app/splash/SplashScreen.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "gauge/CaptureBuffer.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

@@ -6,10 +6,8 @@
 #include <memory>
 
 #include "app/ManagedWindow.h"
-
-#include "platform/SerialPort.h"
-
 #include "gauge/CaptureBuffer.h"
+#include "platform/SerialPort.h"
 
 namespace tavmeli {
 

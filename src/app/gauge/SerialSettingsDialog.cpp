@@ -5,11 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "numbers/NumberText.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "gauge/PortSettingsRules.h"
+#include "numbers/NumberText.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

@@ -12,10 +12,8 @@
 #include <vector>
 
 #include "app/ManagedWindow.h"
-
-#include "units/Twips.h"
-
 #include "platform/SerialPort.h"
+#include "units/Twips.h"
 
 namespace tavmeli {
 

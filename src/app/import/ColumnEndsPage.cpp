@@ -9,22 +9,14 @@
 #include <cmath>
 
 #include "app/SettingsStore.h"
-
-#include "settings/SettingsFormat.h"
-
-#include "ui/AppFont.h"
-
-#include "ui/FixedGeometry.h"
-
-#include "import/ColumnEndRules.h"
-
-#include "app/import/RegionalNumberFormat.h"
-
-#include "app/import/WizardPage.h"
-
-#include "app/import/ReportFilePage.h"
-
 #include "app/import/DepthSlicesPage.h"
+#include "app/import/RegionalNumberFormat.h"
+#include "app/import/ReportFilePage.h"
+#include "app/import/WizardPage.h"
+#include "import/ColumnEndRules.h"
+#include "settings/SettingsFormat.h"
+#include "ui/AppFont.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

@@ -1,16 +1,11 @@
 #include "app/import/CurveFromSlices.h"
 
-#include "app/main/MainWindow.h"
-
-#include "curve/StorageCurve.h"
-
-#include "import/CumulativeCurveBuilder.h"
-
-#include "app/import/ReportFilePage.h"
-
 #include "app/import/ColumnEndsPage.h"
-
 #include "app/import/DepthSlicesPage.h"
+#include "app/import/ReportFilePage.h"
+#include "app/main/MainWindow.h"
+#include "curve/StorageCurve.h"
+#include "import/CumulativeCurveBuilder.h"
 
 namespace tavmeli {
 namespace {

@@ -1,18 +1,12 @@
 #include "app/import/DepthSlicesPage.h"
 
-#include "numbers/NumberText.h"
-
-#include "ui/FixedGeometry.h"
-
-#include "app/import/CurveFromSlices.h"
-
-#include "import/DepthSlicer.h"
-
-#include "app/import/WizardPage.h"
-
-#include "app/import/ReportFilePage.h"
-
 #include "app/import/ColumnEndsPage.h"
+#include "app/import/CurveFromSlices.h"
+#include "app/import/ReportFilePage.h"
+#include "app/import/WizardPage.h"
+#include "import/DepthSlicer.h"
+#include "numbers/NumberText.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 

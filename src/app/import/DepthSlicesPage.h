@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "app/ManagedWindow.h"
-
 #include "ui/FlexGrid.h"
 
 namespace tavmeli {

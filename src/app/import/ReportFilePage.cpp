@@ -3,15 +3,11 @@
 #include <QFile>
 #include <array>
 
-#include "ui/FixedGeometry.h"
-
-#include "import/ReportParser.h"
-
-#include "app/import/WizardPage.h"
-
 #include "app/import/ColumnEndsPage.h"
-
+#include "app/import/WizardPage.h"
+#include "import/ReportParser.h"
 #include "ui/FileDialogService.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

@@ -1,7 +1,6 @@
 #include "app/import/WizardPage.h"
 
 #include "ui/AppFont.h"
-
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {

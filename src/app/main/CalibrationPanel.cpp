@@ -1,17 +1,11 @@
 #include "app/main/CalibrationPanel.h"
 
 #include "app/Application.h"
-
-#include "numbers/NumberText.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "curve/CurvePoints.h"
-
-#include "ui/CurveChartView.h"
-
+#include "numbers/NumberText.h"
 #include "ui/CalibrationMarker.h"
-
+#include "ui/CurveChartView.h"
+#include "ui/FixedGeometry.h"
 #include "ui/OverlayLine.h"
 
 namespace tavmeli {

@@ -4,17 +4,12 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "window/MainWindowLayoutRules.h"
-
 #include "app/splash/SplashScreen.h"
-
-#include "ui/AppFont.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "curve/StorageCurve.h"
-
+#include "ui/AppFont.h"
 #include "ui/CurveChartView.h"
+#include "ui/FixedGeometry.h"
+#include "window/MainWindowLayoutRules.h"
 
 namespace tavmeli {
 namespace {

@@ -12,10 +12,8 @@
 #include <optional>
 
 #include "app/ManagedWindow.h"
-
-#include "ui/FlexGrid.h"
-
 #include "query/CurveElevationIndex.h"
+#include "ui/FlexGrid.h"
 
 namespace tavmeli {
 

@@ -1,11 +1,8 @@
 // The calibration panel's opening button.
-#include "app/main/MainWindow.h"
-
-#include "ui/FixedGeometry.h"
-
-#include "ui/CalibrationMarker.h"
-
 #include "app/main/CalibrationPanel.h"
+#include "app/main/MainWindow.h"
+#include "ui/CalibrationMarker.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 

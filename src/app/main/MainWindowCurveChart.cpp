@@ -1,8 +1,6 @@
 // The curve chart's set-up.
 #include "app/main/MainWindow.h"
-
 #include "curve/CurvePoints.h"
-
 #include "ui/CurveChartView.h"
 
 namespace tavmeli {

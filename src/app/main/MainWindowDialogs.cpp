@@ -1,11 +1,8 @@
 // File › Measurement units, File › Reduced depth properties and About.
-#include "app/main/MainWindow.h"
-
-#include "app/dialogs/UnitsDialog.h"
-
 #include "app/dialogs/AboutDialog.h"
-
 #include "app/dialogs/ReducedDepthDialog.h"
+#include "app/dialogs/UnitsDialog.h"
+#include "app/main/MainWindow.h"
 
 namespace tavmeli {
 

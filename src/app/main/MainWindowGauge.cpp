@@ -1,7 +1,6 @@
 // Tide Data › Comm. Properties › Valeport Model 780.
-#include "app/main/MainWindow.h"
-
 #include "app/gauge/GaugeCaptureWindow.h"
+#include "app/main/MainWindow.h"
 
 namespace tavmeli {
 

@@ -1,7 +1,6 @@
 // File › Download/Import › Volume from Terramodel.
-#include "app/main/MainWindow.h"
-
 #include "app/import/ReportFilePage.h"
+#include "app/main/MainWindow.h"
 
 namespace tavmeli {
 

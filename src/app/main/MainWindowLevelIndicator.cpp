@@ -1,17 +1,11 @@
 // The level indicator bars over the chart.
 #include "app/main/MainWindow.h"
-
-#include "ui/AppFont.h"
-
-#include "numbers/NumberText.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "curve/CurvePoints.h"
-
-#include "ui/CurveChartView.h"
-
+#include "numbers/NumberText.h"
 #include "query/LevelMarkerGeometry.h"
+#include "ui/AppFont.h"
+#include "ui/CurveChartView.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

@@ -2,13 +2,9 @@
 #include <QDir>
 
 #include "app/main/MainWindow.h"
-
 #include "curve/CurveAxisRange.h"
-
 #include "curve/ProjectFile.h"
-
 #include "curve/StorageCurve.h"
-
 #include "platform/FileStore.h"
 
 namespace tavmeli {

@@ -1,8 +1,6 @@
 // The volume query: Get Volume and Enter in the level box.
 #include "app/main/MainWindow.h"
-
 #include "query/VolumeInterpolation.h"
-
 #include "query/VolumeQuery.h"
 
 namespace tavmeli {

@@ -5,14 +5,10 @@
 #include <QScreen>
 
 #include "app/SettingsStore.h"
-
 #include "app/main/MainWindow.h"
-
 #include "ui/AppFont.h"
-
-#include "ui/ProgramLogo.h"
-
 #include "ui/FixedGeometry.h"
+#include "ui/ProgramLogo.h"
 
 namespace tavmeli {
 namespace {

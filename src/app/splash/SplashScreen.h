@@ -3,9 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "ui/ClickableFrame.h"
-
 #include "app/ManagedWindow.h"
+#include "ui/ClickableFrame.h"
 
 namespace tavmeli {
 

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "numbers/NumberSeparators.h"
-
 #include "settings/ProgramState.h"
 
 namespace tavmeli {

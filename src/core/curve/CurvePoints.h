@@ -3,13 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "numbers/NumberSeparators.h"
-
-#include "settings/ProgramState.h"
-
-#include "curve/CurveAxisRange.h"
-
 #include "chart/ChartAxes.h"
+#include "curve/CurveAxisRange.h"
+#include "numbers/NumberSeparators.h"
+#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "settings/ProgramState.h"
-
 #include "curve/TextGrid.h"
+#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

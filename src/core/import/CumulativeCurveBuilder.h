@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "numbers/NumberSeparators.h"
-
-#include "settings/ProgramState.h"
-
 #include "curve/TextGrid.h"
+#include "numbers/NumberSeparators.h"
+#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

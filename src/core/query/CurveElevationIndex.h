@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "numbers/NumberSeparators.h"
-
 #include "curve/TextGrid.h"
+#include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
 

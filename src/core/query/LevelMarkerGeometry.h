@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "settings/ProgramState.h"
-
 #include "chart/ChartAxes.h"
+#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

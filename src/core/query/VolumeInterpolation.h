@@ -1,9 +1,7 @@
 #pragma once
 
-#include "numbers/NumberSeparators.h"
-
 #include "curve/TextGrid.h"
-
+#include "numbers/NumberSeparators.h"
 #include "query/CurveElevationIndex.h"
 
 namespace tavmeli {

@@ -1,7 +1,6 @@
 #include "query/VolumeQuery.h"
 
 #include "numbers/NumberText.h"
-
 #include "query/VolumeInterpolation.h"
 
 namespace tavmeli {

@@ -3,10 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/NumberSeparators.h"
-
 #include "curve/TextGrid.h"
-
+#include "numbers/NumberSeparators.h"
 #include "query/CurveElevationIndex.h"
 
 namespace tavmeli {

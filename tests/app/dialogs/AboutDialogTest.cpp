@@ -1,14 +1,10 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
-#include "app/main/MainWindow.h"
-
-#include "platform/SystemInfoLookup.h"
-
 #include "app/dialogs/AboutDialog.h"
-
+#include "app/main/MainWindow.h"
 #include "platform/NoRegistrySystemInfo.h"
-
+#include "platform/SystemInfoLookup.h"
 #include "support/FakeServices.h"
 
 namespace tavmeli {

@@ -1,12 +1,9 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
-#include "app/main/MainWindow.h"
-
-#include "app/dialogs/UnitsDialog.h"
-
 #include "app/dialogs/ReducedDepthDialog.h"
-
+#include "app/dialogs/UnitsDialog.h"
+#include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 
 namespace tavmeli {

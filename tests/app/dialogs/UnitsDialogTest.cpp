@@ -1,13 +1,10 @@
 #include <QtTest>
 
 #include "DialogTestSupport.h"
-#include "app/main/MainWindow.h"
-
 #include "app/dialogs/UnitsDialog.h"
-
-#include "ui/CurveChartView.h"
-
+#include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "ui/CurveChartView.h"
 
 namespace tavmeli {
 

@@ -4,10 +4,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include "platform/QtSerialPort.h"
-
 #include "app/gauge/GaugeCaptureWindow.h"
-
+#include "platform/QtSerialPort.h"
 #include "support/FakeServices.h"
 
 namespace tavmeli {

@@ -1,15 +1,11 @@
 #include <QFile>
 #include <QtTest>
 
-#include "app/main/MainWindow.h"
-
-#include "app/splash/SplashScreen.h"
-
-#include "ui/FixedGeometry.h"
-
 #include "app/gauge/GaugeCaptureWindow.h"
-
+#include "app/main/MainWindow.h"
+#include "app/splash/SplashScreen.h"
 #include "support/FakeServices.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

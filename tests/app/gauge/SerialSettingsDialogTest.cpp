@@ -1,10 +1,8 @@
 #include <QtTest>
 
-#include "ui/FixedGeometry.h"
-
 #include "app/gauge/SerialSettingsDialog.h"
-
 #include "support/FakeServices.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

@@ -3,16 +3,11 @@
 #include <QFile>
 #include <QtTest>
 
-#include "settings/SettingsFormat.h"
-
-#include "app/main/MainWindow.h"
-
-#include "app/import/ReportFilePage.h"
-
 #include "app/import/ColumnEndsPage.h"
-
 #include "app/import/DepthSlicesPage.h"
-
+#include "app/import/ReportFilePage.h"
+#include "app/main/MainWindow.h"
+#include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 
 namespace tavmeli {

@@ -3,21 +3,14 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "settings/SettingsFormat.h"
-
-#include "app/main/MainWindow.h"
-
-#include "numbers/NumberText.h"
-
-#include "ui/FixedGeometry.h"
-
-#include "app/import/ReportFilePage.h"
-
 #include "app/import/ColumnEndsPage.h"
-
 #include "app/import/DepthSlicesPage.h"
-
+#include "app/import/ReportFilePage.h"
+#include "app/main/MainWindow.h"
+#include "numbers/NumberText.h"
+#include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {

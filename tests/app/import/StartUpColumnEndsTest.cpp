@@ -3,13 +3,9 @@
 #include <QtTest>
 
 #include "app/SettingsStore.h"
-
-#include "settings/SettingsFormat.h"
-
-#include "app/splash/SplashScreen.h"
-
 #include "app/import/ColumnEndsPage.h"
-
+#include "app/splash/SplashScreen.h"
+#include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 
 namespace tavmeli {

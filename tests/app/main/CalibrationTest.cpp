@@ -4,23 +4,15 @@
 #include <QtTest>
 
 #include "app/SettingsStore.h"
-
-#include "app/main/MainWindow.h"
-
-#include "app/splash/SplashScreen.h"
-
-#include "ui/FixedGeometry.h"
-
-#include "ui/CurveChartView.h"
-
-#include "ui/CalibrationMarker.h"
-
 #include "app/main/CalibrationPanel.h"
-
-#include "ui/OverlayLine.h"
-
+#include "app/main/MainWindow.h"
+#include "app/splash/SplashScreen.h"
 #include "support/CurveFixture.h"
 #include "support/FakeServices.h"
+#include "ui/CalibrationMarker.h"
+#include "ui/CurveChartView.h"
+#include "ui/FixedGeometry.h"
+#include "ui/OverlayLine.h"
 
 namespace tavmeli {
 

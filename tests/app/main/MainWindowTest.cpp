@@ -1,12 +1,9 @@
 #include <QtTest>
 
 #include "app/main/MainWindow.h"
-
-#include "ui/FixedGeometry.h"
-
-#include "ui/CurveChartView.h"
-
 #include "support/FakeServices.h"
+#include "ui/CurveChartView.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 

@@ -5,7 +5,6 @@
 #include <csignal>
 
 #include "app/main/MainWindow.h"
-
 #include "support/FakeServices.h"
 
 namespace tavmeli {

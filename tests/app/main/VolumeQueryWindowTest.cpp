@@ -2,7 +2,6 @@
 #include <QtTest>
 
 #include "app/main/MainWindow.h"
-
 #include "support/FakeServices.h"
 
 namespace tavmeli {

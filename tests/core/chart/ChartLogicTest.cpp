@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "chart/ChartAxes.h"
-
 #include "chart/ChartDecimation.h"
 
 namespace tavmeli {

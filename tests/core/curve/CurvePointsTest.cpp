@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "numbers/NumberText.h"
-
 #include "curve/CurvePoints.h"
+#include "numbers/NumberText.h"
 
 namespace tavmeli {
 namespace {

@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "curve/CurveAxisRange.h"
-
 #include "curve/StorageCurve.h"
-
 #include "support/CurveTable.h"
 
 namespace tavmeli {

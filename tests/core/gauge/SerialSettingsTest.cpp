@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "gauge/SerialDeviceMap.h"
-
 #include "gauge/SerialSettings.h"
 
 namespace tavmeli {

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "numbers/NumberText.h"
-
 #include "import/CumulativeCurveBuilder.h"
+#include "numbers/NumberText.h"
 
 namespace tavmeli {
 namespace {

@@ -5,9 +5,7 @@
 #include <sstream>
 
 #include "import/CumulativeCurveBuilder.h"
-
 #include "import/DepthSlicer.h"
-
 #include "import/ReportParser.h"
 
 namespace tavmeli {

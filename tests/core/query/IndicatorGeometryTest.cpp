@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "calibration/CalibrationGeometry.h"
-
 #include "query/LevelMarkerGeometry.h"
 
 namespace tavmeli {

@@ -8,12 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "numbers/NumberText.h"
-
 #include "curve/StorageCurve.h"
-
+#include "numbers/NumberText.h"
 #include "query/VolumeInterpolation.h"
-
 #include "support/CurveTable.h"
 
 namespace tavmeli {
