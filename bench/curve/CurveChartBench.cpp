@@ -10,7 +10,10 @@
 #include "app/main/MainWindow.h"
 #include "curve/StorageCurve.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -32,9 +35,10 @@ void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     testing::TestApp app;
     Application& context = app.context();
     MainWindow& main = context.windows().instance<MainWindow>();
-    fillMillionRows(main.GridFraTESCalc->table());
-    RebuildCurveChartData(main.GridFraTESCalc->table(), context.state().curveChartData);
-    CurveChartView& chart = *main.ChartFraTESCalc;
+    fillMillionRows(child<FlexGrid>(main, "GridFraTESCalc").table());
+    RebuildCurveChartData(child<FlexGrid>(main, "GridFraTESCalc").table(),
+                          context.state().curveChartData);
+    CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
     QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
 
     for (auto _ : state) {

@@ -16,6 +16,9 @@
 #include "curve/StorageCurve.h"
 #include "platform/FileStore.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -77,9 +80,10 @@ void BM_FileOpenCommand(benchmark::State& state) {
     for (auto _ : state) {
         app.fileDialogs.choose(path);
         window.mnuFileOpen_Click();
-        window.GridFraTESCalc->refreshNow();
+        child<FlexGrid>(window, "GridFraTESCalc").refreshNow();
         QCoreApplication::processEvents();
-        if (!app.messages.shown.empty() || window.GridFraTESCalc->model()->rowCount() != kRows) {
+        if (!app.messages.shown.empty() ||
+            child<FlexGrid>(window, "GridFraTESCalc").model()->rowCount() != kRows) {
             state.SkipWithError("the open failed");
             break;
         }
@@ -104,10 +108,10 @@ void BM_GetVolumeAfterOpen(benchmark::State& state) {
         window.mnuFileOpen_Click();
         state.ResumeTiming();
         for (const QString& level : levels) {
-            window.txtElevUser->setText(level);
+            child<QLineEdit>(window, "txtElevUser").setText(level);
             window.cmdGetVolume_Click();
         }
-        if (!app.messages.shown.empty() || window.txtVolume->text().isEmpty()) {
+        if (!app.messages.shown.empty() || child<QLineEdit>(window, "txtVolume").text().isEmpty()) {
             state.SkipWithError("a query failed");
             break;
         }

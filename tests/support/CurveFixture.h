@@ -9,6 +9,9 @@
 #include "curve/StorageCurve.h"
 #include "numbers/NumberText.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli::testing {
 
@@ -26,7 +29,7 @@ inline std::string localeText(const TestApp& app, std::string text) {
 
 // Fills the main window's table with the rows and rebuilds CurveChartData, as File › Open does.
 inline void fillCurve(TestApp& app, MainWindow& main, const std::vector<CurveRow>& rows) {
-    TextGrid& grid = main.GridFraTESCalc->table();
+    TextGrid& grid = child<FlexGrid>(main, "GridFraTESCalc").table();
     ResetStorageCurve(grid, CurveReset::Open);
     for (const auto& [elevation, volume] : rows) {
         grid.addRow(localeText(app, elevation), localeText(app, volume));
@@ -36,8 +39,9 @@ inline void fillCurve(TestApp& app, MainWindow& main, const std::vector<CurveRow
 
 // The level box and the result box as a successful query leaves them.
 inline void enterQueried(TestApp& app, MainWindow& main, const std::string& level, double volume) {
-    main.txtElevUser->setText(QString::fromStdString(localeText(app, level)));
-    main.txtVolume->setText(QString::fromStdString(formatFixed3(volume, app.locale.format)));
+    child<QLineEdit>(main, "txtElevUser").setText(QString::fromStdString(localeText(app, level)));
+    child<QLineEdit>(main, "txtVolume")
+        .setText(QString::fromStdString(formatFixed3(volume, app.locale.format)));
 }
 
 }  // namespace tavmeli::testing

@@ -6,6 +6,9 @@
 #include "platform/NoRegistrySystemInfo.h"
 #include "platform/SystemInfoLookup.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -13,7 +16,7 @@ class AboutBoxTest : public QObject {
     Q_OBJECT
 
     static AboutDialog& openAbout(testing::TestApp& app) {
-        app.windows().instance<MainWindow>().mnuAbout->trigger();
+        child<QAction>(app.windows().instance<MainWindow>(), "mnuAbout").trigger();
         AboutDialog* box = app.windows().find<AboutDialog>();
         Q_ASSERT(box);
         return *box;

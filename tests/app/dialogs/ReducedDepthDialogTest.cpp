@@ -5,6 +5,9 @@
 #include "app/dialogs/UnitsDialog.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -12,7 +15,7 @@ class ReducedDepthWindowTest : public QObject {
     Q_OBJECT
 
     static ReducedDepthDialog& openProperties(testing::TestApp& app) {
-        app.windows().instance<MainWindow>().mnuFileRDProp->trigger();
+        child<QAction>(app.windows().instance<MainWindow>(), "mnuFileRDProp").trigger();
         ReducedDepthDialog* window = app.windows().find<ReducedDepthDialog>();
         Q_ASSERT(window);
         return *window;
@@ -20,7 +23,7 @@ class ReducedDepthWindowTest : public QObject {
 
     // Chooses a unit in the units dialog and confirms it.
     static void chooseUnit(testing::TestApp& app, int index) {
-        app.windows().instance<MainWindow>().mnuFileUnits->trigger();
+        child<QAction>(app.windows().instance<MainWindow>(), "mnuFileUnits").trigger();
         UnitsDialog& units = *app.windows().find<UnitsDialog>();
         QTest::mouseClick(units.optElevUnit[static_cast<std::size_t>(index)], Qt::LeftButton);
         QTest::mouseClick(units.OKButton, Qt::LeftButton);

@@ -4,7 +4,10 @@
 #include "app/dialogs/UnitsDialog.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -13,7 +16,7 @@ class UnitsWindowTest : public QObject {
 
     // The main window as the user has it, and the units dialog opened from its menu.
     static UnitsDialog& openUnits(testing::TestApp& app) {
-        app.windows().instance<MainWindow>().mnuFileUnits->trigger();
+        child<QAction>(app.windows().instance<MainWindow>(), "mnuFileUnits").trigger();
         UnitsDialog* dialog = app.windows().find<UnitsDialog>();
         Q_ASSERT(dialog);
         return *dialog;
@@ -68,8 +71,8 @@ class UnitsWindowTest : public QObject {
         QVERIFY(!app.windows().isOpen<UnitsDialog>());
         verifyUnits(app, "Meter", "Cu. meter");
         // The main window's labels were set at its load only.
-        QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
-        QCOMPARE(main.lblDispVolUnit->text(), QStringLiteral("Cu. Meter"));
+        QCOMPARE(child<QLabel>(main, "lblDispElevUnit").text(), QStringLiteral("Meters"));
+        QCOMPARE(child<QLabel>(main, "lblDispVolUnit").text(), QStringLiteral("Cu. Meter"));
     }
 
     void cancelAndCloseBoxKeepTheChoiceUntilTheNextLoad_data() {
@@ -116,24 +119,24 @@ class UnitsWindowTest : public QObject {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("before.acv")));
-        main.mnuFileNew->trigger();
-        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::X),
+        child<QAction>(main, "mnuFileNew").trigger();
+        QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").axisTitle(CurveChartView::Axis::X),
                  QStringLiteral("Volume (Cu. Meter)"));
 
         UnitsDialog& dialog = openUnits(app);
         clickOption(dialog, 2);
         QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
-        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::Y),
+        QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").axisTitle(CurveChartView::Axis::Y),
                  QStringLiteral("Elevation (Meters)"));
-        QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
+        QCOMPARE(child<QLabel>(main, "lblDispElevUnit").text(), QStringLiteral("Meters"));
 
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("after.acv")));
-        main.mnuFileNew->trigger();
-        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::X),
+        child<QAction>(main, "mnuFileNew").trigger();
+        QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").axisTitle(CurveChartView::Axis::X),
                  QStringLiteral("Volume (Cu. unit)"));
-        QCOMPARE(main.ChartFraTESCalc->axisTitle(CurveChartView::Axis::Y),
+        QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").axisTitle(CurveChartView::Axis::Y),
                  QStringLiteral("Elevation (Unit)"));
-        QCOMPARE(main.lblDispVolUnit->text(), QStringLiteral("Cu. Meter"));
+        QCOMPARE(child<QLabel>(main, "lblDispVolUnit").text(), QStringLiteral("Cu. Meter"));
     }
 
     void typedSummaryHasNoEffectAndTheNextClickOverwritesIt() {

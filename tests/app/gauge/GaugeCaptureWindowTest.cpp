@@ -5,7 +5,10 @@
 #include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/FixedGeometry.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -20,7 +23,7 @@ struct CaptureApp {
 
     CaptureApp() {
         app.windows().instance<SplashScreen>();
-        app.windows().show<MainWindow>().mnuTideGaugeValeport780->trigger();
+        child<QAction>(app.windows().show<MainWindow>(), "mnuTideGaugeValeport780").trigger();
         form = app.windows().find<GaugeCaptureWindow>();
     }
     testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
@@ -140,7 +143,7 @@ class CaptureWindowTest : public QObject {
         c.port().receive(QStringLiteral("kept"));
         c.tick();
         c.form->hide();
-        c.app.windows().find<MainWindow>()->mnuTideGaugeValeport780->trigger();
+        child<QAction>(*c.app.windows().find<MainWindow>(), "mnuTideGaugeValeport780").trigger();
         QCOMPARE(c.app.windows().find<GaugeCaptureWindow>(), c.form);
         QVERIFY(c.form->isVisible());
         QCOMPARE(c.app.serialPorts.created.size(), std::size_t{1});
@@ -153,7 +156,7 @@ class CaptureWindowTest : public QObject {
         testing::TestApp app;
         app.serialPorts.openError = QStringLiteral("No such file or directory");
         app.windows().instance<SplashScreen>();
-        app.windows().show<MainWindow>().mnuTideGaugeValeport780->trigger();
+        child<QAction>(app.windows().show<MainWindow>(), "mnuTideGaugeValeport780").trigger();
         GaugeCaptureWindow* form = app.windows().find<GaugeCaptureWindow>();
         QVERIFY(form != nullptr && form->isVisible());
         QCOMPARE(app.messages.texts(),
@@ -226,7 +229,7 @@ class CaptureWindowTest : public QObject {
         CaptureApp c;
         c.app.state().calibrationChanged = true;
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
-        c.app.windows().find<MainWindow>()->mnuFileExit->trigger();
+        child<QAction>(*c.app.windows().find<MainWindow>(), "mnuFileExit").trigger();
         QVERIFY(c.app.programEnded());
         QVERIFY(port && !port->isOpen());
         QVERIFY(QFile::exists(c.app.pathInFolder(QStringLiteral("settings.ini"))));

@@ -9,6 +9,9 @@
 #include "app/main/MainWindow.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -34,10 +37,10 @@ class ImportToQueryTest : public QObject {
 
         const QString project = app.pathInFolder(QStringLiteral("sample.acv"));
         app.fileDialogs.choose(project);
-        main.mnuFileNew->trigger();
-        QVERIFY(main.mnuFileDownload->isEnabled());
+        child<QAction>(main, "mnuFileNew").trigger();
+        QVERIFY(child<QMenu>(main, "mnuFileDownload").isEnabled());
 
-        main.mnuDownloadTerramodel->trigger();
+        child<QAction>(main, "mnuDownloadTerramodel").trigger();
         ReportFilePage* browse = app.windows().find<ReportFilePage>();
         QVERIFY(browse && browse->isVisible());
         browse->txtFile->setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
@@ -47,21 +50,22 @@ class ImportToQueryTest : public QObject {
         QVERIFY(app.messages.shown.empty());
         QVERIFY(main.isWorkPanelInFront());
 
-        main.mnuFileSave->trigger();
+        child<QAction>(main, "mnuFileSave").trigger();
         QCOMPARE(readFile(project),
                  readFile(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.acv")));
 
         app.fileDialogs.choose(project);
-        main.mnuFileOpen->trigger();
-        QCOMPARE(QString::fromStdString(main.GridFraTESCalc->table().textMatrix(0, 0)),
+        child<QAction>(main, "mnuFileOpen").trigger();
+        QCOMPARE(QString::fromStdString(
+                     child<FlexGrid>(main, "GridFraTESCalc").table().textMatrix(0, 0)),
                  QStringLiteral("Elevation"));
-        main.txtElevUser->clear();
-        QTest::keyClicks(main.txtElevUser, QStringLiteral("2.25"));
-        QTest::mouseClick(main.cmdGetVolume, Qt::LeftButton);
+        child<QLineEdit>(main, "txtElevUser").clear();
+        QTest::keyClicks(&child<QLineEdit>(main, "txtElevUser"), QStringLiteral("2.25"));
+        QTest::mouseClick(&child<QPushButton>(main, "cmdGetVolume"), Qt::LeftButton);
         QVERIFY(app.messages.shown.empty());
-        QCOMPARE(main.txtVolume->text(), QStringLiteral("58626.450"));
-        QCOMPARE(main.txtVolDisplay->text(), QStringLiteral("58626.450"));
-        QVERIFY(!main.FrameGraphRTLy->isHidden());
+        QCOMPARE(child<QLineEdit>(main, "txtVolume").text(), QStringLiteral("58626.450"));
+        QCOMPARE(child<QLineEdit>(main, "txtVolDisplay").text(), QStringLiteral("58626.450"));
+        QVERIFY(!child<QFrame>(main, "FrameGraphRTLy").isHidden());
     }
 };
 

@@ -10,7 +10,10 @@
 #include "numbers/NumberText.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/FixedGeometry.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -449,13 +452,13 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         app.locale.format = NumberSeparators::point();
         MainWindow& main = app.windows().show<MainWindow>();
-        TextGrid& curve = main.GridFraTESCalc->table();
+        TextGrid& curve = child<FlexGrid>(main, "GridFraTESCalc").table();
         for (int r = 0; r < 6; ++r) {
             curve.addItem("9\t9");
         }
-        main.cmdGetVolume->setEnabled(false);
+        child<QPushButton>(main, "cmdGetVolume").setEnabled(false);
         click(app.windows().show<ReportFilePage>().cmdCancel);
-        main.mnuDownloadTerramodel->trigger();
+        child<QAction>(main, "mnuDownloadTerramodel").trigger();
         ColumnEndsPage& content = loadReport(app,
                                              "Report\r\n"
                                              "1.0  > 2.0        100.24\r\n"
@@ -474,9 +477,9 @@ class ImportWizardTest : public QObject {
         QCOMPARE(app.state().curveChartData.volumes.back(), std::string("150.2"));
         QCOMPARE(app.state().curveChartData.elevations.front(), std::string("1.0"));
         QVERIFY(main.isWorkPanelInFront());
-        QVERIFY(main.cmdGetVolume->isEnabled());
-        QVERIFY(main.txtElevUser->isEnabled());
-        QVERIFY(main.txtVolume->isEnabled());
+        QVERIFY(child<QPushButton>(main, "cmdGetVolume").isEnabled());
+        QVERIFY(child<QLineEdit>(main, "txtElevUser").isEnabled());
+        QVERIFY(child<QLineEdit>(main, "txtVolume").isEnabled());
         for (QWidget* page : {static_cast<QWidget*>(app.windows().find<DepthSlicesPage>()),
                               static_cast<QWidget*>(app.windows().find<ColumnEndsPage>()),
                               static_cast<QWidget*>(app.windows().find<ReportFilePage>())}) {
@@ -495,7 +498,7 @@ class ImportWizardTest : public QObject {
         click(content.cmdNext);
         click(app.windows().find<DepthSlicesPage>()->cmdNext);
         QVERIFY(app.messages.shown.empty());
-        const TextGrid& curve = main.GridFraTESCalc->table();
+        const TextGrid& curve = child<FlexGrid>(main, "GridFraTESCalc").table();
         QCOMPARE(curve.textMatrix(2, 1), std::string("100,2"));
         QCOMPARE(curve.textMatrix(3, 1), std::string("300,7"));
     }
@@ -505,7 +508,7 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         app.locale.format = NumberSeparators::point();
         MainWindow& main = app.windows().show<MainWindow>();
-        TextGrid& curve = main.GridFraTESCalc->table();
+        TextGrid& curve = child<FlexGrid>(main, "GridFraTESCalc").table();
         curve.addItem("5\t50");
         const auto earlier = rowsOf(curve);
         ColumnEndsPage& content = loadReport(app,

@@ -9,10 +9,13 @@
 #include "app/splash/SplashScreen.h"
 #include "support/CurveFixture.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
 #include "ui/OverlayLine.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -31,8 +34,8 @@ class CalibrationTest : public QObject {
     }
 
     static CalibrationPanel& open(MainWindow& main) {
-        QTest::mouseClick(main.ComCalibrate, Qt::LeftButton);
-        return *main.FrameCalibrate;
+        QTest::mouseClick(&child<QPushButton>(main, "ComCalibrate"), Qt::LeftButton);
+        return child<CalibrationPanel>(main, "FrameCalibrate");
     }
 
     // Clicks a bar's arrow: towards larger values (right, down) or smaller ones.
@@ -64,7 +67,8 @@ class CalibrationTest : public QObject {
         PlotRectangle plot;
     };
     static Frame frameOf(MainWindow& main) {
-        return {geometryTwips(*main.ChartFraTESCalc), main.ChartFraTESCalc->plotRectangle()};
+        return {geometryTwips(child<CurveChartView>(main, "ChartFraTESCalc")),
+                child<CurveChartView>(main, "ChartFraTESCalc").plotRectangle()};
     }
 
   private Q_SLOTS:
@@ -73,11 +77,11 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         const Frame f = frameOf(main);
-        QVERIFY(panel.isVisible() && main.UserCtlCalib->isVisible());
+        QVERIFY(panel.isVisible() && child<CalibrationMarker>(main, "UserCtlCalib").isVisible());
         QCOMPARE(geometryTwips(panel).left, f.chart.left + 1500);
         QCOMPARE(geometryTwips(panel).top, f.chart.top + 1500);
-        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + 600.0);
-        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + 600.0);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), f.chart.left + 600.0);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), f.chart.top + 600.0);
         QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("Grid Left"));
         QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("Grid Right"));
         QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
@@ -92,8 +96,9 @@ class CalibrationTest : public QObject {
         CalibrationPanel& panel = open(main);
         const Frame f = frameOf(main);
         QCOMPARE(panel.HScrollCalGridLeft->value(), 120);
-        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.minX + 120);
-        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + 600.0);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
+                 f.chart.left + f.plot.minX + 120);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), f.chart.top + 600.0);
         QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("120"));
         QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
     }
@@ -117,7 +122,8 @@ class CalibrationTest : public QObject {
         step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
         const Frame f = frameOf(main);
         QCOMPARE(panel.HScrollCalGridRight->value(), -60);
-        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.maxX - 60);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
+                 f.chart.left + f.plot.maxX - 60);
         QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("60"));
         QVERIFY(!app.state().calibrationChanged);
         QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
@@ -136,15 +142,17 @@ class CalibrationTest : public QObject {
         QCOMPARE(panel.HScrollCalGridLeft->value(), 60);
         QCOMPARE(panel.VScrollCalGridBottom->value(), -45);
         QTest::mouseClick(panel.ComCalHide, Qt::LeftButton);
-        QVERIFY(!panel.isVisible() && !main.UserCtlCalib->isVisible());
+        QVERIFY(!panel.isVisible() && !child<CalibrationMarker>(main, "UserCtlCalib").isVisible());
         QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("45"));
 
         open(main);
         const Frame f = frameOf(main);
         QCOMPARE(panel.HScrollCalGridLeft->value(), 30);
         QCOMPARE(panel.VScrollCalGridBottom->value(), 0);
-        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.minX + 30);
-        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + f.chart.height - f.plot.minY);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
+                 f.chart.left + f.plot.minX + 30);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
+                 f.chart.top + f.chart.height - f.plot.minY);
         QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("30"));
         QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("0"));
     }
@@ -158,18 +166,21 @@ class CalibrationTest : public QObject {
             return QString::fromStdString(formatShortest(value, app.locale.format));
         };
         QTest::mouseClick(panel.ComCalGraphLeft, Qt::LeftButton);
-        QCOMPARE(main.UserCtlCalib->leftTwips(), double(f.chart.left));
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), double(f.chart.left));
         QCOMPARE(panel.ComCalGraphLeft->text(), QStringLiteral("5640"));
         QTest::mouseClick(panel.ComCalGraphWidth, Qt::LeftButton);
         QCOMPARE(panel.ComCalGraphWidth->text(), shortest(f.chart.width));
-        QCOMPARE(main.UserCtlCalib->leftTwips(), double(f.chart.left));
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), double(f.chart.left));
         QTest::mouseClick(panel.ComCalPlotMaxY, Qt::LeftButton);
-        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
+                 f.chart.top + f.chart.height - f.plot.maxY);
         QCOMPARE(panel.ComCalPlotMaxY->text(), shortest(f.plot.maxY));
         QTest::mouseClick(panel.ComPlotMaxX, Qt::LeftButton);
-        QCOMPARE(main.UserCtlCalib->leftTwips(), f.chart.left + f.plot.maxX);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
+                 f.chart.left + f.plot.maxX);
         QTest::mouseClick(panel.ComCalGridTop, Qt::LeftButton);
-        QCOMPARE(main.UserCtlCalib->topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
+                 f.chart.top + f.chart.height - f.plot.maxY);
         QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("0"));
     }
 
@@ -179,14 +190,15 @@ class CalibrationTest : public QObject {
         CalibrationPanel& panel = open(main);
         step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
         step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
-        const double top = main.UserCtlCalib->topTwips();
+        const double top = child<CalibrationMarker>(main, "UserCtlCalib").topTwips();
         QTest::keyClicks(panel.TextCalTestX, QStringLiteral("500"));
         QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
         const Frame f = frameOf(main);
         const double left = f.chart.left + f.plot.minX + 120;
         const double right = f.chart.left + f.plot.maxX - 60;
-        QVERIFY(std::abs(main.UserCtlCalib->leftTwips() - (left + right) / 2) < 1e-9);
-        QCOMPARE(main.UserCtlCalib->topTwips(), top);
+        QVERIFY(std::abs(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips() -
+                         (left + right) / 2) < 1e-9);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), top);
     }
 
     void testY_withAnUnappliedTopBar_offsetFromStoredScaleFromBars() {
@@ -200,7 +212,8 @@ class CalibrationTest : public QObject {
         const Frame f = frameOf(main);
         const double expected = f.chart.top + (f.chart.height - f.plot.maxY) + 0 +
                                 (f.plot.maxY - f.plot.minY - 150) / 20 * 5;
-        QVERIFY(std::abs(main.UserCtlCalib->topTwips() - expected) < 1e-9);
+        QVERIFY(std::abs(child<CalibrationMarker>(main, "UserCtlCalib").topTwips() - expected) <
+                1e-9);
     }
 
     // With all offsets 0 the tests put the marker where the chart itself draws the value.
@@ -233,10 +246,10 @@ class CalibrationTest : public QObject {
                          QString::fromStdString(testing::localeText(app, elevation.toStdString())));
         QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
         QVERIFY(app.messages.shown.empty());
-        CurveChartView& chart = *main.ChartFraTESCalc;
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         const QPointF point =
             chart.pixelPositionOf(volume.toDouble(), elevation.toDouble()) + chart.pos();
-        const QPoint marker = main.UserCtlCalib->pos();
+        const QPoint marker = child<CalibrationMarker>(main, "UserCtlCalib").pos();
         QVERIFY2(std::abs(marker.x() - point.x()) <= 1.0, "Test X on the drawn volume");
         QVERIFY2(std::abs(marker.y() - point.y()) <= 1.0, "Test Y on the drawn elevation");
     }
@@ -257,8 +270,8 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         MainWindow& main = oneRow ? mainWithCurve(app, {{"0", "0"}}) : mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        const double left = main.UserCtlCalib->leftTwips();
-        const double top = main.UserCtlCalib->topTwips();
+        const double left = child<CalibrationMarker>(main, "UserCtlCalib").leftTwips();
+        const double top = child<CalibrationMarker>(main, "UserCtlCalib").topTwips();
         for (auto [box, button] : {std::pair{panel.TextCalTestX, panel.ComCalTestX},
                                    std::pair{panel.TextCalTestY, panel.ComCalTestY}}) {
             QTest::keyClicks(box, text);
@@ -266,8 +279,8 @@ class CalibrationTest : public QObject {
         }
         QCOMPARE(app.messages.texts(), (QStringList{message, message}));
         QCOMPARE(app.messages.shown.front().icon, MessageIcon::None);
-        QCOMPARE(main.UserCtlCalib->leftTwips(), left);
-        QCOMPARE(main.UserCtlCalib->topTwips(), top);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), left);
+        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), top);
     }
 
     void apply_doesNotMoveTheIndicatorBarsUntilTheNextDraw() {
@@ -275,18 +288,20 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app);
         testing::enterQueried(app, main, "-5", 800);
         QVERIFY(main.DrawLevelIndicator());
-        const QRect before = main.FrameGraphRTLy->geometry();
+        const QRect before = child<QFrame>(main, "FrameGraphRTLy").geometry();
         CalibrationPanel& panel = open(main);
         step(panel.HScrollCalGridLeft, Arrow::Larger, 10);
         QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
-        QCOMPARE(main.FrameGraphRTLy->geometry(), before);
+        QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry(), before);
         QVERIFY(main.DrawLevelIndicator());
-        QCOMPARE(main.FrameGraphRTLy->geometry().left(), before.left() + toPixelsX(main, 150));
+        QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry().left(),
+                 before.left() + toPixelsX(main, 150));
     }
 
     void panelControls_atTheirPlacesWithTheirCaptionsAndRanges() {
         testing::TestApp app;
-        CalibrationPanel& panel = *app.windows().instance<MainWindow>().FrameCalibrate;
+        CalibrationPanel& panel =
+            child<CalibrationPanel>(app.windows().instance<MainWindow>(), "FrameCalibrate");
         struct Control {
             const char* name;
             const char* caption;
@@ -363,14 +378,18 @@ class CalibrationTest : public QObject {
     void stacking_chartPanelMarkerThenBars() {
         testing::TestApp app;
         MainWindow& main = app.windows().instance<MainWindow>();
-        const QObjectList order = main.FrameTES->children();
+        const QObjectList order = child<QFrame>(main, "FrameTES").children();
         const auto at = [&](QObject* o) { return order.indexOf(o); };
-        QVERIFY(at(main.ChartFraTESCalc) < at(main.FrameCalibrate));
-        QVERIFY(at(main.FrameCalibrate) < at(main.UserCtlCalib));
-        QVERIFY(at(main.UserCtlCalib) < at(main.FrameGraphRTLy));
-        QCOMPARE(geometryTwips(*main.UserCtlCalib).width, 375);
-        QCOMPARE(geometryTwips(*main.UserCtlCalib).height, 495);
-        QVERIFY(main.FrameCalibrate->isHidden() && main.UserCtlCalib->isHidden());
+        QVERIFY(at(&child<CurveChartView>(main, "ChartFraTESCalc")) <
+                at(&child<CalibrationPanel>(main, "FrameCalibrate")));
+        QVERIFY(at(&child<CalibrationPanel>(main, "FrameCalibrate")) <
+                at(&child<CalibrationMarker>(main, "UserCtlCalib")));
+        QVERIFY(at(&child<CalibrationMarker>(main, "UserCtlCalib")) <
+                at(&child<QFrame>(main, "FrameGraphRTLy")));
+        QCOMPARE(geometryTwips(child<CalibrationMarker>(main, "UserCtlCalib")).width, 375);
+        QCOMPARE(geometryTwips(child<CalibrationMarker>(main, "UserCtlCalib")).height, 495);
+        QVERIFY(child<CalibrationPanel>(main, "FrameCalibrate").isHidden() &&
+                child<CalibrationMarker>(main, "UserCtlCalib").isHidden());
     }
 
     // Calibrate, Apply, Exit, start again: the offsets are back.
@@ -389,7 +408,7 @@ class CalibrationTest : public QObject {
         step(panel.VScrollCalGridTop, Arrow::Larger, 3);
         step(panel.VScrollCalGridBottom, Arrow::Smaller, 2);
         QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
-        main.mnuFileExit->trigger();
+        child<QAction>(main, "mnuFileExit").trigger();
         testing::flushDeletes();
         QVERIFY(app.programEnded());
         QVERIFY(QFile::exists(app.pathInFolder(QStringLiteral("settings.ini"))));

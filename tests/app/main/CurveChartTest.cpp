@@ -3,8 +3,11 @@
 #include "app/main/MainWindow.h"
 #include "support/CurveFixture.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -31,10 +34,11 @@ class CurveChartTest : public QObject {
         MainWindow& main = showMain(app);
         app.state().elevationUnit = "Feet";
         app.state().volumeUnit = "Acre-ft";
-        ResetStorageCurve(main.GridFraTESCalc->table(), CurveReset::New);
-        RebuildCurveChartData(main.GridFraTESCalc->table(), app.state().curveChartData);
+        ResetStorageCurve(child<FlexGrid>(main, "GridFraTESCalc").table(), CurveReset::New);
+        RebuildCurveChartData(child<FlexGrid>(main, "GridFraTESCalc").table(),
+                              app.state().curveChartData);
         QVERIFY(main.SetUpCurveChart(ChartScale::Fixed));
-        CurveChartView& chart = *main.ChartFraTESCalc;
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         verifyRange(chart, Axis::X, 0, 1000);
         verifyRange(chart, Axis::Y, 0, 1000);
         QCOMPARE(chart.chartData(), (std::vector<ChartPoint>{{0, 0}}));
@@ -47,7 +51,7 @@ class CurveChartTest : public QObject {
         MainWindow& main = showMain(app);
         fillCurve(app, main, {{"100.5", "0"}, {"130", "9000"}, {"90", "-50"}, {"112", "5000"}});
         QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
-        CurveChartView& chart = *main.ChartFraTESCalc;
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         verifyRange(chart, Axis::X, 0, 5000);
         verifyRange(chart, Axis::Y, 100.5, 112);
         QCOMPARE(chart.chartData().size(), std::size_t{4});
@@ -87,7 +91,7 @@ class CurveChartTest : public QObject {
         QFETCH(QString, kind);
         testing::TestApp app;
         MainWindow& main = showMain(app);
-        CurveChartView& chart = *main.ChartFraTESCalc;
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         if (kind == QLatin1String("one")) {
             fillCurve(app, main, {{"5", "300"}});
             QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
@@ -113,7 +117,7 @@ class CurveChartTest : public QObject {
         MainWindow& main = showMain(app);
         fillCurve(app, main, {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}});
         QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
-        CurveChartView& chart = *main.ChartFraTESCalc;
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         const auto check = [&](PlotRectangle& plot) {
             plot = chart.plotRectangle();
             const QPointF lowerLeft = chart.pixelPositionOf(0, -20);
@@ -148,7 +152,7 @@ class CurveChartTest : public QObject {
         }
         fillCurve(app, main, rows);
         QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
-        CurveChartView& chart = *main.ChartFraTESCalc;
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         QCOMPARE(chart.chartData().size(), rows.size());
         QVERIFY(chart.drawnPointCount() < 4 * (chart.width() + 2));
         verifyRange(chart, Axis::X, 0, 20000);

@@ -3,8 +3,11 @@
 #include "app/main/MainWindow.h"
 #include "support/CurveFixture.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -49,19 +52,21 @@ class LevelIndicatorTest : public QObject {
                                        level.toStdString(), volume);
             QVERIFY(main.DrawLevelIndicator());
 
-            const TwipsRect chart = geometryTwips(*main.ChartFraTESCalc);
-            const PlotRectangle plot = main.ChartFraTESCalc->plotRectangle();
+            const TwipsRect chart = geometryTwips(child<CurveChartView>(main, "ChartFraTESCalc"));
+            const PlotRectangle plot =
+                child<CurveChartView>(main, "ChartFraTESCalc").plotRectangle();
             const double gridLeft = chart.left + plot.minX + offsets.gridLeft;
             const double gridRight = chart.left + plot.maxX - offsets.gridRight;
             const double gridTop = chart.top + chart.height - plot.maxY + offsets.gridTop;
             const double gridBottom = chart.top + chart.height - plot.minY - offsets.gridBottom;
-            const TwipsRect h = geometryTwips(*main.FrameGraphRTLy);
-            const TwipsRect v = geometryTwips(*main.FrameGraphRTLx);
+            const TwipsRect h = geometryTwips(child<QFrame>(main, "FrameGraphRTLy"));
+            const TwipsRect v = geometryTwips(child<QFrame>(main, "FrameGraphRTLx"));
             // Placed in whole pixels: 15 twips, and up to a pixel for the rounded ends.
             const auto near = [](double actual, double expected) {
                 return std::abs(actual - expected) <= 16;
             };
-            QVERIFY(main.FrameGraphRTLy->isVisible() && main.FrameGraphRTLx->isVisible());
+            QVERIFY(child<QFrame>(main, "FrameGraphRTLy").isVisible() &&
+                    child<QFrame>(main, "FrameGraphRTLx").isVisible());
             QVERIFY(near(h.left, gridLeft));
             QVERIFY(near(h.top, gridTop + down * (gridBottom - gridTop)));
             QVERIFY(near(h.width, along * (gridRight - gridLeft)));
@@ -70,9 +75,10 @@ class LevelIndicatorTest : public QObject {
             QCOMPARE(v.top, h.top);
             QVERIFY(near(v.width, 30));
             QVERIFY(near(v.top + v.height, gridBottom));
-            QCOMPARE(main.txtElevDisplay->text(),
+            QCOMPARE(child<QLineEdit>(main, "txtElevDisplay").text(),
                      QString::fromStdString(testing::localeText(app, display.toStdString())));
-            QCOMPARE(main.txtVolDisplay->text(), main.txtVolume->text());
+            QCOMPARE(child<QLineEdit>(main, "txtVolDisplay").text(),
+                     child<QLineEdit>(main, "txtVolume").text());
         }
     }
 
@@ -99,15 +105,15 @@ class LevelIndicatorTest : public QObject {
         MainWindow& main = queried(app, rows, level.toStdString(), volume);
         main.resize(1200, 900);
         QVERIFY(main.DrawLevelIndicator());
-        CurveChartView& chart = *main.ChartFraTESCalc;
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         const QPoint origin = chart.pos();
         const QPointF point = chart.pixelPositionOf(volume, level.toDouble()) + origin;
         const QPointF axisCorner =
             chart.pixelPositionOf(chart.axisMinimum(CurveChartView::Axis::X),
                                   chart.axisMinimum(CurveChartView::Axis::Y)) +
             origin;
-        const QRect h = main.FrameGraphRTLy->geometry();
-        const QRect v = main.FrameGraphRTLx->geometry();
+        const QRect h = child<QFrame>(main, "FrameGraphRTLy").geometry();
+        const QRect v = child<QFrame>(main, "FrameGraphRTLx").geometry();
         const auto within = [](double a, double b) { return std::abs(a - b) <= 1.0; };
         QVERIFY2(within(h.left(), axisCorner.x()), "horizontal bar starts on the Y axis");
         QVERIFY2(within(h.left() + h.width(), point.x()), "horizontal bar ends on the curve");
@@ -120,19 +126,20 @@ class LevelIndicatorTest : public QObject {
         testing::TestApp app;
         MainWindow& main = queried(app, {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}}, "-5", 800.0);
         main.resize(1100, 800);
-        QVERIFY(main.FrameGraphRTLy->isHidden());
+        QVERIFY(child<QFrame>(main, "FrameGraphRTLy").isHidden());
         QVERIFY(main.DrawLevelIndicator());
-        const QRect before = main.FrameGraphRTLy->geometry();
+        const QRect before = child<QFrame>(main, "FrameGraphRTLy").geometry();
         main.resize(1300, 950);
-        const QRect after = main.FrameGraphRTLy->geometry();
+        const QRect after = child<QFrame>(main, "FrameGraphRTLy").geometry();
         QVERIFY(after.width() > before.width() + 100);
         QVERIFY(after.top() > before.top() + 20);
-        QCOMPARE(main.FrameGraphRTLx->geometry().left(), after.left() + after.width());
+        QCOMPARE(child<QFrame>(main, "FrameGraphRTLx").geometry().left(),
+                 after.left() + after.width());
 
         // An edited level box that is no number ends the redraw silently; the bars stay.
-        main.txtElevUser->setText(QStringLiteral("abc"));
+        child<QLineEdit>(main, "txtElevUser").setText(QStringLiteral("abc"));
         main.resize(1250, 900);
-        QCOMPARE(main.FrameGraphRTLy->geometry(), after);
+        QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry(), after);
         QVERIFY(app.messages.shown.empty());
     }
 
@@ -140,18 +147,18 @@ class LevelIndicatorTest : public QObject {
         testing::TestApp app;
         MainWindow& main = queried(app, {{"5", "300"}}, "5", 300.0);
         QVERIFY(main.DrawLevelIndicator());
-        QVERIFY(main.FrameGraphRTLy->isHidden());
-        QVERIFY(main.FrameGraphRTLx->isHidden());
-        QCOMPARE(main.txtElevDisplay->text(),
+        QVERIFY(child<QFrame>(main, "FrameGraphRTLy").isHidden());
+        QVERIFY(child<QFrame>(main, "FrameGraphRTLx").isHidden());
+        QCOMPARE(child<QLineEdit>(main, "txtElevDisplay").text(),
                  QString::fromStdString(testing::localeText(app, "5.000")));
     }
 
     void barsLieAboveEveryOtherControlOfTheWorkPanel() {
         testing::TestApp app;
         MainWindow& main = app.windows().instance<MainWindow>();
-        const QObjectList children = main.FrameTES->children();
-        QCOMPARE(children.at(children.size() - 2), main.FrameGraphRTLy);
-        QCOMPARE(children.last(), main.FrameGraphRTLx);
+        const QObjectList children = child<QFrame>(main, "FrameTES").children();
+        QCOMPARE(children.at(children.size() - 2), &child<QFrame>(main, "FrameGraphRTLy"));
+        QCOMPARE(children.last(), &child<QFrame>(main, "FrameGraphRTLx"));
     }
 };
 

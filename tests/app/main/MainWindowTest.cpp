@@ -2,8 +2,11 @@
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -14,29 +17,39 @@ class MainWindowTest : public QObject {
         testing::TestApp app;
         auto& main = app.windows().show<MainWindow>();
         QCOMPARE(main.windowTitle(), QStringLiteral("Tavmeli v:1.1.10"));
-        QVERIFY(!main.mnuFileSave->isEnabled());
-        QVERIFY(!main.mnuFileSaveAs->isEnabled());
-        QVERIFY(!main.mnuFileDownload->isEnabled());
-        for (QAction* item : {main.mnuFileNew, main.mnuFileOpen, main.mnuFileUnits,
-                              main.mnuFileRDProp, main.mnuFileExit, main.mnuTideGaugeProp,
-                              main.mnuTideGaugeValeport780, main.mnuAbout}) {
+        QVERIFY(!child<QAction>(main, "mnuFileSave").isEnabled());
+        QVERIFY(!child<QAction>(main, "mnuFileSaveAs").isEnabled());
+        QVERIFY(!child<QMenu>(main, "mnuFileDownload").isEnabled());
+        for (QAction* item :
+             {&child<QAction>(main, "mnuFileNew"), &child<QAction>(main, "mnuFileOpen"),
+              &child<QAction>(main, "mnuFileUnits"), &child<QAction>(main, "mnuFileRDProp"),
+              &child<QAction>(main, "mnuFileExit"), &child<QAction>(main, "mnuTideGaugeProp"),
+              &child<QAction>(main, "mnuTideGaugeValeport780"),
+              &child<QAction>(main, "mnuAbout")}) {
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
         }
         QVERIFY(!main.isWorkPanelInFront());
-        QVERIFY2(!main.FrameTES->isEnabled(), "the covered work panel takes no input");
-        QVERIFY(main.cmdGetVolume->isEnabledTo(main.FrameTES) &&
-                main.txtElevUser->isEnabledTo(main.FrameTES));
-        QVERIFY(main.txtVolume->isEnabledTo(main.FrameTES) && main.txtVolume->isHidden());
-        QCOMPARE(main.lblDispElevUnit->text(), QStringLiteral("Meters"));
-        QCOMPARE(main.lblDispVolUnit->text(), QStringLiteral("Cu. Meter"));
-        QCOMPARE(main.cboYear->currentText(), QStringLiteral("2011"));
-        QCOMPARE(main.cboMonth->currentText(), QStringLiteral("05"));
-        QCOMPARE(main.cboDate->currentText(), QStringLiteral("21"));
-        QCOMPARE(main.cboYear->itemText(0), QStringLiteral("2000"));
-        QCOMPARE(main.cboYear->itemText(main.cboYear->count() - 1), QStringLiteral("2020"));
-        QVERIFY(main.txtHour->text().isEmpty() && main.txtMinute->text().isEmpty());
+        QVERIFY2(!child<QFrame>(main, "FrameTES").isEnabled(),
+                 "the covered work panel takes no input");
+        QVERIFY(
+            child<QPushButton>(main, "cmdGetVolume")
+                .isEnabledTo(&child<QFrame>(main, "FrameTES")) &&
+            child<QLineEdit>(main, "txtElevUser").isEnabledTo(&child<QFrame>(main, "FrameTES")));
+        QVERIFY(child<QLineEdit>(main, "txtVolume").isEnabledTo(&child<QFrame>(main, "FrameTES")) &&
+                child<QLineEdit>(main, "txtVolume").isHidden());
+        QCOMPARE(child<QLabel>(main, "lblDispElevUnit").text(), QStringLiteral("Meters"));
+        QCOMPARE(child<QLabel>(main, "lblDispVolUnit").text(), QStringLiteral("Cu. Meter"));
+        QCOMPARE(child<QComboBox>(main, "cboYear").currentText(), QStringLiteral("2011"));
+        QCOMPARE(child<QComboBox>(main, "cboMonth").currentText(), QStringLiteral("05"));
+        QCOMPARE(child<QComboBox>(main, "cboDate").currentText(), QStringLiteral("21"));
+        QCOMPARE(child<QComboBox>(main, "cboYear").itemText(0), QStringLiteral("2000"));
+        QCOMPARE(child<QComboBox>(main, "cboYear")
+                     .itemText(child<QComboBox>(main, "cboYear").count() - 1),
+                 QStringLiteral("2020"));
+        QVERIFY(child<QLineEdit>(main, "txtHour").text().isEmpty() &&
+                child<QLineEdit>(main, "txtMinute").text().isEmpty());
 
-        const TextGrid& table = main.GridFraTESCalc->table();
+        const TextGrid& table = child<FlexGrid>(main, "GridFraTESCalc").table();
         QCOMPARE(table.rows(), 2);
         QCOMPARE(QString::fromStdString(table.textMatrix(0, 1)),
                  QStringLiteral("Cumulative Volume"));
@@ -54,13 +67,13 @@ class MainWindowTest : public QObject {
                     toPixelsY(main, 11520) - border.height());
         const auto x = [&](int twips) { return toPixelsX(main, twips); };
         const auto y = [&](int twips) { return toPixelsY(main, twips); };
-        QTRY_COMPARE(main.ChartFraTESCalc->width(), x(9350));
-        QCOMPARE(main.ChartFraTESCalc->height(), y(7800));
-        QCOMPARE(main.FrameTES->size(), QSize(x(15240), y(10800)));
+        QTRY_COMPARE(child<CurveChartView>(main, "ChartFraTESCalc").width(), x(9350));
+        QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").height(), y(7800));
+        QCOMPARE(child<QFrame>(main, "FrameTES").size(), QSize(x(15240), y(10800)));
         QCOMPARE(main.Frame1->size(), QSize(x(15240), y(10800)));
-        QCOMPARE(main.FrameTESInterpolate->width(), x(14870));
-        QCOMPARE(main.FrameTESInterpolate->y(), y(8160));
-        QCOMPARE(main.GridFraTESCalc->size(), QSize(x(5415), y(7695)));
+        QCOMPARE(child<QFrame>(main, "FrameTESInterpolate").width(), x(14870));
+        QCOMPARE(child<QFrame>(main, "FrameTESInterpolate").y(), y(8160));
+        QCOMPARE(child<FlexGrid>(main, "GridFraTESCalc").size(), QSize(x(5415), y(7695)));
 
         main.resize(toPixelsX(main, 9000), toPixelsY(main, 6000));
         QTRY_COMPARE(main.frameGeometry().width(), toPixelsX(main, 15000));
@@ -71,7 +84,7 @@ class MainWindowTest : public QObject {
         testing::TestApp app;
         auto& main = app.windows().show<MainWindow>();
         const auto loaded = app.windows().openInOrder().size();
-        main.mnuTideGaugeProp->trigger();
+        child<QAction>(main, "mnuTideGaugeProp").trigger();
         QCOMPARE(app.windows().openInOrder().size(), loaded);
         QVERIFY(app.messages.shown.empty());
     }

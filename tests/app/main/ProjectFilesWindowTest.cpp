@@ -6,6 +6,9 @@
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -24,7 +27,7 @@ QByteArray readFile(const QString& path) {
 }
 
 Rows rowsOf(MainWindow& window) {
-    const TextGrid& table = window.GridFraTESCalc->table();
+    const TextGrid& table = child<FlexGrid>(window, "GridFraTESCalc").table();
     Rows rows;
     for (int r = 1; r < table.rows(); ++r) {
         rows.append({QString::fromStdString(table.textMatrix(r, 0)),
@@ -34,7 +37,7 @@ Rows rowsOf(MainWindow& window) {
 }
 
 QStringList headersOf(MainWindow& window) {
-    const TextGrid& table = window.GridFraTESCalc->table();
+    const TextGrid& table = child<FlexGrid>(window, "GridFraTESCalc").table();
     return {QString::fromStdString(table.textMatrix(0, 0)),
             QString::fromStdString(table.textMatrix(0, 1))};
 }
@@ -51,9 +54,12 @@ bool ownEnabled(const QWidget* control) {
 }
 
 CommandStates statesOf(MainWindow& w) {
-    return {w.mnuFileSave->isEnabled(),     w.mnuFileSaveAs->isEnabled(),
-            w.mnuFileDownload->isEnabled(), ownEnabled(w.cmdGetVolume),
-            ownEnabled(w.txtElevUser),      ownEnabled(w.txtVolume),
+    return {child<QAction>(w, "mnuFileSave").isEnabled(),
+            child<QAction>(w, "mnuFileSaveAs").isEnabled(),
+            child<QMenu>(w, "mnuFileDownload").isEnabled(),
+            ownEnabled(&child<QPushButton>(w, "cmdGetVolume")),
+            ownEnabled(&child<QLineEdit>(w, "txtElevUser")),
+            ownEnabled(&child<QLineEdit>(w, "txtVolume")),
             w.isWorkPanelInFront()};
 }
 
@@ -67,7 +73,7 @@ class ProjectFilesWindowTest : public QObject {
         const QString path = app.pathInFolder(QStringLiteral("curve.acv"));
         writeFile(path, bytes);
         app.fileDialogs.choose(path);
-        window.mnuFileOpen->trigger();
+        child<QAction>(window, "mnuFileOpen").trigger();
     }
 
   private Q_SLOTS:
@@ -79,7 +85,7 @@ class ProjectFilesWindowTest : public QObject {
         MainWindow& window = app.windows().show<MainWindow>();
         const QString path = app.pathInFolder(QStringLiteral("project.acv"));
         app.fileDialogs.choose(path);
-        window.mnuFileNew->trigger();
+        child<QAction>(window, "mnuFileNew").trigger();
 
         QCOMPARE(app.fileDialogs.requests.size(), std::size_t{1});
         const FileDialogRequest& cdlNew = app.fileDialogs.requests[0];
@@ -96,7 +102,7 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(app.state().curveChartData.elevations, std::vector<std::string>{"0"});
         QVERIFY((statesOf(window) == CommandStates{true, true, true, false, false, false, true}));
 
-        window.mnuFileSave->trigger();
+        child<QAction>(window, "mnuFileSave").trigger();
         QCOMPARE(readFile(path), QByteArray("0,0,\r\n"));
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
         QVERIFY(app.messages.shown.empty());
@@ -106,20 +112,20 @@ class ProjectFilesWindowTest : public QObject {
         auto& app = *m_app;
         MainWindow& window = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("first.acv")));
-        window.mnuFileNew->trigger();
+        child<QAction>(window, "mnuFileNew").trigger();
         open(app, window, "1,2,\r\n3,4,\r\n");
         const CommandStates before = statesOf(window);
         QVERIFY(before.workPanel);
 
         app.fileDialogs.cancel();
-        window.mnuFileNew->trigger();
+        child<QAction>(window, "mnuFileNew").trigger();
         app.fileDialogs.fail();
-        window.mnuFileNew->trigger();
+        child<QAction>(window, "mnuFileNew").trigger();
 
         CommandStates covered = before;
         covered.workPanel = false;
         QVERIFY(statesOf(window) == covered);
-        QVERIFY(!window.FrameTES->isEnabled());
+        QVERIFY(!child<QFrame>(window, "FrameTES").isEnabled());
         QCOMPARE(rowsOf(window), (Rows{{"1", "2"}, {"3", "4"}}));
         QCOMPARE(app.state().curveChartData.size(), std::size_t{2});
         QCOMPARE(window.projectFileName(), app.pathInFolder(QStringLiteral("first.acv")));
@@ -130,7 +136,7 @@ class ProjectFilesWindowTest : public QObject {
         app.locale.format = NumberSeparators::point();
         MainWindow& window = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
-        window.mnuFileNew->trigger();
+        child<QAction>(window, "mnuFileNew").trigger();
         open(app, window, "12.5,100,\r\n13,200\r\n14,300,extra,\r\n");
 
         const FileDialogRequest& cdlOpen = app.fileDialogs.requests.back();
@@ -155,8 +161,8 @@ class ProjectFilesWindowTest : public QObject {
                  app.pathInFolder(QStringLiteral("Accumulated Volume")));
 
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("again.acv")));
-        window.mnuFileNew->trigger();
-        QVERIFY(window.mnuFileSave->isEnabled());
+        child<QAction>(window, "mnuFileNew").trigger();
+        QVERIFY(child<QAction>(window, "mnuFileSave").isEnabled());
     }
 
     void failedOpenKeepsTheRowsReadSoFarAndNothingElse_data() {
@@ -199,7 +205,7 @@ class ProjectFilesWindowTest : public QObject {
         auto& app = *m_app;
         MainWindow& window = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("gone.acv")));
-        window.mnuFileOpen->trigger();
+        child<QAction>(window, "mnuFileOpen").trigger();
         QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
     }
 
@@ -210,7 +216,7 @@ class ProjectFilesWindowTest : public QObject {
         const CommandStates before = statesOf(window);
         for (int i = 0; i < 2; ++i) {
             i == 0 ? app.fileDialogs.cancel() : app.fileDialogs.fail();
-            window.mnuFileOpen->trigger();
+            child<QAction>(window, "mnuFileOpen").trigger();
         }
         QVERIFY(statesOf(window) == before);
         QCOMPARE(rowsOf(window), (Rows{{"1", "2"}}));
@@ -223,9 +229,9 @@ class ProjectFilesWindowTest : public QObject {
         MainWindow& window = app.windows().show<MainWindow>();
         const QString projectPath = app.pathInFolder(QStringLiteral("project.acv"));
         app.fileDialogs.choose(projectPath);
-        window.mnuFileNew->trigger();
+        child<QAction>(window, "mnuFileNew").trigger();
         // As an import in a decimal-comma locale leaves the table.
-        TextGrid& table = window.GridFraTESCalc->table();
+        TextGrid& table = child<FlexGrid>(window, "GridFraTESCalc").table();
         table.setTextMatrix(0, 0, "Water Depth");
         table.setTextMatrix(0, 1, "Cummulative Volume");
         table.setTextMatrix(1, 1, "0,000");
@@ -235,7 +241,7 @@ class ProjectFilesWindowTest : public QObject {
 
         const QString copyPath = app.pathInFolder(QStringLiteral("copy.acv"));
         app.fileDialogs.choose(copyPath);
-        window.mnuFileSaveAs->trigger();
+        child<QAction>(window, "mnuFileSaveAs").trigger();
         const FileDialogRequest& cdlSave = app.fileDialogs.requests.back();
         QCOMPARE(cdlSave.kind, FileDialogKind::Save);
         QCOMPARE(cdlSave.title, QStringLiteral("Save File As"));
@@ -249,7 +255,7 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY(!QFile::exists(projectPath));
 
         app.fileDialogs.choose(copyPath);
-        window.mnuFileOpen->trigger();
+        child<QAction>(window, "mnuFileOpen").trigger();
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(rowsOf(window), saved);
         QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));
@@ -261,7 +267,7 @@ class ProjectFilesWindowTest : public QObject {
         open(app, window, "1,2,\r\n");
         app.pointer.history.clear();
         app.fileDialogs.cancel();
-        window.mnuFileSaveAs->trigger();
+        child<QAction>(window, "mnuFileSaveAs").trigger();
         QCOMPARE(app.pointer.history,
                  (std::vector{MousePointerShape::Hourglass, MousePointerShape::Normal}));
         QVERIFY(app.messages.shown.empty());
@@ -282,7 +288,7 @@ class ProjectFilesWindowTest : public QObject {
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         app.fileDialogs.choose(oldPath);
-        window.mnuFileSaveAs->trigger();
+        child<QAction>(window, "mnuFileSaveAs").trigger();
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, previousHandler);
         QCOMPARE(readFile(oldPath), QByteArray("5,6,\r\n"));
@@ -290,9 +296,9 @@ class ProjectFilesWindowTest : public QObject {
         // A folder in the file's place, and a dialog that fails.
         QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("taken.acv")));
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("taken.acv")));
-        window.mnuFileSaveAs->trigger();
+        child<QAction>(window, "mnuFileSaveAs").trigger();
         app.fileDialogs.fail();
-        window.mnuFileSaveAs->trigger();
+        child<QAction>(window, "mnuFileSaveAs").trigger();
 
         QCOMPARE(app.messages.texts(), QStringList(3, QStringLiteral("Error saving data ")));
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
@@ -305,9 +311,9 @@ class ProjectFilesWindowTest : public QObject {
         MainWindow& window = app.windows().show<MainWindow>();
         QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("work")));
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("work/project.acv")));
-        window.mnuFileNew->trigger();
+        child<QAction>(window, "mnuFileNew").trigger();
         QVERIFY(QDir(app.pathInFolder(QStringLiteral("work"))).removeRecursively());
-        window.mnuFileSave->trigger();
+        child<QAction>(window, "mnuFileSave").trigger();
         QCOMPARE(app.messages.texts(), QStringList{"Error saving data "});
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
     }

@@ -3,6 +3,9 @@
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -20,24 +23,24 @@ class VolumeQueryWindowTest : public QObject {
         }
         file.close();
         m_app->fileDialogs.choose(path);
-        window.mnuFileOpen->trigger();
+        child<QAction>(window, "mnuFileOpen").trigger();
         return window;
     }
 
     // Types the level and presses Get Volume, or Enter in the level box.
     static void ask(MainWindow& window, const QString& level, bool byEnter = false) {
-        window.txtElevUser->clear();
-        QTest::keyClicks(window.txtElevUser, level);
+        child<QLineEdit>(window, "txtElevUser").clear();
+        QTest::keyClicks(&child<QLineEdit>(window, "txtElevUser"), level);
         if (byEnter) {
-            QTest::keyClick(window.txtElevUser, Qt::Key_Return);
+            QTest::keyClick(&child<QLineEdit>(window, "txtElevUser"), Qt::Key_Return);
         } else {
-            QTest::mouseClick(window.cmdGetVolume, Qt::LeftButton);
+            QTest::mouseClick(&child<QPushButton>(window, "cmdGetVolume"), Qt::LeftButton);
         }
     }
 
     static void showBars(MainWindow& window) {
-        window.FrameGraphRTLx->show();
-        window.FrameGraphRTLy->show();
+        child<QFrame>(window, "FrameGraphRTLx").show();
+        child<QFrame>(window, "FrameGraphRTLy").show();
     }
 
     static constexpr const char* kCurve = "10,0,\r\n20,100,\r\n30,300,\r\n";
@@ -69,9 +72,9 @@ class VolumeQueryWindowTest : public QObject {
             windowWithCurve(kCurve, comma ? NumberSeparators::comma() : NumberSeparators::point());
         for (bool byEnter : {false, true}) {
             ask(window, level, byEnter);
-            QCOMPARE(window.txtVolume->text(), volume);
-            QVERIFY(!window.txtVolume->isVisible());
-            window.txtVolume->clear();
+            QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), volume);
+            QVERIFY(!child<QLineEdit>(window, "txtVolume").isVisible());
+            child<QLineEdit>(window, "txtVolume").clear();
         }
         QVERIFY(m_app->messages.shown.empty());
     }
@@ -103,15 +106,15 @@ class VolumeQueryWindowTest : public QObject {
         QVERIFY(m_app->messages.shown.empty());
         for (bool byEnter : {false, true}) {
             m_app->messages.shown.clear();
-            window.txtVolume->setText(QStringLiteral("earlier"));
+            child<QLineEdit>(window, "txtVolume").setText(QStringLiteral("earlier"));
             showBars(window);
             ask(window, level, byEnter);
             QCOMPARE(m_app->messages.texts(), QStringList{message});
             QCOMPARE(m_app->messages.shown[0].icon, MessageIcon::Exclamation);
             QCOMPARE(m_app->messages.shown[0].buttons, MessageButtons::Ok);
-            QCOMPARE(window.txtVolume->text(), QString());
-            QVERIFY(window.FrameGraphRTLx->isHidden());
-            QVERIFY(window.FrameGraphRTLy->isHidden());
+            QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QString());
+            QVERIFY(child<QFrame>(window, "FrameGraphRTLx").isHidden());
+            QVERIFY(child<QFrame>(window, "FrameGraphRTLy").isHidden());
         }
     }
 
@@ -119,22 +122,24 @@ class VolumeQueryWindowTest : public QObject {
         MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
         window.showNormal();
         ask(window, QStringLiteral("25"));
-        QVERIFY(!window.FrameGraphRTLx->isHidden() && !window.FrameGraphRTLy->isHidden());
-        QCOMPARE(window.txtElevDisplay->text(), QStringLiteral("25.000"));
-        QCOMPARE(window.txtVolDisplay->text(), QStringLiteral("200.000"));
+        QVERIFY(!child<QFrame>(window, "FrameGraphRTLx").isHidden() &&
+                !child<QFrame>(window, "FrameGraphRTLy").isHidden());
+        QCOMPARE(child<QLineEdit>(window, "txtElevDisplay").text(), QStringLiteral("25.000"));
+        QCOMPARE(child<QLineEdit>(window, "txtVolDisplay").text(), QStringLiteral("200.000"));
         ask(window, QStringLiteral("9.99"));
-        QVERIFY(window.FrameGraphRTLx->isHidden() && window.FrameGraphRTLy->isHidden());
+        QVERIFY(child<QFrame>(window, "FrameGraphRTLx").isHidden() &&
+                child<QFrame>(window, "FrameGraphRTLy").isHidden());
     }
 
     void aTableLeftEmptyByAFailedOpenIsReported() {
         MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
-        QVERIFY(window.cmdGetVolume->isEnabled());
+        QVERIFY(child<QPushButton>(window, "cmdGetVolume").isEnabled());
         m_app->fileDialogs.choose(m_app->pathInFolder(QStringLiteral("missing.acv")));
-        window.mnuFileOpen->trigger();
+        child<QAction>(window, "mnuFileOpen").trigger();
         m_app->messages.shown.clear();
         ask(window, QStringLiteral("15"));
         QCOMPARE(m_app->messages.texts(), QStringList{"The curve table holds no data!"});
-        QCOMPARE(window.txtVolume->text(), QString());
+        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QString());
     }
 
     void aPartlyReadFileIsQueriedOnTheRowsItLeft() {
@@ -145,14 +150,14 @@ class VolumeQueryWindowTest : public QObject {
         file.write("1,2,\r\n3,4,\r\n\r\n");
         file.close();
         m_app->fileDialogs.choose(path);
-        window.mnuFileOpen->trigger();
+        child<QAction>(window, "mnuFileOpen").trigger();
         QCOMPARE(m_app->messages.texts(), QStringList{"There is an error opening the file"});
         m_app->messages.shown.clear();
         // The top of the table, not of the curve that was open before, answers a level at it.
         ask(window, QStringLiteral("3"));
-        QCOMPARE(window.txtVolume->text(), QStringLiteral("4.000"));
+        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QStringLiteral("4.000"));
         ask(window, QStringLiteral("2"));
-        QCOMPARE(window.txtVolume->text(), QStringLiteral("3.000"));
+        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QStringLiteral("3.000"));
         QVERIFY(m_app->messages.shown.empty());
     }
 
