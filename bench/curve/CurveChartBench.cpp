@@ -42,7 +42,7 @@ void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
 
     for (auto _ : state) {
-        if (!main.SetUpCurveChart(ChartScale::FromData)) {
+        if (!main.setUpChart(ChartScale::FromData)) {
             state.SkipWithError("set-up failed");
             break;
         }

@@ -79,7 +79,7 @@ void BM_FileOpenCommand(benchmark::State& state) {
     MainWindow& window = app.windows().show<MainWindow>();
     for (auto _ : state) {
         app.fileDialogs.choose(path);
-        window.mnuFileOpen_Click();
+        window.openProject();
         child<FlexGrid>(window, "GridFraTESCalc").refreshNow();
         QCoreApplication::processEvents();
         if (!app.messages.shown.empty() ||
@@ -105,11 +105,11 @@ void BM_GetVolumeAfterOpen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         app.fileDialogs.choose(path);
-        window.mnuFileOpen_Click();
+        window.openProject();
         state.ResumeTiming();
         for (const QString& level : levels) {
             child<QLineEdit>(window, "txtElevUser").setText(level);
-            window.cmdGetVolume_Click();
+            window.queryVolume();
         }
         if (!app.messages.shown.empty() || child<QLineEdit>(window, "txtVolume").text().isEmpty()) {
             state.SkipWithError("a query failed");

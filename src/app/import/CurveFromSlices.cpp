@@ -19,7 +19,7 @@ void hidePage(WindowRegistry& forms) {
 
 }  // namespace
 
-bool BuildCurveFromSlices(Application& context) {
+bool showCurveFromSlices(Application& context) {
     WindowRegistry& forms = context.windows();
     ProgramState& state = context.state();
     MainWindow& main = forms.instance<MainWindow>();
@@ -36,10 +36,10 @@ bool BuildCurveFromSlices(Application& context) {
     if (!RebuildCurveChartData(grid, state.curveChartData)) {
         return false;
     }
-    if (!main.SetUpCurveChart(ChartScale::FromData)) {
+    if (!main.setUpChart(ChartScale::FromData)) {
         return false;
     }
-    main.bringWorkPanelToFront();
+    main.showWorkPanel();
     forms.show<MainWindow>();
     main.cmdGetVolume->setEnabled(true);
     main.txtElevUser->setEnabled(true);

@@ -9,6 +9,6 @@ class Application;
 // the volume query enabled and hides the three wizard pages. False at the first step that fails;
 // the steps before it stay done, except that slices which give no curve leave the main grid as it
 // was.
-bool BuildCurveFromSlices(Application& context);
+bool showCurveFromSlices(Application& context);
 
 }  // namespace tavmeli

@@ -72,7 +72,7 @@ void DepthSlicesPage::cmdBack_Click() {
 }
 
 void DepthSlicesPage::cmdNext_Click() {
-    if (!BuildCurveFromSlices(m_app)) {
+    if (!showCurveFromSlices(m_app)) {
         m_app.message(QStringLiteral("No valid data in Grid!"));
     }
 }

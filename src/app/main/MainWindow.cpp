@@ -139,20 +139,20 @@ void MainWindow::connectCommands() {
     const auto onTriggered = [this](QAction* action, void (MainWindow::*handler)()) {
         connect(action, &QAction::triggered, this, handler);
     };
-    onTriggered(mnuFileNew, &MainWindow::mnuFileNew_Click);
-    onTriggered(mnuFileOpen, &MainWindow::mnuFileOpen_Click);
-    onTriggered(mnuFileSave, &MainWindow::mnuFileSave_Click);
-    onTriggered(mnuFileSaveAs, &MainWindow::mnuFileSaveAs_Click);
-    onTriggered(mnuDownloadTerramodel, &MainWindow::mnuDownloadTerramodel_Click);
-    onTriggered(mnuFileUnits, &MainWindow::mnuFileUnits_Click);
-    onTriggered(mnuFileRDProp, &MainWindow::mnuFileRDProp_Click);
-    onTriggered(mnuFileExit, &MainWindow::mnuFileExit_Click);
-    onTriggered(mnuTideGaugeValeport780, &MainWindow::mnuTideGaugeValeport780_Click);
-    onTriggered(mnuAbout, &MainWindow::mnuAbout_Click);
+    onTriggered(mnuFileNew, &MainWindow::newProject);
+    onTriggered(mnuFileOpen, &MainWindow::openProject);
+    onTriggered(mnuFileSave, &MainWindow::saveProject);
+    onTriggered(mnuFileSaveAs, &MainWindow::saveProjectAs);
+    onTriggered(mnuDownloadTerramodel, &MainWindow::openReportImport);
+    onTriggered(mnuFileUnits, &MainWindow::openUnitsDialog);
+    onTriggered(mnuFileRDProp, &MainWindow::openReducedDepthDialog);
+    onTriggered(mnuFileExit, &MainWindow::exitProgram);
+    onTriggered(mnuTideGaugeValeport780, &MainWindow::openGaugeCapture);
+    onTriggered(mnuAbout, &MainWindow::openAboutDialog);
     // "Tide gauge properties" has no action.
-    connect(cmdGetVolume, &QPushButton::clicked, this, &MainWindow::cmdGetVolume_Click);
-    connect(txtElevUser, &QLineEdit::returnPressed, this, &MainWindow::cmdGetVolume_Click);
-    connect(ComCalibrate, &QPushButton::clicked, this, &MainWindow::ComCalibrate_Click);
+    connect(cmdGetVolume, &QPushButton::clicked, this, &MainWindow::queryVolume);
+    connect(txtElevUser, &QLineEdit::returnPressed, this, &MainWindow::queryVolume);
+    connect(ComCalibrate, &QPushButton::clicked, this, &MainWindow::openCalibrationPanel);
 }
 
 void MainWindow::buildWorkPanel() {
@@ -231,7 +231,7 @@ void MainWindow::onOpened() {
     mnuFileDownload->setEnabled(false);
     fillButtonFace(Frame1);
     Frame1->move(0, 0);
-    bringCoverPanelToFront();
+    showCoverPanel();
     fillButtonFace(FrameTES);
     FrameTES->move(0, 0);
     ResetStorageCurve(GridFraTESCalc->table(), CurveReset::Load, GridFraTESCalc->widthTwips());
@@ -251,13 +251,13 @@ void MainWindow::fillDateFields() {
     cboDate->setEditText(QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
 }
 
-void MainWindow::bringCoverPanelToFront() {
+void MainWindow::showCoverPanel() {
     Frame1->raise();
     FrameTES->setEnabled(false);
     m_workPanelInFront = false;
 }
 
-void MainWindow::bringWorkPanelToFront() {
+void MainWindow::showWorkPanel() {
     FrameTES->raise();
     FrameTES->setEnabled(true);
     m_workPanelInFront = true;
@@ -310,7 +310,7 @@ void MainWindow::applyLayout() {
     }
     update();
     if (!FrameGraphRTLy->isHidden()) {
-        DrawLevelIndicator();
+        drawLevelIndicator();
     }
 }
 
@@ -318,7 +318,7 @@ void MainWindow::onClosing() {
     m_app.windows().close<SplashScreen>();
 }
 
-void MainWindow::mnuFileExit_Click() {
+void MainWindow::exitProgram() {
     m_app.windows().close(*this);
 }
 

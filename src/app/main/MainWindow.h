@@ -35,28 +35,28 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     explicit MainWindow(Application& context);
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.
-    void bringCoverPanelToFront();
-    void bringWorkPanelToFront();
-    bool isWorkPanelInFront() const { return m_workPanelInFront; }
+    void showCoverPanel();
+    void showWorkPanel();
+    bool isWorkPanelShown() const { return m_workPanelInFront; }
 
     // Curve chart set-up (src/curve/MainMenuCurveChart.cpp). False when the set-up failed.
-    bool SetUpCurveChart(ChartScale scale);
+    bool setUpChart(ChartScale scale);
     // Level indicator (src/query/MainMenuLevelIndicator.cpp). False when it could not be drawn.
-    bool DrawLevelIndicator();
+    bool drawLevelIndicator();
 
     // Menu and control handlers, each defined in its subsystem's folder.
-    void mnuFileNew_Click();               // src/curve/MainMenuProjectFiles.cpp
-    void mnuFileOpen_Click();              // src/curve/MainMenuProjectFiles.cpp
-    void mnuFileSave_Click();              // src/curve/MainMenuProjectFiles.cpp
-    void mnuFileSaveAs_Click();            // src/curve/MainMenuProjectFiles.cpp
-    void cmdGetVolume_Click();             // src/query/MainMenuVolumeQuery.cpp
-    void ComCalibrate_Click();             // src/query/MainMenuCalibration.cpp
-    void mnuDownloadTerramodel_Click();    // src/import/MainMenuImport.cpp
-    void mnuFileUnits_Click();             // src/dialogs/MainMenuDialogs.cpp
-    void mnuFileRDProp_Click();            // src/dialogs/MainMenuDialogs.cpp
-    void mnuAbout_Click();                 // src/dialogs/MainMenuDialogs.cpp
-    void mnuTideGaugeValeport780_Click();  // src/serial/MainMenuSerial.cpp
-    void mnuFileExit_Click();
+    void newProject();              // src/curve/MainMenuProjectFiles.cpp
+    void openProject();             // src/curve/MainMenuProjectFiles.cpp
+    void saveProject();             // src/curve/MainMenuProjectFiles.cpp
+    void saveProjectAs();           // src/curve/MainMenuProjectFiles.cpp
+    void queryVolume();             // src/query/MainMenuVolumeQuery.cpp
+    void openCalibrationPanel();    // src/query/MainMenuCalibration.cpp
+    void openReportImport();        // src/import/MainMenuImport.cpp
+    void openUnitsDialog();         // src/dialogs/MainMenuDialogs.cpp
+    void openReducedDepthDialog();  // src/dialogs/MainMenuDialogs.cpp
+    void openAboutDialog();         // src/dialogs/MainMenuDialogs.cpp
+    void openGaugeCapture();        // src/serial/MainMenuSerial.cpp
+    void exitProgram();
 
     // The menus.
     QMenu* mnuFile;
@@ -127,7 +127,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // Volume query and level indicator (src/query).
     // The volume at the level, rounded to three decimals, 0 when no data row lies above it;
     // empty when the level lies below the first row or a cell it needs is not a number.
-    std::optional<double> InterpolateVolume(double level);
+    std::optional<double> interpolateVolume(double level);
     CurveElevationIndex m_curveElevations;
 
     // Calibration panel (src/query).

@@ -16,7 +16,7 @@ void MainWindow::buildCalibrationPanel() {
     UserCtlCalib->raise();
 }
 
-void MainWindow::ComCalibrate_Click() {
+void MainWindow::openCalibrationPanel() {
     FrameCalibrate->openPanel();
 }
 

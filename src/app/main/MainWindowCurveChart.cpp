@@ -5,7 +5,7 @@
 
 namespace tavmeli {
 
-bool MainWindow::SetUpCurveChart(ChartScale scale) {
+bool MainWindow::setUpChart(ChartScale scale) {
     const ProgramState& state = m_app.state();
     const NumberSeparators format = m_app.services().locale.numberSeparators();
     const CurveChartData& data = state.curveChartData;

@@ -6,15 +6,15 @@
 
 namespace tavmeli {
 
-void MainWindow::mnuFileUnits_Click() {
+void MainWindow::openUnitsDialog() {
     m_app.windows().show<UnitsDialog>();
 }
 
-void MainWindow::mnuFileRDProp_Click() {
+void MainWindow::openReducedDepthDialog() {
     m_app.windows().show<ReducedDepthDialog>();
 }
 
-void MainWindow::mnuAbout_Click() {
+void MainWindow::openAboutDialog() {
     m_app.windows().show<AboutDialog>();
 }
 

@@ -5,7 +5,7 @@
 namespace tavmeli {
 
 // Shows the capture window; when it is already loaded its port, text and capture go on.
-void MainWindow::mnuTideGaugeValeport780_Click() {
+void MainWindow::openGaugeCapture() {
     m_app.windows().show<GaugeCaptureWindow>();
 }
 

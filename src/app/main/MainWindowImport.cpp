@@ -4,7 +4,7 @@
 
 namespace tavmeli {
 
-void MainWindow::mnuDownloadTerramodel_Click() {
+void MainWindow::openReportImport() {
     m_app.windows().show<ReportFilePage>();
 }
 

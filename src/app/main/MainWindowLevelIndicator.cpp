@@ -22,7 +22,7 @@ void placeBar(QWidget& bar, const IndicatorBar& twips) {
 
 }  // namespace
 
-bool MainWindow::DrawLevelIndicator() {
+bool MainWindow::drawLevelIndicator() {
     const NumberSeparators format = m_app.services().locale.numberSeparators();
     const ProgramState& state = m_app.state();
     const CurveChartData& data = state.curveChartData;
@@ -32,7 +32,7 @@ bool MainWindow::DrawLevelIndicator() {
     if (!level) {
         return false;
     }
-    const std::optional<double> volume = InterpolateVolume(*level);
+    const std::optional<double> volume = interpolateVolume(*level);
     if (!volume) {
         return false;
     }

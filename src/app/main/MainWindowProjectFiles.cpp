@@ -21,7 +21,7 @@ QString MainWindow::projectFolder() const {
     return QDir(folder).exists() ? folder : programFolder;
 }
 
-void MainWindow::mnuFileNew_Click() {
+void MainWindow::newProject() {
     FileDialogRequest cdlNew;
     cdlNew.kind = FileDialogKind::Save;
     cdlNew.title = QStringLiteral("New File");
@@ -31,7 +31,7 @@ void MainWindow::mnuFileNew_Click() {
                    FileDialogFlag::PathMustExist;
     const FileDialogResult chosen = m_app.services().fileDialogs.show(cdlNew);
     if (chosen.outcome != FileDialogOutcome::Chosen) {
-        bringCoverPanelToFront();
+        showCoverPanel();
         return;
     }
     // The file itself is written by Save Data, once the curve has been built.
@@ -39,14 +39,14 @@ void MainWindow::mnuFileNew_Click() {
     TextGrid& table = GridFraTESCalc->table();
     ResetStorageCurve(table, CurveReset::New, GridFraTESCalc->widthTwips());
     RebuildCurveChartData(table, m_app.state().curveChartData);
-    SetUpCurveChart(ChartScale::Fixed);
+    setUpChart(ChartScale::Fixed);
     cmdGetVolume->setEnabled(false);
     txtElevUser->setEnabled(false);
     txtVolume->setEnabled(false);
     mnuFileSave->setEnabled(true);
     mnuFileSaveAs->setEnabled(true);
     mnuFileDownload->setEnabled(true);
-    bringWorkPanelToFront();
+    showWorkPanel();
 }
 
 void MainWindow::reportOpenFailure() {
@@ -54,7 +54,7 @@ void MainWindow::reportOpenFailure() {
     m_app.message(QStringLiteral("There is an error opening the file"));
 }
 
-void MainWindow::mnuFileOpen_Click() {
+void MainWindow::openProject() {
     FileDialogRequest cdlOpen;
     cdlOpen.kind = FileDialogKind::Open;
     cdlOpen.title = QStringLiteral("Open File");
@@ -89,14 +89,14 @@ void MainWindow::mnuFileOpen_Click() {
     // The chart's from-data scale needs numbers in the first and last rows.
     const NumberSeparators format = m_app.services().locale.numberSeparators();
     if (!curveChartRangeFromData(state.curveChartData, format) ||
-        !SetUpCurveChart(ChartScale::FromData)) {
+        !setUpChart(ChartScale::FromData)) {
         reportOpenFailure();
         return;
     }
     // Read the elevations for the volume query now, so that its first answer comes as quickly
     // as the others.
     m_curveElevations.update(table, format);
-    bringWorkPanelToFront();
+    showWorkPanel();
     cmdGetVolume->setEnabled(true);
     txtElevUser->setEnabled(true);
     txtVolume->setEnabled(true);
@@ -114,11 +114,11 @@ bool MainWindow::saveProjectFile(const QString& path) {
     return saved;
 }
 
-void MainWindow::mnuFileSave_Click() {
+void MainWindow::saveProject() {
     saveProjectFile(m_projectFileName);
 }
 
-void MainWindow::mnuFileSaveAs_Click() {
+void MainWindow::saveProjectAs() {
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
     FileDialogRequest cdlSave;

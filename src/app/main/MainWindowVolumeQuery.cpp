@@ -29,9 +29,9 @@ QString failureMessage(QueryOutcome outcome) {
 
 }  // namespace
 
-std::optional<double> MainWindow::InterpolateVolume(double level) {
+std::optional<double> MainWindow::interpolateVolume(double level) {
     const VolumeResult result =
-        tavmeli::InterpolateVolume(level, GridFraTESCalc->table(),
+        tavmeli::interpolateVolume(level, GridFraTESCalc->table(),
                                    m_app.services().locale.numberSeparators(), m_curveElevations);
     switch (result.status) {
         case VolumeStatus::Ok:
@@ -44,13 +44,13 @@ std::optional<double> MainWindow::InterpolateVolume(double level) {
     return std::nullopt;
 }
 
-void MainWindow::cmdGetVolume_Click() {
+void MainWindow::queryVolume() {
     const QueryResult result =
-        queryVolume(txtElevUser->text().toUtf8().toStdString(), GridFraTESCalc->table(),
-                    m_app.services().locale.numberSeparators(), m_curveElevations);
+        tavmeli::queryVolume(txtElevUser->text().toUtf8().toStdString(), GridFraTESCalc->table(),
+                             m_app.services().locale.numberSeparators(), m_curveElevations);
     if (result.outcome == QueryOutcome::Volume) {
         txtVolume->setText(QString::fromStdString(result.volumeText));
-        DrawLevelIndicator();
+        drawLevelIndicator();
         return;
     }
     txtVolume->clear();

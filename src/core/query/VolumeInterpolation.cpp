@@ -20,7 +20,7 @@ VolumeResult fromValue(std::optional<double> value) {
 
 }  // namespace
 
-VolumeResult InterpolateVolume(double level, const TextGrid& grid, const NumberSeparators& format,
+VolumeResult interpolateVolume(double level, const TextGrid& grid, const NumberSeparators& format,
                                CurveElevationIndex& index) {
     const auto cell = [&](int row, int col) {
         return toDoubleLocale(grid.textMatrix(row, col), format);

@@ -23,7 +23,7 @@ struct VolumeResult {
 // row's elevation gets the last row's volume; otherwise the upper row is the first one whose
 // elevation is strictly greater than the level, so a level equal to a row's elevation gets that
 // row's volume. Every cell is read with the locale-aware conversion.
-VolumeResult InterpolateVolume(double level, const TextGrid& grid, const NumberSeparators& format,
+VolumeResult interpolateVolume(double level, const TextGrid& grid, const NumberSeparators& format,
                                CurveElevationIndex& index);
 
 }  // namespace tavmeli

@@ -35,7 +35,7 @@ QueryResult queryVolume(std::string_view levelText, const TextGrid& grid,
     if (!level) {
         return {QueryOutcome::LevelNotANumber, {}};
     }
-    const VolumeResult volume = InterpolateVolume(*level, grid, format, index);
+    const VolumeResult volume = interpolateVolume(*level, grid, format, index);
     switch (volume.status) {
         case VolumeStatus::Ok:
             return {QueryOutcome::Volume, formatFixed3(volume.volume, format)};

@@ -48,7 +48,7 @@ class ImportToQueryTest : public QObject {
         QTest::mouseClick(app.windows().find<ColumnEndsPage>()->cmdNext, Qt::LeftButton);
         QTest::mouseClick(app.windows().find<DepthSlicesPage>()->cmdNext, Qt::LeftButton);
         QVERIFY(app.messages.shown.empty());
-        QVERIFY(main.isWorkPanelInFront());
+        QVERIFY(main.isWorkPanelShown());
 
         child<QAction>(main, "mnuFileSave").trigger();
         QCOMPARE(readFile(project),

@@ -476,7 +476,7 @@ class ImportWizardTest : public QObject {
                                                         {"4.0", "150.2"}}));
         QCOMPARE(app.state().curveChartData.volumes.back(), std::string("150.2"));
         QCOMPARE(app.state().curveChartData.elevations.front(), std::string("1.0"));
-        QVERIFY(main.isWorkPanelInFront());
+        QVERIFY(main.isWorkPanelShown());
         QVERIFY(child<QPushButton>(main, "cmdGetVolume").isEnabled());
         QVERIFY(child<QLineEdit>(main, "txtElevUser").isEnabled());
         QVERIFY(child<QLineEdit>(main, "txtVolume").isEnabled());

@@ -27,9 +27,9 @@ class CalibrationTest : public QObject {
                                      std::vector<testing::CurveRow> rows = {
                                          {"-20", "0"}, {"-10", "600"}, {"0", "1000"}}) {
         MainWindow& main = app.windows().show<MainWindow>();
-        main.bringWorkPanelToFront();
+        main.showWorkPanel();
         testing::fillCurve(app, main, rows);
-        main.SetUpCurveChart(ChartScale::FromData);
+        main.setUpChart(ChartScale::FromData);
         return main;
     }
 
@@ -287,13 +287,13 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         MainWindow& main = mainWithCurve(app);
         testing::enterQueried(app, main, "-5", 800);
-        QVERIFY(main.DrawLevelIndicator());
+        QVERIFY(main.drawLevelIndicator());
         const QRect before = child<QFrame>(main, "FrameGraphRTLy").geometry();
         CalibrationPanel& panel = open(main);
         step(panel.HScrollCalGridLeft, Arrow::Larger, 10);
         QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
         QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry(), before);
-        QVERIFY(main.DrawLevelIndicator());
+        QVERIFY(main.drawLevelIndicator());
         QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry().left(),
                  before.left() + toPixelsX(main, 150));
     }
@@ -399,9 +399,9 @@ class CalibrationTest : public QObject {
         SplashScreen& splash = app.windows().instance<SplashScreen>();
         QTest::mouseClick(splash.Frame1, Qt::LeftButton);
         MainWindow& main = *app.windows().find<MainWindow>();
-        main.bringWorkPanelToFront();
+        main.showWorkPanel();
         testing::fillCurve(app, main, {{"-20", "0"}, {"0", "1000"}});
-        main.SetUpCurveChart(ChartScale::FromData);
+        main.setUpChart(ChartScale::FromData);
         CalibrationPanel& panel = open(main);
         step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
         step(panel.HScrollCalGridRight, Arrow::Smaller, 4);

@@ -19,7 +19,7 @@ class CurveChartTest : public QObject {
   private:
     static MainWindow& showMain(testing::TestApp& app) {
         MainWindow& main = app.windows().show<MainWindow>();
-        main.bringWorkPanelToFront();
+        main.showWorkPanel();
         return main;
     }
 
@@ -37,7 +37,7 @@ class CurveChartTest : public QObject {
         ResetStorageCurve(child<FlexGrid>(main, "GridFraTESCalc").table(), CurveReset::New);
         RebuildCurveChartData(child<FlexGrid>(main, "GridFraTESCalc").table(),
                               app.state().curveChartData);
-        QVERIFY(main.SetUpCurveChart(ChartScale::Fixed));
+        QVERIFY(main.setUpChart(ChartScale::Fixed));
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         verifyRange(chart, Axis::X, 0, 1000);
         verifyRange(chart, Axis::Y, 0, 1000);
@@ -50,7 +50,7 @@ class CurveChartTest : public QObject {
         testing::TestApp app;
         MainWindow& main = showMain(app);
         fillCurve(app, main, {{"100.5", "0"}, {"130", "9000"}, {"90", "-50"}, {"112", "5000"}});
-        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        QVERIFY(main.setUpChart(ChartScale::FromData));
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         verifyRange(chart, Axis::X, 0, 5000);
         verifyRange(chart, Axis::Y, 100.5, 112);
@@ -60,7 +60,7 @@ class CurveChartTest : public QObject {
 
         app.state().volumeUnit = "Cu. Feet";
         QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Meter)"));
-        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        QVERIFY(main.setUpChart(ChartScale::FromData));
         QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Feet)"));
     }
 
@@ -78,7 +78,7 @@ class CurveChartTest : public QObject {
         } else {
             fillCurve(app, main, {{"100", "0"}, {"112", "5000 m3"}});
         }
-        QVERIFY(!main.SetUpCurveChart(ChartScale::FromData));
+        QVERIFY(!main.setUpChart(ChartScale::FromData));
         QVERIFY(app.messages.shown.empty());
     }
 
@@ -94,12 +94,12 @@ class CurveChartTest : public QObject {
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         if (kind == QLatin1String("one")) {
             fillCurve(app, main, {{"5", "300"}});
-            QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+            QVERIFY(main.setUpChart(ChartScale::FromData));
             QCOMPARE(chart.axisShown(Axis::X), (AxisDisplay{297, 303, false}));
             QCOMPARE(chart.axisShown(Axis::Y), (AxisDisplay{4, 6, false}));
         } else {
             fillCurve(app, main, {{"0", "1000"}, {"10", "0"}});
-            QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+            QVERIFY(main.setUpChart(ChartScale::FromData));
             QCOMPARE(chart.axisShown(Axis::X), (AxisDisplay{0, 1000, true}));
         }
         // The first row's point sits at the plot's lower-left corner or, alone, in its middle;
@@ -116,7 +116,7 @@ class CurveChartTest : public QObject {
         testing::TestApp app;
         MainWindow& main = showMain(app);
         fillCurve(app, main, {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}});
-        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        QVERIFY(main.setUpChart(ChartScale::FromData));
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         const auto check = [&](PlotRectangle& plot) {
             plot = chart.plotRectangle();
@@ -151,7 +151,7 @@ class CurveChartTest : public QObject {
                 {std::to_string(i / 100) + "." + std::to_string(i % 100 / 10), std::to_string(i)});
         }
         fillCurve(app, main, rows);
-        QVERIFY(main.SetUpCurveChart(ChartScale::FromData));
+        QVERIFY(main.setUpChart(ChartScale::FromData));
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         QCOMPARE(chart.chartData().size(), rows.size());
         QVERIFY(chart.drawnPointCount() < 4 * (chart.width() + 2));

@@ -20,9 +20,9 @@ class LevelIndicatorTest : public QObject {
     static MainWindow& queried(testing::TestApp& app, const std::vector<CurveRow>& rows,
                                const std::string& level, double volume) {
         MainWindow& main = app.windows().show<MainWindow>();
-        main.bringWorkPanelToFront();
+        main.showWorkPanel();
         testing::fillCurve(app, main, rows);
-        main.SetUpCurveChart(ChartScale::FromData);
+        main.setUpChart(ChartScale::FromData);
         testing::enterQueried(app, main, level, volume);
         return main;
     }
@@ -50,7 +50,7 @@ class LevelIndicatorTest : public QObject {
             app.state().calibration = offsets;
             MainWindow& main = queried(app, {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}},
                                        level.toStdString(), volume);
-            QVERIFY(main.DrawLevelIndicator());
+            QVERIFY(main.drawLevelIndicator());
 
             const TwipsRect chart = geometryTwips(child<CurveChartView>(main, "ChartFraTESCalc"));
             const PlotRectangle plot =
@@ -104,7 +104,7 @@ class LevelIndicatorTest : public QObject {
         testing::TestApp app;
         MainWindow& main = queried(app, rows, level.toStdString(), volume);
         main.resize(1200, 900);
-        QVERIFY(main.DrawLevelIndicator());
+        QVERIFY(main.drawLevelIndicator());
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         const QPoint origin = chart.pos();
         const QPointF point = chart.pixelPositionOf(volume, level.toDouble()) + origin;
@@ -127,7 +127,7 @@ class LevelIndicatorTest : public QObject {
         MainWindow& main = queried(app, {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}}, "-5", 800.0);
         main.resize(1100, 800);
         QVERIFY(child<QFrame>(main, "FrameGraphRTLy").isHidden());
-        QVERIFY(main.DrawLevelIndicator());
+        QVERIFY(main.drawLevelIndicator());
         const QRect before = child<QFrame>(main, "FrameGraphRTLy").geometry();
         main.resize(1300, 950);
         const QRect after = child<QFrame>(main, "FrameGraphRTLy").geometry();
@@ -146,7 +146,7 @@ class LevelIndicatorTest : public QObject {
     void oneRowCurve_noBarsButTheDisplayBoxes() {
         testing::TestApp app;
         MainWindow& main = queried(app, {{"5", "300"}}, "5", 300.0);
-        QVERIFY(main.DrawLevelIndicator());
+        QVERIFY(main.drawLevelIndicator());
         QVERIFY(child<QFrame>(main, "FrameGraphRTLy").isHidden());
         QVERIFY(child<QFrame>(main, "FrameGraphRTLx").isHidden());
         QCOMPARE(child<QLineEdit>(main, "txtElevDisplay").text(),

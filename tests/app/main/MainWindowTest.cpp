@@ -28,7 +28,7 @@ class MainWindowTest : public QObject {
               &child<QAction>(main, "mnuAbout")}) {
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
         }
-        QVERIFY(!main.isWorkPanelInFront());
+        QVERIFY(!main.isWorkPanelShown());
         QVERIFY2(!child<QFrame>(main, "FrameTES").isEnabled(),
                  "the covered work panel takes no input");
         QVERIFY(

@@ -60,7 +60,7 @@ CommandStates statesOf(MainWindow& w) {
             ownEnabled(&child<QPushButton>(w, "cmdGetVolume")),
             ownEnabled(&child<QLineEdit>(w, "txtElevUser")),
             ownEnabled(&child<QLineEdit>(w, "txtVolume")),
-            w.isWorkPanelInFront()};
+            w.isWorkPanelShown()};
 }
 
 }  // namespace

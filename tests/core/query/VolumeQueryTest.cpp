@@ -171,7 +171,7 @@ std::optional<VolumeResult> interpolateRowByRow(double level, const TextGrid& gr
     return VolumeResult{VolumeStatus::NoRowAbove, 0};
 }
 
-TEST(InterpolateVolume, matchesTheRowByRowRuleOnAnyTable) {
+TEST(interpolateVolume, matchesTheRowByRowRuleOnAnyTable) {
     std::mt19937 random(7);
     const char* texts[] = {"x", "", "1.5.2"};
     for (int table = 0; table < 200; ++table) {
@@ -189,7 +189,7 @@ TEST(InterpolateVolume, matchesTheRowByRowRuleOnAnyTable) {
         CurveElevationIndex index;
         for (double level = -1; level <= 10; level += 0.25) {
             const VolumeResult result =
-                InterpolateVolume(level, grid, NumberSeparators::point(), index);
+                interpolateVolume(level, grid, NumberSeparators::point(), index);
             const std::optional<VolumeResult> expected =
                 interpolateRowByRow(level, grid, NumberSeparators::point());
             if (!expected) {
