@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Checks the house rules a machine can see, over the whole tree; prints each breach and exits 1 if
+# there is one:
+#   - no include points up the layers (core → platform → ui → app), and src/core includes no Qt;
+#   - window vocabulary that the code no longer uses (form prefixes, numbered controls, grid
+#     verbs, click handlers) appears only inside string literals, where object names keep it;
+#   - no allusion to another, older program;
+#   - no public data members in Q_OBJECT classes;
+#   - no source file over 400 lines.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+failed=0
+report() {
+    echo "$1"
+    sed 's/^/    /'
+    failed=1
+}
+
+sources() { git ls-files "$@" | grep -E '\.(h|cpp)$'; }
+
+# Layers: which include prefixes each layer may use.
+layer_of_include() {
+    case "$1" in
+        platform/*) echo platform ;;
+        ui/*) echo ui ;;
+        app/*) echo app ;;
+        Q* | q*) echo qt ;;
+        *) echo core ;;
+    esac
+}
+rank() { case "$1" in core) echo 0 ;; platform) echo 1 ;; ui) echo 2 ;; app) echo 3 ;; esac; }
+upward=$(for file in $(sources src); do
+    layer=$(echo "$file" | cut -d/ -f2)
+    [ "$layer" = cli ] && layer=platform
+    grep -hoE '^#include [<"][^>"]+' "$file" | sed -E 's/^#include [<"]//' | while read -r inc; do
+        target=$(layer_of_include "$inc")
+        if [ "$target" = qt ]; then
+            [ "$layer" = core ] && [ "${inc#*.}" = "$inc" -o "${inc:0:1}" = Q ] && echo "$file: $inc"
+            continue
+        fi
+        # Standard headers (<vector>) and core's folder paths both read as core here.
+        [ "$(rank "$target")" -gt "$(rank "$layer")" ] && echo "$file: $inc"
+    done
+done)
+[ -n "$upward" ] && report "Includes that point up the layers, or Qt in src/core:" <<<"$upward"
+
+old=$(for file in $(sources src tests bench); do
+    sed -E 's/"([^"\\]|\\.)*"//g' "$file" |
+        grep -nE '\b(frm|dlg)[A-Z][A-Za-z]*|\bModule1\b|Get_Regional|[A-Za-z]+_Click\b|\b(Label|Frame|Command|Text|Picture|Line|Option|List|Combo|Check|HScroll|VScroll)[0-9]+\b|\bMSComm1?\b|UserCtlCalib|TextMatrix|textMatrix|AddItem|addItem|\b(txt|cmd|cbo|lbl|opt|mnu|chk|lst)[A-Z][A-Za-z0-9]*' |
+        sed "s|^|$file:|"
+done)
+[ -n "$old" ] && report "Form-era names outside string literals:" <<<"$old"
+
+allusions=$(git grep -niE '\bclassic\b|\boriginal (program|system|application|version)\b|\bold(er)? (program|system|application|version)\b|\bVB6?\b|visual basic' -- src tests bench README.md CONTRIBUTING.md)
+[ -n "$allusions" ] && report "Allusions to another program:" <<<"$allusions"
+
+public_members=$(for file in $(sources src); do
+    grep -q 'Q_OBJECT' "$file" || continue
+    awk -v f="$file" '
+        /^[[:space:]]*(class|struct) [A-Za-z_]+/ { depth = 0 }
+        /Q_OBJECT/ { inq = 1; access = "private" }
+        inq && /^[[:space:]]*public:/ { access = "public" }
+        inq && /^[[:space:]]*(private|protected)( Q_SLOTS| slots)?:/ { access = "hidden" }
+        inq && /^[[:space:]]*(public Q_SLOTS|public slots|Q_SIGNALS|signals):/ { access = "hidden" }
+        inq && /^};/ { inq = 0 }
+        inq && access == "public" && /^[[:space:]]+[A-Za-z_:<>,* ]+[ *&]m?_?[A-Za-z0-9_]+(\[[^]]*\])?( = [^()]*| \{[^()]*\})?;[[:space:]]*(\/\/.*)?$/ \
+            && !/\(/ && !/^[[:space:]]*(using|friend|typedef|static constexpr|static const|enum)/ {
+            print f ":" FNR ": " $0
+        }' "$file"
+done)
+[ -n "$public_members" ] && report "Public data members in Q_OBJECT classes:" <<<"$public_members"
+
+long=$(for file in $(sources src tests bench); do
+    lines=$(wc -l <"$file")
+    [ "$lines" -gt 400 ] && echo "$file: $lines lines"
+done)
+[ -n "$long" ] && report "Source files over 400 lines:" <<<"$long"
+
+[ "$failed" = 0 ] && echo "Architecture checks passed."
+exit "$failed"
