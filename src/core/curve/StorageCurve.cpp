@@ -1,8 +1,42 @@
 #include "curve/StorageCurve.h"
 
+#include <atomic>
+
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
+namespace {
+
+// Revisions are unique across all curves, so a revision alone names one state of one curve (a
+// copy shares it until either side changes).
+std::uint64_t nextCurveRevision() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+
+}  // namespace
+
+StorageCurve::StorageCurve() : m_revision(nextCurveRevision()) {}
+
+StorageCurve StorageCurve::startingAtZero() {
+    StorageCurve curve;
+    curve.append("0", "0");
+    return curve;
+}
+
+void StorageCurve::append(std::string_view elevation, std::string_view volume) {
+    m_rows.push_back({std::string(elevation), std::string(volume)});
+    changed();
+}
+
+void StorageCurve::clear() {
+    m_rows.clear();
+    changed();
+}
+
+void StorageCurve::changed() {
+    m_revision = nextCurveRevision();
+}
 
 void ResetStorageCurve(TextGrid& grid, CurveReset variant, int gridWidthTwips) {
     if (variant != CurveReset::Load) {

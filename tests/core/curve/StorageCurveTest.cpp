@@ -76,5 +76,25 @@ TEST(StorageCurve, RebuildWithoutDataRowsFailsAndKeepsThePreviousData) {
     EXPECT_EQ(data.volumes, (std::vector<std::string>{"0"}));
 }
 
+TEST(StorageCurve, RowsKeepTheirTextsAndEveryChangeGivesANewRevision) {
+    StorageCurve curve = StorageCurve::startingAtZero();
+    ASSERT_EQ(curve.size(), 1U);
+    EXPECT_EQ(curve.front(), (CurveRow{"0", "0"}));
+
+    const StorageCurve copy = curve;
+    EXPECT_EQ(copy.revision(), curve.revision());
+    const std::uint64_t before = curve.revision();
+    curve.append("10.50", "1.000,25");
+    EXPECT_NE(curve.revision(), before);
+    EXPECT_EQ(copy.revision(), before);
+    EXPECT_EQ(curve.back(), (CurveRow{"10.50", "1.000,25"}));
+
+    const std::uint64_t appended = curve.revision();
+    curve.clear();
+    EXPECT_TRUE(curve.empty());
+    EXPECT_NE(curve.revision(), appended);
+    EXPECT_NE(StorageCurve().revision(), StorageCurve().revision());
+}
+
 }  // namespace
 }  // namespace tavmeli

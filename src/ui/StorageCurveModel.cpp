@@ -1,0 +1,54 @@
+#include "ui/StorageCurveModel.h"
+
+#include <limits>
+
+namespace tavmeli {
+namespace {
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+StorageCurveModel::StorageCurveModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void StorageCurveModel::replaceCurve(StorageCurve curve) {
+    beginResetModel();
+    m_curve = std::move(curve);
+    endResetModel();
+}
+
+int StorageCurveModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) {
+        return 0;
+    }
+    // A view cannot show more rows than an int counts.
+    return static_cast<int>(std::min<std::size_t>(m_curve.size(), std::numeric_limits<int>::max()));
+}
+
+int StorageCurveModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant StorageCurveModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    const CurveRow& row = m_curve[static_cast<std::size_t>(index.row())];
+    return latin1(index.column() == ElevationColumn ? row.elevation : row.volume);
+}
+
+QVariant StorageCurveModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
+        return {};
+    }
+    return section == ElevationColumn ? QStringLiteral("Elevation")
+                                      : QStringLiteral("Cumulative Volume");
+}
+
+Qt::ItemFlags StorageCurveModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+}  // namespace tavmeli

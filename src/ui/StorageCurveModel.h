@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "curve/StorageCurve.h"
+
+namespace tavmeli {
+
+// The storage curve as a Qt table model, the one source both the curve table and the chart read:
+// column 0 the elevation, column 1 the cumulative volume, each cell the row's text as read
+// (8-bit text shown as Latin-1), headers "Elevation" and "Cumulative Volume". Replacing the curve
+// resets the model, so every view follows at once.
+class StorageCurveModel final : public QAbstractTableModel {
+    Q_OBJECT
+  public:
+    enum Column { ElevationColumn = 0, VolumeColumn = 1 };
+
+    explicit StorageCurveModel(QObject* parent = nullptr);
+
+    const StorageCurve& curve() const { return m_curve; }
+    void replaceCurve(StorageCurve curve);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  private:
+    StorageCurve m_curve;
+};
+
+}  // namespace tavmeli
