@@ -58,84 +58,81 @@ AboutDialog::AboutDialog(Application& context) : ManagedWindow<QDialog>(context)
 
     // The logo keeps its own size and is centred at the top.
     const QSize logoSize(112, 47);
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    m_logo = new QLabel(this);
+    m_logo->setObjectName(QStringLiteral("picIcon"));
     const qreal ratio = devicePixelRatioF();
     QPixmap logo = programLogo((QSizeF(logoSize) * ratio).toSize());
     logo.setDevicePixelRatio(ratio);
-    picIcon->setPixmap(logo);
-    picIcon->setFixedSize(logoSize);
-    picIcon->move((width() - logoSize.width()) / 2, toPixelsY(*this, 120));
-    picIcon->setFocusPolicy(Qt::StrongFocus);
-    picIcon->setAccessibleName(title + QStringLiteral(" logo"));
+    m_logo->setPixmap(logo);
+    m_logo->setFixedSize(logoSize);
+    m_logo->move((width() - logoSize.width()) / 2, toPixelsY(*this, 120));
+    m_logo->setFocusPolicy(Qt::StrongFocus);
+    m_logo->setAccessibleName(title + QStringLiteral(" logo"));
 
-    lblTitle = centredLabel(this, "lblTitle", title, {120, 960, kAboutWidth - 240, 480}, true, 14);
-    lblVersion = centredLabel(this, "lblVersion", QStringLiteral("Version"),
-                              {120, 1440, kAboutWidth - 240, 255}, false, 0);
-    lblDescription = centredLabel(
+    centredLabel(this, "lblTitle", title, {120, 960, kAboutWidth - 240, 480}, true, 14);
+    m_versionLabel = centredLabel(this, "lblVersion", QStringLiteral("Version"),
+                                  {120, 1440, kAboutWidth - 240, 255}, false, 0);
+    QLabel* description = centredLabel(
         this, "lblDescription",
         QStringLiteral("Automated system to generate Elevation - Storage curve and interactively "
                        "show the current reservoir storage capacity!"),
         {480, 1740, kAboutWidth - 960, 540}, false, 0);
-    lblDescription->setWordWrap(true);
+    description->setWordWrap(true);
     {
         // Plain, not italic.
-        QFont font = lblDescription->font();
+        QFont font = description->font();
         font.setItalic(false);
-        lblDescription->setFont(font);
+        description->setFont(font);
     }
 
     const int separator = toPixelsY(*this, kSeparatorTop);
-    Line1[1] = separatorLine(this, "Line1_1", QColor(0x80, 0x80, 0x80), separator, 1);
-    Line1[0] = separatorLine(this, "Line1_0", QColor(0xFF, 0xFF, 0xFF), separator + 1, 2);
+    separatorLine(this, "Line1_1", QColor(0x80, 0x80, 0x80), separator, 1);
+    separatorLine(this, "Line1_0", QColor(0xFF, 0xFF, 0xFF), separator + 1, 2);
 
-    lblDisclaimer =
+    QLabel* credits =
         place(new QLabel(QStringLiteral("Programmed by the Tavmeli development team, 2011."), this),
               "lblDisclaimer", {255, 2625, 4455, 825});
-    lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    credits->setWordWrap(true);
+    credits->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     {
-        QFont font = lblDisclaimer->font();
+        QFont font = credits->font();
         font.setItalic(true);
-        lblDisclaimer->setFont(font);
+        credits->setFont(font);
     }
 
-    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {4995, 2625, 1260, 345});
-    cmdOK->setDefault(true);
-    cmdSysInfo = place(new QPushButton(QStringLiteral("&System Info..."), this), "cmdSysInfo",
-                       {4995, 3075, 1260, 345});
-    connect(cmdOK, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutDialog::cmdSysInfo_Click);
+    m_okButton =
+        place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {4995, 2625, 1260, 345});
+    m_okButton->setDefault(true);
+    m_systemInfoButton = place(new QPushButton(QStringLiteral("&System Info..."), this),
+                               "cmdSysInfo", {4995, 3075, 1260, 345});
+    connect(m_okButton, &QPushButton::clicked, this, &AboutDialog::closeDialog);
+    connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutDialog::showSystemInformation);
 
-    setTabOrder(cmdOK, picIcon);
-    setTabOrder(picIcon, cmdSysInfo);
+    setTabOrder(m_okButton, m_logo);
+    setTabOrder(m_logo, m_systemInfoButton);
 }
 
 void AboutDialog::onOpened() {
     const ProgramInfo& program = m_app.services().program;
     setWindowTitle(QStringLiteral("About ") + program.title);
     const ProgramVersion& version = program.version;
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(version.major)
-                            .arg(version.minor)
-                            .arg(version.revision));
+    m_versionLabel->setText(QStringLiteral("Version %1.%2.%3")
+                                .arg(version.major)
+                                .arg(version.minor)
+                                .arg(version.revision));
     moveTwips(*this, 2340, 1935);
-    cmdOK->setFocus();
+    m_okButton->setFocus();
 }
 
 void AboutDialog::reject() {
-    cmdOK->click();
+    m_okButton->click();
 }
 
-void AboutDialog::cmdOK_Click() {
+void AboutDialog::closeDialog() {
     m_app.windows().close(*this);
 }
 
-void AboutDialog::cmdSysInfo_Click() {
-    StartSysInfo();
-}
-
-void AboutDialog::StartSysInfo() {
+void AboutDialog::showSystemInformation() {
     if (!tavmeli::StartSysInfo(m_app.services().systemInfo)) {
         m_app.message(QStringLiteral("System Information Is Unavailable At This Time"));
     }

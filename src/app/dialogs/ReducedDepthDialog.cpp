@@ -1,5 +1,7 @@
 #include "app/dialogs/ReducedDepthDialog.h"
 
+#include <QGroupBox>
+
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
@@ -41,58 +43,63 @@ ReducedDepthDialog::ReducedDepthDialog(Application& context) : ManagedWindow<QWi
     resizeTwips(*this, 9630, 3945);
     setFont(appFont());
 
-    Picture1 = place(new ReducedDepthDrawing(this), "Picture1", {120, 120, 5295, 3720});
+    m_drawing = place(new ReducedDepthDrawing(this), "Picture1", {120, 120, 5295, 3720});
 
-    Frame1 = boldFrame(this, "Frame1", "Reduced Level of TBM", {5640, 120, 3855, 1095});
-    Label1 = place(plain(new QLabel(QStringLiteral("Enter RL of the TBM based from LSD:"), Frame1)),
-                   "Label1", {240, 360, 3015, 255});
-    txtRLTBM = place(plain(new QLineEdit(Frame1)), "txtRLTBM", {720, 650, 1455, 315});
-    Label1->setBuddy(txtRLTBM);
-    txtRLTBM->setAccessibleName(Label1->text());
-    lblUnit[0] = place(plain(new QLabel(Frame1)), "lblUnit_0", {2280, 720, 495, 255});
+    auto* tbmGroup = boldFrame(this, "Frame1", "Reduced Level of TBM", {5640, 120, 3855, 1095});
+    auto* tbmLevelLabel =
+        place(plain(new QLabel(QStringLiteral("Enter RL of the TBM based from LSD:"), tbmGroup)),
+              "Label1", {240, 360, 3015, 255});
+    m_tbmLevelEdit = place(plain(new QLineEdit(tbmGroup)), "txtRLTBM", {720, 650, 1455, 315});
+    tbmLevelLabel->setBuddy(m_tbmLevelEdit);
+    m_tbmLevelEdit->setAccessibleName(tbmLevelLabel->text());
+    m_tbmLevelUnitLabel = place(plain(new QLabel(tbmGroup)), "lblUnit_0", {2280, 720, 495, 255});
 
-    Frame2 = boldFrame(this, "Frame2", "Tide Gauge Cable Length", {5640, 1560, 3855, 1335});
-    Label2 =
+    auto* cableGroup =
+        boldFrame(this, "Frame2", "Tide Gauge Cable Length", {5640, 1560, 3855, 1335});
+    auto* cableLengthLabel =
         place(plain(new QLabel(QStringLiteral("Enter the cable length from TBM to 0m tide gauge:"),
-                               Frame2)),
+                               cableGroup)),
               "Label2", {240, 360, 3375, 495});
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtCableLength = place(plain(new QLineEdit(Frame2)), "txtCableLength", {720, 900, 1455, 315});
-    Label2->setBuddy(txtCableLength);
-    txtCableLength->setAccessibleName(Label2->text());
-    lblUnit[1] = place(plain(new QLabel(Frame2)), "lblUnit_1", {2280, 960, 495, 255});
+    cableLengthLabel->setWordWrap(true);
+    cableLengthLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_cableLengthEdit =
+        place(plain(new QLineEdit(cableGroup)), "txtCableLength", {720, 900, 1455, 315});
+    cableLengthLabel->setBuddy(m_cableLengthEdit);
+    m_cableLengthEdit->setAccessibleName(cableLengthLabel->text());
+    m_cableLengthUnitLabel =
+        place(plain(new QLabel(cableGroup)), "lblUnit_1", {2280, 960, 495, 255});
 
-    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {6600, 3360, 1335, 375});
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
-                      {8160, 3360, 1335, 375});
-    connect(cmdOK, &QPushButton::clicked, this, &ReducedDepthDialog::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ReducedDepthDialog::cmdCancel_Click);
+    m_okButton =
+        place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {6600, 3360, 1335, 375});
+    m_cancelButton = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
+                           {8160, 3360, 1335, 375});
+    connect(m_okButton, &QPushButton::clicked, this, &ReducedDepthDialog::keepEntries);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ReducedDepthDialog::revertEntries);
 
-    setTabOrder(Picture1, txtRLTBM);
-    setTabOrder(txtRLTBM, txtCableLength);
-    setTabOrder(txtCableLength, cmdCancel);
-    setTabOrder(cmdCancel, cmdOK);
+    setTabOrder(m_drawing, m_tbmLevelEdit);
+    setTabOrder(m_tbmLevelEdit, m_cableLengthEdit);
+    setTabOrder(m_cableLengthEdit, m_cancelButton);
+    setTabOrder(m_cancelButton, m_okButton);
 }
 
 void ReducedDepthDialog::onOpened() {
     const QString unit = QString::fromStdString(m_app.state().elevationUnit);
-    for (QLabel* label : lblUnit) {
+    for (QLabel* label : {m_tbmLevelUnitLabel, m_cableLengthUnitLabel}) {
         label->setText(unit);
         widenToFitText(*label);
     }
-    Picture1->setFocus();
+    m_drawing->setFocus();
 }
 
-void ReducedDepthDialog::cmdOK_Click() {
-    m_keptRLTBM = txtRLTBM->text();
-    m_keptCableLength = txtCableLength->text();
+void ReducedDepthDialog::keepEntries() {
+    m_keptTbmLevel = m_tbmLevelEdit->text();
+    m_keptCableLength = m_cableLengthEdit->text();
     hide();
 }
 
-void ReducedDepthDialog::cmdCancel_Click() {
-    txtRLTBM->setText(m_keptRLTBM);
-    txtCableLength->setText(m_keptCableLength);
+void ReducedDepthDialog::revertEntries() {
+    m_tbmLevelEdit->setText(m_keptTbmLevel);
+    m_cableLengthEdit->setText(m_keptCableLength);
     hide();
 }
 

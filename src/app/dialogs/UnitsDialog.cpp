@@ -29,64 +29,66 @@ UnitsDialog::UnitsDialog(Application& context) : ManagedWindow<QWidget>(context)
     makeFixedDialog(*this, 6030, 3285);
     setFont(appFont());
 
-    fraElevUnit = place(new QGroupBox(QStringLiteral("Elevation / Depth unit"), this),
-                        QStringLiteral("fraElevUnit"), {240, 360, 5535, 975});
-    for (std::size_t i = 0; i < optElevUnit.size(); ++i) {
+    m_elevationGroup = place(new QGroupBox(QStringLiteral("Elevation / Depth unit"), this),
+                             QStringLiteral("fraElevUnit"), {240, 360, 5535, 975});
+    for (std::size_t i = 0; i < m_unitOptions.size(); ++i) {
         auto* option =
-            new QRadioButton(QString::fromUtf8(kUnitChoices[i].optionCaption), fraElevUnit);
-        optElevUnit[i] = place(option, QStringLiteral("optElevUnit_%1").arg(i), kOptionRects[i]);
+            new QRadioButton(QString::fromUtf8(kUnitChoices[i].optionCaption), m_elevationGroup);
+        m_unitOptions[i] = place(option, QStringLiteral("optElevUnit_%1").arg(i), kOptionRects[i]);
         widenToFitText(*option);
         const int index = static_cast<int>(i);
-        connect(option, &QRadioButton::clicked, this, [this, index] { optElevUnit_Click(index); });
+        connect(option, &QRadioButton::clicked, this, [this, index] { chooseUnit(index); });
     }
 
-    fraVolUnit = place(new QGroupBox(QStringLiteral("Storage / Volume unit"), this),
-                       QStringLiteral("fraVolUnit"), {240, 1560, 5535, 975});
-    lblVolUnit = place(new QLabel(fraVolUnit), QStringLiteral("lblVolUnit"), {360, 480, 1695, 255});
+    m_volumeGroup = place(new QGroupBox(QStringLiteral("Storage / Volume unit"), this),
+                          QStringLiteral("fraVolUnit"), {240, 1560, 5535, 975});
+    m_volumeUnitLabel =
+        place(new QLabel(m_volumeGroup), QStringLiteral("lblVolUnit"), {360, 480, 1695, 255});
 
-    Text1 = place(new QLineEdit(this), QStringLiteral("Text1"), {240, 2760, 2175, 375});
-    Text1->setAccessibleName(QStringLiteral("Chosen units"));
+    m_summaryEdit = place(new QLineEdit(this), QStringLiteral("Text1"), {240, 2760, 2175, 375});
+    m_summaryEdit->setAccessibleName(QStringLiteral("Chosen units"));
 
-    CancelButton = place(new QPushButton(QStringLiteral("Cancel"), this),
-                         QStringLiteral("CancelButton"), {3360, 2760, 1215, 375});
-    OKButton = place(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"),
-                     {4680, 2760, 1215, 375});
+    m_cancelButton = place(new QPushButton(QStringLiteral("Cancel"), this),
+                           QStringLiteral("CancelButton"), {3360, 2760, 1215, 375});
+    m_okButton = place(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"),
+                       {4680, 2760, 1215, 375});
     // Neither button answers Enter or Esc on behalf of the dialog; Enter presses only the
     // button that has the focus.
-    for (QPushButton* button : {CancelButton, OKButton}) {
+    for (QPushButton* button : {m_cancelButton, m_okButton}) {
         button->setAutoDefault(true);
     }
-    connect(OKButton, &QPushButton::clicked, this, &UnitsDialog::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &UnitsDialog::CancelButton_Click);
+    connect(m_okButton, &QPushButton::clicked, this, &UnitsDialog::keepChoice);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UnitsDialog::closeDialog);
 
-    setTabOrder(OKButton, CancelButton);
-    setTabOrder(CancelButton, optElevUnit[0]);
-    setTabOrder(optElevUnit[0], optElevUnit[1]);
-    setTabOrder(optElevUnit[1], optElevUnit[2]);
-    setTabOrder(optElevUnit[2], Text1);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_unitOptions[0]);
+    setTabOrder(m_unitOptions[0], m_unitOptions[1]);
+    setTabOrder(m_unitOptions[1], m_unitOptions[2]);
+    setTabOrder(m_unitOptions[2], m_summaryEdit);
 }
 
 void UnitsDialog::onOpened() {
     moveTwips(*this, 2760, 3750);
-    optElevUnit[0]->setChecked(true);
-    optElevUnit_Click(0);
-    OKButton->setFocus();
+    m_unitOptions[0]->setChecked(true);
+    chooseUnit(0);
+    m_okButton->setFocus();
 }
 
-void UnitsDialog::optElevUnit_Click(int index) {
+void UnitsDialog::chooseUnit(int index) {
     const UnitChoice& choice = kUnitChoices[static_cast<std::size_t>(index)];
-    lblVolUnit->setText(QString::fromUtf8(choice.volumeUnit));
+    m_volumeUnitLabel->setText(QString::fromUtf8(choice.volumeUnit));
     ProgramState& state = m_app.state();
     state.elevationUnit = choice.elevationUnit;
-    state.volumeUnit = lblVolUnit->text().toStdString();
-    Text1->setText(QString::fromStdString(unitsSummary(state.elevationUnit, state.volumeUnit)));
+    state.volumeUnit = m_volumeUnitLabel->text().toStdString();
+    m_summaryEdit->setText(
+        QString::fromStdString(unitsSummary(state.elevationUnit, state.volumeUnit)));
 }
 
-void UnitsDialog::OKButton_Click() {
+void UnitsDialog::keepChoice() {
     hide();
 }
 
-void UnitsDialog::CancelButton_Click() {
+void UnitsDialog::closeDialog() {
     m_app.windows().close(*this);
 }
 

@@ -33,45 +33,45 @@ SplashScreen::SplashScreen(Application& context) : ManagedWindow<QFrame>(context
     resizeTwips(*this, 7350, 4305);
     setFixedSize(size());
 
-    Frame1 = new ClickableFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameStyle(QFrame::NoFrame);
-    Frame1->setAutoFillBackground(true);
-    QPalette framePalette = Frame1->palette();
+    m_panel = new ClickableFrame(this);
+    m_panel->setObjectName(QStringLiteral("Frame1"));
+    m_panel->setFrameStyle(QFrame::NoFrame);
+    m_panel->setAutoFillBackground(true);
+    QPalette framePalette = m_panel->palette();
     const QColor windowText = framePalette.color(QPalette::WindowText);
     const QColor inactiveBorder = framePalette.color(QPalette::Inactive, QPalette::Mid);
     framePalette.setColor(QPalette::Window, windowText);
     framePalette.setColor(QPalette::WindowText, inactiveBorder);
-    Frame1->setPalette(framePalette);
-    setGeometryTwips(*Frame1, 120, 120, 7080, 4050);
-    connect(Frame1, &ClickableFrame::clicked, this, &SplashScreen::Frame1_Click);
+    m_panel->setPalette(framePalette);
+    setGeometryTwips(*m_panel, 120, 120, 7080, 4050);
+    connect(m_panel, &ClickableFrame::clicked, this, &SplashScreen::showMainWindow);
 
-    Line1 = new QFrame(Frame1);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    m_divider = new QFrame(m_panel);
+    m_divider->setObjectName(QStringLiteral("Line1"));
     // A line is part of the frame's surface: a click on it is a click on the frame.
-    Line1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Line1->setAutoFillBackground(true);
-    QPalette linePalette = Line1->palette();
+    m_divider->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_divider->setAutoFillBackground(true);
+    QPalette linePalette = m_divider->palette();
     linePalette.setColor(QPalette::Window, inactiveBorder);
-    Line1->setPalette(linePalette);
-    Line1->setGeometry(0, toPixelsY(*this, 3360) - 1, toPixelsX(*this, 7080), 3);
+    m_divider->setPalette(linePalette);
+    m_divider->setGeometry(0, toPixelsY(*this, 3360) - 1, toPixelsX(*this, 7080), 3);
 
-    imgLogo = makeLabel(Frame1, "imgLogo", {2220, 840, 2655, 1185});
-    imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(programLogo(imgLogo->size() * 2));
+    m_logo = makeLabel(m_panel, "imgLogo", {2220, 840, 2655, 1185});
+    m_logo->setScaledContents(true);
+    m_logo->setPixmap(programLogo(m_logo->size() * 2));
 
     const QFont labelFont = appFont(8.25, true);
-    lblCompanyProduct = makeLabel(Frame1, "lblCompanyProduct", {1200, 2280, 4695, 225});
-    lblCompanyProduct->setFont(labelFont);
-    lblCompanyProduct->setText(context.services().program.title);
-    lblCompanyProduct->adjustSize();
-    lblVersion = makeLabel(Frame1, "lblVersion", {5520, 2760, 1215, 255});
-    lblVersion->setFont(labelFont);
+    m_productLabel = makeLabel(m_panel, "lblCompanyProduct", {1200, 2280, 4695, 225});
+    m_productLabel->setFont(labelFont);
+    m_productLabel->setText(context.services().program.title);
+    m_productLabel->adjustSize();
+    m_versionLabel = makeLabel(m_panel, "lblVersion", {5520, 2760, 1215, 255});
+    m_versionLabel->setFont(labelFont);
 }
 
 void SplashScreen::onOpened() {
-    lblVersion->setText(QStringLiteral("Version ") +
-                        QString::fromStdString(m_app.services().program.version.shortText()));
+    m_versionLabel->setText(QStringLiteral("Version ") +
+                            QString::fromStdString(m_app.services().program.version.shortText()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect centred = rect();
         centred.moveCenter(screen->geometry().center());
@@ -79,7 +79,7 @@ void SplashScreen::onOpened() {
     }
 }
 
-void SplashScreen::Frame1_Click() {
+void SplashScreen::showMainWindow() {
     hide();
     m_app.windows().show<MainWindow>();
 }
@@ -97,11 +97,11 @@ void SplashScreen::onClosing() {
     if (m_app.state().calibrationChanged) {
         WriteSettings(m_app);
     }
-    WindowRegistry& forms = m_app.windows();
-    const std::vector<RegisteredWindow*> loaded = forms.openInOrder();
+    WindowRegistry& registry = m_app.windows();
+    const std::vector<RegisteredWindow*> loaded = registry.openInOrder();
     for (auto k = loaded.size(); k-- > 1;) {
-        if (forms.isOpen(*loaded[k])) {
-            forms.close(*loaded[k]);
+        if (registry.isOpen(*loaded[k])) {
+            registry.close(*loaded[k]);
         }
     }
 }
