@@ -25,10 +25,16 @@ class AboutDialog final : public ManagedWindow<QDialog> {
     void reject() override;
 
   private:
+    void buildLogo(const QString& title);
+    void buildLabels(const QString& title);
+    void buildButtons();
     void closeDialog();
 
     QLabel* m_logo;
+    QLabel* m_titleLabel;
     QLabel* m_versionLabel;
+    QLabel* m_descriptionLabel;
+    QLabel* m_creditsLabel;
     QPushButton* m_okButton;
     QPushButton* m_systemInfoButton;
 };

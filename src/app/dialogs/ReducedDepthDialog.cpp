@@ -1,31 +1,67 @@
 #include "app/dialogs/ReducedDepthDialog.h"
 
 #include <QGroupBox>
+#include <tuple>
+#include <utility>
 
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
+#include "ui/TabOrder.h"
 
 namespace tavmeli {
 namespace {
 
-template <class W>
-W* place(W* widget, const char* name, const TwipsRect& rect) {
-    widget->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(*widget, rect);
-    return widget;
-}
+// The window's layout in twips; the entries' places are in their groups' coordinates.
+constexpr int kWidth = 9630;
+constexpr int kHeight = 3945;
+constexpr TwipsRect kDrawing{120, 120, 5295, 3720};
+constexpr TwipsRect kOkButton{6600, 3360, 1335, 375};
+constexpr TwipsRect kCancelButton{8160, 3360, 1335, 375};
 
-// A frame whose caption is bold while its contents keep the window's font.
-QGroupBox* boldFrame(QWidget* parent, const char* name, const char* caption,
-                     const TwipsRect& rect) {
-    auto* frame = place(new QGroupBox(QString::fromLatin1(caption), parent), name, rect);
-    QFont font = frame->font();
-    font.setBold(true);
-    frame->setFont(font);
-    return frame;
-}
+// A group with a bold caption around a prompt, its entry box and the unit after it.
+struct EntryGroupRow {
+    const char* groupName;
+    const char* caption;
+    TwipsRect group;
+    const char* promptName;
+    const char* prompt;
+    TwipsRect promptRect;
+    bool promptWraps;
+    const char* editName;
+    TwipsRect edit;
+    const char* unitName;
+    TwipsRect unit;
+};
 
+constexpr EntryGroupRow kTbmLevelGroup{
+    .groupName = "Frame1",
+    .caption = "Reduced Level of TBM",
+    .group = {5640, 120, 3855, 1095},
+    .promptName = "Label1",
+    .prompt = "Enter RL of the TBM based from LSD:",
+    .promptRect = {240, 360, 3015, 255},
+    .promptWraps = false,
+    .editName = "txtRLTBM",
+    .edit = {720, 650, 1455, 315},
+    .unitName = "lblUnit_0",
+    .unit = {2280, 720, 495, 255},
+};
+constexpr EntryGroupRow kCableLengthGroup{
+    .groupName = "Frame2",
+    .caption = "Tide Gauge Cable Length",
+    .group = {5640, 1560, 3855, 1335},
+    .promptName = "Label2",
+    .prompt = "Enter the cable length from TBM to 0m tide gauge:",
+    .promptRect = {240, 360, 3375, 495},
+    .promptWraps = true,
+    .editName = "txtCableLength",
+    .edit = {720, 900, 1455, 315},
+    .unitName = "lblUnit_1",
+    .unit = {2280, 960, 495, 255},
+};
+
+// Inside a bold group the controls keep the window's weight.
 template <class W>
 W* plain(W* widget) {
     QFont font = widget->font();
@@ -34,52 +70,49 @@ W* plain(W* widget) {
     return widget;
 }
 
+// Builds the group in the window and returns its entry box and its unit label.
+std::pair<QLineEdit*, QLabel*> addEntryGroup(QWidget* window, const EntryGroupRow& row) {
+    auto* group =
+        placeAt(new QGroupBox(QString::fromLatin1(row.caption), window), row.groupName, row.group);
+    QFont bold = group->font();
+    bold.setBold(true);
+    group->setFont(bold);
+
+    auto* prompt = placeAt(plain(new QLabel(QString::fromLatin1(row.prompt), group)),
+                           row.promptName, row.promptRect);
+    if (row.promptWraps) {
+        prompt->setWordWrap(true);
+        prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    auto* edit = placeAt(plain(new QLineEdit(group)), row.editName, row.edit);
+    prompt->setBuddy(edit);
+    edit->setAccessibleName(prompt->text());
+    auto* unit = placeAt(plain(new QLabel(group)), row.unitName, row.unit);
+    return {edit, unit};
+}
+
 }  // namespace
 
 ReducedDepthDialog::ReducedDepthDialog(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("frmRDProp"));
     setWindowTitle(QStringLiteral("Reduced depth properties"));
     setWindowFlags(Qt::Window);
-    resizeTwips(*this, 9630, 3945);
+    resizeTwips(*this, kWidth, kHeight);
     setFont(appFont());
 
-    m_drawing = place(new ReducedDepthDrawing(this), "Picture1", {120, 120, 5295, 3720});
+    m_drawing = placeAt(new ReducedDepthDrawing(this), "Picture1", kDrawing);
+    std::tie(m_tbmLevelEdit, m_tbmLevelUnitLabel) = addEntryGroup(this, kTbmLevelGroup);
+    std::tie(m_cableLengthEdit, m_cableLengthUnitLabel) = addEntryGroup(this, kCableLengthGroup);
+    buildButtons();
+    chainTabOrder({m_drawing, m_tbmLevelEdit, m_cableLengthEdit, m_cancelButton, m_okButton});
+}
 
-    auto* tbmGroup = boldFrame(this, "Frame1", "Reduced Level of TBM", {5640, 120, 3855, 1095});
-    auto* tbmLevelLabel =
-        place(plain(new QLabel(QStringLiteral("Enter RL of the TBM based from LSD:"), tbmGroup)),
-              "Label1", {240, 360, 3015, 255});
-    m_tbmLevelEdit = place(plain(new QLineEdit(tbmGroup)), "txtRLTBM", {720, 650, 1455, 315});
-    tbmLevelLabel->setBuddy(m_tbmLevelEdit);
-    m_tbmLevelEdit->setAccessibleName(tbmLevelLabel->text());
-    m_tbmLevelUnitLabel = place(plain(new QLabel(tbmGroup)), "lblUnit_0", {2280, 720, 495, 255});
-
-    auto* cableGroup =
-        boldFrame(this, "Frame2", "Tide Gauge Cable Length", {5640, 1560, 3855, 1335});
-    auto* cableLengthLabel =
-        place(plain(new QLabel(QStringLiteral("Enter the cable length from TBM to 0m tide gauge:"),
-                               cableGroup)),
-              "Label2", {240, 360, 3375, 495});
-    cableLengthLabel->setWordWrap(true);
-    cableLengthLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_cableLengthEdit =
-        place(plain(new QLineEdit(cableGroup)), "txtCableLength", {720, 900, 1455, 315});
-    cableLengthLabel->setBuddy(m_cableLengthEdit);
-    m_cableLengthEdit->setAccessibleName(cableLengthLabel->text());
-    m_cableLengthUnitLabel =
-        place(plain(new QLabel(cableGroup)), "lblUnit_1", {2280, 960, 495, 255});
-
-    m_okButton =
-        place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {6600, 3360, 1335, 375});
-    m_cancelButton = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
-                           {8160, 3360, 1335, 375});
+void ReducedDepthDialog::buildButtons() {
+    m_okButton = placeAt(new QPushButton(QStringLiteral("OK"), this), "cmdOK", kOkButton);
+    m_cancelButton =
+        placeAt(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", kCancelButton);
     connect(m_okButton, &QPushButton::clicked, this, &ReducedDepthDialog::keepEntries);
     connect(m_cancelButton, &QPushButton::clicked, this, &ReducedDepthDialog::revertEntries);
-
-    setTabOrder(m_drawing, m_tbmLevelEdit);
-    setTabOrder(m_tbmLevelEdit, m_cableLengthEdit);
-    setTabOrder(m_cableLengthEdit, m_cancelButton);
-    setTabOrder(m_cancelButton, m_okButton);
 }
 
 void ReducedDepthDialog::onOpened() {

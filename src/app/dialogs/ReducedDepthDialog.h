@@ -22,6 +22,7 @@ class ReducedDepthDialog final : public ManagedWindow<QWidget> {
     void onOpened() override;
 
   private:
+    void buildButtons();
     // Keeps the entries for this run and hides the window.
     void keepEntries();
     // Puts back the entries last kept and hides the window.

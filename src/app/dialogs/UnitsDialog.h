@@ -23,6 +23,10 @@ class UnitsDialog final : public ManagedWindow<QWidget> {
     void onOpened() override;
 
   private:
+    void buildUnitOptions();
+    void buildVolumeUnit();
+    void buildSummaryAndButtons();
+
     // Takes the unit choice of the given option into the program's unit texts and the summary.
     void chooseUnit(int index);
     // Hides the dialog; the choice stays.

@@ -13,12 +13,20 @@
 namespace tavmeli {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const TwipsRect& rect) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    // The picture and the labels do not react to clicks, so they keep them from the frame.
+// The splash's layout in twips; the panel's contents are in its coordinates.
+constexpr int kWidth = 7350;
+constexpr int kHeight = 4305;
+constexpr TwipsRect kPanel{120, 120, 7080, 4050};
+// A line three pixels high across the panel, centred on this height.
+constexpr int kDividerTop = 3360;
+constexpr TwipsRect kLogo{2220, 840, 2655, 1185};
+constexpr TwipsRect kProductLabel{1200, 2280, 4695, 225};
+constexpr TwipsRect kVersionLabel{5520, 2760, 1215, 255};
+
+QLabel* addLabel(QWidget* parent, const char* objectName, const TwipsRect& rect) {
+    auto* label = placeAt(new QLabel(parent), objectName, rect);
+    // The picture and the labels do not react to clicks, so they keep them from the panel.
     label->setAttribute(Qt::WA_NoMousePropagation);
-    setGeometryTwips(*label, rect);
     return label;
 }
 
@@ -30,42 +38,49 @@ SplashScreen::SplashScreen(Application& context) : ManagedWindow<QFrame>(context
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
-    resizeTwips(*this, 7350, 4305);
+    resizeTwips(*this, kWidth, kHeight);
     setFixedSize(size());
+    buildPanel();
+    buildLogo();
+    buildLabels(context.services().program.title);
+}
 
-    m_panel = new ClickableFrame(this);
-    m_panel->setObjectName(QStringLiteral("Frame1"));
+void SplashScreen::buildPanel() {
+    m_panel = placeAt(new ClickableFrame(this), "Frame1", kPanel);
     m_panel->setFrameStyle(QFrame::NoFrame);
     m_panel->setAutoFillBackground(true);
-    QPalette framePalette = m_panel->palette();
-    const QColor windowText = framePalette.color(QPalette::WindowText);
-    const QColor inactiveBorder = framePalette.color(QPalette::Inactive, QPalette::Mid);
-    framePalette.setColor(QPalette::Window, windowText);
-    framePalette.setColor(QPalette::WindowText, inactiveBorder);
-    m_panel->setPalette(framePalette);
-    setGeometryTwips(*m_panel, 120, 120, 7080, 4050);
+    QPalette panelPalette = m_panel->palette();
+    const QColor windowText = panelPalette.color(QPalette::WindowText);
+    const QColor inactiveBorder = panelPalette.color(QPalette::Inactive, QPalette::Mid);
+    panelPalette.setColor(QPalette::Window, windowText);
+    panelPalette.setColor(QPalette::WindowText, inactiveBorder);
+    m_panel->setPalette(panelPalette);
     connect(m_panel, &ClickableFrame::clicked, this, &SplashScreen::showMainWindow);
 
     m_divider = new QFrame(m_panel);
     m_divider->setObjectName(QStringLiteral("Line1"));
-    // A line is part of the frame's surface: a click on it is a click on the frame.
+    // A line is part of the panel's surface: a click on it is a click on the panel.
     m_divider->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_divider->setAutoFillBackground(true);
-    QPalette linePalette = m_divider->palette();
-    linePalette.setColor(QPalette::Window, inactiveBorder);
-    m_divider->setPalette(linePalette);
-    m_divider->setGeometry(0, toPixelsY(*this, 3360) - 1, toPixelsX(*this, 7080), 3);
+    QPalette dividerPalette = m_divider->palette();
+    dividerPalette.setColor(QPalette::Window, inactiveBorder);
+    m_divider->setPalette(dividerPalette);
+    m_divider->setGeometry(0, toPixelsY(*this, kDividerTop) - 1, toPixelsX(*this, kPanel.width), 3);
+}
 
-    m_logo = makeLabel(m_panel, "imgLogo", {2220, 840, 2655, 1185});
+void SplashScreen::buildLogo() {
+    m_logo = addLabel(m_panel, "imgLogo", kLogo);
     m_logo->setScaledContents(true);
     m_logo->setPixmap(programLogo(m_logo->size() * 2));
+}
 
+void SplashScreen::buildLabels(const QString& title) {
     const QFont labelFont = appFont(8.25, true);
-    m_productLabel = makeLabel(m_panel, "lblCompanyProduct", {1200, 2280, 4695, 225});
+    m_productLabel = addLabel(m_panel, "lblCompanyProduct", kProductLabel);
     m_productLabel->setFont(labelFont);
-    m_productLabel->setText(context.services().program.title);
+    m_productLabel->setText(title);
     m_productLabel->adjustSize();
-    m_versionLabel = makeLabel(m_panel, "lblVersion", {5520, 2760, 1215, 255});
+    m_versionLabel = addLabel(m_panel, "lblVersion", kVersionLabel);
     m_versionLabel->setFont(labelFont);
 }
 

@@ -21,6 +21,9 @@ class SplashScreen final : public ManagedWindow<QFrame> {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void buildPanel();
+    void buildLogo();
+    void buildLabels(const QString& title);
     // Hides the splash and shows the main window.
     void showMainWindow();
 
