@@ -6,6 +6,7 @@
 #include "ui/FixedGeometry.h"
 #include "ui/ProgramLogo.h"
 #include "ui/TabOrder.h"
+#include "ui/WidgetColour.h"
 
 namespace tavmeli {
 namespace {
@@ -77,9 +78,7 @@ void addSeparatorLine(QWidget* parent, const char* objectName, const QColor& col
     line->setObjectName(QString::fromLatin1(objectName));
     line->setFrameStyle(QFrame::NoFrame);
     line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colour);
-    line->setPalette(palette);
+    setColour(*line, QPalette::Window, colour);
     const int inset = toPixelsX(*parent, kSeparatorInset);
     line->setGeometry(inset, top, parent->width() - 2 * inset, thickness);
 }

@@ -9,6 +9,7 @@
 #include "ui/AppFont.h"
 #include "ui/FixedGeometry.h"
 #include "ui/ProgramLogo.h"
+#include "ui/WidgetColour.h"
 
 namespace tavmeli {
 namespace {
@@ -49,12 +50,10 @@ void SplashScreen::buildPanel() {
     m_panel = placeAt(new ClickableFrame(this), "Frame1", kPanel);
     m_panel->setFrameStyle(QFrame::NoFrame);
     m_panel->setAutoFillBackground(true);
-    QPalette panelPalette = m_panel->palette();
-    const QColor windowText = panelPalette.color(QPalette::WindowText);
-    const QColor inactiveBorder = panelPalette.color(QPalette::Inactive, QPalette::Mid);
-    panelPalette.setColor(QPalette::Window, windowText);
-    panelPalette.setColor(QPalette::WindowText, inactiveBorder);
-    m_panel->setPalette(panelPalette);
+    // The panel is drawn in the text colour, its text in the colour of an inactive border.
+    const QColor windowText = m_panel->palette().color(QPalette::WindowText);
+    const QColor inactiveBorder = m_panel->palette().color(QPalette::Inactive, QPalette::Mid);
+    setColours(*m_panel, {{QPalette::Window, windowText}, {QPalette::WindowText, inactiveBorder}});
     connect(m_panel, &ClickableFrame::clicked, this, &SplashScreen::showMainWindow);
 
     m_divider = new QFrame(m_panel);
@@ -62,9 +61,7 @@ void SplashScreen::buildPanel() {
     // A line is part of the panel's surface: a click on it is a click on the panel.
     m_divider->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_divider->setAutoFillBackground(true);
-    QPalette dividerPalette = m_divider->palette();
-    dividerPalette.setColor(QPalette::Window, inactiveBorder);
-    m_divider->setPalette(dividerPalette);
+    setColour(*m_divider, QPalette::Window, inactiveBorder);
     m_divider->setGeometry(0, toPixelsY(*this, kDividerTop) - 1, toPixelsX(*this, kPanel.width), 3);
 }
 
