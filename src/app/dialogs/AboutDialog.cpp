@@ -154,7 +154,7 @@ void AboutDialog::closeDialog() {
 }
 
 void AboutDialog::showSystemInformation() {
-    if (!tavmeli::StartSysInfo(m_app.services().systemInfo)) {
+    if (!startSystemInfoTool(m_app.services().systemInfo)) {
         m_app.message(QStringLiteral("System Information Is Unavailable At This Time"));
     }
 }

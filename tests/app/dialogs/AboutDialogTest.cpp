@@ -94,14 +94,16 @@ class AboutBoxTest : public QObject {
         testing::FakeSystemInfo& system = app.systemInfo;
         switch (setUp) {
             case 1:
-                system.setText(kSysInfoPathKey, kSysInfoPathValue, "C:\\Tools\\msinfo32.exe");
+                system.setText(kSystemInfoToolKey, kSystemInfoToolPathValue,
+                               "C:\\Tools\\msinfo32.exe");
                 system.startSucceeds = false;
                 break;
             case 2:
-                system.setText(kSysInfoFolderKey, kSysInfoFolderValue, "C:\\Shared");
+                system.setText(kSharedToolsLocationKey, kSharedToolsLocationValue, "C:\\Shared");
                 break;
             case 3:
-                system.setValue(kSysInfoPathKey, kSysInfoPathValue, {RegistryType::Text, {}});
+                system.setValue(kSystemInfoToolKey, kSystemInfoToolPathValue,
+                                {RegistryType::Text, {}});
                 break;
             default:
                 break;
@@ -116,7 +118,7 @@ class AboutBoxTest : public QObject {
 
     void systemInfoStartsTheRegisteredTool() {
         testing::TestApp app;
-        app.systemInfo.setText(kSysInfoFolderKey, kSysInfoFolderValue, "C:\\Shared");
+        app.systemInfo.setText(kSharedToolsLocationKey, kSharedToolsLocationValue, "C:\\Shared");
         app.systemInfo.files.insert("C:\\Shared\\MSINFO32.EXE");
         AboutDialog& box = openAbout(app);
         // Alt+S, the button's access key, presses it the way a click does, a moment later.
