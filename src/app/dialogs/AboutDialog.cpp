@@ -1,5 +1,7 @@
 #include "app/dialogs/AboutDialog.h"
 
+#include <QFrame>
+
 #include "platform/SystemInfoLookup.h"
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
