@@ -23,25 +23,26 @@ bool startNamedProgram(SystemInfo& system, const std::string& path) {
 
 }  // namespace
 
-KeyValueResult GetKeyValue(SystemInfo& system, RegistryRoot root, const std::string& keyName,
-                           const std::string& valueName, std::string& keyValue) {
+RegistryReadResult readRegistryValue(SystemInfo& system, RegistryRoot root,
+                                     const std::string& keyName, const std::string& valueName,
+                                     std::string& text) {
     const std::optional<RegistryKeyHandle> key = system.openKeyForReading(root, keyName);
     if (!key) {
-        keyValue.clear();
-        return KeyValueResult::NotFound;
+        text.clear();
+        return RegistryReadResult::NotFound;
     }
-    std::array<std::uint8_t, kKeyValueBufferSize> buffer{};
+    std::array<std::uint8_t, kRegistryValueBufferSize> buffer{};
     const std::optional<RegistryValueInfo> info = system.queryValue(*key, valueName, buffer);
     if (!info) {
-        keyValue.clear();
+        text.clear();
         system.closeKey(*key);
-        return KeyValueResult::NotFound;
+        return RegistryReadResult::NotFound;
     }
     std::size_t size = std::min(info->size, buffer.size());
     if (size == 0) {
-        keyValue.clear();
+        text.clear();
         system.closeKey(*key);
-        return KeyValueResult::WithoutData;
+        return RegistryReadResult::WithoutData;
     }
     // Only the one terminating zero byte goes; zero bytes before it stay.
     if (buffer[size - 1] == 0) {
@@ -49,35 +50,35 @@ KeyValueResult GetKeyValue(SystemInfo& system, RegistryRoot root, const std::str
     }
     switch (info->type) {
         case RegistryType::Text:
-            keyValue.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+            text.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
             break;
         case RegistryType::Number:
-            keyValue = std::to_string(littleEndianNumber(buffer.data(), size));
+            text = std::to_string(littleEndianNumber(buffer.data(), size));
             break;
         default:
             break;
     }
     system.closeKey(*key);
-    return KeyValueResult::Found;
+    return RegistryReadResult::Found;
 }
 
-bool StartSysInfo(SystemInfo& system) {
+bool startSystemInfoTool(SystemInfo& system) {
     std::string path;
-    switch (
-        GetKeyValue(system, RegistryRoot::LocalMachine, kSysInfoPathKey, kSysInfoPathValue, path)) {
-        case KeyValueResult::Found:
+    switch (readRegistryValue(system, RegistryRoot::LocalMachine, kSystemInfoToolKey,
+                              kSystemInfoToolPathValue, path)) {
+        case RegistryReadResult::Found:
             return startNamedProgram(system, path);
-        case KeyValueResult::WithoutData:
+        case RegistryReadResult::WithoutData:
             return false;
-        case KeyValueResult::NotFound:
+        case RegistryReadResult::NotFound:
             break;
     }
     std::string folder;
-    if (GetKeyValue(system, RegistryRoot::LocalMachine, kSysInfoFolderKey, kSysInfoFolderValue,
-                    folder) != KeyValueResult::Found) {
+    if (readRegistryValue(system, RegistryRoot::LocalMachine, kSharedToolsLocationKey,
+                          kSharedToolsLocationValue, folder) != RegistryReadResult::Found) {
         return false;
     }
-    const std::string program = folder + kSysInfoProgramName;
+    const std::string program = folder + kSystemInfoProgramFile;
     return system.fileExists(program) && startNamedProgram(system, program);
 }
 

@@ -7,6 +7,9 @@
 #include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -51,8 +54,8 @@ class StartUpShutdownTest : public QObject {
 
         auto* splash = app.windows().find<SplashScreen>();
         QVERIFY(splash && splash->isVisible());
-        QCOMPARE(splash->lblVersion->text(), QStringLiteral("Version 1.1.10"));
-        QCOMPARE(splash->lblCompanyProduct->text(), QStringLiteral("Tavmeli"));
+        QCOMPARE(child<QLabel>(*splash, "lblVersion").text(), QStringLiteral("Version 1.1.10"));
+        QCOMPARE(child<QLabel>(*splash, "lblCompanyProduct").text(), QStringLiteral("Tavmeli"));
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(app.state().columnEnds.columnEnd1, std::int16_t{12});
         QCOMPARE(app.state().columnEnds.columnEnd2, std::int16_t{34});
@@ -120,10 +123,12 @@ class StartUpShutdownTest : public QObject {
             testing::TestApp app;
             Main(app.context());
             auto* splash = app.windows().find<SplashScreen>();
-            const QPoint at = onTheLine ? splash->Line1->geometry().center() : QPoint(10, 10);
-            QWidget* target = splash->Frame1->childAt(at);
-            QTest::mouseClick(target ? target : splash->Frame1, Qt::LeftButton, {},
-                              target ? target->mapFrom(splash->Frame1, at) : at);
+            QFrame& frame = child<QFrame>(*splash, "Frame1");
+            const QPoint at =
+                onTheLine ? child<QFrame>(*splash, "Line1").geometry().center() : QPoint(10, 10);
+            QWidget* target = frame.childAt(at);
+            QTest::mouseClick(target ? target : &frame, Qt::LeftButton, {},
+                              target ? target->mapFrom(&frame, at) : at);
             QVERIFY(!splash->isVisible());
             QVERIFY(app.windows().isOpen<SplashScreen>());
             auto* main = app.windows().find<MainWindow>();
@@ -138,8 +143,8 @@ class StartUpShutdownTest : public QObject {
         testing::TestApp app;
         Main(app.context());
         auto* splash = app.windows().find<SplashScreen>();
-        QTest::mouseClick(splash->imgLogo, Qt::LeftButton);
-        QTest::mouseClick(splash->lblVersion, Qt::LeftButton);
+        QTest::mouseClick(&child<QLabel>(*splash, "imgLogo"), Qt::LeftButton);
+        QTest::mouseClick(&child<QLabel>(*splash, "lblVersion"), Qt::LeftButton);
         QVERIFY(splash->isVisible());
         QVERIFY(!app.windows().isOpen<MainWindow>());
     }
@@ -151,8 +156,8 @@ class StartUpShutdownTest : public QObject {
             testing::TestApp app;
             writeFile(app.pathInFolder("settings.ini"), kSettings);
             Main(app.context());
-            QTest::mouseClick(app.windows().find<SplashScreen>()->Frame1, Qt::LeftButton, {},
-                              QPoint(5, 5));
+            QTest::mouseClick(&child<QFrame>(*app.windows().find<SplashScreen>(), "Frame1"),
+                              Qt::LeftButton, {}, QPoint(5, 5));
             auto* main = app.windows().find<MainWindow>();
             app.windows().show<LaterWindow>();
             if (useCloseBox) {

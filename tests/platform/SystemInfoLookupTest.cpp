@@ -26,21 +26,21 @@ struct ValueCase {
     std::string expected;  // starting from "before"
 };
 
-class GetKeyValueFound : public ::testing::TestWithParam<ValueCase> {};
+class ReadRegistryValueFound : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(GetKeyValueFound, readsTheValueAsText) {
+TEST_P(ReadRegistryValueFound, readsTheValueAsText) {
     const ValueCase& c = GetParam();
     FakeSystemInfo system;
     system.setValue(kKey, kName, {c.type, c.data});
     std::string value = "before";
-    EXPECT_EQ(GetKeyValue(system, RegistryRoot::LocalMachine, kKey, kName, value),
-              KeyValueResult::Found);
+    EXPECT_EQ(readRegistryValue(system, RegistryRoot::LocalMachine, kKey, kName, value),
+              RegistryReadResult::Found);
     EXPECT_EQ(value, c.expected);
     EXPECT_EQ(system.openHandles(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, GetKeyValueFound,
+    Values, ReadRegistryValueFound,
     ::testing::Values(
         ValueCase{"textDropsItsTerminatingZero", RegistryType::Text,
                   bytes({'C', ':', '\\', 'a', 0}), "C:\\a"},
@@ -54,61 +54,63 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"otherTypeKeepsTheTextPassedIn", 3, bytes({1, 2, 3}), "before"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GetKeyValue, missingKeyOrValueEmptiesTheText) {
+TEST(ReadRegistryValue, missingKeyOrValueEmptiesTheText) {
     FakeSystemInfo system;
     system.setText(kKey, kName, "x");
     std::string value = "before";
-    EXPECT_EQ(GetKeyValue(system, RegistryRoot::LocalMachine, "SOFTWARE\\Other", kName, value),
-              KeyValueResult::NotFound);
+    EXPECT_EQ(
+        readRegistryValue(system, RegistryRoot::LocalMachine, "SOFTWARE\\Other", kName, value),
+        RegistryReadResult::NotFound);
     EXPECT_EQ(value, "");
     value = "before";
-    EXPECT_EQ(GetKeyValue(system, RegistryRoot::LocalMachine, kKey, "Other", value),
-              KeyValueResult::NotFound);
+    EXPECT_EQ(readRegistryValue(system, RegistryRoot::LocalMachine, kKey, "Other", value),
+              RegistryReadResult::NotFound);
     EXPECT_EQ(value, "");
     EXPECT_EQ(system.openHandles(), 0u);
 }
 
-TEST(GetKeyValue, valueLongerThanTheBufferIsNotFound) {
+TEST(ReadRegistryValue, valueLongerThanTheBufferIsNotFound) {
     FakeSystemInfo system;
     system.setValue(kKey, "fits", {RegistryType::Text, std::vector<std::uint8_t>(1024, 'a')});
     system.setValue(kKey, "long", {RegistryType::Text, std::vector<std::uint8_t>(1025, 'a')});
     std::string value;
-    EXPECT_EQ(GetKeyValue(system, RegistryRoot::LocalMachine, kKey, "fits", value),
-              KeyValueResult::Found);
+    EXPECT_EQ(readRegistryValue(system, RegistryRoot::LocalMachine, kKey, "fits", value),
+              RegistryReadResult::Found);
     EXPECT_EQ(value.size(), 1024u);
-    EXPECT_EQ(GetKeyValue(system, RegistryRoot::LocalMachine, kKey, "long", value),
-              KeyValueResult::NotFound);
+    EXPECT_EQ(readRegistryValue(system, RegistryRoot::LocalMachine, kKey, "long", value),
+              RegistryReadResult::NotFound);
     EXPECT_EQ(value, "");
     EXPECT_EQ(system.openHandles(), 0u);
 }
 
-TEST(GetKeyValue, valueWithoutDataIsReportedAsSuch) {
+TEST(ReadRegistryValue, valueWithoutDataIsReportedAsSuch) {
     FakeSystemInfo system;
     system.setValue(kKey, kName, {RegistryType::Text, {}});
     std::string value = "before";
-    EXPECT_EQ(GetKeyValue(system, RegistryRoot::LocalMachine, kKey, kName, value),
-              KeyValueResult::WithoutData);
+    EXPECT_EQ(readRegistryValue(system, RegistryRoot::LocalMachine, kKey, kName, value),
+              RegistryReadResult::WithoutData);
     EXPECT_EQ(system.openHandles(), 0u);
 }
 
-class StartSysInfoTest : public ::testing::Test {
+class StartSystemInfoToolTest : public ::testing::Test {
   protected:
     void setToolPath(const std::string& path) {
-        system.setText(kSysInfoPathKey, kSysInfoPathValue, path);
+        system.setText(kSystemInfoToolKey, kSystemInfoToolPathValue, path);
     }
     void setToolFolder(const std::string& folder) {
-        system.setText(kSysInfoFolderKey, kSysInfoFolderValue, folder);
+        system.setText(kSharedToolsLocationKey, kSharedToolsLocationValue, folder);
     }
     FakeSystemInfo system;
 };
 
-TEST_F(StartSysInfoTest, neitherKeyFindsNothingAfterAskingBoth) {
-    EXPECT_FALSE(StartSysInfo(system));
-    EXPECT_EQ(system.openedKeys, (std::vector<std::string>{kSysInfoPathKey, kSysInfoFolderKey}));
+TEST_F(StartSystemInfoToolTest, neitherKeyFindsNothingAfterAskingBoth) {
+    EXPECT_FALSE(startSystemInfoTool(system));
+    EXPECT_EQ(system.openedKeys,
+              (std::vector<std::string>{kSystemInfoToolKey, kSharedToolsLocationKey}));
     EXPECT_TRUE(system.started.empty());
 }
 
-TEST_F(StartSysInfoTest, firstValueIsStartedAndTheSecondKeyNeverOpened) {
+TEST_F(StartSystemInfoToolTest, firstValueIsStartedAndTheSecondKeyNeverOpened) {
     setToolPath("C:\\Tools\\msinfo32.exe");
     setToolFolder("C:\\Shared");
     system.files.insert("C:\\Shared\\MSINFO32.EXE");
@@ -116,39 +118,39 @@ TEST_F(StartSysInfoTest, firstValueIsStartedAndTheSecondKeyNeverOpened) {
         system.startSucceeds = startSucceeds;
         system.openedKeys.clear();
         system.started.clear();
-        EXPECT_EQ(StartSysInfo(system), startSucceeds);
+        EXPECT_EQ(startSystemInfoTool(system), startSucceeds);
         EXPECT_EQ(system.started, (std::vector<std::string>{"C:\\Tools\\msinfo32.exe"}));
-        EXPECT_EQ(system.openedKeys, (std::vector<std::string>{kSysInfoPathKey}));
+        EXPECT_EQ(system.openedKeys, (std::vector<std::string>{kSystemInfoToolKey}));
     }
 }
 
-TEST_F(StartSysInfoTest, firstValueWithoutDataEndsTheLookUp) {
-    system.setValue(kSysInfoPathKey, kSysInfoPathValue, {RegistryType::Text, {}});
+TEST_F(StartSystemInfoToolTest, firstValueWithoutDataEndsTheLookUp) {
+    system.setValue(kSystemInfoToolKey, kSystemInfoToolPathValue, {RegistryType::Text, {}});
     setToolFolder("C:\\Shared");
     system.files.insert("C:\\Shared\\MSINFO32.EXE");
-    EXPECT_FALSE(StartSysInfo(system));
-    EXPECT_EQ(system.openedKeys, (std::vector<std::string>{kSysInfoPathKey}));
+    EXPECT_FALSE(startSystemInfoTool(system));
+    EXPECT_EQ(system.openedKeys, (std::vector<std::string>{kSystemInfoToolKey}));
     EXPECT_TRUE(system.started.empty());
 }
 
-TEST_F(StartSysInfoTest, firstValueOfAnotherTypeNamesNoProgram) {
-    system.setValue(kSysInfoPathKey, kSysInfoPathValue, {7, bytes({'a', 0})});
-    EXPECT_FALSE(StartSysInfo(system));
+TEST_F(StartSystemInfoToolTest, firstValueOfAnotherTypeNamesNoProgram) {
+    system.setValue(kSystemInfoToolKey, kSystemInfoToolPathValue, {7, bytes({'a', 0})});
+    EXPECT_FALSE(startSystemInfoTool(system));
     EXPECT_TRUE(system.started.empty());
-    EXPECT_EQ(system.openedKeys, (std::vector<std::string>{kSysInfoPathKey}));
+    EXPECT_EQ(system.openedKeys, (std::vector<std::string>{kSystemInfoToolKey}));
 }
 
-TEST_F(StartSysInfoTest, secondKeyNeedsTheProgramFileInItsFolder) {
+TEST_F(StartSystemInfoToolTest, secondKeyNeedsTheProgramFileInItsFolder) {
     setToolFolder("C:\\Shared");
-    EXPECT_FALSE(StartSysInfo(system));
+    EXPECT_FALSE(startSystemInfoTool(system));
     EXPECT_TRUE(system.started.empty());
 
     system.files.insert("C:\\Shared\\MSINFO32.EXE");
-    EXPECT_TRUE(StartSysInfo(system));
+    EXPECT_TRUE(startSystemInfoTool(system));
     EXPECT_EQ(system.started, (std::vector<std::string>{"C:\\Shared\\MSINFO32.EXE"}));
 
     system.startSucceeds = false;
-    EXPECT_FALSE(StartSysInfo(system));
+    EXPECT_FALSE(startSystemInfoTool(system));
     EXPECT_EQ(system.openHandles(), 0u);
 }
 

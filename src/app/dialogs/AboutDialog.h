@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <array>
 
 #include "app/ManagedWindow.h"
 
@@ -18,17 +16,8 @@ class AboutDialog final : public ManagedWindow<QDialog> {
   public:
     explicit AboutDialog(Application& context);
 
-    QLabel* picIcon;
-    QLabel* lblTitle;
-    QLabel* lblVersion;
-    QLabel* lblDescription;
-    std::array<QFrame*, 2> Line1;
-    QLabel* lblDisclaimer;
-    QPushButton* cmdOK;
-    QPushButton* cmdSysInfo;
-
     // Starts the system information tool, or says that there is none.
-    void StartSysInfo();
+    void showSystemInformation();
 
   protected:
     void onOpened() override;
@@ -36,8 +25,18 @@ class AboutDialog final : public ManagedWindow<QDialog> {
     void reject() override;
 
   private:
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
+    void buildLogo(const QString& title);
+    void buildLabels(const QString& title);
+    void buildButtons();
+    void closeDialog();
+
+    QLabel* m_logo;
+    QLabel* m_titleLabel;
+    QLabel* m_versionLabel;
+    QLabel* m_descriptionLabel;
+    QLabel* m_creditsLabel;
+    QPushButton* m_okButton;
+    QPushButton* m_systemInfoButton;
 };
 
 }  // namespace tavmeli

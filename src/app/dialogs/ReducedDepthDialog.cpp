@@ -1,29 +1,67 @@
 #include "app/dialogs/ReducedDepthDialog.h"
 
+#include <QGroupBox>
+#include <tuple>
+#include <utility>
+
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
+#include "ui/TabOrder.h"
 
 namespace tavmeli {
 namespace {
 
-template <class W>
-W* place(W* widget, const char* name, const TwipsRect& rect) {
-    widget->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(*widget, rect);
-    return widget;
-}
+// The window's layout in twips; the entries' places are in their groups' coordinates.
+constexpr int kWidth = 9630;
+constexpr int kHeight = 3945;
+constexpr TwipsRect kDrawing{120, 120, 5295, 3720};
+constexpr TwipsRect kOkButton{6600, 3360, 1335, 375};
+constexpr TwipsRect kCancelButton{8160, 3360, 1335, 375};
 
-// A frame whose caption is bold while its contents keep the window's font.
-QGroupBox* boldFrame(QWidget* parent, const char* name, const char* caption,
-                     const TwipsRect& rect) {
-    auto* frame = place(new QGroupBox(QString::fromLatin1(caption), parent), name, rect);
-    QFont font = frame->font();
-    font.setBold(true);
-    frame->setFont(font);
-    return frame;
-}
+// A group with a bold caption around a prompt, its entry box and the unit after it.
+struct EntryGroupRow {
+    const char* groupName;
+    const char* caption;
+    TwipsRect group;
+    const char* promptName;
+    const char* prompt;
+    TwipsRect promptRect;
+    bool promptWraps;
+    const char* editName;
+    TwipsRect edit;
+    const char* unitName;
+    TwipsRect unit;
+};
 
+constexpr EntryGroupRow kTbmLevelGroup{
+    .groupName = "Frame1",
+    .caption = "Reduced Level of TBM",
+    .group = {5640, 120, 3855, 1095},
+    .promptName = "Label1",
+    .prompt = "Enter RL of the TBM based from LSD:",
+    .promptRect = {240, 360, 3015, 255},
+    .promptWraps = false,
+    .editName = "txtRLTBM",
+    .edit = {720, 650, 1455, 315},
+    .unitName = "lblUnit_0",
+    .unit = {2280, 720, 495, 255},
+};
+constexpr EntryGroupRow kCableLengthGroup{
+    .groupName = "Frame2",
+    .caption = "Tide Gauge Cable Length",
+    .group = {5640, 1560, 3855, 1335},
+    .promptName = "Label2",
+    .prompt = "Enter the cable length from TBM to 0m tide gauge:",
+    .promptRect = {240, 360, 3375, 495},
+    .promptWraps = true,
+    .editName = "txtCableLength",
+    .edit = {720, 900, 1455, 315},
+    .unitName = "lblUnit_1",
+    .unit = {2280, 960, 495, 255},
+};
+
+// Inside a bold group the controls keep the window's weight.
 template <class W>
 W* plain(W* widget) {
     QFont font = widget->font();
@@ -32,67 +70,69 @@ W* plain(W* widget) {
     return widget;
 }
 
+// Builds the group in the window and returns its entry box and its unit label.
+std::pair<QLineEdit*, QLabel*> addEntryGroup(QWidget* window, const EntryGroupRow& row) {
+    auto* group =
+        placeAt(new QGroupBox(QString::fromLatin1(row.caption), window), row.groupName, row.group);
+    QFont bold = group->font();
+    bold.setBold(true);
+    group->setFont(bold);
+
+    auto* prompt = placeAt(plain(new QLabel(QString::fromLatin1(row.prompt), group)),
+                           row.promptName, row.promptRect);
+    if (row.promptWraps) {
+        prompt->setWordWrap(true);
+        prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    auto* edit = placeAt(plain(new QLineEdit(group)), row.editName, row.edit);
+    prompt->setBuddy(edit);
+    edit->setAccessibleName(prompt->text());
+    auto* unit = placeAt(plain(new QLabel(group)), row.unitName, row.unit);
+    return {edit, unit};
+}
+
 }  // namespace
 
 ReducedDepthDialog::ReducedDepthDialog(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("frmRDProp"));
     setWindowTitle(QStringLiteral("Reduced depth properties"));
     setWindowFlags(Qt::Window);
-    resizeTwips(*this, 9630, 3945);
+    resizeTwips(*this, kWidth, kHeight);
     setFont(appFont());
 
-    Picture1 = place(new ReducedDepthDrawing(this), "Picture1", {120, 120, 5295, 3720});
+    m_drawing = placeAt(new ReducedDepthDrawing(this), "Picture1", kDrawing);
+    std::tie(m_tbmLevelEdit, m_tbmLevelUnitLabel) = addEntryGroup(this, kTbmLevelGroup);
+    std::tie(m_cableLengthEdit, m_cableLengthUnitLabel) = addEntryGroup(this, kCableLengthGroup);
+    buildButtons();
+    chainTabOrder({m_drawing, m_tbmLevelEdit, m_cableLengthEdit, m_cancelButton, m_okButton});
+}
 
-    Frame1 = boldFrame(this, "Frame1", "Reduced Level of TBM", {5640, 120, 3855, 1095});
-    Label1 = place(plain(new QLabel(QStringLiteral("Enter RL of the TBM based from LSD:"), Frame1)),
-                   "Label1", {240, 360, 3015, 255});
-    txtRLTBM = place(plain(new QLineEdit(Frame1)), "txtRLTBM", {720, 650, 1455, 315});
-    Label1->setBuddy(txtRLTBM);
-    txtRLTBM->setAccessibleName(Label1->text());
-    lblUnit[0] = place(plain(new QLabel(Frame1)), "lblUnit_0", {2280, 720, 495, 255});
-
-    Frame2 = boldFrame(this, "Frame2", "Tide Gauge Cable Length", {5640, 1560, 3855, 1335});
-    Label2 =
-        place(plain(new QLabel(QStringLiteral("Enter the cable length from TBM to 0m tide gauge:"),
-                               Frame2)),
-              "Label2", {240, 360, 3375, 495});
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtCableLength = place(plain(new QLineEdit(Frame2)), "txtCableLength", {720, 900, 1455, 315});
-    Label2->setBuddy(txtCableLength);
-    txtCableLength->setAccessibleName(Label2->text());
-    lblUnit[1] = place(plain(new QLabel(Frame2)), "lblUnit_1", {2280, 960, 495, 255});
-
-    cmdOK = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", {6600, 3360, 1335, 375});
-    cmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel",
-                      {8160, 3360, 1335, 375});
-    connect(cmdOK, &QPushButton::clicked, this, &ReducedDepthDialog::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ReducedDepthDialog::cmdCancel_Click);
-
-    setTabOrder(Picture1, txtRLTBM);
-    setTabOrder(txtRLTBM, txtCableLength);
-    setTabOrder(txtCableLength, cmdCancel);
-    setTabOrder(cmdCancel, cmdOK);
+void ReducedDepthDialog::buildButtons() {
+    m_okButton = placeAt(new QPushButton(QStringLiteral("OK"), this), "cmdOK", kOkButton);
+    m_cancelButton =
+        placeAt(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", kCancelButton);
+    connect(m_okButton, &QPushButton::clicked, this, &ReducedDepthDialog::keepEntries);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ReducedDepthDialog::revertEntries);
 }
 
 void ReducedDepthDialog::onOpened() {
     const QString unit = QString::fromStdString(m_app.state().elevationUnit);
-    for (QLabel* label : lblUnit) {
+    for (QLabel* label : {m_tbmLevelUnitLabel, m_cableLengthUnitLabel}) {
         label->setText(unit);
         widenToFitText(*label);
     }
-    Picture1->setFocus();
+    m_drawing->setFocus();
 }
 
-void ReducedDepthDialog::cmdOK_Click() {
-    m_keptRLTBM = txtRLTBM->text();
-    m_keptCableLength = txtCableLength->text();
+void ReducedDepthDialog::keepEntries() {
+    m_keptTbmLevel = m_tbmLevelEdit->text();
+    m_keptCableLength = m_cableLengthEdit->text();
     hide();
 }
 
-void ReducedDepthDialog::cmdCancel_Click() {
-    txtRLTBM->setText(m_keptRLTBM);
-    txtCableLength->setText(m_keptCableLength);
+void ReducedDepthDialog::revertEntries() {
+    m_tbmLevelEdit->setText(m_keptTbmLevel);
+    m_cableLengthEdit->setText(m_keptCableLength);
     hide();
 }
 

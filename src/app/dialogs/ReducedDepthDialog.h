@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 
 #include "app/ManagedWindow.h"
 #include "app/dialogs/ReducedDepthDrawing.h"
@@ -20,25 +18,25 @@ class ReducedDepthDialog final : public ManagedWindow<QWidget> {
   public:
     explicit ReducedDepthDialog(Application& context);
 
-    ReducedDepthDrawing* Picture1;
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QLineEdit* txtRLTBM;
-    QGroupBox* Frame2;
-    QLabel* Label2;
-    QLineEdit* txtCableLength;
-    std::array<QLabel*, 2> lblUnit;
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
-
   protected:
     void onOpened() override;
 
   private:
-    void cmdOK_Click();
-    void cmdCancel_Click();
+    void buildButtons();
+    // Keeps the entries for this run and hides the window.
+    void keepEntries();
+    // Puts back the entries last kept and hides the window.
+    void revertEntries();
 
-    QString m_keptRLTBM;
+    ReducedDepthDrawing* m_drawing;
+    QLineEdit* m_tbmLevelEdit;
+    QLabel* m_tbmLevelUnitLabel;
+    QLineEdit* m_cableLengthEdit;
+    QLabel* m_cableLengthUnitLabel;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+
+    QString m_keptTbmLevel;
     QString m_keptCableLength;
 };
 

@@ -3,90 +3,107 @@
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
+#include "ui/TabOrder.h"
 #include "units/MeasurementUnits.h"
 
 namespace tavmeli {
 namespace {
 
-template <class W>
-W* place(W* widget, const QString& name, const TwipsRect& rect) {
-    widget->setObjectName(name);
-    setGeometryTwips(*widget, rect);
-    return widget;
-}
+// The dialog's layout in twips.
+constexpr int kWidth = 6030;
+constexpr int kHeight = 3285;
+constexpr int kScreenLeft = 2760;
+constexpr int kScreenTop = 3750;
+constexpr TwipsRect kElevationGroup{240, 360, 5535, 975};
+constexpr TwipsRect kVolumeGroup{240, 1560, 5535, 975};
+constexpr TwipsRect kVolumeUnitLabel{360, 480, 1695, 255};
+constexpr TwipsRect kSummaryEdit{240, 2760, 2175, 375};
+constexpr TwipsRect kCancelButton{3360, 2760, 1215, 375};
+constexpr TwipsRect kOkButton{4680, 2760, 1215, 375};
 
-const std::array<TwipsRect, 3> kOptionRects{{
-    {240, 480, 1095, 255},
-    {1680, 480, 1215, 255},
-    {3120, 480, 1815, 255},
+// One option per unit choice, in the elevation group, in the order of the choices.
+struct OptionRow {
+    const char* objectName;
+    TwipsRect rect;
+};
+constexpr std::array<OptionRow, 3> kUnitOptions{{
+    {"optElevUnit_0", {240, 480, 1095, 255}},
+    {"optElevUnit_1", {1680, 480, 1215, 255}},
+    {"optElevUnit_2", {3120, 480, 1815, 255}},
 }};
+static_assert(kUnitOptions.size() == kUnitChoices.size());
 
 }  // namespace
 
 UnitsDialog::UnitsDialog(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("dlgUnits"));
     setWindowTitle(QStringLiteral("Measurement units"));
-    makeFixedDialog(*this, 6030, 3285);
+    makeFixedDialog(*this, kWidth, kHeight);
     setFont(appFont());
+    buildUnitOptions();
+    buildVolumeUnit();
+    buildSummaryAndButtons();
+    chainTabOrder({m_okButton, m_cancelButton, m_unitOptions[0], m_unitOptions[1], m_unitOptions[2],
+                   m_summaryEdit});
+}
 
-    fraElevUnit = place(new QGroupBox(QStringLiteral("Elevation / Depth unit"), this),
-                        QStringLiteral("fraElevUnit"), {240, 360, 5535, 975});
-    for (std::size_t i = 0; i < optElevUnit.size(); ++i) {
+void UnitsDialog::buildUnitOptions() {
+    m_elevationGroup = placeAt(new QGroupBox(QStringLiteral("Elevation / Depth unit"), this),
+                               "fraElevUnit", kElevationGroup);
+    for (std::size_t i = 0; i < m_unitOptions.size(); ++i) {
         auto* option =
-            new QRadioButton(QString::fromUtf8(kUnitChoices[i].optionCaption), fraElevUnit);
-        optElevUnit[i] = place(option, QStringLiteral("optElevUnit_%1").arg(i), kOptionRects[i]);
+            new QRadioButton(QString::fromUtf8(kUnitChoices[i].optionCaption), m_elevationGroup);
+        m_unitOptions[i] = placeAt(option, kUnitOptions[i].objectName, kUnitOptions[i].rect);
         widenToFitText(*option);
         const int index = static_cast<int>(i);
-        connect(option, &QRadioButton::clicked, this, [this, index] { optElevUnit_Click(index); });
+        connect(option, &QRadioButton::clicked, this, [this, index] { chooseUnit(index); });
     }
+}
 
-    fraVolUnit = place(new QGroupBox(QStringLiteral("Storage / Volume unit"), this),
-                       QStringLiteral("fraVolUnit"), {240, 1560, 5535, 975});
-    lblVolUnit = place(new QLabel(fraVolUnit), QStringLiteral("lblVolUnit"), {360, 480, 1695, 255});
+void UnitsDialog::buildVolumeUnit() {
+    m_volumeGroup = placeAt(new QGroupBox(QStringLiteral("Storage / Volume unit"), this),
+                            "fraVolUnit", kVolumeGroup);
+    m_volumeUnitLabel = placeAt(new QLabel(m_volumeGroup), "lblVolUnit", kVolumeUnitLabel);
+}
 
-    Text1 = place(new QLineEdit(this), QStringLiteral("Text1"), {240, 2760, 2175, 375});
-    Text1->setAccessibleName(QStringLiteral("Chosen units"));
+void UnitsDialog::buildSummaryAndButtons() {
+    m_summaryEdit = placeAt(new QLineEdit(this), "Text1", kSummaryEdit);
+    m_summaryEdit->setAccessibleName(QStringLiteral("Chosen units"));
 
-    CancelButton = place(new QPushButton(QStringLiteral("Cancel"), this),
-                         QStringLiteral("CancelButton"), {3360, 2760, 1215, 375});
-    OKButton = place(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"),
-                     {4680, 2760, 1215, 375});
+    m_cancelButton =
+        placeAt(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", kCancelButton);
+    m_okButton = placeAt(new QPushButton(QStringLiteral("OK"), this), "OKButton", kOkButton);
     // Neither button answers Enter or Esc on behalf of the dialog; Enter presses only the
     // button that has the focus.
-    for (QPushButton* button : {CancelButton, OKButton}) {
+    for (QPushButton* button : {m_cancelButton, m_okButton}) {
         button->setAutoDefault(true);
     }
-    connect(OKButton, &QPushButton::clicked, this, &UnitsDialog::OKButton_Click);
-    connect(CancelButton, &QPushButton::clicked, this, &UnitsDialog::CancelButton_Click);
-
-    setTabOrder(OKButton, CancelButton);
-    setTabOrder(CancelButton, optElevUnit[0]);
-    setTabOrder(optElevUnit[0], optElevUnit[1]);
-    setTabOrder(optElevUnit[1], optElevUnit[2]);
-    setTabOrder(optElevUnit[2], Text1);
+    connect(m_okButton, &QPushButton::clicked, this, &UnitsDialog::keepChoice);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UnitsDialog::closeDialog);
 }
 
 void UnitsDialog::onOpened() {
-    moveTwips(*this, 2760, 3750);
-    optElevUnit[0]->setChecked(true);
-    optElevUnit_Click(0);
-    OKButton->setFocus();
+    moveTwips(*this, kScreenLeft, kScreenTop);
+    m_unitOptions[0]->setChecked(true);
+    chooseUnit(0);
+    m_okButton->setFocus();
 }
 
-void UnitsDialog::optElevUnit_Click(int index) {
+void UnitsDialog::chooseUnit(int index) {
     const UnitChoice& choice = kUnitChoices[static_cast<std::size_t>(index)];
-    lblVolUnit->setText(QString::fromUtf8(choice.volumeUnit));
+    m_volumeUnitLabel->setText(QString::fromUtf8(choice.volumeUnit));
     ProgramState& state = m_app.state();
     state.elevationUnit = choice.elevationUnit;
-    state.volumeUnit = lblVolUnit->text().toStdString();
-    Text1->setText(QString::fromStdString(unitsSummary(state.elevationUnit, state.volumeUnit)));
+    state.volumeUnit = m_volumeUnitLabel->text().toStdString();
+    m_summaryEdit->setText(
+        QString::fromStdString(unitsSummary(state.elevationUnit, state.volumeUnit)));
 }
 
-void UnitsDialog::OKButton_Click() {
+void UnitsDialog::keepChoice() {
     hide();
 }
 
-void UnitsDialog::CancelButton_Click() {
+void UnitsDialog::closeDialog() {
     m_app.windows().close(*this);
 }
 

@@ -19,22 +19,27 @@ class UnitsDialog final : public ManagedWindow<QWidget> {
   public:
     explicit UnitsDialog(Application& context);
 
-    QGroupBox* fraElevUnit;
-    std::array<QRadioButton*, 3> optElevUnit;
-    QGroupBox* fraVolUnit;
-    QLabel* lblVolUnit;
-    QLineEdit* Text1;
-    QPushButton* CancelButton;
-    QPushButton* OKButton;
-
-    void optElevUnit_Click(int index);
-
   protected:
     void onOpened() override;
 
   private:
-    void OKButton_Click();
-    void CancelButton_Click();
+    void buildUnitOptions();
+    void buildVolumeUnit();
+    void buildSummaryAndButtons();
+
+    // Takes the unit choice of the given option into the program's unit texts and the summary.
+    void chooseUnit(int index);
+    // Hides the dialog; the choice stays.
+    void keepChoice();
+    void closeDialog();
+
+    QGroupBox* m_elevationGroup;
+    std::array<QRadioButton*, 3> m_unitOptions;
+    QGroupBox* m_volumeGroup;
+    QLabel* m_volumeUnitLabel;
+    QLineEdit* m_summaryEdit;
+    QPushButton* m_cancelButton;
+    QPushButton* m_okButton;
 };
 
 }  // namespace tavmeli

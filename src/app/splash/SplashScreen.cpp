@@ -9,16 +9,25 @@
 #include "ui/AppFont.h"
 #include "ui/FixedGeometry.h"
 #include "ui/ProgramLogo.h"
+#include "ui/WidgetColour.h"
 
 namespace tavmeli {
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const TwipsRect& rect) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    // The picture and the labels do not react to clicks, so they keep them from the frame.
+// The splash's layout in twips; the panel's contents are in its coordinates.
+constexpr int kWidth = 7350;
+constexpr int kHeight = 4305;
+constexpr TwipsRect kPanel{120, 120, 7080, 4050};
+// A line three pixels high across the panel, centred on this height.
+constexpr int kDividerTop = 3360;
+constexpr TwipsRect kLogo{2220, 840, 2655, 1185};
+constexpr TwipsRect kProductLabel{1200, 2280, 4695, 225};
+constexpr TwipsRect kVersionLabel{5520, 2760, 1215, 255};
+
+QLabel* addLabel(QWidget* parent, const char* objectName, const TwipsRect& rect) {
+    auto* label = placeAt(new QLabel(parent), objectName, rect);
+    // The picture and the labels do not react to clicks, so they keep them from the panel.
     label->setAttribute(Qt::WA_NoMousePropagation);
-    setGeometryTwips(*label, rect);
     return label;
 }
 
@@ -30,48 +39,51 @@ SplashScreen::SplashScreen(Application& context) : ManagedWindow<QFrame>(context
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
-    resizeTwips(*this, 7350, 4305);
+    resizeTwips(*this, kWidth, kHeight);
     setFixedSize(size());
+    buildPanel();
+    buildLogo();
+    buildLabels(context.services().program.title);
+}
 
-    Frame1 = new ClickableFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameStyle(QFrame::NoFrame);
-    Frame1->setAutoFillBackground(true);
-    QPalette framePalette = Frame1->palette();
-    const QColor windowText = framePalette.color(QPalette::WindowText);
-    const QColor inactiveBorder = framePalette.color(QPalette::Inactive, QPalette::Mid);
-    framePalette.setColor(QPalette::Window, windowText);
-    framePalette.setColor(QPalette::WindowText, inactiveBorder);
-    Frame1->setPalette(framePalette);
-    setGeometryTwips(*Frame1, 120, 120, 7080, 4050);
-    connect(Frame1, &ClickableFrame::clicked, this, &SplashScreen::Frame1_Click);
+void SplashScreen::buildPanel() {
+    m_panel = placeAt(new ClickableFrame(this), "Frame1", kPanel);
+    m_panel->setFrameStyle(QFrame::NoFrame);
+    m_panel->setAutoFillBackground(true);
+    // The panel is drawn in the text colour, its text in the colour of an inactive border.
+    const QColor windowText = m_panel->palette().color(QPalette::WindowText);
+    const QColor inactiveBorder = m_panel->palette().color(QPalette::Inactive, QPalette::Mid);
+    setColours(*m_panel, {{QPalette::Window, windowText}, {QPalette::WindowText, inactiveBorder}});
+    connect(m_panel, &ClickableFrame::clicked, this, &SplashScreen::showMainWindow);
 
-    Line1 = new QFrame(Frame1);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    // A line is part of the frame's surface: a click on it is a click on the frame.
-    Line1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Line1->setAutoFillBackground(true);
-    QPalette linePalette = Line1->palette();
-    linePalette.setColor(QPalette::Window, inactiveBorder);
-    Line1->setPalette(linePalette);
-    Line1->setGeometry(0, toPixelsY(*this, 3360) - 1, toPixelsX(*this, 7080), 3);
+    m_divider = new QFrame(m_panel);
+    m_divider->setObjectName(QStringLiteral("Line1"));
+    // A line is part of the panel's surface: a click on it is a click on the panel.
+    m_divider->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_divider->setAutoFillBackground(true);
+    setColour(*m_divider, QPalette::Window, inactiveBorder);
+    m_divider->setGeometry(0, toPixelsY(*this, kDividerTop) - 1, toPixelsX(*this, kPanel.width), 3);
+}
 
-    imgLogo = makeLabel(Frame1, "imgLogo", {2220, 840, 2655, 1185});
-    imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(programLogo(imgLogo->size() * 2));
+void SplashScreen::buildLogo() {
+    m_logo = addLabel(m_panel, "imgLogo", kLogo);
+    m_logo->setScaledContents(true);
+    m_logo->setPixmap(programLogo(m_logo->size() * 2));
+}
 
+void SplashScreen::buildLabels(const QString& title) {
     const QFont labelFont = appFont(8.25, true);
-    lblCompanyProduct = makeLabel(Frame1, "lblCompanyProduct", {1200, 2280, 4695, 225});
-    lblCompanyProduct->setFont(labelFont);
-    lblCompanyProduct->setText(context.services().program.title);
-    lblCompanyProduct->adjustSize();
-    lblVersion = makeLabel(Frame1, "lblVersion", {5520, 2760, 1215, 255});
-    lblVersion->setFont(labelFont);
+    m_productLabel = addLabel(m_panel, "lblCompanyProduct", kProductLabel);
+    m_productLabel->setFont(labelFont);
+    m_productLabel->setText(title);
+    m_productLabel->adjustSize();
+    m_versionLabel = addLabel(m_panel, "lblVersion", kVersionLabel);
+    m_versionLabel->setFont(labelFont);
 }
 
 void SplashScreen::onOpened() {
-    lblVersion->setText(QStringLiteral("Version ") +
-                        QString::fromStdString(m_app.services().program.version.shortText()));
+    m_versionLabel->setText(QStringLiteral("Version ") +
+                            QString::fromStdString(m_app.services().program.version.shortText()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect centred = rect();
         centred.moveCenter(screen->geometry().center());
@@ -79,7 +91,7 @@ void SplashScreen::onOpened() {
     }
 }
 
-void SplashScreen::Frame1_Click() {
+void SplashScreen::showMainWindow() {
     hide();
     m_app.windows().show<MainWindow>();
 }
@@ -97,11 +109,11 @@ void SplashScreen::onClosing() {
     if (m_app.state().calibrationChanged) {
         WriteSettings(m_app);
     }
-    WindowRegistry& forms = m_app.windows();
-    const std::vector<RegisteredWindow*> loaded = forms.openInOrder();
+    WindowRegistry& registry = m_app.windows();
+    const std::vector<RegisteredWindow*> loaded = registry.openInOrder();
     for (auto k = loaded.size(); k-- > 1;) {
-        if (forms.isOpen(*loaded[k])) {
-            forms.close(*loaded[k]);
+        if (registry.isOpen(*loaded[k])) {
+            registry.close(*loaded[k]);
         }
     }
 }

@@ -15,19 +15,23 @@ class SplashScreen final : public ManagedWindow<QFrame> {
   public:
     explicit SplashScreen(Application& context);
 
-    ClickableFrame* Frame1;
-    QFrame* Line1;
-    QLabel* imgLogo;
-    QLabel* lblCompanyProduct;
-    QLabel* lblVersion;
-
   protected:
     void onOpened() override;
     void onClosing() override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Frame1_Click();
+    void buildPanel();
+    void buildLogo();
+    void buildLabels(const QString& title);
+    // Hides the splash and shows the main window.
+    void showMainWindow();
+
+    ClickableFrame* m_panel;
+    QFrame* m_divider;
+    QLabel* m_logo;
+    QLabel* m_productLabel;
+    QLabel* m_versionLabel;
 };
 
 }  // namespace tavmeli

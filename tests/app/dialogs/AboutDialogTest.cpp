@@ -34,19 +34,20 @@ class AboutBoxTest : public QObject {
         AboutDialog& box = openAbout(app);
         QVERIFY(box.isVisible());
         QCOMPARE(box.windowTitle(), QStringLiteral("About Tavmeli"));
-        QCOMPARE(box.lblTitle->text(), QStringLiteral("Tavmeli"));
-        QCOMPARE(box.lblVersion->text(), QStringLiteral("Version 1.1.10"));
-        QCOMPARE(box.lblDescription->text(),
+        QCOMPARE(child<QLabel>(box, "lblTitle").text(), QStringLiteral("Tavmeli"));
+        QCOMPARE(child<QLabel>(box, "lblVersion").text(), QStringLiteral("Version 1.1.10"));
+        QCOMPARE(child<QLabel>(box, "lblDescription").text(),
                  QStringLiteral("Automated system to generate Elevation - Storage curve and "
                                 "interactively show the current reservoir storage capacity!"));
-        QCOMPARE(box.cmdSysInfo->text(), QStringLiteral("&System Info..."));
-        QCOMPARE(box.picIcon->size(), QSize(112, 47));
+        QCOMPARE(child<QPushButton>(box, "cmdSysInfo").text(), QStringLiteral("&System Info..."));
+        QCOMPARE(child<QLabel>(box, "picIcon").size(), QSize(112, 47));
         QCOMPARE(geometryTwips(box).width, 6510);
         QCOMPARE(geometryTwips(box).height, 3555);
         QCOMPARE(box.pos(), QPoint(toPixelsX(box, 2340), toPixelsY(box, 1935)));
         // The description wraps onto two lines.
-        const int lineHeight = box.lblDescription->fontMetrics().lineSpacing();
-        QCOMPARE(box.lblDescription->heightForWidth(box.lblDescription->width()) / lineHeight, 2);
+        const QLabel& description = child<QLabel>(box, "lblDescription");
+        const int lineHeight = description.fontMetrics().lineSpacing();
+        QCOMPARE(description.heightForWidth(description.width()) / lineHeight, 2);
     }
 
     void okEnterEscapeAndCloseBoxUnload_data() {
@@ -60,16 +61,17 @@ class AboutBoxTest : public QObject {
         QFETCH(int, way);
         testing::TestApp app;
         AboutDialog& box = openAbout(app);
-        box.picIcon->setFocus();
+        QLabel& logo = child<QLabel>(box, "picIcon");
+        logo.setFocus();
         switch (way) {
             case 0:
-                QTest::mouseClick(box.cmdOK, Qt::LeftButton);
+                QTest::mouseClick(&child<QPushButton>(box, "cmdOK"), Qt::LeftButton);
                 break;
             case 1:
-                QTest::keyClick(box.picIcon, Qt::Key_Return);
+                QTest::keyClick(&logo, Qt::Key_Return);
                 break;
             case 2:
-                QTest::keyClick(box.picIcon, Qt::Key_Escape);
+                QTest::keyClick(&logo, Qt::Key_Escape);
                 break;
             default:
                 box.close();
@@ -92,20 +94,22 @@ class AboutBoxTest : public QObject {
         testing::FakeSystemInfo& system = app.systemInfo;
         switch (setUp) {
             case 1:
-                system.setText(kSysInfoPathKey, kSysInfoPathValue, "C:\\Tools\\msinfo32.exe");
+                system.setText(kSystemInfoToolKey, kSystemInfoToolPathValue,
+                               "C:\\Tools\\msinfo32.exe");
                 system.startSucceeds = false;
                 break;
             case 2:
-                system.setText(kSysInfoFolderKey, kSysInfoFolderValue, "C:\\Shared");
+                system.setText(kSharedToolsLocationKey, kSharedToolsLocationValue, "C:\\Shared");
                 break;
             case 3:
-                system.setValue(kSysInfoPathKey, kSysInfoPathValue, {RegistryType::Text, {}});
+                system.setValue(kSystemInfoToolKey, kSystemInfoToolPathValue,
+                                {RegistryType::Text, {}});
                 break;
             default:
                 break;
         }
         AboutDialog& box = openAbout(app);
-        QTest::mouseClick(box.cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(box, "cmdSysInfo"), Qt::LeftButton);
         QCOMPARE(app.messages.texts(), QStringList{unavailable()});
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
         QCOMPARE(app.messages.shown[0].buttons, MessageButtons::Ok);
@@ -114,12 +118,13 @@ class AboutBoxTest : public QObject {
 
     void systemInfoStartsTheRegisteredTool() {
         testing::TestApp app;
-        app.systemInfo.setText(kSysInfoFolderKey, kSysInfoFolderValue, "C:\\Shared");
+        app.systemInfo.setText(kSharedToolsLocationKey, kSharedToolsLocationValue, "C:\\Shared");
         app.systemInfo.files.insert("C:\\Shared\\MSINFO32.EXE");
         AboutDialog& box = openAbout(app);
         // Alt+S, the button's access key, presses it the way a click does, a moment later.
-        QVERIFY(testing::focusIn(box.cmdOK));
-        QTest::keyClick(box.cmdOK, Qt::Key_S, Qt::AltModifier);
+        QPushButton& ok = child<QPushButton>(box, "cmdOK");
+        QVERIFY(testing::focusIn(&ok));
+        QTest::keyClick(&ok, Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(app.systemInfo.started,
                      (std::vector<std::string>{"C:\\Shared\\MSINFO32.EXE"}));
         QVERIFY(app.messages.shown.empty());
@@ -135,8 +140,9 @@ class AboutBoxTest : public QObject {
     void tabOrder() {
         testing::TestApp app;
         AboutDialog& box = openAbout(app);
-        QVERIFY(box.cmdOK->isDefault());
-        QCOMPARE(testing::tabChain(box.cmdOK, 2), (QStringList{"cmdOK", "picIcon", "cmdSysInfo"}));
+        QVERIFY(child<QPushButton>(box, "cmdOK").isDefault());
+        QCOMPARE(testing::tabChain(&child<QPushButton>(box, "cmdOK"), 2),
+                 (QStringList{"cmdOK", "picIcon", "cmdSysInfo"}));
     }
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 #include <QtTest>
 
+#include "support/WidgetLookup.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli::testing {
@@ -36,6 +39,12 @@ inline QStringList tabChain(QWidget* first, int steps) {
         names << focusName();
     }
     return names;
+}
+
+// The units dialog's option of the given index, 0 for "Meter".
+inline QRadioButton& unitOption(const QWidget& dialog, int index) {
+    const QByteArray name = "optElevUnit_" + QByteArray::number(index);
+    return child<QRadioButton>(dialog, name.constData());
 }
 
 // Where a child of the window lies, in pixels of its parent, and where a place in twips is put.

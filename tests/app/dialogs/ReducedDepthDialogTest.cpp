@@ -25,12 +25,13 @@ class ReducedDepthWindowTest : public QObject {
     static void chooseUnit(testing::TestApp& app, int index) {
         child<QAction>(app.windows().instance<MainWindow>(), "mnuFileUnits").trigger();
         UnitsDialog& units = *app.windows().find<UnitsDialog>();
-        QTest::mouseClick(units.optElevUnit[static_cast<std::size_t>(index)], Qt::LeftButton);
-        QTest::mouseClick(units.OKButton, Qt::LeftButton);
+        QTest::mouseClick(&testing::unitOption(units, index), Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(units, "OKButton"), Qt::LeftButton);
     }
 
     static QStringList unitLabels(const ReducedDepthDialog& window) {
-        return {window.lblUnit[0]->text(), window.lblUnit[1]->text()};
+        return {child<QLabel>(window, "lblUnit_0").text(),
+                child<QLabel>(window, "lblUnit_1").text()};
     }
 
   private Q_SLOTS:
@@ -55,37 +56,37 @@ class ReducedDepthWindowTest : public QObject {
     void openWindowKeepsItsLabelsAndTheCloseBoxDiscardsTheEntries() {
         testing::TestApp app;
         ReducedDepthDialog& window = openProperties(app);
-        QTest::keyClicks(window.txtRLTBM, QStringLiteral("12.5"));
+        QTest::keyClicks(&child<QLineEdit>(window, "txtRLTBM"), QStringLiteral("12.5"));
         chooseUnit(app, 1);
         QCOMPARE(&openProperties(app), &window);
         QCOMPARE(unitLabels(window), (QStringList{"Meters", "Meters"}));
-        QCOMPARE(window.txtRLTBM->text(), QStringLiteral("12.5"));
+        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), QStringLiteral("12.5"));
 
         window.close();
         testing::flushDeletes();
         QVERIFY(!app.windows().isOpen<ReducedDepthDialog>());
         ReducedDepthDialog& reloaded = openProperties(app);
         QCOMPARE(unitLabels(reloaded), (QStringList{"Feet", "Feet"}));
-        QCOMPARE(reloaded.txtRLTBM->text(), QString());
+        QCOMPARE(child<QLineEdit>(reloaded, "txtRLTBM").text(), QString());
     }
 
     void okKeepsTheEntriesAndCancelPutsBackTheKeptOnes() {
         testing::TestApp app;
         ReducedDepthDialog& window = openProperties(app);
-        QTest::keyClicks(window.txtRLTBM, QStringLiteral("12.5"));
-        QTest::keyClicks(window.txtCableLength, QStringLiteral("8"));
-        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QTest::keyClicks(&child<QLineEdit>(window, "txtRLTBM"), QStringLiteral("12.5"));
+        QTest::keyClicks(&child<QLineEdit>(window, "txtCableLength"), QStringLiteral("8"));
+        QTest::mouseClick(&child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QVERIFY(app.windows().isOpen<ReducedDepthDialog>());
 
         openProperties(app);
-        QCOMPARE(window.txtRLTBM->text(), QStringLiteral("12.5"));
-        QTest::keyClicks(window.txtCableLength, QStringLiteral("0"));
-        QTest::keyClicks(window.txtRLTBM, QStringLiteral("9"));
-        QTest::mouseClick(window.cmdCancel, Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), QStringLiteral("12.5"));
+        QTest::keyClicks(&child<QLineEdit>(window, "txtCableLength"), QStringLiteral("0"));
+        QTest::keyClicks(&child<QLineEdit>(window, "txtRLTBM"), QStringLiteral("9"));
+        QTest::mouseClick(&child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.txtRLTBM->text(), QStringLiteral("12.5"));
-        QCOMPARE(window.txtCableLength->text(), QStringLiteral("8"));
+        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), QStringLiteral("12.5"));
+        QCOMPARE(child<QLineEdit>(window, "txtCableLength").text(), QStringLiteral("8"));
     }
 
     void pictureShowsTheRedDatumAndTheBlueGaugeZero() {
@@ -114,8 +115,8 @@ class ReducedDepthWindowTest : public QObject {
         QCOMPARE(window.windowTitle(), QStringLiteral("Reduced depth properties"));
         QCOMPARE(geometryTwips(window).width, 9630);
         QCOMPARE(geometryTwips(window).height, 3945);
-        QVERIFY(window.Frame1->font().bold());
-        QVERIFY(!window.Label1->font().bold());
+        QVERIFY(child<QGroupBox>(window, "Frame1").font().bold());
+        QVERIFY(!child<QLabel>(window, "Label1").font().bold());
         const std::vector<std::pair<const char*, TwipsRect>> places{
             {"Picture1", {120, 120, 5295, 3720}},      {"Frame1", {5640, 120, 3855, 1095}},
             {"Label1", {240, 360, 3015, 255}},         {"txtRLTBM", {720, 650, 1455, 315}},
@@ -127,7 +128,8 @@ class ReducedDepthWindowTest : public QObject {
         }
         // The unit labels keep their places and widen only as far as their text needs.
         const std::vector<std::pair<QLabel*, TwipsRect>> units{
-            {window.lblUnit[0], {2280, 720, 495, 255}}, {window.lblUnit[1], {2280, 960, 495, 255}}};
+            {&child<QLabel>(window, "lblUnit_0"), {2280, 720, 495, 255}},
+            {&child<QLabel>(window, "lblUnit_1"), {2280, 960, 495, 255}}};
         for (const auto& [label, rect] : units) {
             const QRect expected = testing::placed(window, rect);
             QCOMPARE(label->pos(), expected.topLeft());
@@ -139,7 +141,7 @@ class ReducedDepthWindowTest : public QObject {
         window.resize(window.width() + 150, window.height() + 90);
         QCOMPARE(testing::childGeometry(window, "cmdCancel"),
                  testing::placed(window, {8160, 3360, 1335, 375}));
-        QCOMPARE(testing::tabChain(window.Picture1, 4),
+        QCOMPARE(testing::tabChain(&child<QWidget>(window, "Picture1"), 4),
                  (QStringList{"Picture1", "txtRLTBM", "txtCableLength", "cmdCancel", "cmdOK"}));
     }
 };

@@ -23,7 +23,7 @@ class UnitsWindowTest : public QObject {
     }
 
     static void clickOption(UnitsDialog& dialog, int index) {
-        QTest::mouseClick(dialog.optElevUnit[static_cast<std::size_t>(index)], Qt::LeftButton);
+        QTest::mouseClick(&testing::unitOption(dialog, index), Qt::LeftButton);
     }
 
     static void verifyUnits(testing::TestApp& app, const char* elevation, const char* volume) {
@@ -52,11 +52,12 @@ class UnitsWindowTest : public QObject {
         // Away from the row's option first, so the click really changes the choice.
         clickOption(dialog, index == 1 ? 2 : 1);
         clickOption(dialog, index);
-        QVERIFY(dialog.optElevUnit[static_cast<std::size_t>(index)]->isChecked());
+        QVERIFY(testing::unitOption(dialog, index).isChecked());
         QCOMPARE(QString::fromStdString(app.state().elevationUnit), elevation);
         QCOMPARE(QString::fromStdString(app.state().volumeUnit), volume);
-        QCOMPARE(dialog.lblVolUnit->text(), volume);
-        QCOMPARE(dialog.Text1->text(), elevation + QStringLiteral(" & ") + volume);
+        QCOMPARE(child<QLabel>(dialog, "lblVolUnit").text(), volume);
+        QCOMPARE(child<QLineEdit>(dialog, "Text1").text(),
+                 elevation + QStringLiteral(" & ") + volume);
     }
 
     void firstOpeningSwitchesToMeterEvenWhenCancelled() {
@@ -65,9 +66,9 @@ class UnitsWindowTest : public QObject {
         verifyUnits(app, "Meters", "Cu. Meter");
         UnitsDialog& dialog = openUnits(app);
         QVERIFY(dialog.isVisible());
-        QVERIFY(dialog.optElevUnit[0]->isChecked());
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("Meter & Cu. meter"));
-        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+        QVERIFY(testing::unitOption(dialog, 0).isChecked());
+        QCOMPARE(child<QLineEdit>(dialog, "Text1").text(), QStringLiteral("Meter & Cu. meter"));
+        QTest::mouseClick(&child<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
         QVERIFY(!app.windows().isOpen<UnitsDialog>());
         verifyUnits(app, "Meter", "Cu. meter");
         // The main window's labels were set at its load only.
@@ -88,14 +89,14 @@ class UnitsWindowTest : public QObject {
         if (closeBox) {
             dialog.close();
         } else {
-            QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+            QTest::mouseClick(&child<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
         }
         testing::flushDeletes();
         QVERIFY(!app.windows().isOpen<UnitsDialog>());
         verifyUnits(app, "Feet", "Cu. feet");
 
         UnitsDialog& reopened = openUnits(app);
-        QVERIFY(reopened.optElevUnit[0]->isChecked());
+        QVERIFY(testing::unitOption(reopened, 0).isChecked());
         verifyUnits(app, "Meter", "Cu. meter");
     }
 
@@ -103,16 +104,16 @@ class UnitsWindowTest : public QObject {
         testing::TestApp app;
         UnitsDialog& dialog = openUnits(app);
         clickOption(dialog, 1);
-        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QVERIFY(app.windows().isOpen<UnitsDialog>());
 
         UnitsDialog& reopened = openUnits(app);
         QCOMPARE(&reopened, &dialog);
         QVERIFY(reopened.isVisible());
-        QVERIFY(reopened.optElevUnit[1]->isChecked());
+        QVERIFY(testing::unitOption(reopened, 1).isChecked());
         verifyUnits(app, "Feet", "Cu. feet");
-        QCOMPARE(reopened.Text1->text(), QStringLiteral("Feet & Cu. feet"));
+        QCOMPARE(child<QLineEdit>(reopened, "Text1").text(), QStringLiteral("Feet & Cu. feet"));
     }
 
     void chartTitlesTakeTheUnitsAtTheNextSetUp() {
@@ -125,7 +126,7 @@ class UnitsWindowTest : public QObject {
 
         UnitsDialog& dialog = openUnits(app);
         clickOption(dialog, 2);
-        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
         QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").axisTitle(CurveChartView::Axis::Y),
                  QStringLiteral("Elevation (Meters)"));
         QCOMPARE(child<QLabel>(main, "lblDispElevUnit").text(), QStringLiteral("Meters"));
@@ -142,19 +143,19 @@ class UnitsWindowTest : public QObject {
     void typedSummaryHasNoEffectAndTheNextClickOverwritesIt() {
         testing::TestApp app;
         UnitsDialog& dialog = openUnits(app);
-        dialog.Text1->clear();
-        QTest::keyClicks(dialog.Text1, QStringLiteral("Yards & Cu. yards"));
+        child<QLineEdit>(dialog, "Text1").clear();
+        QTest::keyClicks(&child<QLineEdit>(dialog, "Text1"), QStringLiteral("Yards & Cu. yards"));
         verifyUnits(app, "Meter", "Cu. meter");
         clickOption(dialog, 2);
-        QCOMPARE(dialog.Text1->text(), QStringLiteral("Unit & Cu. unit"));
+        QCOMPARE(child<QLineEdit>(dialog, "Text1").text(), QStringLiteral("Unit & Cu. unit"));
     }
 
     void enterAndEscapeHaveNoMeaningOfTheirOwn() {
         testing::TestApp app;
         UnitsDialog& dialog = openUnits(app);
         clickOption(dialog, 1);
-        for (QWidget* focus :
-             {static_cast<QWidget*>(dialog.Text1), static_cast<QWidget*>(dialog.optElevUnit[1])}) {
+        for (QWidget* focus : {static_cast<QWidget*>(&child<QLineEdit>(dialog, "Text1")),
+                               static_cast<QWidget*>(&testing::unitOption(dialog, 1))}) {
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Return);
             QTest::keyClick(focus, Qt::Key_Escape);
@@ -167,9 +168,9 @@ class UnitsWindowTest : public QObject {
     void arrowKeysMoveTheChoice() {
         testing::TestApp app;
         UnitsDialog& dialog = openUnits(app);
-        QVERIFY(testing::focusIn(dialog.optElevUnit[0]));
-        QTest::keyClick(dialog.optElevUnit[0], Qt::Key_Right);
-        QVERIFY(dialog.optElevUnit[1]->isChecked());
+        QVERIFY(testing::focusIn(&testing::unitOption(dialog, 0)));
+        QTest::keyClick(&testing::unitOption(dialog, 0), Qt::Key_Right);
+        QVERIFY(testing::unitOption(dialog, 1).isChecked());
         verifyUnits(app, "Feet", "Cu. feet");
     }
 
@@ -190,7 +191,7 @@ class UnitsWindowTest : public QObject {
         for (const auto& [name, rect] : places) {
             QCOMPARE(testing::childGeometry(dialog, name), testing::placed(dialog, rect));
         }
-        QCOMPARE(testing::tabChain(dialog.OKButton, 3),
+        QCOMPARE(testing::tabChain(&child<QPushButton>(dialog, "OKButton"), 3),
                  (QStringList{"OKButton", "CancelButton", "optElevUnit_0", "Text1"}));
     }
 };

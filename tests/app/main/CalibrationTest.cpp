@@ -397,7 +397,7 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         Main(app.context());
         SplashScreen& splash = app.windows().instance<SplashScreen>();
-        QTest::mouseClick(splash.Frame1, Qt::LeftButton);
+        QTest::mouseClick(&child<QFrame>(splash, "Frame1"), Qt::LeftButton);
         MainWindow& main = *app.windows().find<MainWindow>();
         main.showWorkPanel();
         testing::fillCurve(app, main, {{"-20", "0"}, {"0", "1000"}});
