@@ -163,7 +163,7 @@ class StartUpShutdownTest : public QObject {
             if (useCloseBox) {
                 main->close();
             } else {
-                main->mnuFileExit->trigger();
+                child<QAction>(*main, "mnuFileExit").trigger();
             }
             QVERIFY(app.programEnded());
             QCOMPARE(unloads, std::vector<std::string>{"later"});
