@@ -94,13 +94,12 @@ CalibrationPanel::CalibrationPanel(QWidget* parent, Application& context, CurveC
     ComCalHide->setFont(hideFont);
 
     HScrollCalGridLeft =
-        offsetBar(CalibrationBar::GridLeft, "HScrollCalGridLeft", "Grid left offset", 1560, 2400);
-    HScrollCalGridRight = offsetBar(CalibrationBar::GridRight, "HScrollCalGridRight",
-                                    "Grid right offset", 3960, 2400);
-    VScrollCalGridTop =
-        offsetBar(CalibrationBar::GridTop, "VScrollCalGridTop", "Grid top offset", 3840, 660);
-    VScrollCalGridBottom = offsetBar(CalibrationBar::GridBottom, "VScrollCalGridBottom",
-                                     "Grid bottom offset", 3840, 3060);
+        offsetBar(GridEdge::Left, "HScrollCalGridLeft", "Grid left offset", 1560, 2400);
+    HScrollCalGridRight =
+        offsetBar(GridEdge::Right, "HScrollCalGridRight", "Grid right offset", 3960, 2400);
+    VScrollCalGridTop = offsetBar(GridEdge::Top, "VScrollCalGridTop", "Grid top offset", 3840, 660);
+    VScrollCalGridBottom =
+        offsetBar(GridEdge::Bottom, "VScrollCalGridBottom", "Grid bottom offset", 3840, 3060);
 
     const auto onClick = [this](QPushButton* button, void (CalibrationPanel::*handler)()) {
         connect(button, &QPushButton::clicked, this, handler);
@@ -117,8 +116,7 @@ CalibrationPanel::CalibrationPanel(QWidget* parent, Application& context, CurveC
     onClick(ComCalTestY, &CalibrationPanel::testYClicked);
     onClick(ComCalApply, &CalibrationPanel::applyClicked);
     onClick(ComCalHide, &CalibrationPanel::hideClicked);
-    for (const CalibrationBar bar : {CalibrationBar::GridLeft, CalibrationBar::GridRight,
-                                     CalibrationBar::GridTop, CalibrationBar::GridBottom}) {
+    for (const GridEdge bar : {GridEdge::Left, GridEdge::Right, GridEdge::Top, GridEdge::Bottom}) {
         connect(buttonOf(bar), &QPushButton::clicked, this,
                 [this, bar] { gridButtonClicked(bar); });
         connect(barOf(bar), &QScrollBar::valueChanged, this,
@@ -151,44 +149,44 @@ void CalibrationPanel::buildPicture() {
     }
 }
 
-QScrollBar* CalibrationPanel::offsetBar(CalibrationBar bar, const char* name,
-                                        const char* accessibleName, int left, int top) {
+QScrollBar* CalibrationPanel::offsetBar(GridEdge bar, const char* name, const char* accessibleName,
+                                        int left, int top) {
     const bool horizontal = isHorizontal(bar);
     auto* scroll = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this);
     scroll->setObjectName(QString::fromLatin1(name));
     scroll->setAccessibleName(QString::fromLatin1(accessibleName));
-    const BarRange range = calibrationBarRange(bar);
+    const BarRange range = offsetBarRange(bar);
     scroll->setRange(range.minimum, range.maximum);
-    scroll->setSingleStep(kCalibrationBarStep);
-    scroll->setPageStep(kCalibrationBarStep);
+    scroll->setSingleStep(kOffsetBarStep);
+    scroll->setPageStep(kOffsetBarStep);
     scroll->setValue(0);
     setGeometryTwips(*scroll, left, top, horizontal ? 495 : 255, horizontal ? 255 : 495);
     return scroll;
 }
 
-QScrollBar* CalibrationPanel::barOf(CalibrationBar bar) const {
+QScrollBar* CalibrationPanel::barOf(GridEdge bar) const {
     switch (bar) {
-        case CalibrationBar::GridLeft:
+        case GridEdge::Left:
             return HScrollCalGridLeft;
-        case CalibrationBar::GridRight:
+        case GridEdge::Right:
             return HScrollCalGridRight;
-        case CalibrationBar::GridTop:
+        case GridEdge::Top:
             return VScrollCalGridTop;
-        case CalibrationBar::GridBottom:
+        case GridEdge::Bottom:
             return VScrollCalGridBottom;
     }
     return nullptr;
 }
 
-QPushButton* CalibrationPanel::buttonOf(CalibrationBar bar) const {
+QPushButton* CalibrationPanel::buttonOf(GridEdge bar) const {
     switch (bar) {
-        case CalibrationBar::GridLeft:
+        case GridEdge::Left:
             return ComCalGridLeft;
-        case CalibrationBar::GridRight:
+        case GridEdge::Right:
             return ComCalGridRight;
-        case CalibrationBar::GridTop:
+        case GridEdge::Top:
             return ComCalGridTop;
-        case CalibrationBar::GridBottom:
+        case GridEdge::Bottom:
             return ComCalGridBottom;
     }
     return nullptr;
@@ -217,24 +215,23 @@ void CalibrationPanel::openPanel() {
     m_marker.setTopTwips(chart.top + 600);
     m_marker.show();
     const CalibrationOffsets& offsets = m_app.state().calibration;
-    for (const CalibrationBar bar : {CalibrationBar::GridLeft, CalibrationBar::GridRight,
-                                     CalibrationBar::GridTop, CalibrationBar::GridBottom}) {
+    for (const GridEdge bar : {GridEdge::Left, GridEdge::Right, GridEdge::Top, GridEdge::Bottom}) {
         // QScrollBar reports a change only when the value differs from the one it holds.
-        barOf(bar)->setValue(loadedBarValue(bar, offsets));
+        barOf(bar)->setValue(barValueForOffsets(bar, offsets));
     }
 }
 
-void CalibrationPanel::barChanged(CalibrationBar bar, int value) {
-    const double coordinate = markerCoordinateForBar(bar, chartPlace(), plotRectangle(), value);
+void CalibrationPanel::barChanged(GridEdge bar, int value) {
+    const double coordinate = markerAtGridEdge(bar, chartPlace(), plotRectangle(), value);
     if (isHorizontal(bar)) {
         m_marker.setLeftTwips(coordinate);
     } else {
         m_marker.setTopTwips(coordinate);
     }
-    setCaption(buttonOf(bar), captionValueForBar(bar, value));
+    setCaption(buttonOf(bar), offsetOfBarValue(bar, value));
 }
 
-void CalibrationPanel::gridButtonClicked(CalibrationBar bar) {
+void CalibrationPanel::gridButtonClicked(GridEdge bar) {
     barChanged(bar, barOf(bar)->value());
 }
 
@@ -306,8 +303,8 @@ void CalibrationPanel::testXClicked() {
     const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
     const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
     const std::optional<double> left =
-        v0 && v1 ? testXMarkerLeft(chartPlace(), plotRectangle(), HScrollCalGridLeft->value(),
-                                   HScrollCalGridRight->value(), *v0, *v1, *x)
+        v0 && v1 ? markerLeftForVolume(chartPlace(), plotRectangle(), HScrollCalGridLeft->value(),
+                                       HScrollCalGridRight->value(), *v0, *v1, *x)
                  : std::nullopt;
     if (!left) {
         m_app.message(QString::fromLatin1(kNoScale));
@@ -328,9 +325,9 @@ void CalibrationPanel::testYClicked() {
     const auto e1 =
         curveEndValue(state.curveChartData, CurveEnd::Last, CurveColumn::Elevation, format);
     const std::optional<double> top =
-        e0 && e1 ? testYMarkerTop(chartPlace(), plotRectangle(), state.calibration.gridTop,
-                                  VScrollCalGridTop->value(), VScrollCalGridBottom->value(), *e0,
-                                  *e1, *y)
+        e0 && e1 ? markerTopForElevation(chartPlace(), plotRectangle(), state.calibration.gridTop,
+                                         VScrollCalGridTop->value(), VScrollCalGridBottom->value(),
+                                         *e0, *e1, *y)
                  : std::nullopt;
     if (!top) {
         m_app.message(QString::fromLatin1(kNoScale));
@@ -341,8 +338,8 @@ void CalibrationPanel::testYClicked() {
 
 void CalibrationPanel::applyClicked() {
     ProgramState& state = m_app.state();
-    state.calibration = appliedOffsets(HScrollCalGridLeft->value(), HScrollCalGridRight->value(),
-                                       VScrollCalGridTop->value(), VScrollCalGridBottom->value());
+    state.calibration = offsetsFromBars(HScrollCalGridLeft->value(), HScrollCalGridRight->value(),
+                                        VScrollCalGridTop->value(), VScrollCalGridBottom->value());
     state.calibrationChanged = true;
 }
 

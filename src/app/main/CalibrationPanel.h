@@ -54,17 +54,17 @@ class CalibrationPanel final : public QGroupBox {
 
   private:
     void buildPicture();
-    QScrollBar* offsetBar(CalibrationBar bar, const char* name, const char* accessibleName,
-                          int left, int top);
-    QScrollBar* barOf(CalibrationBar bar) const;
-    QPushButton* buttonOf(CalibrationBar bar) const;
+    QScrollBar* offsetBar(GridEdge bar, const char* name, const char* accessibleName, int left,
+                          int top);
+    QScrollBar* barOf(GridEdge bar) const;
+    QPushButton* buttonOf(GridEdge bar) const;
 
     ChartPlace chartPlace() const;
     PlotRectangle plotRectangle() const;
     void setCaption(QPushButton* button, double value);
 
-    void barChanged(CalibrationBar bar, int value);
-    void gridButtonClicked(CalibrationBar bar);
+    void barChanged(GridEdge bar, int value);
+    void gridButtonClicked(GridEdge bar);
     void graphLeftClicked();
     void graphTopClicked();
     void graphWidthClicked();
