@@ -38,6 +38,19 @@ class CalibrationTest : public QObject {
         return child<CalibrationPanel>(main, "FrameCalibrate");
     }
 
+    static CalibrationMarker& markerOf(const MainWindow& main) {
+        return child<CalibrationMarker>(main, "UserCtlCalib");
+    }
+    static QPushButton* button(const CalibrationPanel& panel, const char* name) {
+        return &child<QPushButton>(panel, name);
+    }
+    static QScrollBar* bar(const CalibrationPanel& panel, const char* name) {
+        return &child<QScrollBar>(panel, name);
+    }
+    static QLineEdit* edit(const CalibrationPanel& panel, const char* name) {
+        return &child<QLineEdit>(panel, name);
+    }
+
     // Clicks a bar's arrow: towards larger values (right, down) or smaller ones.
     enum class Arrow { Smaller, Larger };
     static void step(QScrollBar* bar, Arrow arrow, int times) {
@@ -77,16 +90,16 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         const Frame f = frameOf(main);
-        QVERIFY(panel.isVisible() && child<CalibrationMarker>(main, "UserCtlCalib").isVisible());
+        QVERIFY(panel.isVisible() && markerOf(main).isVisible());
         QCOMPARE(geometryTwips(panel).left, f.chart.left + 1500);
         QCOMPARE(geometryTwips(panel).top, f.chart.top + 1500);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), f.chart.left + 600.0);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), f.chart.top + 600.0);
-        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("Grid Left"));
-        QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("Grid Right"));
-        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
-        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("Grid Bottom"));
-        QCOMPARE(panel.ComCalTestX->text(), QStringLiteral("Text X"));
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + 600.0);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + 600.0);
+        QCOMPARE(button(panel, "ComCalGridLeft")->text(), QStringLiteral("Grid Left"));
+        QCOMPARE(button(panel, "ComCalGridRight")->text(), QStringLiteral("Grid Right"));
+        QCOMPARE(button(panel, "ComCalGridTop")->text(), QStringLiteral("Grid Top"));
+        QCOMPARE(button(panel, "ComCalGridBottom")->text(), QStringLiteral("Grid Bottom"));
+        QCOMPARE(button(panel, "ComCalTestX")->text(), QStringLiteral("Text X"));
     }
 
     void firstOpening_gridLeft120_onlyTheLeftBarsHandlingRuns() {
@@ -95,12 +108,11 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         const Frame f = frameOf(main);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 120);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.minX + 120);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), f.chart.top + 600.0);
-        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("120"));
-        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 120);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.minX + 120);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + 600.0);
+        QCOMPARE(button(panel, "ComCalGridLeft")->text(), QStringLiteral("120"));
+        QCOMPARE(button(panel, "ComCalGridTop")->text(), QStringLiteral("Grid Top"));
     }
 
     void outOfRangeOffsets_openAtTheBarsNearestEnd() {
@@ -108,10 +120,10 @@ class CalibrationTest : public QObject {
         app.state().calibration = {3000, -5, 4000, 200};
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 2100);
-        QCOMPARE(panel.HScrollCalGridRight->value(), 0);
-        QCOMPARE(panel.VScrollCalGridTop->value(), 3000);
-        QCOMPARE(panel.VScrollCalGridBottom->value(), -200);
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 2100);
+        QCOMPARE(bar(panel, "HScrollCalGridRight")->value(), 0);
+        QCOMPARE(bar(panel, "VScrollCalGridTop")->value(), 3000);
+        QCOMPARE(bar(panel, "VScrollCalGridBottom")->value(), -200);
         QCOMPARE(app.state().calibration, (CalibrationOffsets{3000, -5, 4000, 200}));
     }
 
@@ -119,14 +131,13 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
+        step(bar(panel, "HScrollCalGridRight"), Arrow::Smaller, 4);
         const Frame f = frameOf(main);
-        QCOMPARE(panel.HScrollCalGridRight->value(), -60);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.maxX - 60);
-        QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("60"));
+        QCOMPARE(bar(panel, "HScrollCalGridRight")->value(), -60);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.maxX - 60);
+        QCOMPARE(button(panel, "ComCalGridRight")->text(), QStringLiteral("60"));
         QVERIFY(!app.state().calibrationChanged);
-        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        QTest::mouseClick(button(panel, "ComCalApply"), Qt::LeftButton);
         QCOMPARE(app.state().calibration, (CalibrationOffsets{0, 60, 0, 0}));
         QVERIFY(app.state().calibrationChanged);
         QVERIFY(panel.isVisible());
@@ -137,24 +148,22 @@ class CalibrationTest : public QObject {
         app.state().calibration = {30, 0, 0, 0};
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 2);
-        step(panel.VScrollCalGridBottom, Arrow::Smaller, 3);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 60);
-        QCOMPARE(panel.VScrollCalGridBottom->value(), -45);
-        QTest::mouseClick(panel.ComCalHide, Qt::LeftButton);
-        QVERIFY(!panel.isVisible() && !child<CalibrationMarker>(main, "UserCtlCalib").isVisible());
-        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("45"));
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 2);
+        step(bar(panel, "VScrollCalGridBottom"), Arrow::Smaller, 3);
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 60);
+        QCOMPARE(bar(panel, "VScrollCalGridBottom")->value(), -45);
+        QTest::mouseClick(button(panel, "ComCalHide"), Qt::LeftButton);
+        QVERIFY(!panel.isVisible() && !markerOf(main).isVisible());
+        QCOMPARE(button(panel, "ComCalGridBottom")->text(), QStringLiteral("45"));
 
         open(main);
         const Frame f = frameOf(main);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 30);
-        QCOMPARE(panel.VScrollCalGridBottom->value(), 0);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.minX + 30);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
-                 f.chart.top + f.chart.height - f.plot.minY);
-        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("30"));
-        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("0"));
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 30);
+        QCOMPARE(bar(panel, "VScrollCalGridBottom")->value(), 0);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.minX + 30);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + f.chart.height - f.plot.minY);
+        QCOMPARE(button(panel, "ComCalGridLeft")->text(), QStringLiteral("30"));
+        QCOMPARE(button(panel, "ComCalGridBottom")->text(), QStringLiteral("0"));
     }
 
     void graphPlotAndGridButtons_moveTheMarkerAndShowTheirNumbers() {
@@ -165,55 +174,50 @@ class CalibrationTest : public QObject {
         const auto shortest = [&](double value) {
             return QString::fromStdString(formatShortest(value, app.locale.format));
         };
-        QTest::mouseClick(panel.ComCalGraphLeft, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), double(f.chart.left));
-        QCOMPARE(panel.ComCalGraphLeft->text(), QStringLiteral("5640"));
-        QTest::mouseClick(panel.ComCalGraphWidth, Qt::LeftButton);
-        QCOMPARE(panel.ComCalGraphWidth->text(), shortest(f.chart.width));
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), double(f.chart.left));
-        QTest::mouseClick(panel.ComCalPlotMaxY, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
-                 f.chart.top + f.chart.height - f.plot.maxY);
-        QCOMPARE(panel.ComCalPlotMaxY->text(), shortest(f.plot.maxY));
-        QTest::mouseClick(panel.ComPlotMaxX, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.maxX);
-        QTest::mouseClick(panel.ComCalGridTop, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
-                 f.chart.top + f.chart.height - f.plot.maxY);
-        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("0"));
+        QTest::mouseClick(button(panel, "ComCalGraphLeft"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).leftTwips(), double(f.chart.left));
+        QCOMPARE(button(panel, "ComCalGraphLeft")->text(), QStringLiteral("5640"));
+        QTest::mouseClick(button(panel, "ComCalGraphWidth"), Qt::LeftButton);
+        QCOMPARE(button(panel, "ComCalGraphWidth")->text(), shortest(f.chart.width));
+        QCOMPARE(markerOf(main).leftTwips(), double(f.chart.left));
+        QTest::mouseClick(button(panel, "ComCalPlotMaxY"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(button(panel, "ComCalPlotMaxY")->text(), shortest(f.plot.maxY));
+        QTest::mouseClick(button(panel, "ComPlotMaxX"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.maxX);
+        QTest::mouseClick(button(panel, "ComCalGridTop"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(button(panel, "ComCalGridTop")->text(), QStringLiteral("0"));
     }
 
     void testX500_onA0To1000Curve_halfwayBetweenTheTrialEdges() {
         testing::TestApp app;
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
-        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
-        const double top = child<CalibrationMarker>(main, "UserCtlCalib").topTwips();
-        QTest::keyClicks(panel.TextCalTestX, QStringLiteral("500"));
-        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 8);
+        step(bar(panel, "HScrollCalGridRight"), Arrow::Smaller, 4);
+        const double top = markerOf(main).topTwips();
+        QTest::keyClicks(edit(panel, "TextCalTestX"), QStringLiteral("500"));
+        QTest::mouseClick(button(panel, "ComCalTestX"), Qt::LeftButton);
         const Frame f = frameOf(main);
         const double left = f.chart.left + f.plot.minX + 120;
         const double right = f.chart.left + f.plot.maxX - 60;
-        QVERIFY(std::abs(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips() -
-                         (left + right) / 2) < 1e-9);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), top);
+        QVERIFY(std::abs(markerOf(main).leftTwips() - (left + right) / 2) < 1e-9);
+        QCOMPARE(markerOf(main).topTwips(), top);
     }
 
     void testY_withAnUnappliedTopBar_offsetFromStoredScaleFromBars() {
         testing::TestApp app;
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.VScrollCalGridTop, Arrow::Larger, 10);
-        QCOMPARE(panel.VScrollCalGridTop->value(), 150);
-        QTest::keyClicks(panel.TextCalTestY, QStringLiteral("-5"));
-        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        step(bar(panel, "VScrollCalGridTop"), Arrow::Larger, 10);
+        QCOMPARE(bar(panel, "VScrollCalGridTop")->value(), 150);
+        QTest::keyClicks(edit(panel, "TextCalTestY"), QStringLiteral("-5"));
+        QTest::mouseClick(button(panel, "ComCalTestY"), Qt::LeftButton);
         const Frame f = frameOf(main);
         const double expected = f.chart.top + (f.chart.height - f.plot.maxY) + 0 +
                                 (f.plot.maxY - f.plot.minY - 150) / 20 * 5;
-        QVERIFY(std::abs(child<CalibrationMarker>(main, "UserCtlCalib").topTwips() - expected) <
-                1e-9);
+        QVERIFY(std::abs(markerOf(main).topTwips() - expected) < 1e-9);
     }
 
     // With all offsets 0 the tests put the marker where the chart itself draws the value.
@@ -239,17 +243,17 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app, rows);
         main.resize(1200, 900);
         CalibrationPanel& panel = open(main);
-        QTest::keyClicks(panel.TextCalTestX,
+        QTest::keyClicks(edit(panel, "TextCalTestX"),
                          QString::fromStdString(testing::localeText(app, volume.toStdString())));
-        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
-        QTest::keyClicks(panel.TextCalTestY,
+        QTest::mouseClick(button(panel, "ComCalTestX"), Qt::LeftButton);
+        QTest::keyClicks(edit(panel, "TextCalTestY"),
                          QString::fromStdString(testing::localeText(app, elevation.toStdString())));
-        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        QTest::mouseClick(button(panel, "ComCalTestY"), Qt::LeftButton);
         QVERIFY(app.messages.shown.empty());
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         const QPointF point =
             chart.pixelPositionOf(volume.toDouble(), elevation.toDouble()) + chart.pos();
-        const QPoint marker = child<CalibrationMarker>(main, "UserCtlCalib").pos();
+        const QPoint marker = markerOf(main).pos();
         QVERIFY2(std::abs(marker.x() - point.x()) <= 1.0, "Test X on the drawn volume");
         QVERIFY2(std::abs(marker.y() - point.y()) <= 1.0, "Test Y on the drawn elevation");
     }
@@ -270,17 +274,18 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         MainWindow& main = oneRow ? mainWithCurve(app, {{"0", "0"}}) : mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        const double left = child<CalibrationMarker>(main, "UserCtlCalib").leftTwips();
-        const double top = child<CalibrationMarker>(main, "UserCtlCalib").topTwips();
-        for (auto [box, button] : {std::pair{panel.TextCalTestX, panel.ComCalTestX},
-                                   std::pair{panel.TextCalTestY, panel.ComCalTestY}}) {
+        const double left = markerOf(main).leftTwips();
+        const double top = markerOf(main).topTwips();
+        for (auto [box, button] :
+             {std::pair{edit(panel, "TextCalTestX"), button(panel, "ComCalTestX")},
+              std::pair{edit(panel, "TextCalTestY"), button(panel, "ComCalTestY")}}) {
             QTest::keyClicks(box, text);
             QTest::mouseClick(button, Qt::LeftButton);
         }
         QCOMPARE(app.messages.texts(), (QStringList{message, message}));
         QCOMPARE(app.messages.shown.front().icon, MessageIcon::None);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), left);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), top);
+        QCOMPARE(markerOf(main).leftTwips(), left);
+        QCOMPARE(markerOf(main).topTwips(), top);
     }
 
     void apply_doesNotMoveTheIndicatorBarsUntilTheNextDraw() {
@@ -290,8 +295,8 @@ class CalibrationTest : public QObject {
         QVERIFY(main.drawLevelIndicator());
         const QRect before = child<QFrame>(main, "FrameGraphRTLy").geometry();
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 10);
-        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 10);
+        QTest::mouseClick(button(panel, "ComCalApply"), Qt::LeftButton);
         QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry(), before);
         QVERIFY(main.drawLevelIndicator());
         QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry().left(),
@@ -337,7 +342,8 @@ class CalibrationTest : public QObject {
         }
         QCOMPARE(panel.title(), QStringLiteral("Calibrate"));
         QCOMPARE(geometryTwips(panel), (TwipsRect{8880, 600, 5115, 4155}));
-        QVERIFY(panel.ComCalHide->font().bold() && panel.ComCalHide->font().pointSize() == 12);
+        QVERIFY(button(panel, "ComCalHide")->font().bold() &&
+                button(panel, "ComCalHide")->font().pointSize() == 12);
 
         struct Bar {
             QScrollBar* bar;
@@ -346,10 +352,10 @@ class CalibrationTest : public QObject {
             int maximum;
         };
         const Bar bars[] = {
-            {panel.HScrollCalGridLeft, {1560, 2400, 495, 255}, 0, 2100},
-            {panel.HScrollCalGridRight, {3960, 2400, 495, 255}, -900, 0},
-            {panel.VScrollCalGridTop, {3840, 660, 255, 495}, 0, 3000},
-            {panel.VScrollCalGridBottom, {3840, 3060, 255, 495}, -3000, 0},
+            {bar(panel, "HScrollCalGridLeft"), {1560, 2400, 495, 255}, 0, 2100},
+            {bar(panel, "HScrollCalGridRight"), {3960, 2400, 495, 255}, -900, 0},
+            {bar(panel, "VScrollCalGridTop"), {3840, 660, 255, 495}, 0, 3000},
+            {bar(panel, "VScrollCalGridBottom"), {3840, 3060, 255, 495}, -3000, 0},
         };
         for (const Bar& b : bars) {
             QCOMPARE(geometryTwips(*b.bar), b.place);
@@ -361,7 +367,9 @@ class CalibrationTest : public QObject {
         }
         // The picture: the chart as a thick rectangle, the plot rectangle dashed, the grid thin.
         QRect thick, dashed, grid;
-        for (const OverlayLine* line : panel.CalLine) {
+        for (int i = 0; i < 22; ++i) {
+            const QByteArray name = QByteArrayLiteral("CalLine_") + QByteArray::number(i);
+            const auto* line = panel.findChild<OverlayLine*>(QLatin1String(name));
             QVERIFY(line);
             const QRect span =
                 QRect(QPoint(line->x1(), line->y1()), QPoint(line->x2(), line->y2())).normalized();
@@ -382,14 +390,12 @@ class CalibrationTest : public QObject {
         const auto at = [&](QObject* o) { return order.indexOf(o); };
         QVERIFY(at(&child<CurveChartView>(main, "ChartFraTESCalc")) <
                 at(&child<CalibrationPanel>(main, "FrameCalibrate")));
-        QVERIFY(at(&child<CalibrationPanel>(main, "FrameCalibrate")) <
-                at(&child<CalibrationMarker>(main, "UserCtlCalib")));
-        QVERIFY(at(&child<CalibrationMarker>(main, "UserCtlCalib")) <
-                at(&child<QFrame>(main, "FrameGraphRTLy")));
-        QCOMPARE(geometryTwips(child<CalibrationMarker>(main, "UserCtlCalib")).width, 375);
-        QCOMPARE(geometryTwips(child<CalibrationMarker>(main, "UserCtlCalib")).height, 495);
+        QVERIFY(at(&child<CalibrationPanel>(main, "FrameCalibrate")) < at(&markerOf(main)));
+        QVERIFY(at(&markerOf(main)) < at(&child<QFrame>(main, "FrameGraphRTLy")));
+        QCOMPARE(geometryTwips(markerOf(main)).width, 375);
+        QCOMPARE(geometryTwips(markerOf(main)).height, 495);
         QVERIFY(child<CalibrationPanel>(main, "FrameCalibrate").isHidden() &&
-                child<CalibrationMarker>(main, "UserCtlCalib").isHidden());
+                markerOf(main).isHidden());
     }
 
     // Calibrate, Apply, Exit, start again: the offsets are back.
@@ -397,17 +403,17 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         Main(app.context());
         SplashScreen& splash = app.windows().instance<SplashScreen>();
-        QTest::mouseClick(splash.Frame1, Qt::LeftButton);
+        QTest::mouseClick(&child<QWidget>(splash, "Frame1"), Qt::LeftButton);
         MainWindow& main = *app.windows().find<MainWindow>();
         main.showWorkPanel();
         testing::fillCurve(app, main, {{"-20", "0"}, {"0", "1000"}});
         main.setUpChart(ChartScale::FromData);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
-        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
-        step(panel.VScrollCalGridTop, Arrow::Larger, 3);
-        step(panel.VScrollCalGridBottom, Arrow::Smaller, 2);
-        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 8);
+        step(bar(panel, "HScrollCalGridRight"), Arrow::Smaller, 4);
+        step(bar(panel, "VScrollCalGridTop"), Arrow::Larger, 3);
+        step(bar(panel, "VScrollCalGridBottom"), Arrow::Smaller, 2);
+        QTest::mouseClick(button(panel, "ComCalApply"), Qt::LeftButton);
         child<QAction>(main, "mnuFileExit").trigger();
         testing::flushDeletes();
         QVERIFY(app.programEnded());
