@@ -9,12 +9,20 @@ namespace {
 
 constexpr int kSquareTwips = 195;
 constexpr int kLineTwips = 420;
-const QColor kMarkerRed(0xFF, 0x00, 0x00);
+constexpr QRgb kMarkerRed = qRgb(0xFF, 0x00, 0x00);
 
 }  // namespace
 
 CalibrationMarker::CalibrationMarker(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+double CalibrationMarker::leftTwips() const {
+    return m_left;
+}
+
+double CalibrationMarker::topTwips() const {
+    return m_top;
 }
 
 void CalibrationMarker::setLeftTwips(double left) {
@@ -33,10 +41,11 @@ void CalibrationMarker::place() {
 
 void CalibrationMarker::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    const QColor red = QColor::fromRgb(kMarkerRed);
     const int square = toPixelsX(*this, kSquareTwips);
-    painter.fillRect(0, 0, square, toPixelsY(*this, kSquareTwips), kMarkerRed);
-    painter.fillRect(0, 0, toPixelsX(*this, kLineTwips), 1, kMarkerRed);
-    painter.fillRect(0, 0, 1, toPixelsY(*this, kLineTwips), kMarkerRed);
+    painter.fillRect(0, 0, square, toPixelsY(*this, kSquareTwips), red);
+    painter.fillRect(0, 0, toPixelsX(*this, kLineTwips), 1, red);
+    painter.fillRect(0, 0, 1, toPixelsY(*this, kLineTwips), red);
 }
 
 }  // namespace tavmeli

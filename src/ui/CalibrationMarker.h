@@ -14,8 +14,8 @@ class CalibrationMarker final : public QWidget {
 
     // The marked point in twips in the parent's coordinates, kept unrounded; the widget sits on
     // the nearest pixel.
-    double leftTwips() const { return m_left; }
-    double topTwips() const { return m_top; }
+    double leftTwips() const;
+    double topTwips() const;
     void setLeftTwips(double left);
     void setTopTwips(double top);
 

@@ -24,6 +24,30 @@ OverlayLine::OverlayLine(QWidget* parent, int x1, int y1, int x2, int y2, int pe
     setGeometry(left, top, right - left + penWidth, bottom - top + penWidth);
 }
 
+int OverlayLine::x1() const {
+    return m_x1;
+}
+
+int OverlayLine::y1() const {
+    return m_y1;
+}
+
+int OverlayLine::x2() const {
+    return m_x2;
+}
+
+int OverlayLine::y2() const {
+    return m_y2;
+}
+
+int OverlayLine::penWidth() const {
+    return m_penWidth;
+}
+
+Qt::PenStyle OverlayLine::penStyle() const {
+    return m_style;
+}
+
 void OverlayLine::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QPen pen(palette().color(QPalette::WindowText));

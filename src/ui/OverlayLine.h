@@ -12,12 +12,13 @@ class OverlayLine final : public QWidget {
     OverlayLine(QWidget* parent, int x1, int y1, int x2, int y2, int penWidth = 1,
                 Qt::PenStyle style = Qt::SolidLine);
 
-    int x1() const { return m_x1; }
-    int y1() const { return m_y1; }
-    int x2() const { return m_x2; }
-    int y2() const { return m_y2; }
-    int penWidth() const { return m_penWidth; }
-    Qt::PenStyle penStyle() const { return m_style; }
+    // The end points in twips in the parent's coordinates, as given.
+    int x1() const;
+    int y1() const;
+    int x2() const;
+    int y2() const;
+    int penWidth() const;
+    Qt::PenStyle penStyle() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,39 +1,28 @@
 #include "app/main/CalibrationPanel.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
 #include "app/Application.h"
+#include "app/main/CalibrationDiagram.h"
+#include "app/main/CalibrationPanelLayout.h"
 #include "curve/CurvePoints.h"
 #include "numbers/NumberText.h"
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
-#include "ui/OverlayLine.h"
 
 namespace tavmeli {
 namespace {
 
+using Layout = CalibrationPanelLayout;
+
 constexpr const char* kEnterValue = "Enter a value";
 constexpr const char* kNoScale = "The curve's first and last rows give no scale to test with";
 
-QPushButton* colouredButton(QWidget* parent, const char* name, const char* caption,
-                            const TwipsRect& rect, const char* colour) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(*button, rect);
-    if (colour) {
-        button->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(colour)));
-    }
-    return button;
-}
-
-QLineEdit* testBox(QWidget* parent, const char* name, const char* accessibleName,
-                   const TwipsRect& rect) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(QString::fromLatin1(accessibleName));
-    box->setAlignment(Qt::AlignCenter);
-    box->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
-    setGeometryTwips(*box, rect);
-    return box;
+QString backgroundStyle(const char* colour) {
+    return QStringLiteral("background-color: %1;").arg(QLatin1String(colour));
 }
 
 }  // namespace
@@ -44,152 +33,91 @@ CalibrationPanel::CalibrationPanel(QWidget* parent, Application& context, CurveC
       m_app(context),
       m_chart(chart),
       m_marker(marker) {
-    setObjectName(QStringLiteral("FrameCalibrate"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
-    setPalette(palette);
-    setGeometryTwips(*this, 8880, 600, 5115, 4155);
-    // The captions must fit buttons of 795 twips.
-    QFont small = font();
-    small.setPointSizeF(7);
-    setFont(small);
+    placeAt(this, "FrameCalibrate", Layout::kPanel);
+    paintBackground();
+    QFont captions = font();
+    captions.setPointSizeF(Layout::kCaptionPoints);
+    setFont(captions);
 
     // The picture lies beneath the buttons that stand on it.
-    buildPicture();
-
-    ComCalGraphTop =
-        colouredButton(this, "ComCalGraphTop", "Graph Top", {900, 360, 795, 435}, "#C0FFC0");
-    ComCalGraphLeft =
-        colouredButton(this, "ComCalGraphLeft", "Graph Left", {240, 1200, 795, 435}, "#C0FFC0");
-    ComCalGraphHeight =
-        colouredButton(this, "ComCalGraphHeight", "Graph Height", {3660, 120, 795, 435}, "#C0C0FF");
-    ComCalGraphWidth =
-        colouredButton(this, "ComCalGraphWidth", "Graph Width", {4260, 600, 795, 435}, "#C0C0FF");
-    ComCalPlotMinX =
-        colouredButton(this, "ComCalPlotMinX", "Plot Min X", {960, 1680, 795, 435}, "#C0FFC0");
-    ComPlotMaxX =
-        colouredButton(this, "ComPlotMaxX", "Plot Max X", {3720, 1440, 795, 435}, "#C0FFC0");
-    ComCalPlotMinY =
-        colouredButton(this, "ComCalPlotMinY", "Plot Min Y", {1080, 3240, 795, 435}, "#C0FFC0");
-    ComCalPlotMaxY =
-        colouredButton(this, "ComCalPlotMaxY", "Plot Max Y", {2220, 600, 795, 435}, "#C0FFC0");
-    ComCalGridLeft =
-        colouredButton(this, "ComCalGridLeft", "Grid Left", {1800, 1980, 795, 435}, "#FF8080");
-    ComCalGridRight =
-        colouredButton(this, "ComCalGridRight", "Grid Right", {3420, 1980, 795, 435}, "#FF8080");
-    ComCalGridTop =
-        colouredButton(this, "ComCalGridTop", "Grid Top", {3060, 900, 795, 435}, "#FF8080");
-    ComCalGridBottom =
-        colouredButton(this, "ComCalGridBottom", "Grid Bottom", {3060, 2880, 795, 435}, "#FF8080");
-    ComCalTestX = colouredButton(this, "ComCalTestX", "Text X", {2100, 3000, 795, 315}, "#FFFFC0");
-    TextCalTestX = testBox(this, "TextCalTestX", "Test X value", {2100, 3300, 855, 315});
-    ComCalTestY = colouredButton(this, "ComCalTestY", "Test Y", {1380, 960, 795, 315}, "#FFFFC0");
-    TextCalTestY = testBox(this, "TextCalTestY", "Test Y value", {1380, 1260, 855, 315});
-    ComCalApply = colouredButton(this, "ComCalApply", "Apply", {3900, 3720, 1095, 375}, nullptr);
-    ComCalHide = colouredButton(this, "ComCalHide", "X", {4800, 0, 315, 315}, nullptr);
-    QFont hideFont = ComCalHide->font();
-    hideFont.setPointSize(12);
-    hideFont.setBold(true);
-    ComCalHide->setFont(hideFont);
-
-    HScrollCalGridLeft =
-        offsetBar(CalibrationBar::GridLeft, "HScrollCalGridLeft", "Grid left offset", 1560, 2400);
-    HScrollCalGridRight = offsetBar(CalibrationBar::GridRight, "HScrollCalGridRight",
-                                    "Grid right offset", 3960, 2400);
-    VScrollCalGridTop =
-        offsetBar(CalibrationBar::GridTop, "VScrollCalGridTop", "Grid top offset", 3840, 660);
-    VScrollCalGridBottom = offsetBar(CalibrationBar::GridBottom, "VScrollCalGridBottom",
-                                     "Grid bottom offset", 3840, 3060);
-
-    const auto onClick = [this](QPushButton* button, void (CalibrationPanel::*handler)()) {
-        connect(button, &QPushButton::clicked, this, handler);
-    };
-    onClick(ComCalGraphLeft, &CalibrationPanel::graphLeftClicked);
-    onClick(ComCalGraphTop, &CalibrationPanel::graphTopClicked);
-    onClick(ComCalGraphWidth, &CalibrationPanel::graphWidthClicked);
-    onClick(ComCalGraphHeight, &CalibrationPanel::graphHeightClicked);
-    onClick(ComCalPlotMinX, &CalibrationPanel::plotMinXClicked);
-    onClick(ComPlotMaxX, &CalibrationPanel::plotMaxXClicked);
-    onClick(ComCalPlotMinY, &CalibrationPanel::plotMinYClicked);
-    onClick(ComCalPlotMaxY, &CalibrationPanel::plotMaxYClicked);
-    onClick(ComCalTestX, &CalibrationPanel::testXClicked);
-    onClick(ComCalTestY, &CalibrationPanel::testYClicked);
-    onClick(ComCalApply, &CalibrationPanel::applyClicked);
-    onClick(ComCalHide, &CalibrationPanel::hideClicked);
-    for (const CalibrationBar bar : {CalibrationBar::GridLeft, CalibrationBar::GridRight,
-                                     CalibrationBar::GridTop, CalibrationBar::GridBottom}) {
-        connect(buttonOf(bar), &QPushButton::clicked, this,
-                [this, bar] { gridButtonClicked(bar); });
-        connect(barOf(bar), &QScrollBar::valueChanged, this,
-                [this, bar](int value) { barChanged(bar, value); });
+    addCalibrationDiagram(*this);
+    for (const CalibrationButtonRow& row : Layout::kMarkerButtons) {
+        addButton(row);
+    }
+    for (const CalibrationTestRow& row : Layout::kTests) {
+        addButton(row.button);
+        addTestEdit(row.edit);
+    }
+    for (const CalibrationButtonRow& row : Layout::kCommandButtons) {
+        addButton(row);
+    }
+    emphasiseCloseButton();
+    for (const CalibrationBarRow& row : Layout::kOffsetBars) {
+        addOffsetBar(row);
     }
     hide();
 }
 
-void CalibrationPanel::buildPicture() {
-    std::size_t next = 0;
-    const auto line = [&](int x1, int y1, int x2, int y2, int width, Qt::PenStyle style) {
-        auto* shape = new OverlayLine(this, x1, y1, x2, y2, width, style);
-        shape->setObjectName(QStringLiteral("CalLine_%1").arg(next));
-        CalLine[next++] = shape;
-    };
-    const auto rectangle = [&](int left, int top, int right, int bottom, int width,
-                               Qt::PenStyle style) {
-        line(left, top, right, top, width, style);
-        line(right, top, right, bottom, width, style);
-        line(left, bottom, right, bottom, width, style);
-        line(left, top, left, bottom, width, style);
-    };
-    rectangle(240, 360, 4920, 4020, 2, Qt::SolidLine);  // the chart
-    rectangle(840, 600, 4500, 3660, 1, Qt::DashLine);   // the plot rectangle
-    for (int x = 1800; x <= 4200; x += 600) {           // the plot grid
-        line(x, 900, x, 3300, 1, Qt::SolidLine);
-    }
-    for (int y = 900; y <= 3300; y += 300) {
-        line(1800, y, 4200, y, 1, Qt::SolidLine);
-    }
+void CalibrationPanel::paintBackground() {
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(Layout::kPanelColour));
+    setPalette(colours);
 }
 
-QScrollBar* CalibrationPanel::offsetBar(CalibrationBar bar, const char* name,
-                                        const char* accessibleName, int left, int top) {
-    const bool horizontal = isHorizontal(bar);
-    auto* scroll = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this);
-    scroll->setObjectName(QString::fromLatin1(name));
-    scroll->setAccessibleName(QString::fromLatin1(accessibleName));
-    const BarRange range = calibrationBarRange(bar);
-    scroll->setRange(range.minimum, range.maximum);
-    scroll->setSingleStep(kCalibrationBarStep);
-    scroll->setPageStep(kCalibrationBarStep);
-    scroll->setValue(0);
-    setGeometryTwips(*scroll, left, top, horizontal ? 495 : 255, horizontal ? 255 : 495);
-    return scroll;
+void CalibrationPanel::addButton(const CalibrationButtonRow& row) {
+    QPushButton* button =
+        placeAt(new QPushButton(QString::fromLatin1(row.caption), this), row.objectName, row.rect);
+    if (row.colour) {
+        button->setStyleSheet(backgroundStyle(row.colour));
+    }
+    connect(button, &QPushButton::clicked, this, row.clicked);
+    this->*row.button = button;
 }
 
-QScrollBar* CalibrationPanel::barOf(CalibrationBar bar) const {
-    switch (bar) {
-        case CalibrationBar::GridLeft:
-            return HScrollCalGridLeft;
-        case CalibrationBar::GridRight:
-            return HScrollCalGridRight;
-        case CalibrationBar::GridTop:
-            return VScrollCalGridTop;
-        case CalibrationBar::GridBottom:
-            return VScrollCalGridBottom;
+void CalibrationPanel::addTestEdit(const CalibrationEditRow& row) {
+    QLineEdit* edit = placeAt(new QLineEdit(this), row.objectName, row.rect);
+    edit->setAccessibleName(QString::fromLatin1(row.accessibleName));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setStyleSheet(backgroundStyle(Layout::kYellow));
+    this->*row.edit = edit;
+}
+
+void CalibrationPanel::addOffsetBar(const CalibrationBarRow& row) {
+    const Qt::Orientation orientation = isHorizontal(row.edge) ? Qt::Horizontal : Qt::Vertical;
+    QScrollBar* bar = placeAt(new QScrollBar(orientation, this), row.objectName, row.rect);
+    bar->setAccessibleName(QString::fromLatin1(row.accessibleName));
+    const BarRange range = offsetBarRange(row.edge);
+    bar->setRange(range.minimum, range.maximum);
+    bar->setSingleStep(kOffsetBarStep);
+    bar->setPageStep(kOffsetBarStep);
+    bar->setValue(0);
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, edge = row.edge](int value) { followBar(edge, value); });
+    this->*row.bar = bar;
+}
+
+void CalibrationPanel::emphasiseCloseButton() {
+    QFont emphasised = m_closeButton->font();
+    emphasised.setPointSize(Layout::kClosePoints);
+    emphasised.setBold(true);
+    m_closeButton->setFont(emphasised);
+}
+
+QScrollBar* CalibrationPanel::barAt(GridEdge edge) const {
+    for (const CalibrationBarRow& row : Layout::kOffsetBars) {
+        if (row.edge == edge) {
+            return this->*row.bar;
+        }
     }
     return nullptr;
 }
 
-QPushButton* CalibrationPanel::buttonOf(CalibrationBar bar) const {
-    switch (bar) {
-        case CalibrationBar::GridLeft:
-            return ComCalGridLeft;
-        case CalibrationBar::GridRight:
-            return ComCalGridRight;
-        case CalibrationBar::GridTop:
-            return ComCalGridTop;
-        case CalibrationBar::GridBottom:
-            return ComCalGridBottom;
+QPushButton* CalibrationPanel::buttonAt(GridEdge edge) const {
+    for (const CalibrationBarRow& row : Layout::kOffsetBars) {
+        if (row.edge == edge) {
+            return this->*row.button;
+        }
     }
     return nullptr;
 }
@@ -204,8 +132,8 @@ PlotRectangle CalibrationPanel::plotRectangle() const {
     return m_chart.plotRectangle();
 }
 
-void CalibrationPanel::setCaption(QPushButton* button, double value) {
-    button->setText(
+void CalibrationPanel::showNumber(QPushButton& button, double value) {
+    button.setText(
         QString::fromStdString(formatShortest(value, m_app.services().locale.numberSeparators())));
 }
 
@@ -217,88 +145,99 @@ void CalibrationPanel::openPanel() {
     m_marker.setTopTwips(chart.top + 600);
     m_marker.show();
     const CalibrationOffsets& offsets = m_app.state().calibration;
-    for (const CalibrationBar bar : {CalibrationBar::GridLeft, CalibrationBar::GridRight,
-                                     CalibrationBar::GridTop, CalibrationBar::GridBottom}) {
+    for (const GridEdge edge : kGridEdges) {
         // QScrollBar reports a change only when the value differs from the one it holds.
-        barOf(bar)->setValue(loadedBarValue(bar, offsets));
+        barAt(edge)->setValue(barValueForOffsets(edge, offsets));
     }
 }
 
-void CalibrationPanel::barChanged(CalibrationBar bar, int value) {
-    const double coordinate = markerCoordinateForBar(bar, chartPlace(), plotRectangle(), value);
-    if (isHorizontal(bar)) {
+void CalibrationPanel::followBar(GridEdge edge, int value) {
+    const double coordinate = markerAtGridEdge(edge, chartPlace(), plotRectangle(), value);
+    if (isHorizontal(edge)) {
         m_marker.setLeftTwips(coordinate);
     } else {
         m_marker.setTopTwips(coordinate);
     }
-    setCaption(buttonOf(bar), captionValueForBar(bar, value));
+    showNumber(*buttonAt(edge), offsetOfBarValue(edge, value));
 }
 
-void CalibrationPanel::gridButtonClicked(CalibrationBar bar) {
-    barChanged(bar, barOf(bar)->value());
+void CalibrationPanel::moveMarkerToGridLeft() {
+    followBar(GridEdge::Left, m_gridLeftBar->value());
 }
 
-void CalibrationPanel::graphLeftClicked() {
+void CalibrationPanel::moveMarkerToGridRight() {
+    followBar(GridEdge::Right, m_gridRightBar->value());
+}
+
+void CalibrationPanel::moveMarkerToGridTop() {
+    followBar(GridEdge::Top, m_gridTopBar->value());
+}
+
+void CalibrationPanel::moveMarkerToGridBottom() {
+    followBar(GridEdge::Bottom, m_gridBottomBar->value());
+}
+
+void CalibrationPanel::moveMarkerToGraphLeft() {
     const ChartPlace chart = chartPlace();
     m_marker.setLeftTwips(chart.left);
-    setCaption(ComCalGraphLeft, chart.left);
+    showNumber(*m_graphLeftButton, chart.left);
 }
 
-void CalibrationPanel::graphTopClicked() {
+void CalibrationPanel::moveMarkerToGraphTop() {
     const ChartPlace chart = chartPlace();
     m_marker.setTopTwips(chart.top);
-    setCaption(ComCalGraphTop, chart.top);
+    showNumber(*m_graphTopButton, chart.top);
 }
 
-void CalibrationPanel::graphWidthClicked() {
-    setCaption(ComCalGraphWidth, chartPlace().width);
+void CalibrationPanel::showGraphWidth() {
+    showNumber(*m_graphWidthButton, chartPlace().width);
 }
 
-void CalibrationPanel::graphHeightClicked() {
-    setCaption(ComCalGraphHeight, chartPlace().height);
+void CalibrationPanel::showGraphHeight() {
+    showNumber(*m_graphHeightButton, chartPlace().height);
 }
 
-void CalibrationPanel::plotMinXClicked() {
+void CalibrationPanel::moveMarkerToPlotMinX() {
     const PlotRectangle plot = plotRectangle();
     m_marker.setLeftTwips(chartPlace().left + plot.minX);
-    setCaption(ComCalPlotMinX, plot.minX);
+    showNumber(*m_plotMinXButton, plot.minX);
 }
 
-void CalibrationPanel::plotMaxXClicked() {
+void CalibrationPanel::moveMarkerToPlotMaxX() {
     const PlotRectangle plot = plotRectangle();
     m_marker.setLeftTwips(chartPlace().left + plot.maxX);
-    setCaption(ComPlotMaxX, plot.maxX);
+    showNumber(*m_plotMaxXButton, plot.maxX);
 }
 
-void CalibrationPanel::plotMinYClicked() {
+void CalibrationPanel::moveMarkerToPlotMinY() {
     const PlotRectangle plot = plotRectangle();
     const ChartPlace chart = chartPlace();
     m_marker.setTopTwips(chart.top + chart.height - plot.minY);
-    setCaption(ComCalPlotMinY, plot.minY);
+    showNumber(*m_plotMinYButton, plot.minY);
 }
 
-void CalibrationPanel::plotMaxYClicked() {
+void CalibrationPanel::moveMarkerToPlotMaxY() {
     const PlotRectangle plot = plotRectangle();
     const ChartPlace chart = chartPlace();
     m_marker.setTopTwips(chart.top + chart.height - plot.maxY);
-    setCaption(ComCalPlotMaxY, plot.maxY);
+    showNumber(*m_plotMaxYButton, plot.maxY);
 }
 
-std::optional<double> CalibrationPanel::testValue(const QLineEdit& box) {
+std::optional<double> CalibrationPanel::enteredValue(const QLineEdit& edit) {
     // An empty box and a text that is no number both ask for a value.
     const std::optional<double> value =
-        box.text().isEmpty()
+        edit.text().isEmpty()
             ? std::nullopt
-            : toDoubleLocale(box.text().toStdString(), m_app.services().locale.numberSeparators());
+            : toDoubleLocale(edit.text().toStdString(), m_app.services().locale.numberSeparators());
     if (!value) {
         m_app.message(QString::fromLatin1(kEnterValue));
     }
     return value;
 }
 
-void CalibrationPanel::testXClicked() {
-    const std::optional<double> x = testValue(*TextCalTestX);
-    if (!x) {
+void CalibrationPanel::testVolume() {
+    const std::optional<double> volume = enteredValue(*m_testXEdit);
+    if (!volume) {
         return;
     }
     const NumberSeparators format = m_app.services().locale.numberSeparators();
@@ -306,8 +245,8 @@ void CalibrationPanel::testXClicked() {
     const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
     const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
     const std::optional<double> left =
-        v0 && v1 ? testXMarkerLeft(chartPlace(), plotRectangle(), HScrollCalGridLeft->value(),
-                                   HScrollCalGridRight->value(), *v0, *v1, *x)
+        v0 && v1 ? markerLeftForVolume(chartPlace(), plotRectangle(), m_gridLeftBar->value(),
+                                       m_gridRightBar->value(), *v0, *v1, *volume)
                  : std::nullopt;
     if (!left) {
         m_app.message(QString::fromLatin1(kNoScale));
@@ -316,21 +255,20 @@ void CalibrationPanel::testXClicked() {
     m_marker.setLeftTwips(*left);
 }
 
-void CalibrationPanel::testYClicked() {
-    const std::optional<double> y = testValue(*TextCalTestY);
-    if (!y) {
+void CalibrationPanel::testElevation() {
+    const std::optional<double> elevation = enteredValue(*m_testYEdit);
+    if (!elevation) {
         return;
     }
     const NumberSeparators format = m_app.services().locale.numberSeparators();
     const ProgramState& state = m_app.state();
-    const auto e0 =
-        curveEndValue(state.curveChartData, CurveEnd::First, CurveColumn::Elevation, format);
-    const auto e1 =
-        curveEndValue(state.curveChartData, CurveEnd::Last, CurveColumn::Elevation, format);
+    const CurveChartData& data = state.curveChartData;
+    const auto e0 = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);
+    const auto e1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
     const std::optional<double> top =
-        e0 && e1 ? testYMarkerTop(chartPlace(), plotRectangle(), state.calibration.gridTop,
-                                  VScrollCalGridTop->value(), VScrollCalGridBottom->value(), *e0,
-                                  *e1, *y)
+        e0 && e1 ? markerTopForElevation(chartPlace(), plotRectangle(), state.calibration.gridTop,
+                                         m_gridTopBar->value(), m_gridBottomBar->value(), *e0, *e1,
+                                         *elevation)
                  : std::nullopt;
     if (!top) {
         m_app.message(QString::fromLatin1(kNoScale));
@@ -339,14 +277,14 @@ void CalibrationPanel::testYClicked() {
     m_marker.setTopTwips(*top);
 }
 
-void CalibrationPanel::applyClicked() {
+void CalibrationPanel::applyCalibration() {
     ProgramState& state = m_app.state();
-    state.calibration = appliedOffsets(HScrollCalGridLeft->value(), HScrollCalGridRight->value(),
-                                       VScrollCalGridTop->value(), VScrollCalGridBottom->value());
+    state.calibration = offsetsFromBars(m_gridLeftBar->value(), m_gridRightBar->value(),
+                                        m_gridTopBar->value(), m_gridBottomBar->value());
     state.calibrationChanged = true;
 }
 
-void CalibrationPanel::hideClicked() {
+void CalibrationPanel::closePanel() {
     hide();
     m_marker.hide();
 }

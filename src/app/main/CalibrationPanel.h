@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollBar>
-#include <array>
+#include <optional>
 
 #include "calibration/CalibrationGeometry.h"
+
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace tavmeli {
 
 class Application;
 class CalibrationMarker;
 class CurveChartView;
-class OverlayLine;
+struct CalibrationButtonRow;
+struct CalibrationEditRow;
+struct CalibrationBarRow;
 
 // The calibration panel: the operator moves the marker over the chart to the chart's edges, the
 // plot rectangle's edges and trial plot grid edges set by four offset bars, tests where a volume
@@ -28,61 +31,72 @@ class CalibrationPanel final : public QGroupBox {
     // from the offsets; a bar's change handling runs only when its value changes.
     void openPanel();
 
-    QPushButton* ComCalGraphTop;
-    QPushButton* ComCalGraphLeft;
-    QPushButton* ComCalGraphHeight;
-    QPushButton* ComCalGraphWidth;
-    QPushButton* ComCalPlotMinX;
-    QPushButton* ComPlotMaxX;
-    QPushButton* ComCalPlotMinY;
-    QPushButton* ComCalPlotMaxY;
-    QPushButton* ComCalGridLeft;
-    QPushButton* ComCalGridRight;
-    QPushButton* ComCalGridTop;
-    QPushButton* ComCalGridBottom;
-    QPushButton* ComCalTestX;
-    QLineEdit* TextCalTestX;
-    QPushButton* ComCalTestY;
-    QLineEdit* TextCalTestY;
-    QPushButton* ComCalApply;
-    QPushButton* ComCalHide;
-    QScrollBar* HScrollCalGridLeft;
-    QScrollBar* HScrollCalGridRight;
-    QScrollBar* VScrollCalGridTop;
-    QScrollBar* VScrollCalGridBottom;
-    std::array<OverlayLine*, 22> CalLine{};
+  private Q_SLOTS:
+    void moveMarkerToGraphTop();
+    void moveMarkerToGraphLeft();
+    void showGraphHeight();
+    void showGraphWidth();
+    void moveMarkerToPlotMinX();
+    void moveMarkerToPlotMaxX();
+    void moveMarkerToPlotMinY();
+    void moveMarkerToPlotMaxY();
+    void moveMarkerToGridLeft();
+    void moveMarkerToGridRight();
+    void moveMarkerToGridTop();
+    void moveMarkerToGridBottom();
+    // Puts the marker where the chart draws the volume (or elevation) typed in the test box.
+    void testVolume();
+    void testElevation();
+    // Stores the bars' offsets for the level indicator; the panel stays open.
+    void applyCalibration();
+    void closePanel();
 
   private:
-    void buildPicture();
-    QScrollBar* offsetBar(CalibrationBar bar, const char* name, const char* accessibleName,
-                          int left, int top);
-    QScrollBar* barOf(CalibrationBar bar) const;
-    QPushButton* buttonOf(CalibrationBar bar) const;
+    // The layout table names the controls it creates and the slots their buttons run.
+    friend struct CalibrationPanelLayout;
+
+    void paintBackground();
+    void addButton(const CalibrationButtonRow& row);
+    void addTestEdit(const CalibrationEditRow& row);
+    void addOffsetBar(const CalibrationBarRow& row);
+    void emphasiseCloseButton();
+    QScrollBar* barAt(GridEdge edge) const;
+    QPushButton* buttonAt(GridEdge edge) const;
 
     ChartPlace chartPlace() const;
     PlotRectangle plotRectangle() const;
-    void setCaption(QPushButton* button, double value);
-
-    void barChanged(CalibrationBar bar, int value);
-    void gridButtonClicked(CalibrationBar bar);
-    void graphLeftClicked();
-    void graphTopClicked();
-    void graphWidthClicked();
-    void graphHeightClicked();
-    void plotMinXClicked();
-    void plotMaxXClicked();
-    void plotMinYClicked();
-    void plotMaxYClicked();
-    void testXClicked();
-    void testYClicked();
-    void applyClicked();
-    void hideClicked();
+    void showNumber(QPushButton& button, double value);
+    // Puts the marker on the trial grid edge that the bar's value sets and shows the offset.
+    void followBar(GridEdge edge, int value);
     // The number in a test box, or nothing after telling the operator what is wrong.
-    std::optional<double> testValue(const QLineEdit& box);
+    std::optional<double> enteredValue(const QLineEdit& edit);
 
     Application& m_app;
     CurveChartView& m_chart;
     CalibrationMarker& m_marker;
+
+    QPushButton* m_graphTopButton = nullptr;
+    QPushButton* m_graphLeftButton = nullptr;
+    QPushButton* m_graphHeightButton = nullptr;
+    QPushButton* m_graphWidthButton = nullptr;
+    QPushButton* m_plotMinXButton = nullptr;
+    QPushButton* m_plotMaxXButton = nullptr;
+    QPushButton* m_plotMinYButton = nullptr;
+    QPushButton* m_plotMaxYButton = nullptr;
+    QPushButton* m_gridLeftButton = nullptr;
+    QPushButton* m_gridRightButton = nullptr;
+    QPushButton* m_gridTopButton = nullptr;
+    QPushButton* m_gridBottomButton = nullptr;
+    QPushButton* m_testXButton = nullptr;
+    QLineEdit* m_testXEdit = nullptr;
+    QPushButton* m_testYButton = nullptr;
+    QLineEdit* m_testYEdit = nullptr;
+    QPushButton* m_applyButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QScrollBar* m_gridLeftBar = nullptr;
+    QScrollBar* m_gridRightBar = nullptr;
+    QScrollBar* m_gridTopBar = nullptr;
+    QScrollBar* m_gridBottomBar = nullptr;
 };
 
 }  // namespace tavmeli

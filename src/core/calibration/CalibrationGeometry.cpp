@@ -26,92 +26,95 @@ std::optional<double> finiteOrNothing(double value) {
 
 }  // namespace
 
-BarRange calibrationBarRange(CalibrationBar bar) {
-    switch (bar) {
-        case CalibrationBar::GridLeft:
+BarRange offsetBarRange(GridEdge edge) {
+    switch (edge) {
+        case GridEdge::Left:
             return {0, 2100};
-        case CalibrationBar::GridRight:
+        case GridEdge::Right:
             return {-900, 0};
-        case CalibrationBar::GridTop:
+        case GridEdge::Top:
             return {0, 3000};
-        case CalibrationBar::GridBottom:
+        case GridEdge::Bottom:
             return {-3000, 0};
     }
     return {};
 }
 
-bool isHorizontal(CalibrationBar bar) {
-    return bar == CalibrationBar::GridLeft || bar == CalibrationBar::GridRight;
+bool isHorizontal(GridEdge edge) {
+    return edge == GridEdge::Left || edge == GridEdge::Right;
 }
 
-int loadedBarValue(CalibrationBar bar, const CalibrationOffsets& offsets) {
+int barValueForOffsets(GridEdge edge, const CalibrationOffsets& offsets) {
     int value = 0;
-    switch (bar) {
-        case CalibrationBar::GridLeft:
+    switch (edge) {
+        case GridEdge::Left:
             value = offsets.gridLeft;
             break;
-        case CalibrationBar::GridRight:
+        case GridEdge::Right:
             value = -static_cast<int>(offsets.gridRight);
             break;
-        case CalibrationBar::GridTop:
+        case GridEdge::Top:
             value = offsets.gridTop;
             break;
-        case CalibrationBar::GridBottom:
+        case GridEdge::Bottom:
             value = -static_cast<int>(offsets.gridBottom);
             break;
     }
-    const BarRange range = calibrationBarRange(bar);
+    const BarRange range = offsetBarRange(edge);
     return std::clamp(value, range.minimum, range.maximum);
 }
 
-double markerCoordinateForBar(CalibrationBar bar, const ChartPlace& chart,
-                              const PlotRectangle& plot, int value) {
-    switch (bar) {
-        case CalibrationBar::GridLeft:
-            return chart.left + plot.minX + value;
-        case CalibrationBar::GridRight:
-            return chart.left + plot.maxX + value;
-        case CalibrationBar::GridTop:
-            return chart.top + chart.height - plot.maxY + value;
-        case CalibrationBar::GridBottom:
-            return chart.top + chart.height - plot.minY + value;
+double markerAtGridEdge(GridEdge edge, const ChartPlace& chart, const PlotRectangle& plot,
+                        int barValue) {
+    switch (edge) {
+        case GridEdge::Left:
+            return chart.left + plot.minX + barValue;
+        case GridEdge::Right:
+            return chart.left + plot.maxX + barValue;
+        case GridEdge::Top:
+            return chart.top + chart.height - plot.maxY + barValue;
+        case GridEdge::Bottom:
+            return chart.top + chart.height - plot.minY + barValue;
     }
     return 0.0;
 }
 
-int captionValueForBar(CalibrationBar bar, int value) {
-    return bar == CalibrationBar::GridRight || bar == CalibrationBar::GridBottom ? -value : value;
+int offsetOfBarValue(GridEdge edge, int barValue) {
+    return edge == GridEdge::Right || edge == GridEdge::Bottom ? -barValue : barValue;
 }
 
-std::optional<double> testXMarkerLeft(const ChartPlace& chart, const PlotRectangle& plot,
-                                      int leftValue, int rightValue, double firstVolume,
-                                      double lastVolume, double x) {
-    const double span = plot.maxX - plot.minX - std::abs(leftValue) - std::abs(rightValue);
-    const std::optional<double> along = shareOfExtent(x - firstVolume, lastVolume - firstVolume);
+std::optional<double> markerLeftForVolume(const ChartPlace& chart, const PlotRectangle& plot,
+                                          int leftBarValue, int rightBarValue, double firstVolume,
+                                          double lastVolume, double volume) {
+    const double span = plot.maxX - plot.minX - std::abs(leftBarValue) - std::abs(rightBarValue);
+    const std::optional<double> along =
+        shareOfExtent(volume - firstVolume, lastVolume - firstVolume);
     if (!along) {
         return std::nullopt;
     }
-    return finiteOrNothing(chart.left + plot.minX + leftValue + span * *along);
+    return finiteOrNothing(chart.left + plot.minX + leftBarValue + span * *along);
 }
 
-std::optional<double> testYMarkerTop(const ChartPlace& chart, const PlotRectangle& plot,
-                                     int storedGridTop, int topValue, int bottomValue,
-                                     double firstElevation, double lastElevation, double y) {
-    const double span = plot.maxY - plot.minY - std::abs(topValue) - std::abs(bottomValue);
+std::optional<double> markerTopForElevation(const ChartPlace& chart, const PlotRectangle& plot,
+                                            int storedTopOffset, int topBarValue,
+                                            int bottomBarValue, double firstElevation,
+                                            double lastElevation, double elevation) {
+    const double span = plot.maxY - plot.minY - std::abs(topBarValue) - std::abs(bottomBarValue);
     const std::optional<double> down =
-        shareOfExtent(lastElevation - y, lastElevation - firstElevation);
+        shareOfExtent(lastElevation - elevation, lastElevation - firstElevation);
     if (!down) {
         return std::nullopt;
     }
-    return finiteOrNothing(chart.top + (chart.height - plot.maxY) + storedGridTop + span * *down);
+    return finiteOrNothing(chart.top + (chart.height - plot.maxY) + storedTopOffset + span * *down);
 }
 
-CalibrationOffsets appliedOffsets(int leftValue, int rightValue, int topValue, int bottomValue) {
+CalibrationOffsets offsetsFromBars(int leftBarValue, int rightBarValue, int topBarValue,
+                                   int bottomBarValue) {
     const auto magnitude = [](int value) {
         return static_cast<std::int16_t>(std::min(std::abs(value), 32767));
     };
-    return {magnitude(leftValue), magnitude(rightValue), magnitude(topValue),
-            magnitude(bottomValue)};
+    return {magnitude(leftBarValue), magnitude(rightBarValue), magnitude(topBarValue),
+            magnitude(bottomBarValue)};
 }
 
 }  // namespace tavmeli

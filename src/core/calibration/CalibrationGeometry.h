@@ -2,57 +2,56 @@
 
 #include <optional>
 
+#include "calibration/ChartPlace.h"
 #include "chart/ChartAxes.h"
 #include "settings/ProgramState.h"
 
 namespace tavmeli {
 
-// The chart's place and size in the work panel, in twips.
-struct ChartPlace {
-    double left = 0.0;
-    double top = 0.0;
-    double width = 0.0;
-    double height = 0.0;
-};
-
-// The four offset bars of the calibration panel. A horizontal bar's value grows to the right and
-// a vertical bar's downwards; the right and bottom bars hold the negated offset.
-enum class CalibrationBar { GridLeft, GridRight, GridTop, GridBottom };
+// The plot grid edge that each of the calibration panel's four offset bars sets. A horizontal
+// bar's value grows to the right and a vertical bar's downwards, so the right and bottom bars
+// hold the negated offset.
+enum class GridEdge { Left, Right, Top, Bottom };
+inline constexpr GridEdge kGridEdges[] = {GridEdge::Left, GridEdge::Right, GridEdge::Top,
+                                          GridEdge::Bottom};
 
 struct BarRange {
     int minimum = 0;
     int maximum = 0;
 };
-inline constexpr int kCalibrationBarStep = 15;
+// One arrow click moves a bar by one pixel's worth of twips.
+inline constexpr int kOffsetBarStep = 15;
 
-BarRange calibrationBarRange(CalibrationBar bar);
-bool isHorizontal(CalibrationBar bar);
+BarRange offsetBarRange(GridEdge edge);
+bool isHorizontal(GridEdge edge);
 
 // The value a bar takes on opening the panel: its offset (negated for the right and bottom bars),
 // brought into the bar's range, so a hand-edited offset out of range opens at the nearest end.
-int loadedBarValue(CalibrationBar bar, const CalibrationOffsets& offsets);
+int barValueForOffsets(GridEdge edge, const CalibrationOffsets& offsets);
 
-// The marker coordinate that a bar's value sets: its Left for the horizontal bars, its Top for
-// the vertical ones, on the trial plot grid edge.
-double markerCoordinateForBar(CalibrationBar bar, const ChartPlace& chart,
-                              const PlotRectangle& plot, int value);
-// The number the bar's button shows: the trial offset, never negative within the bar's range.
-int captionValueForBar(CalibrationBar bar, int value);
+// Where a bar's value puts the marker on the trial plot grid edge: its left side for the
+// horizontal bars, its top side for the vertical ones.
+double markerAtGridEdge(GridEdge edge, const ChartPlace& chart, const PlotRectangle& plot,
+                        int barValue);
+// The offset a bar's value stands for, as its button shows it: never negative within the range.
+int offsetOfBarValue(GridEdge edge, int barValue);
 
-// Test X: the marker's Left where the chart draws the volume x on the trial grid: (x - V0) x scale
+// The marker's left side where the chart draws the volume on the trial grid: (volume - V0) x scale
 // right of the trial left grid edge, the scale from the left and right bars' current values.
 // Nothing when the curve's first and last volumes are equal.
-std::optional<double> testXMarkerLeft(const ChartPlace& chart, const PlotRectangle& plot,
-                                      int leftValue, int rightValue, double firstVolume,
-                                      double lastVolume, double x);
-// Test Y: the marker's Top where the chart draws the elevation y: (E1 - y) x scale below the grid's
-// top edge, with the stored top offset for that edge and the top and bottom bars' current values
-// for the scale. Nothing when the curve's first and last elevations are equal.
-std::optional<double> testYMarkerTop(const ChartPlace& chart, const PlotRectangle& plot,
-                                     int storedGridTop, int topValue, int bottomValue,
-                                     double firstElevation, double lastElevation, double y);
+std::optional<double> markerLeftForVolume(const ChartPlace& chart, const PlotRectangle& plot,
+                                          int leftBarValue, int rightBarValue, double firstVolume,
+                                          double lastVolume, double volume);
+// The marker's top side where the chart draws the elevation: (E1 - elevation) x scale below the
+// grid's top edge, with the stored top offset for that edge and the top and bottom bars' current
+// values for the scale. Nothing when the curve's first and last elevations are equal.
+std::optional<double> markerTopForElevation(const ChartPlace& chart, const PlotRectangle& plot,
+                                            int storedTopOffset, int topBarValue,
+                                            int bottomBarValue, double firstElevation,
+                                            double lastElevation, double elevation);
 
-// Apply: the offsets as the bars' absolute values.
-CalibrationOffsets appliedOffsets(int leftValue, int rightValue, int topValue, int bottomValue);
+// The offsets that applying the bars stores: their absolute values.
+CalibrationOffsets offsetsFromBars(int leftBarValue, int rightBarValue, int topBarValue,
+                                   int bottomBarValue);
 
 }  // namespace tavmeli

@@ -23,8 +23,8 @@ struct IndicatorInputs {
     double lastVolume = 0.0;      // V1
     double firstElevation = 0.0;  // E0
     double lastElevation = 0.0;   // E1
-    double level = 0.0;           // H
-    double volume = 0.0;          // Vol, the curve's volume at H
+    double level = 0.0;           // H, the level asked for
+    double volume = 0.0;          // the curve's volume at H
 };
 
 struct IndicatorBar {
@@ -42,8 +42,9 @@ struct IndicatorBars {
 };
 
 // Places the bars on the plot grid, the plot rectangle (rounded to whole twips) inset by the
-// calibration offsets: the level lies (E1 - H) x YScale below the grid's top edge and the
-// vertical bar is (H - E0) x YScale high, which holds for curves above, below and across zero.
+// calibration offsets: with the vertical scale (twips per elevation unit) the level lies
+// (E1 - H) x scale below the grid's top edge and the vertical bar is (H - E0) x scale high,
+// which holds for curves above, below and across zero.
 // A column that falls from the first row to the last (drawn by the chart on a reversed axis) is
 // scaled the same way, from its first row's value to its last row's. A negative width or height
 // is drawn as 0, and both bars are kept inside the chart. Nothing is returned when a scale cannot

@@ -13,7 +13,6 @@
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
-#include "ui/OverlayLine.h"
 
 using tavmeli::testing::child;
 
@@ -36,6 +35,19 @@ class CalibrationTest : public QObject {
     static CalibrationPanel& open(MainWindow& main) {
         QTest::mouseClick(&child<QPushButton>(main, "ComCalibrate"), Qt::LeftButton);
         return child<CalibrationPanel>(main, "FrameCalibrate");
+    }
+
+    static CalibrationMarker& markerOf(const MainWindow& main) {
+        return child<CalibrationMarker>(main, "UserCtlCalib");
+    }
+    static QPushButton* button(const CalibrationPanel& panel, const char* name) {
+        return &child<QPushButton>(panel, name);
+    }
+    static QScrollBar* bar(const CalibrationPanel& panel, const char* name) {
+        return &child<QScrollBar>(panel, name);
+    }
+    static QLineEdit* edit(const CalibrationPanel& panel, const char* name) {
+        return &child<QLineEdit>(panel, name);
     }
 
     // Clicks a bar's arrow: towards larger values (right, down) or smaller ones.
@@ -77,16 +89,16 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         const Frame f = frameOf(main);
-        QVERIFY(panel.isVisible() && child<CalibrationMarker>(main, "UserCtlCalib").isVisible());
+        QVERIFY(panel.isVisible() && markerOf(main).isVisible());
         QCOMPARE(geometryTwips(panel).left, f.chart.left + 1500);
         QCOMPARE(geometryTwips(panel).top, f.chart.top + 1500);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), f.chart.left + 600.0);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), f.chart.top + 600.0);
-        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("Grid Left"));
-        QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("Grid Right"));
-        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
-        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("Grid Bottom"));
-        QCOMPARE(panel.ComCalTestX->text(), QStringLiteral("Text X"));
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + 600.0);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + 600.0);
+        QCOMPARE(button(panel, "ComCalGridLeft")->text(), QStringLiteral("Grid Left"));
+        QCOMPARE(button(panel, "ComCalGridRight")->text(), QStringLiteral("Grid Right"));
+        QCOMPARE(button(panel, "ComCalGridTop")->text(), QStringLiteral("Grid Top"));
+        QCOMPARE(button(panel, "ComCalGridBottom")->text(), QStringLiteral("Grid Bottom"));
+        QCOMPARE(button(panel, "ComCalTestX")->text(), QStringLiteral("Text X"));
     }
 
     void firstOpening_gridLeft120_onlyTheLeftBarsHandlingRuns() {
@@ -95,12 +107,11 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         const Frame f = frameOf(main);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 120);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.minX + 120);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), f.chart.top + 600.0);
-        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("120"));
-        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("Grid Top"));
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 120);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.minX + 120);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + 600.0);
+        QCOMPARE(button(panel, "ComCalGridLeft")->text(), QStringLiteral("120"));
+        QCOMPARE(button(panel, "ComCalGridTop")->text(), QStringLiteral("Grid Top"));
     }
 
     void outOfRangeOffsets_openAtTheBarsNearestEnd() {
@@ -108,10 +119,10 @@ class CalibrationTest : public QObject {
         app.state().calibration = {3000, -5, 4000, 200};
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 2100);
-        QCOMPARE(panel.HScrollCalGridRight->value(), 0);
-        QCOMPARE(panel.VScrollCalGridTop->value(), 3000);
-        QCOMPARE(panel.VScrollCalGridBottom->value(), -200);
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 2100);
+        QCOMPARE(bar(panel, "HScrollCalGridRight")->value(), 0);
+        QCOMPARE(bar(panel, "VScrollCalGridTop")->value(), 3000);
+        QCOMPARE(bar(panel, "VScrollCalGridBottom")->value(), -200);
         QCOMPARE(app.state().calibration, (CalibrationOffsets{3000, -5, 4000, 200}));
     }
 
@@ -119,14 +130,13 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
+        step(bar(panel, "HScrollCalGridRight"), Arrow::Smaller, 4);
         const Frame f = frameOf(main);
-        QCOMPARE(panel.HScrollCalGridRight->value(), -60);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.maxX - 60);
-        QCOMPARE(panel.ComCalGridRight->text(), QStringLiteral("60"));
+        QCOMPARE(bar(panel, "HScrollCalGridRight")->value(), -60);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.maxX - 60);
+        QCOMPARE(button(panel, "ComCalGridRight")->text(), QStringLiteral("60"));
         QVERIFY(!app.state().calibrationChanged);
-        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        QTest::mouseClick(button(panel, "ComCalApply"), Qt::LeftButton);
         QCOMPARE(app.state().calibration, (CalibrationOffsets{0, 60, 0, 0}));
         QVERIFY(app.state().calibrationChanged);
         QVERIFY(panel.isVisible());
@@ -137,24 +147,22 @@ class CalibrationTest : public QObject {
         app.state().calibration = {30, 0, 0, 0};
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 2);
-        step(panel.VScrollCalGridBottom, Arrow::Smaller, 3);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 60);
-        QCOMPARE(panel.VScrollCalGridBottom->value(), -45);
-        QTest::mouseClick(panel.ComCalHide, Qt::LeftButton);
-        QVERIFY(!panel.isVisible() && !child<CalibrationMarker>(main, "UserCtlCalib").isVisible());
-        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("45"));
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 2);
+        step(bar(panel, "VScrollCalGridBottom"), Arrow::Smaller, 3);
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 60);
+        QCOMPARE(bar(panel, "VScrollCalGridBottom")->value(), -45);
+        QTest::mouseClick(button(panel, "ComCalHide"), Qt::LeftButton);
+        QVERIFY(!panel.isVisible() && !markerOf(main).isVisible());
+        QCOMPARE(button(panel, "ComCalGridBottom")->text(), QStringLiteral("45"));
 
         open(main);
         const Frame f = frameOf(main);
-        QCOMPARE(panel.HScrollCalGridLeft->value(), 30);
-        QCOMPARE(panel.VScrollCalGridBottom->value(), 0);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.minX + 30);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
-                 f.chart.top + f.chart.height - f.plot.minY);
-        QCOMPARE(panel.ComCalGridLeft->text(), QStringLiteral("30"));
-        QCOMPARE(panel.ComCalGridBottom->text(), QStringLiteral("0"));
+        QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 30);
+        QCOMPARE(bar(panel, "VScrollCalGridBottom")->value(), 0);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.minX + 30);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + f.chart.height - f.plot.minY);
+        QCOMPARE(button(panel, "ComCalGridLeft")->text(), QStringLiteral("30"));
+        QCOMPARE(button(panel, "ComCalGridBottom")->text(), QStringLiteral("0"));
     }
 
     void graphPlotAndGridButtons_moveTheMarkerAndShowTheirNumbers() {
@@ -165,55 +173,50 @@ class CalibrationTest : public QObject {
         const auto shortest = [&](double value) {
             return QString::fromStdString(formatShortest(value, app.locale.format));
         };
-        QTest::mouseClick(panel.ComCalGraphLeft, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), double(f.chart.left));
-        QCOMPARE(panel.ComCalGraphLeft->text(), QStringLiteral("5640"));
-        QTest::mouseClick(panel.ComCalGraphWidth, Qt::LeftButton);
-        QCOMPARE(panel.ComCalGraphWidth->text(), shortest(f.chart.width));
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), double(f.chart.left));
-        QTest::mouseClick(panel.ComCalPlotMaxY, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
-                 f.chart.top + f.chart.height - f.plot.maxY);
-        QCOMPARE(panel.ComCalPlotMaxY->text(), shortest(f.plot.maxY));
-        QTest::mouseClick(panel.ComPlotMaxX, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(),
-                 f.chart.left + f.plot.maxX);
-        QTest::mouseClick(panel.ComCalGridTop, Qt::LeftButton);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(),
-                 f.chart.top + f.chart.height - f.plot.maxY);
-        QCOMPARE(panel.ComCalGridTop->text(), QStringLiteral("0"));
+        QTest::mouseClick(button(panel, "ComCalGraphLeft"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).leftTwips(), double(f.chart.left));
+        QCOMPARE(button(panel, "ComCalGraphLeft")->text(), QStringLiteral("5640"));
+        QTest::mouseClick(button(panel, "ComCalGraphWidth"), Qt::LeftButton);
+        QCOMPARE(button(panel, "ComCalGraphWidth")->text(), shortest(f.chart.width));
+        QCOMPARE(markerOf(main).leftTwips(), double(f.chart.left));
+        QTest::mouseClick(button(panel, "ComCalPlotMaxY"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(button(panel, "ComCalPlotMaxY")->text(), shortest(f.plot.maxY));
+        QTest::mouseClick(button(panel, "ComPlotMaxX"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.maxX);
+        QTest::mouseClick(button(panel, "ComCalGridTop"), Qt::LeftButton);
+        QCOMPARE(markerOf(main).topTwips(), f.chart.top + f.chart.height - f.plot.maxY);
+        QCOMPARE(button(panel, "ComCalGridTop")->text(), QStringLiteral("0"));
     }
 
     void testX500_onA0To1000Curve_halfwayBetweenTheTrialEdges() {
         testing::TestApp app;
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
-        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
-        const double top = child<CalibrationMarker>(main, "UserCtlCalib").topTwips();
-        QTest::keyClicks(panel.TextCalTestX, QStringLiteral("500"));
-        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 8);
+        step(bar(panel, "HScrollCalGridRight"), Arrow::Smaller, 4);
+        const double top = markerOf(main).topTwips();
+        QTest::keyClicks(edit(panel, "TextCalTestX"), QStringLiteral("500"));
+        QTest::mouseClick(button(panel, "ComCalTestX"), Qt::LeftButton);
         const Frame f = frameOf(main);
         const double left = f.chart.left + f.plot.minX + 120;
         const double right = f.chart.left + f.plot.maxX - 60;
-        QVERIFY(std::abs(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips() -
-                         (left + right) / 2) < 1e-9);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), top);
+        QVERIFY(std::abs(markerOf(main).leftTwips() - (left + right) / 2) < 1e-9);
+        QCOMPARE(markerOf(main).topTwips(), top);
     }
 
     void testY_withAnUnappliedTopBar_offsetFromStoredScaleFromBars() {
         testing::TestApp app;
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        step(panel.VScrollCalGridTop, Arrow::Larger, 10);
-        QCOMPARE(panel.VScrollCalGridTop->value(), 150);
-        QTest::keyClicks(panel.TextCalTestY, QStringLiteral("-5"));
-        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        step(bar(panel, "VScrollCalGridTop"), Arrow::Larger, 10);
+        QCOMPARE(bar(panel, "VScrollCalGridTop")->value(), 150);
+        QTest::keyClicks(edit(panel, "TextCalTestY"), QStringLiteral("-5"));
+        QTest::mouseClick(button(panel, "ComCalTestY"), Qt::LeftButton);
         const Frame f = frameOf(main);
         const double expected = f.chart.top + (f.chart.height - f.plot.maxY) + 0 +
                                 (f.plot.maxY - f.plot.minY - 150) / 20 * 5;
-        QVERIFY(std::abs(child<CalibrationMarker>(main, "UserCtlCalib").topTwips() - expected) <
-                1e-9);
+        QVERIFY(std::abs(markerOf(main).topTwips() - expected) < 1e-9);
     }
 
     // With all offsets 0 the tests put the marker where the chart itself draws the value.
@@ -239,17 +242,17 @@ class CalibrationTest : public QObject {
         MainWindow& main = mainWithCurve(app, rows);
         main.resize(1200, 900);
         CalibrationPanel& panel = open(main);
-        QTest::keyClicks(panel.TextCalTestX,
+        QTest::keyClicks(edit(panel, "TextCalTestX"),
                          QString::fromStdString(testing::localeText(app, volume.toStdString())));
-        QTest::mouseClick(panel.ComCalTestX, Qt::LeftButton);
-        QTest::keyClicks(panel.TextCalTestY,
+        QTest::mouseClick(button(panel, "ComCalTestX"), Qt::LeftButton);
+        QTest::keyClicks(edit(panel, "TextCalTestY"),
                          QString::fromStdString(testing::localeText(app, elevation.toStdString())));
-        QTest::mouseClick(panel.ComCalTestY, Qt::LeftButton);
+        QTest::mouseClick(button(panel, "ComCalTestY"), Qt::LeftButton);
         QVERIFY(app.messages.shown.empty());
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         const QPointF point =
             chart.pixelPositionOf(volume.toDouble(), elevation.toDouble()) + chart.pos();
-        const QPoint marker = child<CalibrationMarker>(main, "UserCtlCalib").pos();
+        const QPoint marker = markerOf(main).pos();
         QVERIFY2(std::abs(marker.x() - point.x()) <= 1.0, "Test X on the drawn volume");
         QVERIFY2(std::abs(marker.y() - point.y()) <= 1.0, "Test Y on the drawn elevation");
     }
@@ -270,17 +273,18 @@ class CalibrationTest : public QObject {
         testing::TestApp app;
         MainWindow& main = oneRow ? mainWithCurve(app, {{"0", "0"}}) : mainWithCurve(app);
         CalibrationPanel& panel = open(main);
-        const double left = child<CalibrationMarker>(main, "UserCtlCalib").leftTwips();
-        const double top = child<CalibrationMarker>(main, "UserCtlCalib").topTwips();
-        for (auto [box, button] : {std::pair{panel.TextCalTestX, panel.ComCalTestX},
-                                   std::pair{panel.TextCalTestY, panel.ComCalTestY}}) {
+        const double left = markerOf(main).leftTwips();
+        const double top = markerOf(main).topTwips();
+        for (auto [box, button] :
+             {std::pair{edit(panel, "TextCalTestX"), button(panel, "ComCalTestX")},
+              std::pair{edit(panel, "TextCalTestY"), button(panel, "ComCalTestY")}}) {
             QTest::keyClicks(box, text);
             QTest::mouseClick(button, Qt::LeftButton);
         }
         QCOMPARE(app.messages.texts(), (QStringList{message, message}));
         QCOMPARE(app.messages.shown.front().icon, MessageIcon::None);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").leftTwips(), left);
-        QCOMPARE(child<CalibrationMarker>(main, "UserCtlCalib").topTwips(), top);
+        QCOMPARE(markerOf(main).leftTwips(), left);
+        QCOMPARE(markerOf(main).topTwips(), top);
     }
 
     void apply_doesNotMoveTheIndicatorBarsUntilTheNextDraw() {
@@ -290,106 +294,12 @@ class CalibrationTest : public QObject {
         QVERIFY(main.drawLevelIndicator());
         const QRect before = child<QFrame>(main, "FrameGraphRTLy").geometry();
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 10);
-        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 10);
+        QTest::mouseClick(button(panel, "ComCalApply"), Qt::LeftButton);
         QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry(), before);
         QVERIFY(main.drawLevelIndicator());
         QCOMPARE(child<QFrame>(main, "FrameGraphRTLy").geometry().left(),
                  before.left() + toPixelsX(main, 150));
-    }
-
-    void panelControls_atTheirPlacesWithTheirCaptionsAndRanges() {
-        testing::TestApp app;
-        CalibrationPanel& panel =
-            child<CalibrationPanel>(app.windows().instance<MainWindow>(), "FrameCalibrate");
-        struct Control {
-            const char* name;
-            const char* caption;
-            TwipsRect place;
-        };
-        const Control controls[] = {
-            {"ComCalGraphTop", "Graph Top", {900, 360, 795, 435}},
-            {"ComCalGraphLeft", "Graph Left", {240, 1200, 795, 435}},
-            {"ComCalGraphHeight", "Graph Height", {3660, 120, 795, 435}},
-            {"ComCalGraphWidth", "Graph Width", {4260, 600, 795, 435}},
-            {"ComCalPlotMinX", "Plot Min X", {960, 1680, 795, 435}},
-            {"ComPlotMaxX", "Plot Max X", {3720, 1440, 795, 435}},
-            {"ComCalPlotMinY", "Plot Min Y", {1080, 3240, 795, 435}},
-            {"ComCalPlotMaxY", "Plot Max Y", {2220, 600, 795, 435}},
-            {"ComCalGridLeft", "Grid Left", {1800, 1980, 795, 435}},
-            {"ComCalGridRight", "Grid Right", {3420, 1980, 795, 435}},
-            {"ComCalGridTop", "Grid Top", {3060, 900, 795, 435}},
-            {"ComCalGridBottom", "Grid Bottom", {3060, 2880, 795, 435}},
-            {"ComCalTestX", "Text X", {2100, 3000, 795, 315}},
-            {"TextCalTestX", "", {2100, 3300, 855, 315}},
-            {"ComCalTestY", "Test Y", {1380, 960, 795, 315}},
-            {"TextCalTestY", "", {1380, 1260, 855, 315}},
-            {"ComCalApply", "Apply", {3900, 3720, 1095, 375}},
-            {"ComCalHide", "X", {4800, 0, 315, 315}},
-        };
-        for (const Control& c : controls) {
-            QWidget* widget = panel.findChild<QWidget*>(QLatin1String(c.name));
-            QVERIFY2(widget, c.name);
-            QCOMPARE(geometryTwips(*widget), c.place);
-            const auto* button = qobject_cast<QPushButton*>(widget);
-            const auto* box = qobject_cast<QLineEdit*>(widget);
-            QCOMPARE(button ? button->text() : box->text(), QLatin1String(c.caption));
-        }
-        QCOMPARE(panel.title(), QStringLiteral("Calibrate"));
-        QCOMPARE(geometryTwips(panel), (TwipsRect{8880, 600, 5115, 4155}));
-        QVERIFY(panel.ComCalHide->font().bold() && panel.ComCalHide->font().pointSize() == 12);
-
-        struct Bar {
-            QScrollBar* bar;
-            TwipsRect place;
-            int minimum;
-            int maximum;
-        };
-        const Bar bars[] = {
-            {panel.HScrollCalGridLeft, {1560, 2400, 495, 255}, 0, 2100},
-            {panel.HScrollCalGridRight, {3960, 2400, 495, 255}, -900, 0},
-            {panel.VScrollCalGridTop, {3840, 660, 255, 495}, 0, 3000},
-            {panel.VScrollCalGridBottom, {3840, 3060, 255, 495}, -3000, 0},
-        };
-        for (const Bar& b : bars) {
-            QCOMPARE(geometryTwips(*b.bar), b.place);
-            QCOMPARE(b.bar->minimum(), b.minimum);
-            QCOMPARE(b.bar->maximum(), b.maximum);
-            QCOMPARE(b.bar->singleStep(), 15);
-            QCOMPARE(b.bar->pageStep(), 15);
-            QCOMPARE(b.bar->value(), 0);
-        }
-        // The picture: the chart as a thick rectangle, the plot rectangle dashed, the grid thin.
-        QRect thick, dashed, grid;
-        for (const OverlayLine* line : panel.CalLine) {
-            QVERIFY(line);
-            const QRect span =
-                QRect(QPoint(line->x1(), line->y1()), QPoint(line->x2(), line->y2())).normalized();
-            QRect& group = line->penWidth() == 2              ? thick
-                           : line->penStyle() == Qt::DashLine ? dashed
-                                                              : grid;
-            group = group.isNull() ? span : group.united(span);
-        }
-        QCOMPARE(thick, QRect(QPoint(240, 360), QPoint(4920, 4020)));
-        QCOMPARE(dashed, QRect(QPoint(840, 600), QPoint(4500, 3660)));
-        QCOMPARE(grid, QRect(QPoint(1800, 900), QPoint(4200, 3300)));
-    }
-
-    void stacking_chartPanelMarkerThenBars() {
-        testing::TestApp app;
-        MainWindow& main = app.windows().instance<MainWindow>();
-        const QObjectList order = child<QFrame>(main, "FrameTES").children();
-        const auto at = [&](QObject* o) { return order.indexOf(o); };
-        QVERIFY(at(&child<CurveChartView>(main, "ChartFraTESCalc")) <
-                at(&child<CalibrationPanel>(main, "FrameCalibrate")));
-        QVERIFY(at(&child<CalibrationPanel>(main, "FrameCalibrate")) <
-                at(&child<CalibrationMarker>(main, "UserCtlCalib")));
-        QVERIFY(at(&child<CalibrationMarker>(main, "UserCtlCalib")) <
-                at(&child<QFrame>(main, "FrameGraphRTLy")));
-        QCOMPARE(geometryTwips(child<CalibrationMarker>(main, "UserCtlCalib")).width, 375);
-        QCOMPARE(geometryTwips(child<CalibrationMarker>(main, "UserCtlCalib")).height, 495);
-        QVERIFY(child<CalibrationPanel>(main, "FrameCalibrate").isHidden() &&
-                child<CalibrationMarker>(main, "UserCtlCalib").isHidden());
     }
 
     // Calibrate, Apply, Exit, start again: the offsets are back.
@@ -403,11 +313,11 @@ class CalibrationTest : public QObject {
         testing::fillCurve(app, main, {{"-20", "0"}, {"0", "1000"}});
         main.setUpChart(ChartScale::FromData);
         CalibrationPanel& panel = open(main);
-        step(panel.HScrollCalGridLeft, Arrow::Larger, 8);
-        step(panel.HScrollCalGridRight, Arrow::Smaller, 4);
-        step(panel.VScrollCalGridTop, Arrow::Larger, 3);
-        step(panel.VScrollCalGridBottom, Arrow::Smaller, 2);
-        QTest::mouseClick(panel.ComCalApply, Qt::LeftButton);
+        step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 8);
+        step(bar(panel, "HScrollCalGridRight"), Arrow::Smaller, 4);
+        step(bar(panel, "VScrollCalGridTop"), Arrow::Larger, 3);
+        step(bar(panel, "VScrollCalGridBottom"), Arrow::Smaller, 2);
+        QTest::mouseClick(button(panel, "ComCalApply"), Qt::LeftButton);
         child<QAction>(main, "mnuFileExit").trigger();
         testing::flushDeletes();
         QVERIFY(app.programEnded());

@@ -138,49 +138,45 @@ const PlotRectangle kPlot{900, 600, 8700, 6600};
 
 TEST(Calibration, barsLoadTheirOffsetsWithinTheirRanges) {
     const CalibrationOffsets stored{120, 60, 45, 30};
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridLeft, stored), 120);
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridRight, stored), -60);
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridTop, stored), 45);
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridBottom, stored), -30);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Left, stored), 120);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Right, stored), -60);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Top, stored), 45);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Bottom, stored), -30);
     const CalibrationOffsets wild{-50, 1000, 32767, -32768};
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridLeft, wild), 0);
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridRight, wild), -900);
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridTop, wild), 3000);
-    EXPECT_EQ(loadedBarValue(CalibrationBar::GridBottom, wild), 0);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Left, wild), 0);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Right, wild), -900);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Top, wild), 3000);
+    EXPECT_EQ(barValueForOffsets(GridEdge::Bottom, wild), 0);
 }
 
 TEST(Calibration, barsPutTheMarkerOnTrialGridEdges) {
-    EXPECT_DOUBLE_EQ(markerCoordinateForBar(CalibrationBar::GridLeft, kChart, kPlot, 120),
-                     5640 + 900 + 120);
-    EXPECT_DOUBLE_EQ(markerCoordinateForBar(CalibrationBar::GridRight, kChart, kPlot, -60),
-                     5640 + 8700 - 60);
-    EXPECT_DOUBLE_EQ(markerCoordinateForBar(CalibrationBar::GridTop, kChart, kPlot, 45),
-                     360 + 7000 - 6600 + 45);
-    EXPECT_DOUBLE_EQ(markerCoordinateForBar(CalibrationBar::GridBottom, kChart, kPlot, -30),
-                     360 + 7000 - 600 - 30);
-    EXPECT_EQ(captionValueForBar(CalibrationBar::GridRight, -60), 60);
-    EXPECT_EQ(captionValueForBar(CalibrationBar::GridTop, 45), 45);
+    EXPECT_DOUBLE_EQ(markerAtGridEdge(GridEdge::Left, kChart, kPlot, 120), 5640 + 900 + 120);
+    EXPECT_DOUBLE_EQ(markerAtGridEdge(GridEdge::Right, kChart, kPlot, -60), 5640 + 8700 - 60);
+    EXPECT_DOUBLE_EQ(markerAtGridEdge(GridEdge::Top, kChart, kPlot, 45), 360 + 7000 - 6600 + 45);
+    EXPECT_DOUBLE_EQ(markerAtGridEdge(GridEdge::Bottom, kChart, kPlot, -30), 360 + 7000 - 600 - 30);
+    EXPECT_EQ(offsetOfBarValue(GridEdge::Right, -60), 60);
+    EXPECT_EQ(offsetOfBarValue(GridEdge::Top, 45), 45);
 }
 
-TEST(Calibration, testXMeasuresFromTheTrialLeftEdge) {
+TEST(Calibration, volumeMarkerMeasuresFromTheTrialLeftEdge) {
     // Halfway between the trial edges 6660 and 14280.
-    EXPECT_DOUBLE_EQ(*testXMarkerLeft(kChart, kPlot, 120, -60, 0, 1000, 500),
+    EXPECT_DOUBLE_EQ(*markerLeftForVolume(kChart, kPlot, 120, -60, 0, 1000, 500),
                      5640 + 900 + 120 + (7800 - 180) / 2.0);
-    EXPECT_FALSE(testXMarkerLeft(kChart, kPlot, 0, 0, 0, 0, 500));
+    EXPECT_FALSE(markerLeftForVolume(kChart, kPlot, 0, 0, 0, 0, 500));
 }
 
-TEST(Calibration, testYTakesTheStoredTopOffsetAndTheBarsScale) {
-    // Stored GridTop 0, top bar at 150: the offset term is 0, the scale uses 150.
-    EXPECT_DOUBLE_EQ(*testYMarkerTop(kChart, kPlot, 0, 150, 0, -20, 0, -5),
+TEST(Calibration, elevationMarkerTakesTheStoredTopOffsetAndTheBarsScale) {
+    // Stored top offset 0, top bar at 150: the offset term is 0, the scale uses 150.
+    EXPECT_DOUBLE_EQ(*markerTopForElevation(kChart, kPlot, 0, 150, 0, -20, 0, -5),
                      360 + 400 + 0 + (6000 - 150) / 20.0 * 5);
-    EXPECT_DOUBLE_EQ(*testYMarkerTop(kChart, kPlot, 30, 150, -45, -20, 0, -5),
+    EXPECT_DOUBLE_EQ(*markerTopForElevation(kChart, kPlot, 30, 150, -45, -20, 0, -5),
                      360 + 400 + 30 + (6000 - 195) / 20.0 * 5);
-    EXPECT_FALSE(testYMarkerTop(kChart, kPlot, 0, 0, 0, 3, 3, 3));
+    EXPECT_FALSE(markerTopForElevation(kChart, kPlot, 0, 0, 0, 3, 3, 3));
 }
 
-TEST(Calibration, testsPlaceTheMarkerWhereTheValueFallsOnCurvesAboveAndAcrossZero) {
+TEST(Calibration, markerGoesWhereTheValueFallsOnCurvesAboveAndAcrossZero) {
     // The trial grid: left bar 120, right bar -60 (7620 wide from 6660); top bar 45, bottom bar
-    // -30 with a stored GridTop of 45 (5925 high from 805).
+    // -30 with a stored top offset of 45 (5925 high from 805).
     struct Case {
         Curve curve;
         double x;      // the volume tested
@@ -195,15 +191,16 @@ TEST(Calibration, testsPlaceTheMarkerWhereTheValueFallsOnCurvesAboveAndAcrossZer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        EXPECT_DOUBLE_EQ(*testXMarkerLeft(kChart, kPlot, 120, -60, c.curve.v0, c.curve.v1, c.x),
+        EXPECT_DOUBLE_EQ(*markerLeftForVolume(kChart, kPlot, 120, -60, c.curve.v0, c.curve.v1, c.x),
                          6660 + c.along * 7620);
-        EXPECT_DOUBLE_EQ(*testYMarkerTop(kChart, kPlot, 45, 45, -30, c.curve.e0, c.curve.e1, c.y),
-                         805 + c.down * 5925);
+        EXPECT_DOUBLE_EQ(
+            *markerTopForElevation(kChart, kPlot, 45, 45, -30, c.curve.e0, c.curve.e1, c.y),
+            805 + c.down * 5925);
     }
 }
 
 TEST(Calibration, applyStoresAbsoluteValues) {
-    EXPECT_EQ(appliedOffsets(120, -60, 45, -30), (CalibrationOffsets{120, 60, 45, 30}));
+    EXPECT_EQ(offsetsFromBars(120, -60, 45, -30), (CalibrationOffsets{120, 60, 45, 30}));
 }
 
 }  // namespace
