@@ -19,6 +19,14 @@ void setHeightTwips(QWidget& widget, int height);
 // The widget's place and size in its parent's coordinates, in twips.
 TwipsRect geometryTwips(const QWidget& widget);
 
+// Names a new control and places it, for the constructors that lay out a window's controls.
+template <class W>
+W* placeAt(W* widget, const char* objectName, const TwipsRect& rect) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    setGeometryTwips(*widget, rect);
+    return widget;
+}
+
 int toPixelsX(const QWidget& widget, double twips);
 int toPixelsY(const QWidget& widget, double twips);
 int toTwipsX(const QWidget& widget, int pixels);

@@ -7,6 +7,7 @@
 #include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 
 namespace tavmeli {
 namespace {
@@ -158,7 +159,7 @@ class StartUpShutdownTest : public QObject {
             if (useCloseBox) {
                 main->close();
             } else {
-                main->mnuFileExit->trigger();
+                testing::child<QAction>(*main, "mnuFileExit").trigger();
             }
             QVERIFY(app.programEnded());
             QCOMPARE(unloads, std::vector<std::string>{"later"});

@@ -1,12 +1,17 @@
 #include <sys/resource.h>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 #include <csignal>
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
+#include "ui/FlexGrid.h"
 
 using tavmeli::testing::child;
 
