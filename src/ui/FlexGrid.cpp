@@ -7,15 +7,15 @@
 
 namespace tavmeli {
 
-int FlexGridModel::rowCount(const QModelIndex& parent) const {
+int TextGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_publishedRows - m_publishedFixedRows;
 }
 
-int FlexGridModel::columnCount(const QModelIndex& parent) const {
+int TextGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_publishedCols;
 }
 
-QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
+QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
@@ -23,7 +23,7 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || m_publishedFixedRows == 0) {
         return {};
     }
@@ -31,11 +31,11 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void FlexGridModel::publish() {
+void TextGridModel::publish() {
     beginResetModel();
     m_publishedRows = m_grid.rows();
     m_publishedCols = m_grid.cols();

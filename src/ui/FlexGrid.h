@@ -10,10 +10,10 @@ namespace tavmeli {
 // Shows a TextGrid: the last fixed row as the column headers, the other rows as read-only cells.
 // The view follows the table once per event-loop turn, however many changes came in between, so
 // filling a million rows costs no more than the filling itself.
-class FlexGridModel final : public QAbstractTableModel {
+class TextGridModel final : public QAbstractTableModel {
     Q_OBJECT
   public:
-    explicit FlexGridModel(const TextGrid& grid, QObject* parent = nullptr)
+    explicit TextGridModel(const TextGrid& grid, QObject* parent = nullptr)
         : QAbstractTableModel(parent), m_grid(grid) {}
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -51,7 +51,7 @@ class FlexGrid final : public QTableView {
     void scheduleRefresh();
 
     TextGrid m_table;
-    FlexGridModel m_model;
+    TextGridModel m_model;
     bool m_refreshPending = false;
 };
 
