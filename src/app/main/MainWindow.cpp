@@ -37,8 +37,8 @@ void fillButtonFace(QWidget* panel) {
     panel->setPalette(palette);
 }
 
-// Writes the curve's rows into the table as the import always has: the cells emptied, the
-// curve's header row and data rows; the table keeps its columns and their widths.
+// Writes the curve's rows into the table: the cells emptied, then the curve's header row and its
+// data rows. The table keeps its columns and their widths.
 void fillTable(TextGrid& table, const TextGrid& curve) {
     table.clear();
     table.setRows(1);
