@@ -12,6 +12,7 @@
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
+#include "ui/FlexGrid.h"
 
 using tavmeli::testing::child;
 

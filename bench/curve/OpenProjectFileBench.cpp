@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/FileStore.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
+#include "ui/FlexGrid.h"
 
 using tavmeli::testing::child;
 

@@ -14,6 +14,8 @@
 #include "app/main/MainWindow.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+#include "ui/FlexGrid.h"
 
 namespace tavmeli {
 namespace {
@@ -140,7 +142,8 @@ void BM_SliceTableNext(benchmark::State& state) {
         w.table().cmdNext->click();
         Wizard::settle();
     }
-    const TextGrid& curve = w.app.windows().find<MainWindow>()->GridFraTESCalc->table();
+    const TextGrid& curve =
+        testing::child<FlexGrid>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc").table();
     if (curve.rows() != kDataLines + 2) {
         state.SkipWithError("the curve does not hold every slice");
     }

@@ -51,6 +51,10 @@ void CurveChartView::setXYChartType() {
     // Nothing to switch: the line series over two value axes is the XY chart.
 }
 
+int CurveChartView::index(Axis axis) {
+    return axis == Axis::X ? 0 : 1;
+}
+
 QValueAxis* CurveChartView::axisOf(Axis axis) const {
     return axis == Axis::X ? m_axisX : m_axisY;
 }
@@ -73,6 +77,14 @@ void CurveChartView::setAxisMinimum(Axis axis, double minimum) {
     applyRange(axis);
 }
 
+double CurveChartView::axisMaximum(Axis axis) const {
+    return m_requested[index(axis)].maximum;
+}
+
+double CurveChartView::axisMinimum(Axis axis) const {
+    return m_requested[index(axis)].minimum;
+}
+
 AxisDisplay CurveChartView::axisShown(Axis axis) const {
     const Range& range = m_requested[index(axis)];
     return axisDisplay(range.minimum, range.maximum);
@@ -93,6 +105,10 @@ void CurveChartView::setChartData(std::vector<ChartPoint> points) {
     m_series->setPointsVisible(m_points.size() <= kMarkedPointsLimit);
     m_pointsStale = true;
     bringUpToDate();
+}
+
+const std::vector<ChartPoint>& CurveChartView::chartData() const {
+    return m_points;
 }
 
 int CurveChartView::drawnPointCount() const {

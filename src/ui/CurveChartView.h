@@ -32,13 +32,13 @@ class CurveChartView final : public QChartView {
     // The range as given; see axisDisplay for what is shown when maximum is not above minimum.
     void setAxisMaximum(Axis axis, double maximum);
     void setAxisMinimum(Axis axis, double minimum);
-    double axisMaximum(Axis axis) const { return m_requested[index(axis)].maximum; }
-    double axisMinimum(Axis axis) const { return m_requested[index(axis)].minimum; }
+    double axisMaximum(Axis axis) const;
+    double axisMinimum(Axis axis) const;
     AxisDisplay axisShown(Axis axis) const;
 
     // Replaces the curve; each point is (volume, elevation).
     void setChartData(std::vector<ChartPoint> points);
-    const std::vector<ChartPoint>& chartData() const { return m_points; }
+    const std::vector<ChartPoint>& chartData() const;
     // The points handed to the drawing after the reduction to the plot's pixel columns.
     int drawnPointCount() const;
 
@@ -57,7 +57,7 @@ class CurveChartView final : public QChartView {
         double minimum = 0.0;
         double maximum = 0.0;
     };
-    static int index(Axis axis) { return axis == Axis::X ? 0 : 1; }
+    static int index(Axis axis);
     QValueAxis* axisOf(Axis axis) const;
     void applyRange(Axis axis);
     // Makes the chart's size, layout and drawn points match the widget as it is now.

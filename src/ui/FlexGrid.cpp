@@ -7,42 +7,6 @@
 
 namespace tavmeli {
 
-int FlexGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_publishedRows - m_publishedFixedRows;
-}
-
-int FlexGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_publishedCols;
-}
-
-QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) {
-        return {};
-    }
-    const std::string& text = m_grid.textMatrix(index.row() + m_publishedFixedRows, index.column());
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || m_publishedFixedRows == 0) {
-        return {};
-    }
-    const std::string& text = m_grid.textMatrix(m_publishedFixedRows - 1, section);
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-}
-
-void FlexGridModel::publish() {
-    beginResetModel();
-    m_publishedRows = m_grid.rows();
-    m_publishedCols = m_grid.cols();
-    m_publishedFixedRows = m_grid.fixedRows();
-    endResetModel();
-}
-
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(m_table) {
     setModel(&m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,6 +20,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), m_model(m_table) {
 
 FlexGrid::~FlexGrid() {
     m_table.setChangeListener({});
+}
+
+TextGrid& FlexGrid::table() {
+    return m_table;
+}
+
+const TextGrid& FlexGrid::table() const {
+    return m_table;
 }
 
 int FlexGrid::widthTwips() const {

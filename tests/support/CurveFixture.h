@@ -10,6 +10,7 @@
 #include "numbers/NumberText.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
+#include "ui/FlexGrid.h"
 
 using tavmeli::testing::child;
 

@@ -15,8 +15,8 @@ class FlexGridTest : public QObject {
         table.setFixedRows(1);
         table.setTextMatrix(0, 0, "Elevation");
         table.setTextMatrix(0, 1, "Cumulative Volume");
-        table.addItem("10.50\t0");
-        table.addItem("11\t300");
+        table.addRow("10.50", "0");
+        table.addRow("11", "300");
         table.setColWidth(0, 1500);
 
         // Changes reach the view at the next turn of the event loop, all at once.

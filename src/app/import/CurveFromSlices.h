@@ -4,11 +4,11 @@ namespace tavmeli {
 
 class Application;
 
-// Ends the import: writes the cumulative curve of the depth slices into the main window's grid,
-// rebuilds the chart data, sets the chart up from the data, brings the work panel forward with
-// the volume query enabled and hides the three wizard pages. False at the first step that fails;
-// the steps before it stay done, except that slices which give no curve leave the main grid as it
-// was.
+// Ends the import: builds the cumulative curve of the depth slices and hands it to the main
+// window, which shows it in its table and chart with the volume query enabled, then hides the
+// three wizard pages. False at the first step that fails: slices that give no curve leave the
+// main window as it was; a curve whose first or last depth the chart cannot read stays in the
+// table.
 bool showCurveFromSlices(Application& context);
 
 }  // namespace tavmeli

@@ -2,82 +2,52 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
+#include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/ReducedDepthDialog.h"
+#include "app/dialogs/UnitsDialog.h"
+#include "app/gauge/GaugeCaptureWindow.h"
+#include "app/import/ReportFilePage.h"
+#include "app/main/CalibrationPanel.h"
+#include "app/main/LevelIndicator.h"
+#include "app/main/LevelQueryPanel.h"
+#include "app/main/MainWindowGeometry.h"
+#include "app/main/ProjectCommands.h"
 #include "app/splash/SplashScreen.h"
 #include "curve/StorageCurve.h"
 #include "ui/AppFont.h"
+#include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
+#include "ui/FlexGrid.h"
 #include "window/MainWindowLayoutRules.h"
 
 namespace tavmeli {
+
+using namespace main_window;
+
 namespace {
-
-template <class W>
-W* place(W* widget, const char* name, const TwipsRect& rect) {
-    widget->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(*widget, rect);
-    return widget;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* text, const TwipsRect& rect) {
-    auto* l = place(new QLabel(QString::fromLatin1(text), parent), name, rect);
-    return l;
-}
-
-QComboBox* numberList(QWidget* parent, const char* name, const char* accessibleName,
-                      const TwipsRect& rect, int first, int last, int digits) {
-    auto* box = place(new QComboBox(parent), name, rect);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    for (int n = first; n <= last; ++n) {
-        box->addItem(QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
-    }
-    box->setAccessibleName(QString::fromLatin1(accessibleName));
-    box->setFont(appFont(8.25, true));
-    return box;
-}
-
-QLineEdit* entryBox(QWidget* parent, const char* name, const char* accessibleName,
-                    const TwipsRect& rect, Qt::Alignment alignment) {
-    auto* box = place(new QLineEdit(parent), name, rect);
-    box->setAccessibleName(QString::fromLatin1(accessibleName));
-    box->setAlignment(alignment);
-    box->setFont(appFont(8.25, true));
-    return box;
-}
-
-QLineEdit* displayBox(QWidget* parent, const char* name, const char* accessibleName,
-                      const TwipsRect& rect) {
-    auto* box = place(new QLineEdit(parent), name, rect);
-    box->setAccessibleName(QString::fromLatin1(accessibleName));
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignCenter);
-    box->setFont(appFont(kDisplayBoxPoints, true));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
-    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
-    box->setPalette(palette);
-    return box;
-}
-
-QFrame* indicatorBar(QWidget* parent, const char* name) {
-    auto* bar = new QFrame(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, QColor(0x00, 0x00, 0xFF));
-    bar->setPalette(palette);
-    bar->hide();
-    return bar;
-}
 
 void fillButtonFace(QWidget* panel) {
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     panel->setPalette(palette);
+}
+
+// Writes the curve's rows into the table: the cells emptied, then the curve's header row and its
+// data rows. The table keeps its columns and their widths.
+void fillTable(TextGrid& table, const TextGrid& curve) {
+    table.clear();
+    table.setRows(1);
+    table.setTextMatrix(0, 0, curve.textMatrix(0, 0));
+    table.setTextMatrix(0, 1, curve.textMatrix(0, 1));
+    table.reserveRows(curve.rows());
+    for (int row = 1; row < curve.rows(); ++row) {
+        table.addRow(curve.textMatrix(row, 0), curve.textMatrix(row, 1));
+    }
 }
 
 }  // namespace
@@ -87,136 +57,110 @@ MainWindow::MainWindow(Application& context) : ManagedWindow<QMainWindow>(contex
     setFont(appFont());
     setMinimumSize(toPixelsX(*this, kMainMinimumWidth), toPixelsY(*this, kMainMinimumHeight));
     buildMenus();
-    m_client = new QWidget(this);
-    setCentralWidget(m_client);
-
-    FrameTES = new QFrame(m_client);
-    FrameTES->setObjectName(QStringLiteral("FrameTES"));
-    FrameTES->setFrameStyle(QFrame::NoFrame);
-    Frame1 = new QFrame(m_client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    // The cover panel is made after the work panel, so it lies above it until a project is shown.
+    m_workPanel = new QFrame(client);
+    m_workPanel->setObjectName(QStringLiteral("FrameTES"));
+    m_workPanel->setFrameStyle(QFrame::NoFrame);
+    m_coverPanel = new QFrame(client);
+    m_coverPanel->setObjectName(QStringLiteral("Frame1"));
+    m_coverPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     buildWorkPanel();
     connectCommands();
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::buildMenus() {
     const auto text = [](const char* caption) { return QString::fromLatin1(caption); };
-    QMenuBar* bar = menuBar();
-    mnuFile = bar->addMenu(text("File"));
-    mnuFile->setObjectName(text("mnuFile"));
-    const auto addAction = [&](QMenu* menu, const char* name, const char* caption) {
-        QAction* action = menu->addAction(text(caption));
+    const auto addMenu = [&](auto* parent, const char* name, const char* caption) {
+        QMenu* menu = parent->addMenu(text(caption));
+        menu->setObjectName(text(name));
+        return menu;
+    };
+    const auto addAction = [&](auto* parent, const char* name, const char* caption) {
+        QAction* action = parent->addAction(text(caption));
         action->setObjectName(text(name));
         return action;
     };
-    mnuFileNew = addAction(mnuFile, "mnuFileNew", "New");
-    mnuFileOpen = addAction(mnuFile, "mnuFileOpen", "Open");
-    mnuFileSave = addAction(mnuFile, "mnuFileSave", "Save Data");
-    mnuFileSaveAs = addAction(mnuFile, "mnuFileSaveAs", "Save Data As");
-    mnuFileDownload = mnuFile->addMenu(text("Download/Import"));
-    mnuFileDownload->setObjectName(text("mnuFileDownload"));
-    mnuFileDownload->menuAction()->setObjectName(text("mnuFileDownloadAction"));
-    mnuDownloadTerramodel =
-        addAction(mnuFileDownload, "mnuDownloadTerramodel", "Volume from Terramodel");
-    mnuFileUnits = addAction(mnuFile, "mnuFileUnits", "Measurement units");
-    mnuFileRDProp = addAction(mnuFile, "mnuFileRDProp", "Reduced depth properties");
-    mnuFileExit = addAction(mnuFile, "mnuFileExit", "Exit");
+    QMenuBar* bar = menuBar();
+    QMenu* fileMenu = addMenu(bar, "mnuFile", "File");
+    m_newAction = addAction(fileMenu, "mnuFileNew", "New");
+    m_openAction = addAction(fileMenu, "mnuFileOpen", "Open");
+    m_saveAction = addAction(fileMenu, "mnuFileSave", "Save Data");
+    m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data As");
+    m_importMenu = addMenu(fileMenu, "mnuFileDownload", "Download/Import");
+    m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
+    m_importTerramodelAction =
+        addAction(m_importMenu, "mnuDownloadTerramodel", "Volume from Terramodel");
+    m_unitsAction = addAction(fileMenu, "mnuFileUnits", "Measurement units");
+    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced depth properties");
+    m_exitAction = addAction(fileMenu, "mnuFileExit", "Exit");
 
-    mnuTideGauge = bar->addMenu(text("Tide Data"));
-    mnuTideGauge->setObjectName(text("mnuTideGauge"));
-    mnuTideGaugeProp = addAction(mnuTideGauge, "mnuTideGaugeProp", "Tide gauge properties");
-    mnuCommProp = mnuTideGauge->addMenu(text("Comm. Properties"));
-    mnuCommProp->setObjectName(text("mnuCommProp"));
-    mnuTideGaugeValeport780 =
-        addAction(mnuCommProp, "mnuTideGaugeValeport780", "Valeport Model 780");
+    QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "Tide Data");
+    // "Tide gauge properties" does nothing.
+    addAction(tideMenu, "mnuTideGaugeProp", "Tide gauge properties");
+    QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "Comm. Properties");
+    m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "Valeport Model 780");
 
-    mnuAbout = bar->addAction(text("About"));
-    mnuAbout->setObjectName(text("mnuAbout"));
-}
-
-void MainWindow::connectCommands() {
-    const auto onTriggered = [this](QAction* action, void (MainWindow::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
-    };
-    onTriggered(mnuFileNew, &MainWindow::newProject);
-    onTriggered(mnuFileOpen, &MainWindow::openProject);
-    onTriggered(mnuFileSave, &MainWindow::saveProject);
-    onTriggered(mnuFileSaveAs, &MainWindow::saveProjectAs);
-    onTriggered(mnuDownloadTerramodel, &MainWindow::openReportImport);
-    onTriggered(mnuFileUnits, &MainWindow::openUnitsDialog);
-    onTriggered(mnuFileRDProp, &MainWindow::openReducedDepthDialog);
-    onTriggered(mnuFileExit, &MainWindow::exitProgram);
-    onTriggered(mnuTideGaugeValeport780, &MainWindow::openGaugeCapture);
-    onTriggered(mnuAbout, &MainWindow::openAboutDialog);
-    // "Tide gauge properties" has no action.
-    connect(cmdGetVolume, &QPushButton::clicked, this, &MainWindow::queryVolume);
-    connect(txtElevUser, &QLineEdit::returnPressed, this, &MainWindow::queryVolume);
-    connect(ComCalibrate, &QPushButton::clicked, this, &MainWindow::openCalibrationPanel);
+    m_aboutAction = addAction(bar, "mnuAbout", "About");
 }
 
 void MainWindow::buildWorkPanel() {
-    ComCalibrate = place(new QPushButton(QStringLiteral("Calibrate"), FrameTES), "ComCalibrate",
-                         {3120, 0, 975, 315});
-    ComCalibrate->setStyleSheet(QStringLiteral("background-color: #FFC0C0;"));
+    m_calibrateButton = placeAt(new QPushButton(QStringLiteral("Calibrate"), m_workPanel),
+                                "ComCalibrate", kCalibrateButton);
+    m_calibrateButton->setStyleSheet(QStringLiteral("background-color: #FFC0C0;"));
 
-    GridFraTESCalc = place(new FlexGrid(FrameTES), "GridFraTESCalc", {120, 360, 5415, 4335});
-    GridFraTESCalc->setAccessibleName(QStringLiteral("Storage curve"));
+    m_curveTable = placeAt(new FlexGrid(m_workPanel), "GridFraTESCalc", kCurveTable);
+    m_curveTable->setAccessibleName(QStringLiteral("Storage curve"));
 
-    ChartFraTESCalc =
-        place(new CurveChartView(FrameTES), "ChartFraTESCalc", {kChartLeft, kChartTop, 3615, 2535});
-    ChartFraTESCalc->setAccessibleName(QStringLiteral("Storage curve chart"));
+    m_curveChart = placeAt(new CurveChartView(m_workPanel), "ChartFraTESCalc", kCurveChart);
+    m_curveChart->setAccessibleName(QStringLiteral("Storage curve chart"));
+    m_chartSetup = std::make_unique<CurveChartSetup>(m_app, *m_curveChart);
 
-    FrameTESInterpolate = place(new QFrame(FrameTES), "FrameTESInterpolate",
-                                {kEntryPanelLeft, 5040, 13875, kEntryPanelHeight});
-    FrameTESInterpolate->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    buildDataEntryPanel();
-
-    buildCalibrationPanel();
+    m_queryPanel = new LevelQueryPanel(m_workPanel, m_app, m_curveTable->table());
+    buildCalibration();
     // The indicator bars lie above every other control of the work panel.
-    FrameGraphRTLy = indicatorBar(FrameTES, "FrameGraphRTLy");
-    setGeometryTwips(*FrameGraphRTLy, 6720, 2280, 555, 30);
-    FrameGraphRTLx = indicatorBar(FrameTES, "FrameGraphRTLx");
-    setGeometryTwips(*FrameGraphRTLx, 6720, 2280, 30, 1000);
+    m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
+
+    m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_curveTable, *m_chartSetup);
 }
 
-void MainWindow::buildDataEntryPanel() {
-    QWidget* panel = FrameTESInterpolate;
-    FrameMsgGV = place(new QGroupBox(QStringLiteral("Data Entry"), panel), "FrameMsgGV",
-                       {240, 240, 9255, 2055});
-    QWidget* group = FrameMsgGV;
-    Label2 = label(group, "Label2", "Date:", {120, 720, 480, 255});
-    Label3 = label(group, "Label3", "Year", {840, 480, 600, 255});
-    Label4 = label(group, "Label4", "Month", {1560, 480, 720, 255});
-    Label5 = label(group, "Label5", "Day", {2640, 480, 600, 255});
-    cboYear = numberList(group, "cboYear", "Year", {600, 720, 855, 315}, 2000, 2020, 4);
-    cboMonth = numberList(group, "cboMonth", "Month", {1560, 720, 855, 315}, 1, 12, 2);
-    cboDate = numberList(group, "cboDate", "Day", {2520, 720, 855, 315}, 1, 31, 2);
-    Label7 = label(group, "Label7", "Time:", {3840, 720, 480, 255});
-    txtHour = entryBox(group, "txtHour", "Time: hour", {4320, 720, 615, 285},
-                       Qt::AlignRight | Qt::AlignVCenter);
-    Label6 = label(group, "Label6", ":", {4920, 720, 120, 255});
-    txtMinute = entryBox(group, "txtMinute", "Time: minute", {5040, 720, 615, 285},
-                         Qt::AlignLeft | Qt::AlignVCenter);
-    Label1 = label(group, "Label1", "Water level/elevation:", {120, 1440, 1680, 255});
-    txtElevUser = entryBox(group, "txtElevUser", "Water level/elevation:", {1800, 1440, 1695, 315},
-                           Qt::AlignCenter);
-    Label1->setBuddy(txtElevUser);
-    txtVolume = entryBox(group, "txtVolume", "Volume", {3840, 1440, 1695, 315}, Qt::AlignLeft);
-    txtVolume->hide();
-    cmdGetVolume = place(new QPushButton(QStringLiteral("Get Volume"), group), "cmdGetVolume",
-                         {4320, 1440, 1335, 315});
+void MainWindow::buildCalibration() {
+    m_calibrationMarker = new CalibrationMarker(m_workPanel);
+    m_calibrationMarker->setObjectName(QStringLiteral("UserCtlCalib"));
+    resizeTwips(*m_calibrationMarker, kMarkerWidth, kMarkerHeight);
+    m_calibrationMarker->hide();
+    m_calibrationPanel =
+        new CalibrationPanel(m_workPanel, m_app, *m_curveChart, *m_calibrationMarker);
+    // The marker lies above the panel.
+    m_calibrationMarker->raise();
+}
 
-    const QFont labelFont = appFont(9.75, true);
-    lblElev = label(panel, "lblElev", "Elevation:", {10920, 360, 1215, 255});
-    txtElevDisplay = displayBox(panel, "txtElevDisplay", "Elevation:", {10440, 600, 2055, 615});
-    lblVol = label(panel, "lblVol", "Volume:", {11040, 1320, 1215, 255});
-    txtVolDisplay = displayBox(panel, "txtVolDisplay", "Volume:", {10440, 1560, 2055, 615});
-    lblDispElevUnit = label(panel, "lblDispElevUnit", "", {12600, 840, 975, 255});
-    lblDispVolUnit = label(panel, "lblDispVolUnit", "", {12600, 1800, 1095, 255});
-    for (QLabel* l : {lblElev, lblVol, lblDispElevUnit, lblDispVolUnit}) {
-        l->setFont(labelFont);
-    }
+void MainWindow::connectCommands() {
+    connect(m_newAction, &QAction::triggered, this, &MainWindow::newProject);
+    connect(m_openAction, &QAction::triggered, this, &MainWindow::openProject);
+    connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveProject);
+    connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
+    connect(m_importTerramodelAction, &QAction::triggered, this,
+            [this] { m_app.windows().show<ReportFilePage>(); });
+    connect(m_unitsAction, &QAction::triggered, this,
+            [this] { m_app.windows().show<UnitsDialog>(); });
+    connect(m_reducedDepthAction, &QAction::triggered, this,
+            [this] { m_app.windows().show<ReducedDepthDialog>(); });
+    connect(m_exitAction, &QAction::triggered, this, [this] { m_app.windows().close(*this); });
+    // When the capture window is already loaded, its port, text and capture go on.
+    connect(m_valeport780Action, &QAction::triggered, this,
+            [this] { m_app.windows().show<GaugeCaptureWindow>(); });
+    connect(m_aboutAction, &QAction::triggered, this,
+            [this] { m_app.windows().show<AboutDialog>(); });
+
+    connect(m_calibrateButton, &QPushButton::clicked, m_calibrationPanel,
+            &CalibrationPanel::openPanel);
+    connect(m_queryPanel, &LevelQueryPanel::volumeFound, this, &MainWindow::markLevel);
+    connect(m_queryPanel, &LevelQueryPanel::queryRefused, this,
+            [this] { m_levelIndicator->hide(); });
 }
 
 void MainWindow::onOpened() {
@@ -226,49 +170,50 @@ void MainWindow::onOpened() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
-    mnuFileSave->setEnabled(false);
-    mnuFileSaveAs->setEnabled(false);
-    mnuFileDownload->setEnabled(false);
-    fillButtonFace(Frame1);
-    Frame1->move(0, 0);
+    m_saveAction->setEnabled(false);
+    m_saveAsAction->setEnabled(false);
+    m_importMenu->setEnabled(false);
+    fillButtonFace(m_coverPanel);
+    m_coverPanel->move(0, 0);
     showCoverPanel();
-    fillButtonFace(FrameTES);
-    FrameTES->move(0, 0);
-    ResetStorageCurve(GridFraTESCalc->table(), CurveReset::Load, GridFraTESCalc->widthTwips());
+    fillButtonFace(m_workPanel);
+    m_workPanel->move(0, 0);
+    ResetStorageCurve(m_curveTable->table(), CurveReset::Load, m_curveTable->widthTwips());
     ProgramState& state = m_app.state();
     state.elevationUnit = "Meters";
     state.volumeUnit = "Cu. Meter";
-    fillDateFields();
-    lblDispElevUnit->setText(QString::fromStdString(state.elevationUnit));
-    lblDispVolUnit->setText(QString::fromStdString(state.volumeUnit));
-    applyLayout();
+    m_queryPanel->showToday(m_app.services().locale.today());
+    m_queryPanel->showUnits(QString::fromStdString(state.elevationUnit),
+                            QString::fromStdString(state.volumeUnit));
+    applyLayoutRules();
 }
 
-void MainWindow::fillDateFields() {
-    const QDate today = m_app.services().locale.today();
-    cboYear->setEditText(QString::number(today.year()));
-    cboMonth->setEditText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
-    cboDate->setEditText(QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
+void MainWindow::onClosing() {
+    m_app.windows().close<SplashScreen>();
 }
 
 void MainWindow::showCoverPanel() {
-    Frame1->raise();
-    FrameTES->setEnabled(false);
+    m_coverPanel->raise();
+    m_workPanel->setEnabled(false);
     m_workPanelInFront = false;
 }
 
 void MainWindow::showWorkPanel() {
-    FrameTES->raise();
-    FrameTES->setEnabled(true);
+    m_workPanel->raise();
+    m_workPanel->setEnabled(true);
     m_workPanelInFront = true;
+}
+
+bool MainWindow::isWorkPanelShown() const {
+    return m_workPanelInFront;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    applyLayout();
+    applyLayoutRules();
 }
 
-void MainWindow::applyLayout() {
+void MainWindow::applyLayoutRules() {
     if (isMinimized()) {
         return;
     }
@@ -288,11 +233,11 @@ void MainWindow::applyLayout() {
         }
         resize(toPixelsX(*this, *layout.growWidthTo) - border.width(), height());
     } else {
-        for (QWidget* panel : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(FrameTES)}) {
+        for (QWidget* panel : {m_coverPanel, m_workPanel}) {
             setWidthTwips(*panel, *layout.panelWidth);
         }
-        setWidthTwips(*ChartFraTESCalc, *layout.chartWidth);
-        setWidthTwips(*FrameTESInterpolate, *layout.entryPanelWidth);
+        setWidthTwips(*m_curveChart, *layout.chartWidth);
+        setWidthTwips(*m_queryPanel, *layout.entryPanelWidth);
     }
     if (layout.growHeightTo) {
         if (isMaximized() || isFullScreen()) {
@@ -300,26 +245,86 @@ void MainWindow::applyLayout() {
         }
         resize(width(), toPixelsY(*this, *layout.growHeightTo) - border.height());
     } else {
-        for (QWidget* panel : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(FrameTES)}) {
+        for (QWidget* panel : {m_coverPanel, m_workPanel}) {
             setHeightTwips(*panel, *layout.panelHeight);
         }
-        setHeightTwips(*ChartFraTESCalc, *layout.chartHeight);
-        setHeightTwips(*GridFraTESCalc, *layout.gridHeight);
-        FrameTESInterpolate->move(FrameTESInterpolate->x(),
-                                  toPixelsY(*this, *layout.entryPanelTop));
+        setHeightTwips(*m_curveChart, *layout.chartHeight);
+        setHeightTwips(*m_curveTable, *layout.gridHeight);
+        m_queryPanel->move(m_queryPanel->x(), toPixelsY(*this, *layout.entryPanelTop));
     }
     update();
-    if (!FrameGraphRTLy->isHidden()) {
+    if (m_levelIndicator->isShown()) {
         drawLevelIndicator();
     }
 }
 
-void MainWindow::onClosing() {
-    m_app.windows().close<SplashScreen>();
+bool MainWindow::setUpChart(ChartScale scale) {
+    return m_chartSetup->applyScale(scale);
 }
 
-void MainWindow::exitProgram() {
-    m_app.windows().close(*this);
+bool MainWindow::drawLevelIndicator() {
+    const std::optional<LevelOnCurve> found = m_queryPanel->levelOnCurve();
+    return found && markLevel(found->level, found->volume);
+}
+
+bool MainWindow::markLevel(double level, double volume) {
+    if (!m_levelIndicator->mark(level, volume)) {
+        return false;
+    }
+    m_queryPanel->showMarkedLevel(level);
+    return true;
+}
+
+void MainWindow::queryVolume() {
+    m_queryPanel->queryVolume();
+}
+
+QString MainWindow::projectFileName() const {
+    return m_projectCommands->fileName();
+}
+
+void MainWindow::newProject() {
+    if (!m_projectCommands->newProject()) {
+        showCoverPanel();
+        return;
+    }
+    m_queryPanel->setQueryEnabled(false);
+    m_saveAction->setEnabled(true);
+    m_saveAsAction->setEnabled(true);
+    m_importMenu->setEnabled(true);
+    showWorkPanel();
+}
+
+void MainWindow::openProject() {
+    if (!m_projectCommands->openProject()) {
+        return;
+    }
+    m_queryPanel->readCurveElevations();
+    showWorkPanel();
+    m_queryPanel->setQueryEnabled(true);
+    m_saveAction->setEnabled(false);
+    m_saveAsAction->setEnabled(true);
+}
+
+void MainWindow::saveProject() {
+    m_projectCommands->saveProject();
+}
+
+void MainWindow::saveProjectAs() {
+    m_projectCommands->saveProjectAs();
+}
+
+bool MainWindow::showImportedCurve(const TextGrid& curve) {
+    TextGrid& table = m_curveTable->table();
+    fillTable(table, curve);
+    if (!RebuildCurveChartData(table, m_app.state().curveChartData) ||
+        !setUpChart(ChartScale::FromData)) {
+        return false;
+    }
+    showWorkPanel();
+    m_app.windows().show<MainWindow>();
+    m_queryPanel->setQueryEnabled(true);
+    return true;
 }
 
 }  // namespace tavmeli

@@ -1,142 +1,64 @@
 #pragma once
 
-#include <QAction>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
-#include <QPushButton>
-#include <optional>
+#include <memory>
 
 #include "app/ManagedWindow.h"
-#include "query/CurveElevationIndex.h"
-#include "ui/FlexGrid.h"
+#include "app/main/CurveChartSetup.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QPushButton;
 
 namespace tavmeli {
 
 class CalibrationMarker;
 class CalibrationPanel;
 class CurveChartView;
-
-// The chart's two scale modes: both axes 0 to 1000, or from the curve's first and last rows.
-enum class ChartScale { Fixed, FromData };
-
-// The size of the large level and volume display boxes' bold face; longer numbers are shrunk.
-inline constexpr qreal kDisplayBoxPoints = 18;
+class FlexGrid;
+class LevelIndicator;
+class LevelQueryPanel;
+class ProjectCommands;
+class TextGrid;
 
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
-// the chart, the data-entry and result panel and what is drawn over the chart.
+// the chart, the level query panel, the calibration panel and the level indicator bars over the
+// chart. On every resize the layout rules size the panels, the chart, the table and the query
+// panel again, and bars that mark a level are drawn anew.
 class MainWindow final : public ManagedWindow<QMainWindow> {
     Q_OBJECT
   public:
     explicit MainWindow(Application& context);
+    ~MainWindow() override;
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.
     void showCoverPanel();
     void showWorkPanel();
-    bool isWorkPanelShown() const { return m_workPanelInFront; }
+    bool isWorkPanelShown() const;
 
-    // Curve chart set-up (src/curve/MainMenuCurveChart.cpp). False when the set-up failed.
+    // Sets the chart up from the chart data; false when the set-up failed.
     bool setUpChart(ChartScale scale);
-    // Level indicator (src/query/MainMenuLevelIndicator.cpp). False when it could not be drawn.
+    // Marks the level in the level box on the chart and shows it with the result box's volume
+    // in the display boxes; false (with nothing changed) when the level is no number, has no
+    // volume on the curve or the curve's first or last row is not a number.
     bool drawLevelIndicator();
 
-    // Menu and control handlers, each defined in its subsystem's folder.
-    void newProject();              // src/curve/MainMenuProjectFiles.cpp
-    void openProject();             // src/curve/MainMenuProjectFiles.cpp
-    void saveProject();             // src/curve/MainMenuProjectFiles.cpp
-    void saveProjectAs();           // src/curve/MainMenuProjectFiles.cpp
-    void queryVolume();             // src/query/MainMenuVolumeQuery.cpp
-    void openCalibrationPanel();    // src/query/MainMenuCalibration.cpp
-    void openReportImport();        // src/import/MainMenuImport.cpp
-    void openUnitsDialog();         // src/dialogs/MainMenuDialogs.cpp
-    void openReducedDepthDialog();  // src/dialogs/MainMenuDialogs.cpp
-    void openAboutDialog();         // src/dialogs/MainMenuDialogs.cpp
-    void openGaugeCapture();        // src/serial/MainMenuSerial.cpp
-    void exitProgram();
+    // Shows a curve the import built: writes its rows into the table (which keeps its column
+    // widths), rebuilds the chart data, sets the chart up from them, brings the work panel
+    // forward, shows the window and enables the volume query. False at the first step that
+    // fails, the steps before it staying done.
+    bool showImportedCurve(const TextGrid& curve);
 
-    // The menus.
-    QMenu* mnuFile;
-    QAction* mnuFileNew;
-    QAction* mnuFileOpen;
-    QAction* mnuFileSave;
-    QAction* mnuFileSaveAs;
-    QMenu* mnuFileDownload;
-    QAction* mnuDownloadTerramodel;
-    QAction* mnuFileUnits;
-    QAction* mnuFileRDProp;
-    QAction* mnuFileExit;
-    QMenu* mnuTideGauge;
-    QAction* mnuTideGaugeProp;
-    QMenu* mnuCommProp;
-    QAction* mnuTideGaugeValeport780;
-    QAction* mnuAbout;
-
-    // The panels.
-    QFrame* Frame1;
-    QFrame* FrameTES;
-
-    // The work panel.
-    QPushButton* ComCalibrate;
-    FlexGrid* GridFraTESCalc;
-    CurveChartView* ChartFraTESCalc;
-    QFrame* FrameGraphRTLy;
-    QFrame* FrameGraphRTLx;
-    QFrame* FrameTESInterpolate;
-
-    // The data-entry and result panel.
-    QGroupBox* FrameMsgGV;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QComboBox* cboYear;
-    QComboBox* cboMonth;
-    QComboBox* cboDate;
-    QLineEdit* txtHour;
-    QLineEdit* txtMinute;
-    QLineEdit* txtElevUser;
-    QLineEdit* txtVolume;
-    QPushButton* cmdGetVolume;
-    QLabel* lblElev;
-    QLineEdit* txtElevDisplay;
-    QLabel* lblVol;
-    QLineEdit* txtVolDisplay;
-    QLabel* lblDispElevUnit;
-    QLabel* lblDispVolUnit;
-
-    // Project files (src/curve).
     // The name last confirmed in File › New; Save Data writes to it.
-    QString projectFileName() const { return m_projectFileName; }
-    QString m_projectFileName;
-    // Where the Open and Save Data As dialogs start.
-    QString projectFolder() const;
-    // Ends a failed Open: normal pointer and the open-failure message.
-    void reportOpenFailure();
-    // Writes the table as a project file; false (after the message) when the save failed.
-    bool saveProjectFile(const QString& path);
+    QString projectFileName() const;
 
-    // Curve chart (src/curve).
-
-    // Volume query and level indicator (src/query).
-    // The volume at the level, rounded to three decimals, 0 when no data row lies above it;
-    // empty when the level lies below the first row or a cell it needs is not a number.
-    std::optional<double> interpolateVolume(double level);
-    CurveElevationIndex m_curveElevations;
-
-    // Calibration panel (src/query).
-    CalibrationPanel* FrameCalibrate;
-    CalibrationMarker* UserCtlCalib;
-    // Builds the panel and the marker above the chart and below the indicator bars.
-    void buildCalibrationPanel();
-
-    // Report import (src/import).
+  public Q_SLOTS:
+    void newProject();
+    void openProject();
+    void saveProject();
+    void saveProjectAs();
+    void queryVolume();
 
   protected:
     void onOpened() override;
@@ -146,13 +68,38 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
   private:
     void buildMenus();
     void buildWorkPanel();
-    void buildDataEntryPanel();
-    void fillDateFields();
+    void buildCalibration();
     void connectCommands();
-    void applyLayout();
+    void applyLayoutRules();
+    // Places the bars for the level and its volume and fills the display boxes; false when the
+    // curve's first or last row is not a number.
+    bool markLevel(double level, double volume);
 
-    QWidget* m_client;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QMenu* m_importMenu = nullptr;
+    QAction* m_importTerramodelAction = nullptr;
+    QAction* m_unitsAction = nullptr;
+    QAction* m_reducedDepthAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_valeport780Action = nullptr;
+    QAction* m_aboutAction = nullptr;
+
+    QFrame* m_coverPanel = nullptr;
+    QFrame* m_workPanel = nullptr;
     bool m_workPanelInFront = false;
+
+    QPushButton* m_calibrateButton = nullptr;
+    FlexGrid* m_curveTable = nullptr;
+    CurveChartView* m_curveChart = nullptr;
+    LevelQueryPanel* m_queryPanel = nullptr;
+    CalibrationMarker* m_calibrationMarker = nullptr;
+    CalibrationPanel* m_calibrationPanel = nullptr;
+    std::unique_ptr<LevelIndicator> m_levelIndicator;
+    std::unique_ptr<CurveChartSetup> m_chartSetup;
+    std::unique_ptr<ProjectCommands> m_projectCommands;
 };
 
 }  // namespace tavmeli

@@ -1,6 +1,7 @@
 // The operator's whole road with the shipped sample: a new project, the report imported, the curve
 // saved, opened again and queried.
 #include <QFile>
+#include <QMenu>
 #include <QtTest>
 
 #include "app/import/ColumnEndsPage.h"

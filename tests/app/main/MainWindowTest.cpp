@@ -1,3 +1,8 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/main/MainWindow.h"
@@ -5,6 +10,7 @@
 #include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
+#include "ui/FlexGrid.h"
 
 using tavmeli::testing::child;
 
@@ -70,7 +76,7 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(child<CurveChartView>(main, "ChartFraTESCalc").width(), x(9350));
         QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").height(), y(7800));
         QCOMPARE(child<QFrame>(main, "FrameTES").size(), QSize(x(15240), y(10800)));
-        QCOMPARE(main.Frame1->size(), QSize(x(15240), y(10800)));
+        QCOMPARE(child<QFrame>(main, "Frame1").size(), QSize(x(15240), y(10800)));
         QCOMPARE(child<QFrame>(main, "FrameTESInterpolate").width(), x(14870));
         QCOMPARE(child<QFrame>(main, "FrameTESInterpolate").y(), y(8160));
         QCOMPARE(child<FlexGrid>(main, "GridFraTESCalc").size(), QSize(x(5415), y(7695)));

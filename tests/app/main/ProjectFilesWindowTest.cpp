@@ -1,12 +1,17 @@
 #include <sys/resource.h>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 #include <csignal>
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
+#include "ui/FlexGrid.h"
 
 using tavmeli::testing::child;
 
@@ -88,13 +93,13 @@ class ProjectFilesWindowTest : public QObject {
         child<QAction>(window, "mnuFileNew").trigger();
 
         QCOMPARE(app.fileDialogs.requests.size(), std::size_t{1});
-        const FileDialogRequest& cdlNew = app.fileDialogs.requests[0];
-        QCOMPARE(cdlNew.kind, FileDialogKind::Save);
-        QCOMPARE(cdlNew.title, QStringLiteral("New File"));
-        QCOMPARE(cdlNew.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
-        QCOMPARE(cdlNew.defaultExt, QStringLiteral("acv"));
-        QCOMPARE(cdlNew.initialDir, QString());
-        QCOMPARE(cdlNew.flags, 2054);
+        const FileDialogRequest& newRequest = app.fileDialogs.requests[0];
+        QCOMPARE(newRequest.kind, FileDialogKind::Save);
+        QCOMPARE(newRequest.title, QStringLiteral("New File"));
+        QCOMPARE(newRequest.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
+        QCOMPARE(newRequest.defaultExt, QStringLiteral("acv"));
+        QCOMPARE(newRequest.initialDir, QString());
+        QCOMPARE(newRequest.flags, 2054);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(window.projectFileName(), path);
         QCOMPARE(rowsOf(window), (Rows{{"0", "0"}}));
@@ -139,14 +144,14 @@ class ProjectFilesWindowTest : public QObject {
         child<QAction>(window, "mnuFileNew").trigger();
         open(app, window, "12.5,100,\r\n13,200\r\n14,300,extra,\r\n");
 
-        const FileDialogRequest& cdlOpen = app.fileDialogs.requests.back();
-        QCOMPARE(cdlOpen.kind, FileDialogKind::Open);
-        QCOMPARE(cdlOpen.title, QStringLiteral("Open File"));
-        QCOMPARE(cdlOpen.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
-        QCOMPARE(cdlOpen.defaultExt, QStringLiteral("acv"));
-        QCOMPARE(cdlOpen.flags, 6144);
+        const FileDialogRequest& openRequest = app.fileDialogs.requests.back();
+        QCOMPARE(openRequest.kind, FileDialogKind::Open);
+        QCOMPARE(openRequest.title, QStringLiteral("Open File"));
+        QCOMPARE(openRequest.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
+        QCOMPARE(openRequest.defaultExt, QStringLiteral("acv"));
+        QCOMPARE(openRequest.flags, 6144);
         // Without its "Accumulated Volume" subfolder the dialog starts in the program folder.
-        QCOMPARE(cdlOpen.initialDir, app.folder());
+        QCOMPARE(openRequest.initialDir, app.folder());
         QCOMPARE(rowsOf(window), (Rows{{"12.5", "100"}, {"13", "200"}, {"14", "300"}}));
         QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));
         QCOMPARE(app.state().curveChartData.volumes,
@@ -242,13 +247,13 @@ class ProjectFilesWindowTest : public QObject {
         const QString copyPath = app.pathInFolder(QStringLiteral("copy.acv"));
         app.fileDialogs.choose(copyPath);
         child<QAction>(window, "mnuFileSaveAs").trigger();
-        const FileDialogRequest& cdlSave = app.fileDialogs.requests.back();
-        QCOMPARE(cdlSave.kind, FileDialogKind::Save);
-        QCOMPARE(cdlSave.title, QStringLiteral("Save File As"));
-        QCOMPARE(cdlSave.filter, QStringLiteral("Files(*.acv)|*.acv"));
-        QCOMPARE(cdlSave.defaultExt, QStringLiteral("acv"));
-        QCOMPARE(cdlSave.initialDir, app.folder());
-        QCOMPARE(cdlSave.flags, 2050);
+        const FileDialogRequest& saveAsRequest = app.fileDialogs.requests.back();
+        QCOMPARE(saveAsRequest.kind, FileDialogKind::Save);
+        QCOMPARE(saveAsRequest.title, QStringLiteral("Save File As"));
+        QCOMPARE(saveAsRequest.filter, QStringLiteral("Files(*.acv)|*.acv"));
+        QCOMPARE(saveAsRequest.defaultExt, QStringLiteral("acv"));
+        QCOMPARE(saveAsRequest.initialDir, app.folder());
+        QCOMPARE(saveAsRequest.flags, 2050);
         QCOMPARE(app.pointer.history,
                  (std::vector{MousePointerShape::Hourglass, MousePointerShape::Normal}));
         QCOMPARE(window.projectFileName(), projectPath);

@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/main/MainWindow.h"

@@ -61,7 +61,7 @@ TEST(Decimation, keepsEndsAndEachColumnsExtremes) {
     EXPECT_EQ(keptLow, low);
     EXPECT_EQ(keptHigh, high);
     for (std::size_t i = 1; i < kept.size(); ++i) {
-        EXPECT_LT(kept[i - 1].x, kept[i].x);  // original order
+        EXPECT_LT(kept[i - 1].x, kept[i].x);  // in the line's order
     }
 }
 

@@ -1,0 +1,62 @@
+#include "app/main/CurveChartSetup.h"
+
+#include <optional>
+
+#include "app/Application.h"
+#include "curve/CurvePoints.h"
+
+namespace tavmeli {
+
+CurveChartSetup::CurveChartSetup(Application& context, CurveChartView& chart)
+    : m_app(context), m_chart(chart) {}
+
+bool CurveChartSetup::applyScale(ChartScale scale) {
+    const ProgramState& state = m_app.state();
+    m_chart.setXYChartType();
+    // The line chart over two value axes needs no further display settings: the titles and the
+    // ranges are all it shows of the set-up.
+    const QString volumeTitle =
+        QStringLiteral("Volume (") + QString::fromStdString(state.volumeUnit) + QStringLiteral(")");
+    if (!applyAxis(CurveChartView::Axis::X, volumeTitle, CurveColumn::Volume, scale)) {
+        return false;
+    }
+    const QString elevationTitle = QStringLiteral("Elevation (") +
+                                   QString::fromStdString(state.elevationUnit) +
+                                   QStringLiteral(")");
+    if (!applyAxis(CurveChartView::Axis::Y, elevationTitle, CurveColumn::Elevation, scale)) {
+        return false;
+    }
+    m_chart.setChartData(
+        curveChartPoints(state.curveChartData, m_app.services().locale.numberSeparators()));
+    if (scale == ChartScale::FromData) {
+        m_chart.refresh();
+    }
+    return true;
+}
+
+bool CurveChartSetup::applyAxis(CurveChartView::Axis axis, const QString& title, CurveColumn column,
+                                ChartScale scale) {
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    // The range bounds of the axis; the fixed scale needs no data.
+    const auto bound = [&](CurveEnd end) -> std::optional<double> {
+        if (scale == ChartScale::Fixed) {
+            return end == CurveEnd::First ? 0.0 : 1000.0;
+        }
+        return curveEndValue(m_app.state().curveChartData, end, column, format);
+    };
+    m_chart.setAxisTitle(axis, title);
+    // The maximum is set before the minimum.
+    const std::optional<double> maximum = bound(CurveEnd::Last);
+    if (!maximum) {
+        return false;
+    }
+    m_chart.setAxisMaximum(axis, *maximum);
+    const std::optional<double> minimum = bound(CurveEnd::First);
+    if (!minimum) {
+        return false;
+    }
+    m_chart.setAxisMinimum(axis, *minimum);
+    return true;
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,213 @@
+#include "app/main/LevelQueryPanel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/Application.h"
+#include "app/main/MainWindowGeometry.h"
+#include "numbers/NumberText.h"
+#include "query/VolumeInterpolation.h"
+#include "query/VolumeQuery.h"
+#include "ui/AppFont.h"
+#include "ui/FixedGeometry.h"
+
+namespace tavmeli {
+
+using namespace main_window;
+
+namespace {
+
+// The size of the large level and volume display boxes' bold face; longer numbers are shrunk.
+constexpr qreal kDisplayBoxPoints = 18;
+
+// The message for a query that found no volume.
+QString failureMessage(QueryOutcome outcome) {
+    switch (outcome) {
+        case QueryOutcome::EmptyLevel:
+            return QStringLiteral("Enter an elevation value!");
+        case QueryOutcome::BelowMinimum:
+            return QStringLiteral("Value is less then Minimum!");
+        case QueryOutcome::AboveMaximum:
+            return QStringLiteral("Value is more then Maximum!");
+        case QueryOutcome::NoCurveData:
+            return QStringLiteral("The curve table holds no data!");
+        case QueryOutcome::LevelNotANumber:
+            return QStringLiteral("Enter the elevation as a number!");
+        case QueryOutcome::CurveNotANumber:
+            return QStringLiteral("The curve table holds a value that is not a number!");
+        case QueryOutcome::Volume:
+            break;
+    }
+    return {};
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* text, const TwipsRect& rect) {
+    return placeAt(new QLabel(QString::fromLatin1(text), parent), name, rect);
+}
+
+QComboBox* numberList(QWidget* parent, const char* name, const char* accessibleName,
+                      const TwipsRect& rect, int first, int last, int digits) {
+    auto* box = placeAt(new QComboBox(parent), name, rect);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    for (int n = first; n <= last; ++n) {
+        box->insertItem(box->count(), QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
+    }
+    box->setAccessibleName(QString::fromLatin1(accessibleName));
+    box->setFont(appFont(8.25, true));
+    return box;
+}
+
+QLineEdit* entryBox(QWidget* parent, const char* name, const char* accessibleName,
+                    const TwipsRect& rect, Qt::Alignment alignment) {
+    auto* box = placeAt(new QLineEdit(parent), name, rect);
+    box->setAccessibleName(QString::fromLatin1(accessibleName));
+    box->setAlignment(alignment);
+    box->setFont(appFont(8.25, true));
+    return box;
+}
+
+QLineEdit* displayBox(QWidget* parent, const char* name, const char* accessibleName,
+                      const TwipsRect& rect) {
+    auto* box = placeAt(new QLineEdit(parent), name, rect);
+    box->setAccessibleName(QString::fromLatin1(accessibleName));
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(appFont(kDisplayBoxPoints, true));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
+    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
+    box->setPalette(palette);
+    return box;
+}
+
+QString twoDigits(int number) {
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+LevelQueryPanel::LevelQueryPanel(QWidget* parent, Application& context, const TextGrid& curve)
+    : QFrame(parent), m_app(context), m_curve(curve) {
+    setObjectName(QStringLiteral("FrameTESInterpolate"));
+    setGeometryTwips(*this, kQueryPanel);
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    buildDataEntry();
+    buildDisplayBoxes();
+    connect(m_getVolumeButton, &QPushButton::clicked, this, &LevelQueryPanel::queryVolume);
+    connect(m_levelEdit, &QLineEdit::returnPressed, this, &LevelQueryPanel::queryVolume);
+}
+
+void LevelQueryPanel::buildDataEntry() {
+    auto* group =
+        placeAt(new QGroupBox(QStringLiteral("Data Entry"), this), "FrameMsgGV", kDataEntryGroup);
+    label(group, "Label2", "Date:", kDateLabel);
+    label(group, "Label3", "Year", kYearLabel);
+    label(group, "Label4", "Month", kMonthLabel);
+    label(group, "Label5", "Day", kDayLabel);
+    m_year = numberList(group, "cboYear", "Year", kYearList, 2000, 2020, 4);
+    m_month = numberList(group, "cboMonth", "Month", kMonthList, 1, 12, 2);
+    m_day = numberList(group, "cboDate", "Day", kDayList, 1, 31, 2);
+    label(group, "Label7", "Time:", kTimeLabel);
+    entryBox(group, "txtHour", "Time: hour", kHourBox, Qt::AlignRight | Qt::AlignVCenter);
+    label(group, "Label6", ":", kTimeSeparator);
+    entryBox(group, "txtMinute", "Time: minute", kMinuteBox, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* levelLabel = label(group, "Label1", "Water level/elevation:", kLevelLabel);
+    m_levelEdit =
+        entryBox(group, "txtElevUser", "Water level/elevation:", kLevelBox, Qt::AlignCenter);
+    levelLabel->setBuddy(m_levelEdit);
+    m_volumeResult = entryBox(group, "txtVolume", "Volume", kVolumeResultBox, Qt::AlignLeft);
+    m_volumeResult->hide();
+    m_getVolumeButton = placeAt(new QPushButton(QStringLiteral("Get Volume"), group),
+                                "cmdGetVolume", kGetVolumeButton);
+}
+
+void LevelQueryPanel::buildDisplayBoxes() {
+    QLabel* levelLabel = label(this, "lblElev", "Elevation:", kLevelDisplayLabel);
+    m_levelDisplay = displayBox(this, "txtElevDisplay", "Elevation:", kLevelDisplay);
+    QLabel* volumeLabel = label(this, "lblVol", "Volume:", kVolumeDisplayLabel);
+    m_volumeDisplay = displayBox(this, "txtVolDisplay", "Volume:", kVolumeDisplay);
+    m_levelUnitLabel = label(this, "lblDispElevUnit", "", kLevelUnitLabel);
+    m_volumeUnitLabel = label(this, "lblDispVolUnit", "", kVolumeUnitLabel);
+    const QFont labelFont = appFont(9.75, true);
+    for (QLabel* l : {levelLabel, volumeLabel, m_levelUnitLabel, m_volumeUnitLabel}) {
+        l->setFont(labelFont);
+    }
+}
+
+QString LevelQueryPanel::levelText() const {
+    return m_levelEdit->text();
+}
+
+QString LevelQueryPanel::volumeText() const {
+    return m_volumeResult->text();
+}
+
+void LevelQueryPanel::setQueryEnabled(bool enabled) {
+    m_getVolumeButton->setEnabled(enabled);
+    m_levelEdit->setEnabled(enabled);
+    m_volumeResult->setEnabled(enabled);
+}
+
+void LevelQueryPanel::showToday(QDate today) {
+    m_year->setEditText(QString::number(today.year()));
+    m_month->setEditText(twoDigits(today.month()));
+    m_day->setEditText(twoDigits(today.day()));
+}
+
+void LevelQueryPanel::showUnits(const QString& elevationUnit, const QString& volumeUnit) {
+    m_levelUnitLabel->setText(elevationUnit);
+    m_volumeUnitLabel->setText(volumeUnit);
+}
+
+void LevelQueryPanel::readCurveElevations() {
+    m_curveElevations.update(m_curve, m_app.services().locale.numberSeparators());
+}
+
+void LevelQueryPanel::queryVolume() {
+    const QueryResult result =
+        tavmeli::queryVolume(m_levelEdit->text().toUtf8().toStdString(), m_curve,
+                             m_app.services().locale.numberSeparators(), m_curveElevations);
+    if (result.outcome == QueryOutcome::Volume) {
+        m_volumeResult->setText(QString::fromStdString(result.volumeText));
+        if (const std::optional<LevelOnCurve> found = levelOnCurve()) {
+            emit volumeFound(found->level, found->volume);
+        }
+        return;
+    }
+    m_volumeResult->clear();
+    m_app.message(failureMessage(result.outcome), MessageButtons::Ok, MessageIcon::Exclamation);
+    // The display boxes keep the last successful query's values.
+    emit queryRefused();
+}
+
+std::optional<LevelOnCurve> LevelQueryPanel::levelOnCurve() {
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    const std::optional<double> level = toDoubleLocale(m_levelEdit->text().toStdString(), format);
+    if (!level) {
+        return std::nullopt;
+    }
+    const VolumeResult result = interpolateVolume(*level, m_curve, format, m_curveElevations);
+    switch (result.status) {
+        case VolumeStatus::Ok:
+        case VolumeStatus::NoRowAbove:
+            return LevelOnCurve{*level, result.volume};
+        case VolumeStatus::NoRowBelow:
+        case VolumeStatus::NotANumber:
+            break;
+    }
+    return std::nullopt;
+}
+
+void LevelQueryPanel::showMarkedLevel(double level) {
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    const QFont displayFont = appFont(kDisplayBoxPoints, true);
+    setTextShrunkToFit(*m_levelDisplay, QString::fromStdString(formatFixed3(level, format)),
+                       displayFont);
+    setTextShrunkToFit(*m_volumeDisplay, m_volumeResult->text(), displayFont);
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDate>
+#include <QFrame>
+#include <optional>
+
+#include "query/CurveElevationIndex.h"
+
+class QComboBox;
+class QLineEdit;
+class QLabel;
+class QPushButton;
+
+namespace tavmeli {
+
+class Application;
+class TextGrid;
+
+// A level read from the level box, with the storage curve's volume at it.
+struct LevelOnCurve {
+    double level = 0.0;
+    double volume = 0.0;
+};
+
+// The panel below the chart where the operator asks for the volume at a water level: the date
+// and time entry, the level box with Get Volume (Enter in the level box asks too), the hidden
+// result box, and the large level and volume display boxes with their units. A query that finds
+// a volume writes it into the result box and emits volumeFound; a refused one tells the operator
+// why, clears the result box and emits queryRefused. The display boxes change only when a level
+// is marked.
+class LevelQueryPanel final : public QFrame {
+    Q_OBJECT
+  public:
+    // The curve is the table the query reads; it is kept by reference.
+    LevelQueryPanel(QWidget* parent, Application& context, const TextGrid& curve);
+
+    QString levelText() const;
+    QString volumeText() const;
+    // Get Volume, the level box and the result box together.
+    void setQueryEnabled(bool enabled);
+    void showToday(QDate today);
+    void showUnits(const QString& elevationUnit, const QString& volumeUnit);
+    // Reads the curve's elevations now, so that the first answer comes as quickly as the others.
+    void readCurveElevations();
+
+    // The level box read with the locale-aware conversion and the volume interpolated there (0
+    // when no row lies above it); nothing when the level is no number, lies below the first row
+    // or the interpolation meets a cell that is no number.
+    std::optional<LevelOnCurve> levelOnCurve();
+    // The display boxes: the level as "0.000" and the result box's volume, each shrunk to fit.
+    void showMarkedLevel(double level);
+
+  public Q_SLOTS:
+    void queryVolume();
+
+  Q_SIGNALS:
+    void volumeFound(double level, double volume);
+    void queryRefused();
+
+  private:
+    void buildDataEntry();
+    void buildDisplayBoxes();
+
+    Application& m_app;
+    const TextGrid& m_curve;
+    CurveElevationIndex m_curveElevations;
+
+    QComboBox* m_year = nullptr;
+    QComboBox* m_month = nullptr;
+    QComboBox* m_day = nullptr;
+    QLineEdit* m_levelEdit = nullptr;
+    QLineEdit* m_volumeResult = nullptr;
+    QPushButton* m_getVolumeButton = nullptr;
+    QLineEdit* m_levelDisplay = nullptr;
+    QLineEdit* m_volumeDisplay = nullptr;
+    QLabel* m_levelUnitLabel = nullptr;
+    QLabel* m_volumeUnitLabel = nullptr;
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,133 @@
+#include "app/main/ProjectCommands.h"
+
+#include <QDir>
+
+#include "app/Application.h"
+#include "app/main/CurveChartSetup.h"
+#include "curve/CurveAxisRange.h"
+#include "curve/ProjectFile.h"
+#include "curve/StorageCurve.h"
+#include "platform/FileStore.h"
+#include "ui/FlexGrid.h"
+
+namespace tavmeli {
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Tavmeli Project (*.acv)|*.acv");
+const QString kProjectExtension = QStringLiteral("acv");
+
+}  // namespace
+
+ProjectCommands::ProjectCommands(Application& context, FlexGrid& table, CurveChartSetup& chart)
+    : m_app(context), m_table(table), m_chart(chart) {}
+
+QString ProjectCommands::fileName() const {
+    return m_fileName;
+}
+
+QString ProjectCommands::projectFolder() const {
+    const QString programFolder = m_app.services().program.folder;
+    const QString folder = QDir(programFolder).filePath(QStringLiteral("Accumulated Volume"));
+    return QDir(folder).exists() ? folder : programFolder;
+}
+
+FileDialogRequest ProjectCommands::projectFileRequest(FileDialogKind kind, const QString& title,
+                                                      int flags) const {
+    FileDialogRequest request;
+    request.kind = kind;
+    request.title = title;
+    request.filter = kProjectFilter;
+    request.defaultExt = kProjectExtension;
+    request.flags = flags;
+    return request;
+}
+
+bool ProjectCommands::newProject() {
+    const FileDialogRequest request =
+        projectFileRequest(FileDialogKind::Save, QStringLiteral("New File"),
+                           FileDialogFlag::OverwritePrompt | FileDialogFlag::HideReadOnly |
+                               FileDialogFlag::PathMustExist);
+    const FileDialogResult chosen = m_app.services().fileDialogs.show(request);
+    if (chosen.outcome != FileDialogOutcome::Chosen) {
+        return false;
+    }
+    m_fileName = chosen.fileName;
+    TextGrid& table = m_table.table();
+    ResetStorageCurve(table, CurveReset::New, m_table.widthTwips());
+    RebuildCurveChartData(table, m_app.state().curveChartData);
+    m_chart.applyScale(ChartScale::Fixed);
+    return true;
+}
+
+void ProjectCommands::reportOpenFailure() {
+    m_app.services().pointer.set(MousePointerShape::Normal);
+    m_app.message(QStringLiteral("There is an error opening the file"));
+}
+
+bool ProjectCommands::openProject() {
+    FileDialogRequest request =
+        projectFileRequest(FileDialogKind::Open, QStringLiteral("Open File"),
+                           FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist);
+    request.initialDir = projectFolder();
+    const FileDialogResult chosen = m_app.services().fileDialogs.show(request);
+    if (chosen.outcome != FileDialogOutcome::Chosen) {
+        return false;
+    }
+
+    TextGrid& table = m_table.table();
+    ResetStorageCurve(table, CurveReset::Open, m_table.widthTwips());
+    {
+        const std::optional<std::string> bytes = readWholeFile(chosen.fileName);
+        // Rows read before a bad line stay in the table.
+        if (!bytes || !appendProjectFileRows(*bytes, table)) {
+            reportOpenFailure();
+            return false;
+        }
+    }
+    CurveChartData& chartData = m_app.state().curveChartData;
+    // The chart's from-data scale needs numbers in the first and last rows.
+    if (!RebuildCurveChartData(table, chartData) ||
+        !curveChartRangeFromData(chartData, m_app.services().locale.numberSeparators()) ||
+        !m_chart.applyScale(ChartScale::FromData)) {
+        reportOpenFailure();
+        return false;
+    }
+    return true;
+}
+
+void ProjectCommands::saveTo(const QString& path) {
+    const bool saved =
+        !path.isEmpty() && replaceFileContent(path, projectFileText(m_table.table()));
+    m_app.services().pointer.set(MousePointerShape::Normal);
+    if (!saved) {
+        m_app.message(QStringLiteral("Error saving data "));
+    }
+}
+
+void ProjectCommands::saveProject() {
+    saveTo(m_fileName);
+}
+
+void ProjectCommands::saveProjectAs() {
+    MousePointer& pointer = m_app.services().pointer;
+    pointer.set(MousePointerShape::Hourglass);
+    FileDialogRequest request =
+        projectFileRequest(FileDialogKind::Save, QStringLiteral("Save File As"),
+                           FileDialogFlag::OverwritePrompt | FileDialogFlag::PathMustExist);
+    request.filter = QStringLiteral("Files(*.acv)|*.acv");
+    request.initialDir = projectFolder();
+    const FileDialogResult chosen = m_app.services().fileDialogs.show(request);
+    switch (chosen.outcome) {
+        case FileDialogOutcome::Cancelled:
+            pointer.set(MousePointerShape::Normal);
+            return;
+        case FileDialogOutcome::Failed:
+            saveTo({});
+            return;
+        case FileDialogOutcome::Chosen:
+            saveTo(chosen.fileName);
+            return;
+    }
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/FileDialogService.h"
+
+namespace tavmeli {
+
+class Application;
+class CurveChartSetup;
+class FlexGrid;
+
+// File › New, Open, Save Data and Save Data As: project files (*.acv) to and from the storage
+// curve table, with the chart data and the chart set up to match.
+class ProjectCommands {
+  public:
+    ProjectCommands(Application& context, FlexGrid& table, CurveChartSetup& chart);
+
+    // Asks for the new project's name. When one is chosen it becomes the name Save Data writes
+    // to (the file itself is written by Save Data), the table holds the zero curve and the chart
+    // its fixed scale. False when the dialog was cancelled or failed.
+    bool newProject();
+    // Asks for a project file and reads it into the table, rebuilds the chart data and sets the
+    // chart up from them. False when the dialog was cancelled, or after the open-failure message
+    // when the file could not be read (the rows read before a bad line stay in the table) or
+    // its first or last row is not a number.
+    bool openProject();
+    // Writes the table to the name confirmed in New.
+    void saveProject();
+    // Asks for a name and writes the table to it.
+    void saveProjectAs();
+
+    // The name last confirmed in New; Save Data writes to it.
+    QString fileName() const;
+    // Where the Open and Save Data As dialogs start: the "Accumulated Volume" folder beside the
+    // program when there is one, else the program's folder.
+    QString projectFolder() const;
+
+  private:
+    FileDialogRequest projectFileRequest(FileDialogKind kind, const QString& title,
+                                         int flags) const;
+    // Ends a failed Open: normal pointer and the open-failure message.
+    void reportOpenFailure();
+    // Writes the table as a project file, or shows the message when that fails.
+    void saveTo(const QString& path);
+
+    Application& m_app;
+    FlexGrid& m_table;
+    CurveChartSetup& m_chart;
+    QString m_fileName;
+};
+
+}  // namespace tavmeli

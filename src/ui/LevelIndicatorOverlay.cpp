@@ -1,0 +1,52 @@
+#include "ui/LevelIndicatorOverlay.h"
+
+#include <QFrame>
+
+#include "ui/FixedGeometry.h"
+
+namespace tavmeli {
+namespace {
+
+QFrame* makeBar(QWidget& parent, const LevelIndicatorOverlay::BarStart& start) {
+    auto* bar = new QFrame(&parent);
+    bar->setObjectName(QString::fromLatin1(start.objectName));
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, QColor(0x00, 0x00, 0xFF));
+    bar->setPalette(palette);
+    bar->hide();
+    setGeometryTwips(*bar, start.place);
+    return bar;
+}
+
+// Places a bar by its edges, so neighbouring bars meet on the same pixel.
+void placeBar(QWidget& bar, const IndicatorBar& twips) {
+    const int left = toPixelsX(bar, twips.left);
+    const int top = toPixelsY(bar, twips.top);
+    const int right = toPixelsX(bar, twips.left + twips.width);
+    const int bottom = toPixelsY(bar, twips.top + twips.height);
+    bar.setGeometry(left, top, right - left, bottom - top);
+    bar.show();
+}
+
+}  // namespace
+
+LevelIndicatorOverlay::LevelIndicatorOverlay(QWidget& parent, const BarStart& horizontal,
+                                             const BarStart& vertical)
+    : m_horizontal(makeBar(parent, horizontal)), m_vertical(makeBar(parent, vertical)) {}
+
+void LevelIndicatorOverlay::showAt(const IndicatorBars& bars) {
+    placeBar(*m_horizontal, bars.horizontal);
+    placeBar(*m_vertical, bars.vertical);
+}
+
+void LevelIndicatorOverlay::hide() {
+    m_horizontal->hide();
+    m_vertical->hide();
+}
+
+bool LevelIndicatorOverlay::isShown() const {
+    return !m_horizontal->isHidden();
+}
+
+}  // namespace tavmeli
