@@ -12,6 +12,9 @@
 namespace tavmeli {
 namespace {
 
+constexpr const char* kNumberOnlyWarning = "Please enter number only!";
+constexpr const char* kApplyFailedWarning = "Error receiving the data. Check your comm. port.";
+
 // Places on the pages are given from the tab control's corner; they are noted here and applied
 // once the tab control has placed its pages.
 using PagePlaces = std::vector<std::pair<QWidget*, TwipsRect>>;
@@ -69,66 +72,68 @@ SerialSettingsDialog::SerialSettingsDialog(Application& context) : ManagedWindow
     // taken off it, the tab control (down to 4815 twips) would be cut off at the bottom.
     resizeTwips(*this, 6645, 5130);
 
-    SSTabCommProp = new QTabWidget(this);
-    SSTabCommProp->setObjectName(QStringLiteral("SSTabCommProp"));
-    setGeometryTwips(*SSTabCommProp, 120, 120, 6255, 4695);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("SSTabCommProp"));
+    setGeometryTwips(*m_tabs, 120, 120, 6255, 4695);
     auto* commPage = new QWidget;
     commPage->setObjectName(QStringLiteral("pageCommProp"));
     auto* loggerPage = new QWidget;
     loggerPage->setObjectName(QStringLiteral("pageDataLogger"));
-    SSTabCommProp->addTab(commPage, QStringLiteral("Comm. port properties"));
-    SSTabCommProp->addTab(loggerPage, QStringLiteral("Data logger"));
+    m_tabs->addTab(commPage, QStringLiteral("Comm. port properties"));
+    m_tabs->addTab(loggerPage, QStringLiteral("Data logger"));
     PagePlaces& places = m_pagePlaces;
 
-    cboPort = listBox(commPage, "cboPort", "Port:", 1320, places);
-    cboBRate = listBox(commPage, "cboBRate", "Baud Rate:", 1680, places);
-    cboDBits = listBox(commPage, "cboDBits", "Data Bits:", 2040, places);
-    cboParity = listBox(commPage, "cboParity", "Parity:", 2400, places);
-    cboSBits = listBox(commPage, "cboSBits", "Stop Bits:", 2760, places);
-    cboFControl = listBox(commPage, "cboFControl", "Flow Control:", 3120, places);
-    lblPort = rowLabel(commPage, "lblPort", "Port:", 1320, places, cboPort);
-    lblBRate = rowLabel(commPage, "lblBRate", "Baud Rate:", 1680, places, cboBRate);
-    lblDBits = rowLabel(commPage, "lblDBits", "Data Bits:", 2040, places, cboDBits);
-    lblParity = rowLabel(commPage, "lblParity", "Parity:", 2400, places, cboParity);
-    lblSBits = rowLabel(commPage, "lblSBits", "Stop Bits:", 2760, places, cboSBits);
-    lblFControl = rowLabel(commPage, "lblFControl", "Flow Control:", 3120, places, cboFControl);
+    m_portBox = listBox(commPage, "cboPort", "Port:", 1320, places);
+    m_baudRateBox = listBox(commPage, "cboBRate", "Baud Rate:", 1680, places);
+    m_dataBitsBox = listBox(commPage, "cboDBits", "Data Bits:", 2040, places);
+    m_parityBox = listBox(commPage, "cboParity", "Parity:", 2400, places);
+    m_stopBitsBox = listBox(commPage, "cboSBits", "Stop Bits:", 2760, places);
+    m_flowControlBox = listBox(commPage, "cboFControl", "Flow Control:", 3120, places);
+    m_portLabel = rowLabel(commPage, "lblPort", "Port:", 1320, places, m_portBox);
+    m_baudRateLabel = rowLabel(commPage, "lblBRate", "Baud Rate:", 1680, places, m_baudRateBox);
+    m_dataBitsLabel = rowLabel(commPage, "lblDBits", "Data Bits:", 2040, places, m_dataBitsBox);
+    m_parityLabel = rowLabel(commPage, "lblParity", "Parity:", 2400, places, m_parityBox);
+    m_stopBitsLabel = rowLabel(commPage, "lblSBits", "Stop Bits:", 2760, places, m_stopBitsBox);
+    m_flowControlLabel =
+        rowLabel(commPage, "lblFControl", "Flow Control:", 3120, places, m_flowControlBox);
 
-    cmdOK = button(commPage, "cmdOK", "OK", 3120, places);
-    cmdApply = button(commPage, "cmdApply", "Apply", 3600, places);
-    cmdApply->setEnabled(false);
-    cmdCancel = button(commPage, "cmdCancel", "Cancel", 4080, places);
+    m_okButton = button(commPage, "cmdOK", "OK", 3120, places);
+    m_applyButton = button(commPage, "cmdApply", "Apply", 3600, places);
+    m_applyButton->setEnabled(false);
+    m_cancelButton = button(commPage, "cmdCancel", "Cancel", 4080, places);
 
-    txtDataLog = new QLineEdit(loggerPage);
-    txtDataLog->setObjectName(QStringLiteral("txtDataLog"));
-    txtDataLog->setAccessibleName(QStringLiteral("Data logger"));
-    m_pagePlaces.push_back({txtDataLog, {240, 600, 5775, 3855}});
+    m_dataLogView = new QLineEdit(loggerPage);
+    m_dataLogView->setObjectName(QStringLiteral("txtDataLog"));
+    m_dataLogView->setAccessibleName(QStringLiteral("Data logger"));
+    m_pagePlaces.push_back({m_dataLogView, {240, 600, 5775, 3855}});
     placePageControls();
 
-    setTabOrder(SSTabCommProp, cmdCancel);
-    setTabOrder(cmdCancel, cmdApply);
-    setTabOrder(cmdApply, cmdOK);
-    setTabOrder(cmdOK, cboBRate);
-    setTabOrder(cboBRate, cboFControl);
-    setTabOrder(cboFControl, cboSBits);
-    setTabOrder(cboSBits, cboParity);
-    setTabOrder(cboParity, cboDBits);
-    setTabOrder(cboDBits, cboPort);
-    setTabOrder(cboPort, txtDataLog);
+    setTabOrder(m_tabs, m_cancelButton);
+    setTabOrder(m_cancelButton, m_applyButton);
+    setTabOrder(m_applyButton, m_okButton);
+    setTabOrder(m_okButton, m_baudRateBox);
+    setTabOrder(m_baudRateBox, m_flowControlBox);
+    setTabOrder(m_flowControlBox, m_stopBitsBox);
+    setTabOrder(m_stopBitsBox, m_parityBox);
+    setTabOrder(m_parityBox, m_dataBitsBox);
+    setTabOrder(m_dataBitsBox, m_portBox);
+    setTabOrder(m_portBox, m_dataLogView);
 
     for (QComboBox* box : boxes()) {
         // Every change, typed or chosen, enables Apply; the Flow Control box too, since Apply
         // carries its value to the port like the others'.
-        connect(box, &QComboBox::editTextChanged, this, [this] { cmdApply->setEnabled(true); });
-        connect(box, &QComboBox::activated, this, [this] { cmdApply->setEnabled(true); });
+        connect(box, &QComboBox::editTextChanged, this,
+                [this] { m_applyButton->setEnabled(true); });
+        connect(box, &QComboBox::activated, this, [this] { m_applyButton->setEnabled(true); });
         box->installEventFilter(this);
     }
-    connect(cmdOK, &QPushButton::clicked, this, &SerialSettingsDialog::cmdOK_Click);
-    connect(cmdApply, &QPushButton::clicked, this, &SerialSettingsDialog::cmdApply_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &SerialSettingsDialog::cmdCancel_Click);
+    connect(m_okButton, &QPushButton::clicked, this, &SerialSettingsDialog::confirmSettings);
+    connect(m_applyButton, &QPushButton::clicked, this, &SerialSettingsDialog::applySettings);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SerialSettingsDialog::cancelChanges);
 
-    MSComm1 = context.services().serialPorts.create();
-    connect(MSComm1.get(), &SerialPort::inputArrived, this, &SerialSettingsDialog::MSComm1_OnComm);
-    connect(MSComm1.get(), &SerialPort::lost, this, &SerialSettingsDialog::MSComm1_OnComm);
+    m_port = context.services().serialPorts.create();
+    connect(m_port.get(), &SerialPort::inputArrived, this, &SerialSettingsDialog::readPort);
+    connect(m_port.get(), &SerialPort::lost, this, &SerialSettingsDialog::readPort);
 }
 
 SerialSettingsDialog::~SerialSettingsDialog() = default;
@@ -138,9 +143,9 @@ void SerialSettingsDialog::placePageControls() {
         // Where the page lies in the tab control; before the first showing the tab control has
         // not laid out its pages yet, and they sit below its tab captions.
         QWidget* page = control->parentWidget();
-        const QPoint pageAt = SSTabCommProp->isVisible()
-                                  ? page->mapTo(SSTabCommProp, QPoint(0, 0))
-                                  : QPoint(2, SSTabCommProp->tabBar()->sizeHint().height() + 2);
+        const QPoint pageAt = m_tabs->isVisible()
+                                  ? page->mapTo(m_tabs, QPoint(0, 0))
+                                  : QPoint(2, m_tabs->tabBar()->sizeHint().height() + 2);
         control->setGeometry(toPixelsX(*this, rect.left) - pageAt.x(),
                              toPixelsY(*this, rect.top) - pageAt.y(), toPixelsX(*this, rect.width),
                              toPixelsY(*this, rect.height));
@@ -154,7 +159,7 @@ void SerialSettingsDialog::showEvent(QShowEvent* event) {
 }
 
 std::array<QComboBox*, 6> SerialSettingsDialog::boxes() const {
-    return {cboPort, cboBRate, cboDBits, cboParity, cboSBits, cboFControl};
+    return {m_portBox, m_baudRateBox, m_dataBitsBox, m_parityBox, m_stopBitsBox, m_flowControlBox};
 }
 
 void SerialSettingsDialog::onOpened() {
@@ -169,8 +174,8 @@ void SerialSettingsDialog::onOpened() {
     for (int n = 1; n <= 4; ++n) {
         ports << QStringLiteral("COM") + number(n);
     }
-    fill(cboPort, QStringLiteral("COM1"), ports);
-    fill(cboBRate, number(9600),
+    fill(m_portBox, QStringLiteral("COM1"), ports);
+    fill(m_baudRateBox, number(9600),
          {QStringLiteral("110"), QStringLiteral("300"), QStringLiteral("600"),
           QStringLiteral("1200"), QStringLiteral("2400"), QStringLiteral("4800"),
           QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),
@@ -181,16 +186,16 @@ void SerialSettingsDialog::onOpened() {
     for (int n = 4; n <= 8; ++n) {
         dataBits << number(n);
     }
-    fill(cboDBits, number(8), dataBits);
-    fill(cboParity, QStringLiteral("None"),
+    fill(m_dataBitsBox, number(8), dataBits);
+    fill(m_parityBox, QStringLiteral("None"),
          {QStringLiteral("Even"), QStringLiteral("Odd"), QStringLiteral("Mark"),
           QStringLiteral("Space")});
     QStringList stopBits;
     for (double n = 1; n <= 2; n += 0.5) {
         stopBits << number(n);
     }
-    fill(cboSBits, number(1), stopBits);
-    fill(cboFControl, QStringLiteral("None"),
+    fill(m_stopBitsBox, number(1), stopBits);
+    fill(m_flowControlBox, QStringLiteral("None"),
          {QStringLiteral("RTS"), QStringLiteral("RTS Xon / Xoff"), QStringLiteral("Xon / Xoff")});
 }
 
@@ -204,7 +209,7 @@ bool SerialSettingsDialog::event(QEvent* event) {
         if (std::exchange(m_backFromWarning, false)) {
             return handled;
         }
-        Form_Activate();
+        beginEditing();
     }
     return handled;
 }
@@ -215,22 +220,22 @@ void SerialSettingsDialog::warn(const char* text) {
     m_warning = false;
 }
 
-void SerialSettingsDialog::Form_Activate() {
-    cmdOK->setDefault(true);
-    cmdApply->setEnabled(false);
+void SerialSettingsDialog::beginEditing() {
+    m_okButton->setDefault(true);
+    m_applyButton->setEnabled(false);
     const auto all = boxes();
     for (std::size_t i = 0; i < all.size(); ++i) {
         m_snapshot[i] = all[i]->currentText();
     }
-    cboPort->setFocus();
+    m_portBox->setFocus();
 }
 
 void SerialSettingsDialog::reject() {
-    cmdCancel_Click();
+    cancelChanges();
 }
 
 bool SerialSettingsDialog::applyToPort(bool stopAtFailure) {
-    if (!MSComm1->isOpen()) {
+    if (!m_port->isOpen()) {
         return true;
     }
     bool ok = true;
@@ -239,37 +244,37 @@ bool SerialSettingsDialog::applyToPort(bool stopAtFailure) {
         ok = ok && succeeded;
         return succeeded || !stopAtFailure;
     };
-    if (!step(MSComm1->close())) {
+    if (!step(m_port->close())) {
         return false;
     }
-    if (!step(MSComm1->setCommPort(portNumberFromText(textOf(cboPort))))) {
+    if (!step(m_port->setCommPort(portNumberFromText(textOf(m_portBox))))) {
         return false;
     }
-    const std::string settings = settingsTextFromBoxes(textOf(cboBRate), textOf(cboParity),
-                                                       textOf(cboDBits), textOf(cboSBits));
-    if (!step(MSComm1->setSettings(QString::fromStdString(settings)))) {
+    const std::string settings = settingsTextFromBoxes(
+        textOf(m_baudRateBox), textOf(m_parityBox), textOf(m_dataBitsBox), textOf(m_stopBitsBox));
+    if (!step(m_port->setSettings(QString::fromStdString(settings)))) {
         return false;
     }
-    if (const std::optional<int> code = handshakingFromText(textOf(cboFControl))) {
-        step(MSComm1->setHandshaking(*code));
+    if (const std::optional<int> code = handshakingFromText(textOf(m_flowControlBox))) {
+        step(m_port->setHandshaking(*code));
     }
     // The port is left closed.
     return ok;
 }
 
-void SerialSettingsDialog::cmdOK_Click() {
+void SerialSettingsDialog::confirmSettings() {
     if (!applyToPort(true)) {
         warn(kApplyFailedWarning);
     }
 }
 
-void SerialSettingsDialog::cmdApply_Click() {
+void SerialSettingsDialog::applySettings() {
     applyToPort(false);
-    cmdApply->setEnabled(false);
-    cmdOK->setFocus();
+    m_applyButton->setEnabled(false);
+    m_okButton->setFocus();
 }
 
-void SerialSettingsDialog::cmdCancel_Click() {
+void SerialSettingsDialog::cancelChanges() {
     const auto all = boxes();
     for (std::size_t i = 0; i < all.size(); ++i) {
         setBoxText(all[i], m_snapshot[i]);
@@ -277,8 +282,8 @@ void SerialSettingsDialog::cmdCancel_Click() {
     hide();
 }
 
-void SerialSettingsDialog::MSComm1_OnComm() {
-    txtDataLog->setText(MSComm1->readAll());
+void SerialSettingsDialog::readPort() {
+    m_dataLogView->setText(m_port->readAll());
 }
 
 void SerialSettingsDialog::moveFocusTo(QComboBox* box) {
@@ -317,7 +322,8 @@ bool SerialSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     } else if (key->key() == Qt::Key_Up && at != chain.begin()) {
         moveFocusTo(*(at - 1));
     }
-    if ((box == cboBRate || box == cboDBits || box == cboSBits) && !key->text().isEmpty()) {
+    if ((box == m_baudRateBox || box == m_dataBitsBox || box == m_stopBitsBox) &&
+        !key->text().isEmpty()) {
         numberOnlyCheck(box, key->text().front());
     }
     // The key is never withheld: the box deals with it as usual.

@@ -25,29 +25,6 @@ class SerialSettingsDialog final : public ManagedWindow<QDialog> {
     explicit SerialSettingsDialog(Application& context);
     ~SerialSettingsDialog() override;
 
-    QTabWidget* SSTabCommProp;
-    QLabel* lblPort;
-    QLabel* lblBRate;
-    QLabel* lblDBits;
-    QLabel* lblParity;
-    QLabel* lblSBits;
-    QLabel* lblFControl;
-    QComboBox* cboPort;
-    QComboBox* cboBRate;
-    QComboBox* cboDBits;
-    QComboBox* cboParity;
-    QComboBox* cboSBits;
-    QComboBox* cboFControl;
-    QPushButton* cmdOK;
-    QPushButton* cmdApply;
-    QPushButton* cmdCancel;
-    QLineEdit* txtDataLog;
-    std::unique_ptr<SerialPort> MSComm1;
-
-    static constexpr const char* kNumberOnlyWarning = "Please enter number only!";
-    static constexpr const char* kApplyFailedWarning =
-        "Error receiving the data. Check your comm. port.";
-
   protected:
     void onOpened() override;
     bool event(QEvent* event) override;
@@ -57,11 +34,11 @@ class SerialSettingsDialog final : public ManagedWindow<QDialog> {
     void reject() override;
 
   private:
-    void Form_Activate();
-    void cmdOK_Click();
-    void cmdApply_Click();
-    void cmdCancel_Click();
-    void MSComm1_OnComm();
+    void beginEditing();
+    void confirmSettings();
+    void applySettings();
+    void cancelChanges();
+    void readPort();
     // Steps of applying the boxes to the port; false when a step failed.
     bool applyToPort(bool stopAtFailure);
     void moveFocusTo(QComboBox* box);
@@ -71,6 +48,24 @@ class SerialSettingsDialog final : public ManagedWindow<QDialog> {
     // Places the pages' controls, given from the tab control's corner, on their pages.
     void placePageControls();
 
+    QTabWidget* m_tabs;
+    QLabel* m_portLabel;
+    QLabel* m_baudRateLabel;
+    QLabel* m_dataBitsLabel;
+    QLabel* m_parityLabel;
+    QLabel* m_stopBitsLabel;
+    QLabel* m_flowControlLabel;
+    QComboBox* m_portBox;
+    QComboBox* m_baudRateBox;
+    QComboBox* m_dataBitsBox;
+    QComboBox* m_parityBox;
+    QComboBox* m_stopBitsBox;
+    QComboBox* m_flowControlBox;
+    QPushButton* m_okButton;
+    QPushButton* m_applyButton;
+    QPushButton* m_cancelButton;
+    QLineEdit* m_dataLogView;
+    std::unique_ptr<SerialPort> m_port;
     std::vector<std::pair<QWidget*, TwipsRect>> m_pagePlaces;
     std::array<QString, 6> m_snapshot;
     bool m_warning = false;

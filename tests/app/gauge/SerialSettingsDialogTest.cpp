@@ -2,10 +2,13 @@
 
 #include "app/gauge/SerialSettingsDialog.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {
+
+using testing::child;
 
 const QString kNumberOnly = QStringLiteral("Please enter number only!");
 const QString kApplyFailed = QStringLiteral("Error receiving the data. Check your comm. port.");
@@ -28,19 +31,19 @@ void typed(const QString& text) {
 
 struct DialogApp {
     testing::TestApp app;
-    SerialSettingsDialog* dlg = nullptr;
+    SerialSettingsDialog* dialog = nullptr;
 
     DialogApp() { show(); }
     void show() {
-        dlg = &app.windows().show<SerialSettingsDialog>();
-        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        dialog = &app.windows().show<SerialSettingsDialog>();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
     }
     testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
     QStringList texts() const {
         QStringList list;
-        for (const QComboBox* box : {dlg->cboPort, dlg->cboBRate, dlg->cboDBits, dlg->cboParity,
-                                     dlg->cboSBits, dlg->cboFControl}) {
-            list << box->currentText();
+        for (const char* name :
+             {"cboPort", "cboBRate", "cboDBits", "cboParity", "cboSBits", "cboFControl"}) {
+            list << box(name)->currentText();
         }
         return list;
     }
@@ -50,7 +53,11 @@ struct DialogApp {
         box->lineEdit()->selectAll();
         typed(text);
     }
-    QComboBox* box(const QString& name) const { return dlg->findChild<QComboBox*>(name); }
+    QComboBox* box(const char* name) const { return &child<QComboBox>(*dialog, name); }
+    QComboBox* box(const QString& name) const { return box(qPrintable(name)); }
+    QPushButton* button(const char* name) const { return &child<QPushButton>(*dialog, name); }
+    QTabWidget* tabs() const { return &child<QTabWidget>(*dialog, "SSTabCommProp"); }
+    QLineEdit* dataLog() const { return &child<QLineEdit>(*dialog, "txtDataLog"); }
 };
 
 const QStringList kLoadTexts{"COM1", "9600", "8", "None", "1", "None"};
@@ -62,22 +69,22 @@ class SerialSettingsDialogTest : public QObject {
   private Q_SLOTS:
     void loadSetsCaptionTextsAndLists() {
         DialogApp d;
-        QCOMPARE(d.dlg->windowTitle(), QStringLiteral("Real-time elevation via comm. port"));
-        QCOMPARE(d.dlg->SSTabCommProp->tabText(0), QStringLiteral("Comm. port properties"));
-        QCOMPARE(d.dlg->SSTabCommProp->tabText(1), QStringLiteral("Data logger"));
-        QCOMPARE(d.dlg->SSTabCommProp->currentIndex(), 0);
+        QCOMPARE(d.dialog->windowTitle(), QStringLiteral("Real-time elevation via comm. port"));
+        QCOMPARE(d.tabs()->tabText(0), QStringLiteral("Comm. port properties"));
+        QCOMPARE(d.tabs()->tabText(1), QStringLiteral("Data logger"));
+        QCOMPARE(d.tabs()->currentIndex(), 0);
         QCOMPARE(d.texts(), kLoadTexts);
-        QCOMPARE(items(d.dlg->cboPort), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
-        QCOMPARE(items(d.dlg->cboBRate),
+        QCOMPARE(items(d.box("cboPort")), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
+        QCOMPARE(items(d.box("cboBRate")),
                  (QStringList{"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200",
                               "28800", "38400", "56000", "57600", "115200", "128000", "256000"}));
-        QCOMPARE(items(d.dlg->cboDBits), (QStringList{"4", "5", "6", "7", "8"}));
-        QCOMPARE(items(d.dlg->cboParity), (QStringList{"Even", "Odd", "Mark", "Space"}));
-        QCOMPARE(items(d.dlg->cboSBits), (QStringList{"1", "1.5", "2"}));
-        QCOMPARE(items(d.dlg->cboFControl), (QStringList{"RTS", "RTS Xon / Xoff", "Xon / Xoff"}));
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QVERIFY(d.dlg->cmdOK->isDefault());
-        QVERIFY(d.dlg->cboPort->hasFocus());
+        QCOMPARE(items(d.box("cboDBits")), (QStringList{"4", "5", "6", "7", "8"}));
+        QCOMPARE(items(d.box("cboParity")), (QStringList{"Even", "Odd", "Mark", "Space"}));
+        QCOMPARE(items(d.box("cboSBits")), (QStringList{"1", "1.5", "2"}));
+        QCOMPARE(items(d.box("cboFControl")), (QStringList{"RTS", "RTS Xon / Xoff", "Xon / Xoff"}));
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QVERIFY(d.button("cmdOK")->isDefault());
+        QVERIFY(d.box("cboPort")->hasFocus());
         QVERIFY(!d.port().isOpen());
     }
 
@@ -112,30 +119,30 @@ class SerialSettingsDialogTest : public QObject {
             d.replace(d.box(QString::fromLatin1(names[i])), boxes[i]);
         }
         if (!flowControl.isEmpty()) {
-            d.replace(d.dlg->cboFControl, flowControl);
+            d.replace(d.box("cboFControl"), flowControl);
         }
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QVERIFY(d.app.messages.shown.empty());
         QCOMPARE(d.port().commPort(), commPort);
         QCOMPARE(d.port().settings(), settings);
         QCOMPARE(d.port().handshaking(), handshaking);
         QVERIFY(!d.port().isOpen());
-        QVERIFY(d.dlg->isVisible());
+        QVERIFY(d.dialog->isVisible());
     }
 
     void okStopsAtTheFirstFailureAndApplyGoesOn() {
         DialogApp d;
         QVERIFY(d.port().open());
-        d.replace(d.dlg->cboPort, QStringLiteral("CO"));
-        d.replace(d.dlg->cboBRate, QStringLiteral("1200"));
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        d.replace(d.box("cboPort"), QStringLiteral("CO"));
+        d.replace(d.box("cboBRate"), QStringLiteral("1200"));
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
         QCOMPARE(d.app.messages.shown.front().icon, MessageIcon::Exclamation);
         QCOMPARE(d.port().settings(), QStringLiteral("9600,N,8,1"));
-        QVERIFY(d.dlg->cmdApply->isEnabled());
+        QVERIFY(d.button("cmdApply")->isEnabled());
 
         QVERIFY(d.port().open());
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QCOMPARE(d.app.messages.shown.size(), std::size_t{1});
         QCOMPARE(d.port().commPort(), 1);
         QCOMPARE(d.port().settings(), QStringLiteral("1200,N,8,1"));
@@ -166,23 +173,23 @@ class SerialSettingsDialogTest : public QObject {
         DialogApp d;
         QVERIFY(d.port().open());
         d.port().closeFails = closeFails;
-        d.replace(d.dlg->cboPort, QStringLiteral("COM2"));
-        d.replace(d.dlg->cboDBits, dataBits);
-        d.replace(d.dlg->cboFControl, flowControl);
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        d.replace(d.box("cboPort"), QStringLiteral("COM2"));
+        d.replace(d.box("cboDBits"), dataBits);
+        d.replace(d.box("cboFControl"), flowControl);
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
         QCOMPARE(d.port().commPort(), commPort);
         QCOMPARE(d.port().settings(), settings);
         QCOMPARE(d.port().handshaking(), handshaking);
         QCOMPARE(d.port().isOpen(), closeFails);
-        QVERIFY(d.dlg->isVisible());
+        QVERIFY(d.dialog->isVisible());
     }
 
     void okAndApplyLeaveAClosedPortAlone() {
         DialogApp d;
-        d.replace(d.dlg->cboPort, QStringLiteral("COM4"));
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
+        d.replace(d.box("cboPort"), QStringLiteral("COM4"));
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QVERIFY(d.app.messages.shown.empty());
         QCOMPARE(d.port().commPort(), 1);
         QCOMPARE(d.port().opens, 0);
@@ -190,42 +197,42 @@ class SerialSettingsDialogTest : public QObject {
 
     void applyIsEnabledByChangesAndDisabledByApplyAndActivation() {
         DialogApp d;
-        d.replace(d.dlg->cboDBits, QStringLiteral("7"));
-        QVERIFY(d.dlg->cmdApply->isEnabled());
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QVERIFY(d.dlg->cmdOK->hasFocus());
+        d.replace(d.box("cboDBits"), QStringLiteral("7"));
+        QVERIFY(d.button("cmdApply")->isEnabled());
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QVERIFY(d.button("cmdOK")->hasFocus());
 
-        d.dlg->cboParity->setFocus();
+        d.box("cboParity")->setFocus();
         key(Qt::Key_Down);  // a choice from the list
-        QCOMPARE(d.dlg->cboParity->currentText(), QStringLiteral("Even"));
-        QVERIFY(d.dlg->cmdApply->isEnabled());
+        QCOMPARE(d.box("cboParity")->currentText(), QStringLiteral("Even"));
+        QVERIFY(d.button("cmdApply")->isEnabled());
 
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        d.dlg->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(d.dlg));
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QVERIFY(d.dlg->cboPort->hasFocus());
+        d.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.dialog));
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QVERIFY(d.box("cboPort")->hasFocus());
     }
 
     void cancelRestoresTheLastActivationAndHides() {
         DialogApp d;
-        d.replace(d.dlg->cboPort, QStringLiteral("COM3"));
-        d.replace(d.dlg->cboFControl, QStringLiteral("RTS"));
+        d.replace(d.box("cboPort"), QStringLiteral("COM3"));
+        d.replace(d.box("cboFControl"), QStringLiteral("RTS"));
         QVERIFY(d.port().open());
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QCOMPARE(d.port().commPort(), 3);
-        QTest::mouseClick(d.dlg->cmdCancel, Qt::LeftButton);
-        QVERIFY(!d.dlg->isVisible());
+        QTest::mouseClick(d.button("cmdCancel"), Qt::LeftButton);
+        QVERIFY(!d.dialog->isVisible());
         QVERIFY(d.app.windows().isOpen<SerialSettingsDialog>());
         QCOMPARE(d.texts(), kLoadTexts);
         // What Apply did to the port stays.
         QCOMPARE(d.port().commPort(), 3);
 
-        d.replace(d.dlg->cboBRate, QStringLiteral("300"));
+        d.replace(d.box("cboBRate"), QStringLiteral("300"));
         // Another window is active meanwhile, as the main window would be.
         QWidget other;
         other.show();
@@ -233,25 +240,25 @@ class SerialSettingsDialogTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&other));
         d.show();
         QCOMPARE(d.app.serialPorts.created.size(), std::size_t{1});
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QCOMPARE(d.dlg->cboBRate->currentText(), QStringLiteral("300"));
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QCOMPARE(d.box("cboBRate")->currentText(), QStringLiteral("300"));
     }
 
     void escPressesCancelAndEnterPressesOk() {
         DialogApp d;
         QVERIFY(d.port().open());
-        d.replace(d.dlg->cboPort, QStringLiteral("X"));
+        d.replace(d.box("cboPort"), QStringLiteral("X"));
         key(Qt::Key_Return);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
         key(Qt::Key_Escape);
-        QVERIFY(!d.dlg->isVisible());
-        QCOMPARE(d.dlg->cboPort->currentText(), QStringLiteral("COM1"));
+        QVERIFY(!d.dialog->isVisible());
+        QCOMPARE(d.box("cboPort")->currentText(), QStringLiteral("COM1"));
     }
 
     void closeBoxUnloadsAndTheNextShowingLoadsAfresh() {
         DialogApp d;
-        d.replace(d.dlg->cboBRate, QStringLiteral("300"));
-        d.dlg->close();
+        d.replace(d.box("cboBRate"), QStringLiteral("300"));
+        d.dialog->close();
         QVERIFY(!d.app.windows().isOpen<SerialSettingsDialog>());
         testing::flushDeletes();
         d.show();
@@ -293,8 +300,8 @@ class SerialSettingsDialogTest : public QObject {
     void arrowKeyStillActsInItsOwnBox() {
         DialogApp d;
         key(Qt::Key_Down);
-        QVERIFY(d.dlg->cboBRate->hasFocus());
-        QCOMPARE(d.dlg->cboPort->currentText(), QStringLiteral("COM2"));
+        QVERIFY(d.box("cboBRate")->hasFocus());
+        QCOMPARE(d.box("cboPort")->currentText(), QStringLiteral("COM2"));
     }
 
     void numberOnlyCheck_data() {
@@ -338,19 +345,19 @@ class SerialSettingsDialogTest : public QObject {
 
     void backspaceAndListChoicePassWithoutWarning() {
         DialogApp d;
-        d.dlg->cboSBits->setFocus();
-        d.dlg->cboSBits->lineEdit()->end(false);
+        d.box("cboSBits")->setFocus();
+        d.box("cboSBits")->lineEdit()->end(false);
         key(Qt::Key_Backspace);
-        QCOMPARE(d.dlg->cboSBits->currentText(), QString());
-        d.dlg->cboSBits->setCurrentIndex(1);
-        QCOMPARE(d.dlg->cboSBits->currentText(), QStringLiteral("1.5"));
+        QCOMPARE(d.box("cboSBits")->currentText(), QString());
+        d.box("cboSBits")->setCurrentIndex(1);
+        QCOMPARE(d.box("cboSBits")->currentText(), QStringLiteral("1.5"));
         QVERIFY(d.app.messages.shown.empty());
     }
 
     void tabOrderRunsFromTheTabsThroughTheButtonsToTheBoxes() {
         DialogApp d;
-        d.dlg->cmdApply->setEnabled(true);
-        d.dlg->SSTabCommProp->setFocus();
+        d.button("cmdApply")->setEnabled(true);
+        d.tabs()->setFocus();
         QStringList visited;
         for (int i = 0; i < 10; ++i) {
             key(Qt::Key_Tab);
@@ -367,7 +374,7 @@ class SerialSettingsDialogTest : public QObject {
 
     void controlsStandAtTheirPlacesInsideTheWindow() {
         DialogApp d;
-        QTabWidget* tabs = d.dlg->SSTabCommProp;
+        QTabWidget* tabs = d.tabs();
         // In twips, from the tab control's corner, as the places on its pages are given.
         const auto place = [tabs](const QWidget* w) {
             const QPoint at = w->mapTo(tabs, QPoint(0, 0));
@@ -377,27 +384,27 @@ class SerialSettingsDialogTest : public QObject {
         const TwipsRect tabPlace = geometryTwips(*tabs);
         QCOMPARE(QRect(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height),
                  QRect(120, 120, 6255, 4695));
-        QVERIFY(d.dlg->rect().contains(tabs->geometry()));
+        QVERIFY(d.dialog->rect().contains(tabs->geometry()));
         const std::vector<std::pair<const QWidget*, QRect>> places{
-            {d.dlg->lblPort, {480, 1320, 1335, 255}},
-            {d.dlg->cboPort, {2280, 1320, 1455, 315}},
-            {d.dlg->lblSBits, {480, 2760, 1335, 255}},
-            {d.dlg->cboFControl, {2280, 3120, 1455, 315}},
-            {d.dlg->cmdOK, {4800, 3120, 1095, 375}},
-            {d.dlg->cmdCancel, {4800, 4080, 1095, 375}}};
+            {&child<QLabel>(*d.dialog, "lblPort"), {480, 1320, 1335, 255}},
+            {d.box("cboPort"), {2280, 1320, 1455, 315}},
+            {&child<QLabel>(*d.dialog, "lblSBits"), {480, 2760, 1335, 255}},
+            {d.box("cboFControl"), {2280, 3120, 1455, 315}},
+            {d.button("cmdOK"), {4800, 3120, 1095, 375}},
+            {d.button("cmdCancel"), {4800, 4080, 1095, 375}}};
         for (const auto& [widget, rect] : places) {
             QCOMPARE(place(widget), rect);
         }
         tabs->setCurrentIndex(1);
-        QCOMPARE(place(d.dlg->txtDataLog), QRect(240, 600, 5775, 3855));
+        QCOMPARE(place(d.dataLog()), QRect(240, 600, 5775, 3855));
     }
 
     void dataLoggerShowsWhatWaitsAtEachPortEvent() {
         DialogApp d;
         d.port().receive(QStringLiteral("ID:01 P(dBar)= 3.487"));
-        QCOMPARE(d.dlg->txtDataLog->text(), QStringLiteral("ID:01 P(dBar)= 3.487"));
+        QCOMPARE(d.dataLog()->text(), QStringLiteral("ID:01 P(dBar)= 3.487"));
         d.port().receive(QStringLiteral("next"));
-        QCOMPARE(d.dlg->txtDataLog->text(), QStringLiteral("next"));
+        QCOMPARE(d.dataLog()->text(), QStringLiteral("next"));
     }
 };
 
