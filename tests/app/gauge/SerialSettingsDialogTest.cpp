@@ -1,3 +1,8 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "app/gauge/SerialSettingsDialog.h"
