@@ -16,6 +16,15 @@ void resizeTwips(QWidget& widget, int width, int height);
 void setWidthTwips(QWidget& widget, int width);
 void setHeightTwips(QWidget& widget, int height);
 
+// Names a control and places it from twips; returns it, so that a control is made, named and
+// placed in one line.
+template <class W>
+W* placeAt(W* widget, const char* objectName, const TwipsRect& rect) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    setGeometryTwips(*widget, rect);
+    return widget;
+}
+
 // The widget's place and size in its parent's coordinates, in twips.
 TwipsRect geometryTwips(const QWidget& widget);
 

@@ -1,9 +1,12 @@
 #include "app/gauge/GaugeCaptureWindow.h"
 
 #include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "app/splash/SplashScreen.h"
 #include "gauge/CaptureBuffer.h"
@@ -11,6 +14,15 @@
 
 namespace tavmeli {
 namespace {
+
+// The window's layout in twips. 6585 x 5190 twips outside; the window system adds about 60 twips
+// of border on each side and the caption.
+namespace layout {
+constexpr int kInsideWidth = 6585 - 120;
+constexpr int kInsideHeight = 5190 - 405;
+constexpr TwipsRect kStartButton{120, 240, 1575, 495};
+constexpr TwipsRect kCaptureView{360, 1080, 5295, 3495};
+}  // namespace layout
 
 // In the box, a CR LF pair is a line break (a block of the document). A lone LF inside a piece
 // is shown as a line break within the line (U+2028); a lone CR as the visible CR symbol, so the
@@ -30,37 +42,46 @@ QString toDocumentPiece(std::string_view piece) {
 GaugeCaptureWindow::GaugeCaptureWindow(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("frmComm"));
     setWindowTitle(QStringLiteral("Form1"));
-    // 6585 x 5190 twips outside; the window system adds about 60 twips of border on each side
-    // and the caption.
-    resizeTwips(*this, 6585 - 120, 5190 - 405);
+    resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);
+    addStartButton();
+    addCaptureView();
+    setTabOrder(m_startButton, m_captureView);
+    createPort();
+    addCaptureTimer();
+}
 
-    m_startButton = new QPushButton(QStringLiteral("Start"), this);
-    m_startButton->setObjectName(QStringLiteral("Command1"));
-    setGeometryTwips(*m_startButton, 120, 240, 1575, 495);
+GaugeCaptureWindow::~GaugeCaptureWindow() = default;
+
+void GaugeCaptureWindow::addStartButton() {
+    m_startButton =
+        placeAt(new QPushButton(QStringLiteral("Start"), this), "Command1", layout::kStartButton);
     connect(m_startButton, &QPushButton::clicked, this, &GaugeCaptureWindow::startCapture);
+}
 
-    m_captureView = new QPlainTextEdit(QStringLiteral("Text1"), this);
-    m_captureView->setObjectName(QStringLiteral("Text1"));
+void GaugeCaptureWindow::addCaptureView() {
+    m_captureView =
+        placeAt(new QPlainTextEdit(QStringLiteral("Text1"), this), "Text1", layout::kCaptureView);
     m_captureView->setAccessibleName(QStringLiteral("Tide gauge text"));
-    setGeometryTwips(*m_captureView, 360, 1080, 5295, 3495);
     m_captureView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_captureView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_captureView->setTabChangesFocus(true);
     // Every append would otherwise stay on the undo stack for as long as the capture runs.
     m_captureView->setUndoRedoEnabled(false);
-    setTabOrder(m_startButton, m_captureView);
+}
 
-    m_port = context.services().serialPorts.create();
+void GaugeCaptureWindow::createPort() {
+    m_port = m_app.services().serialPorts.create();
     connect(m_port.get(), &SerialPort::lost, this, &GaugeCaptureWindow::reportLostPort);
+}
 
+void GaugeCaptureWindow::addCaptureTimer() {
     m_captureTimer = new QTimer(this);
     m_captureTimer->setObjectName(QStringLiteral("captureTimer"));
     m_captureTimer->setInterval(kCaptureIntervalMs);
+    // A coarse timer could drift by up to 5 % of the interval.
     m_captureTimer->setTimerType(Qt::PreciseTimer);
     connect(m_captureTimer, &QTimer::timeout, this, &GaugeCaptureWindow::readPort);
 }
-
-GaugeCaptureWindow::~GaugeCaptureWindow() = default;
 
 void GaugeCaptureWindow::onOpened() {
     m_captureView->clear();

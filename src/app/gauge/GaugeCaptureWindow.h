@@ -1,13 +1,17 @@
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
+#include <QString>
+#include <QWidget>
+#include <cstddef>
 #include <memory>
 
 #include "app/ManagedWindow.h"
 #include "gauge/CaptureBuffer.h"
 #include "platform/SerialPort.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
 
 namespace tavmeli {
 
@@ -38,6 +42,12 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     void onClosing() override;
 
   private:
+    // Steps of building the window.
+    void addStartButton();
+    void addCaptureView();
+    void createPort();
+    void addCaptureTimer();
+
     // One capture step: reopens a port that is absent, then shows what it received.
     void readPort();
     void reportLostPort();

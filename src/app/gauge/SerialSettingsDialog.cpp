@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/gauge/SerialSettingsGeometry.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
@@ -20,25 +21,7 @@ namespace {
 constexpr const char* kNumberOnlyWarning = "Please enter number only!";
 constexpr const char* kApplyFailedWarning = "Error receiving the data. Check your comm. port.";
 
-// The dialog's layout in twips. The pages' controls are given from the tab control's corner.
-namespace layout {
-// 6645 x 5130 twips is the size of the inside: with the window system's border and caption
-// taken off it, the tab control (down to 4815 twips) would be cut off at the bottom.
-constexpr int kInsideWidth = 6645;
-constexpr int kInsideHeight = 5130;
-constexpr TwipsRect kTabs{120, 120, 6255, 4695};
-// A port row's label and list box, at the row's top.
-constexpr TwipsRect rowLabel(int top) {
-    return {480, top, 1335, 255};
-}
-constexpr TwipsRect rowBox(int top) {
-    return {2280, top, 1455, 315};
-}
-constexpr TwipsRect kOkButton{4800, 3120, 1095, 375};
-constexpr TwipsRect kApplyButton{4800, 3600, 1095, 375};
-constexpr TwipsRect kCancelButton{4800, 4080, 1095, 375};
-constexpr TwipsRect kDataLog{240, 600, 5775, 3855};
-}  // namespace layout
+namespace layout = serialSettingsGeometry;
 
 // The boxes' lists and their texts at load. The numbers are written with a point whatever the
 // locale, as the settings text reads them with one.
@@ -148,9 +131,7 @@ SerialSettingsDialog::SerialSettingsDialog(Application& context)
 SerialSettingsDialog::~SerialSettingsDialog() = default;
 
 void SerialSettingsDialog::addTabs() {
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("SSTabCommProp"));
-    setGeometryTwips(*m_tabs, layout::kTabs);
+    m_tabs = placeAt(new QTabWidget(this), "SSTabCommProp", layout::kTabs);
     auto* portPage = new QWidget;
     portPage->setObjectName(QStringLiteral("pageCommProp"));
     auto* loggerPage = new QWidget;

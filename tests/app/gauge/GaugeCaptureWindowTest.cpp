@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/gauge/GaugeCaptureWindow.h"
