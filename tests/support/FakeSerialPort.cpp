@@ -4,7 +4,7 @@
 
 namespace tavmeli::testing {
 
-bool FakeSerialPort::setCommPort(int number) {
+bool FakeSerialPort::setPortNumber(int number) {
     if (m_open || !isValidSerialPortNumber(number)) {
         return false;
     }
@@ -12,7 +12,7 @@ bool FakeSerialPort::setCommPort(int number) {
     return true;
 }
 
-bool FakeSerialPort::setSettings(const QString& settings) {
+bool FakeSerialPort::setLineSettings(const QString& settings) {
     if (!parseSerialSettings(settings.toStdString())) {
         return false;
     }
@@ -20,11 +20,11 @@ bool FakeSerialPort::setSettings(const QString& settings) {
     return true;
 }
 
-bool FakeSerialPort::setHandshaking(int code) {
-    if (!isSupportedHandshaking(code)) {
+bool FakeSerialPort::setFlowControl(SerialFlowControl flowControl) {
+    if (!isSupportedFlowControl(flowControl)) {
         return false;
     }
-    m_handshaking = code;
+    m_flowControl = flowControl;
     return true;
 }
 

@@ -12,12 +12,12 @@ namespace tavmeli::testing {
 class FakeSerialPort final : public SerialPort {
     Q_OBJECT
   public:
-    bool setCommPort(int number) override;
-    int commPort() const override { return m_number; }
-    bool setSettings(const QString& settings) override;
-    QString settings() const override { return m_settings; }
-    bool setHandshaking(int code) override;
-    int handshaking() const override { return m_handshaking; }
+    bool setPortNumber(int number) override;
+    int portNumber() const override { return m_number; }
+    bool setLineSettings(const QString& settings) override;
+    QString lineSettings() const override { return m_settings; }
+    bool setFlowControl(SerialFlowControl flowControl) override;
+    SerialFlowControl flowControl() const override { return m_flowControl; }
 
     bool open() override;
     bool close() override;
@@ -40,7 +40,7 @@ class FakeSerialPort final : public SerialPort {
   private:
     int m_number = 1;
     QString m_settings = QStringLiteral("9600,N,8,1");
-    int m_handshaking = 0;
+    SerialFlowControl m_flowControl = SerialFlowControl::None;
     bool m_open = false;
     QString m_waiting;
     QString m_errorText;

@@ -85,8 +85,8 @@ void GaugeCaptureWindow::addCaptureTimer() {
 
 void GaugeCaptureWindow::onOpened() {
     m_captureView->clear();
-    m_port->setCommPort(1);
-    m_port->setSettings(QStringLiteral("4800,N,8,1"));
+    m_port->setPortNumber(1);
+    m_port->setLineSettings(QStringLiteral("4800,N,8,1"));
     if (!m_port->open()) {
         warn(QStringLiteral("The tide gauge port %1 could not be opened: %2")
                  .arg(portDescription(), m_port->errorText()));
@@ -198,7 +198,7 @@ void GaugeCaptureWindow::reportLostPort() {
 }
 
 QString GaugeCaptureWindow::portDescription() const {
-    return QStringLiteral("COM%1 (%2)").arg(m_port->commPort()).arg(m_port->deviceName());
+    return QStringLiteral("COM%1 (%2)").arg(m_port->portNumber()).arg(m_port->deviceName());
 }
 
 void GaugeCaptureWindow::warn(const QString& text) {

@@ -29,17 +29,18 @@ bool SerialSettingsController::applySettings(const SerialSettingsChoice& choice,
     if (!step(m_port->close())) {
         return false;
     }
-    if (!step(m_port->setCommPort(portNumberFromText(choice.port.toStdString())))) {
+    if (!step(m_port->setPortNumber(portNumberFromText(choice.port.toStdString())))) {
         return false;
     }
     const std::string settings =
-        settingsTextFromBoxes(choice.baudRate.toStdString(), choice.parity.toStdString(),
-                              choice.dataBits.toStdString(), choice.stopBits.toStdString());
-    if (!step(m_port->setSettings(QString::fromStdString(settings)))) {
+        lineSettingsText(choice.baudRate.toStdString(), choice.parity.toStdString(),
+                         choice.dataBits.toStdString(), choice.stopBits.toStdString());
+    if (!step(m_port->setLineSettings(QString::fromStdString(settings)))) {
         return false;
     }
-    if (const std::optional<int> code = handshakingFromText(choice.flowControl.toStdString())) {
-        step(m_port->setHandshaking(*code));
+    if (const std::optional<SerialFlowControl> flowControl =
+            flowControlFromText(choice.flowControl.toStdString())) {
+        step(m_port->setFlowControl(*flowControl));
     }
     // The port is left closed.
     return ok;

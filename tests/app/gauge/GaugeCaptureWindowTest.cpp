@@ -57,8 +57,8 @@ class CaptureWindowTest : public QObject {
         QCOMPARE(c.window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(c.startButton().text(), QStringLiteral("Start"));
         QCOMPARE(c.window->capturedText(), QString());
-        QCOMPARE(c.port().commPort(), 1);
-        QCOMPARE(c.port().settings(), QStringLiteral("4800,N,8,1"));
+        QCOMPARE(c.port().portNumber(), 1);
+        QCOMPARE(c.port().lineSettings(), QStringLiteral("4800,N,8,1"));
         QVERIFY(c.port().isOpen());
         QVERIFY(!c.timer().isActive());
         QVERIFY(c.app.messages.shown.empty());

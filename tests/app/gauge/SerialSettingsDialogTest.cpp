@@ -96,28 +96,29 @@ class SerialSettingsDialogTest : public QObject {
     void okAppliesTheBoxesToAnOpenPortAndLeavesItClosed_data() {
         QTest::addColumn<QStringList>("boxes");  // Port, Baud Rate, Data Bits, Parity, Stop Bits
         QTest::addColumn<QString>("flowControl");
-        QTest::addColumn<int>("commPort");
+        QTest::addColumn<int>("portNumber");
         QTest::addColumn<QString>("settings");
-        QTest::addColumn<int>("handshaking");
-        QTest::newRow("load texts")
-            << QStringList{} << QString() << 1 << QStringLiteral("9600,N,8,1") << 0;
+        QTest::addColumn<SerialFlowControl>("portFlowControl");
+        QTest::newRow("load texts") << QStringList{} << QString() << 1
+                                    << QStringLiteral("9600,N,8,1") << SerialFlowControl::None;
         QTest::newRow("COM3") << QStringList{"COM3", "4800", "7", "Even", "2"}
-                              << QStringLiteral("RTS") << 3 << QStringLiteral("4800,E,7,2") << 2;
+                              << QStringLiteral("RTS") << 3 << QStringLiteral("4800,E,7,2")
+                              << SerialFlowControl::RtsCts;
         QTest::newRow("COM12 counts its fourth character")
             << QStringList{"COM12", "19200", "8", "Odd", "1"} << QStringLiteral("Xon / Xoff") << 1
-            << QStringLiteral("19200,O,8,1") << 1;
-        QTest::newRow("unknown flow control leaves handshaking")
+            << QStringLiteral("19200,O,8,1") << SerialFlowControl::XonXoff;
+        QTest::newRow("unknown flow control leaves the port's")
             << QStringList{"COM2", "9600", "8", "Mark", "1"} << QStringLiteral("Hardware") << 2
-            << QStringLiteral("9600,M,8,1") << 1;
+            << QStringLiteral("9600,M,8,1") << SerialFlowControl::XonXoff;
     }
     void okAppliesTheBoxesToAnOpenPortAndLeavesItClosed() {
         QFETCH(QStringList, boxes);
         QFETCH(QString, flowControl);
-        QFETCH(int, commPort);
+        QFETCH(int, portNumber);
         QFETCH(QString, settings);
-        QFETCH(int, handshaking);
+        QFETCH(SerialFlowControl, portFlowControl);
         DialogApp d;
-        d.port().setHandshaking(1);
+        d.port().setFlowControl(SerialFlowControl::XonXoff);
         QVERIFY(d.port().open());
         const char* names[] = {"cboPort", "cboBRate", "cboDBits", "cboParity", "cboSBits"};
         for (qsizetype i = 0; i < boxes.size(); ++i) {
@@ -128,9 +129,9 @@ class SerialSettingsDialogTest : public QObject {
         }
         QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QVERIFY(d.app.messages.shown.empty());
-        QCOMPARE(d.port().commPort(), commPort);
-        QCOMPARE(d.port().settings(), settings);
-        QCOMPARE(d.port().handshaking(), handshaking);
+        QCOMPARE(d.port().portNumber(), portNumber);
+        QCOMPARE(d.port().lineSettings(), settings);
+        QCOMPARE(d.port().flowControl(), portFlowControl);
         QVERIFY(!d.port().isOpen());
         QVERIFY(d.dialog->isVisible());
     }
@@ -143,14 +144,14 @@ class SerialSettingsDialogTest : public QObject {
         QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
         QCOMPARE(d.app.messages.shown.front().icon, MessageIcon::Exclamation);
-        QCOMPARE(d.port().settings(), QStringLiteral("9600,N,8,1"));
+        QCOMPARE(d.port().lineSettings(), QStringLiteral("9600,N,8,1"));
         QVERIFY(d.button("cmdApply")->isEnabled());
 
         QVERIFY(d.port().open());
         QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QCOMPARE(d.app.messages.shown.size(), std::size_t{1});
-        QCOMPARE(d.port().commPort(), 1);
-        QCOMPARE(d.port().settings(), QStringLiteral("1200,N,8,1"));
+        QCOMPARE(d.port().portNumber(), 1);
+        QCOMPARE(d.port().lineSettings(), QStringLiteral("1200,N,8,1"));
         QVERIFY(!d.port().isOpen());
     }
 
@@ -158,23 +159,25 @@ class SerialSettingsDialogTest : public QObject {
         QTest::addColumn<bool>("closeFails");
         QTest::addColumn<QString>("dataBits");
         QTest::addColumn<QString>("flowControl");
-        QTest::addColumn<int>("commPort");  // what the port holds afterwards
+        QTest::addColumn<int>("portNumber");  // what the port holds afterwards
         QTest::addColumn<QString>("settings");
-        QTest::addColumn<int>("handshaking");
-        QTest::newRow("port does not close") << true << "7"
-                                             << "RTS" << 1 << "9600,N,8,1" << 0;
+        QTest::addColumn<SerialFlowControl>("portFlowControl");
+        QTest::newRow("port does not close")
+            << true << "7"
+            << "RTS" << 1 << "9600,N,8,1" << SerialFlowControl::None;
         QTest::newRow("settings refused") << false << "4"
-                                          << "RTS" << 2 << "9600,N,8,1" << 0;
-        QTest::newRow("handshaking refused") << false << "7"
-                                             << "RTS Xon / Xoff" << 2 << "9600,N,7,1" << 0;
+                                          << "RTS" << 2 << "9600,N,8,1" << SerialFlowControl::None;
+        QTest::newRow("flow control refused")
+            << false << "7"
+            << "RTS Xon / Xoff" << 2 << "9600,N,7,1" << SerialFlowControl::None;
     }
     void okWarnsAtTheStepThatFailsAndSkipsTheRest() {
         QFETCH(bool, closeFails);
         QFETCH(QString, dataBits);
         QFETCH(QString, flowControl);
-        QFETCH(int, commPort);
+        QFETCH(int, portNumber);
         QFETCH(QString, settings);
-        QFETCH(int, handshaking);
+        QFETCH(SerialFlowControl, portFlowControl);
         DialogApp d;
         QVERIFY(d.port().open());
         d.port().closeFails = closeFails;
@@ -183,9 +186,9 @@ class SerialSettingsDialogTest : public QObject {
         d.replace(d.box("cboFControl"), flowControl);
         QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
-        QCOMPARE(d.port().commPort(), commPort);
-        QCOMPARE(d.port().settings(), settings);
-        QCOMPARE(d.port().handshaking(), handshaking);
+        QCOMPARE(d.port().portNumber(), portNumber);
+        QCOMPARE(d.port().lineSettings(), settings);
+        QCOMPARE(d.port().flowControl(), portFlowControl);
         QCOMPARE(d.port().isOpen(), closeFails);
         QVERIFY(d.dialog->isVisible());
     }
@@ -196,7 +199,7 @@ class SerialSettingsDialogTest : public QObject {
         QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QVERIFY(d.app.messages.shown.empty());
-        QCOMPARE(d.port().commPort(), 1);
+        QCOMPARE(d.port().portNumber(), 1);
         QCOMPARE(d.port().opens, 0);
     }
 
@@ -229,13 +232,13 @@ class SerialSettingsDialogTest : public QObject {
         d.replace(d.box("cboFControl"), QStringLiteral("RTS"));
         QVERIFY(d.port().open());
         QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
-        QCOMPARE(d.port().commPort(), 3);
+        QCOMPARE(d.port().portNumber(), 3);
         QTest::mouseClick(d.button("cmdCancel"), Qt::LeftButton);
         QVERIFY(!d.dialog->isVisible());
         QVERIFY(d.app.windows().isOpen<SerialSettingsDialog>());
         QCOMPARE(d.texts(), kLoadTexts);
         // What Apply did to the port stays.
-        QCOMPARE(d.port().commPort(), 3);
+        QCOMPARE(d.port().portNumber(), 3);
 
         d.replace(d.box("cboBRate"), QStringLiteral("300"));
         // Another window is active meanwhile, as the main window would be.
