@@ -7,8 +7,8 @@
 
 namespace tavmeli::testing {
 
-// A serial port without a device. Input is queued by receive(); open() fails while openError is
-// set; setters refuse what the real port refuses; disappear() plays an unplugged adapter.
+// A serial port without a device. Input is queued by receive(); open() fails while an open error
+// is set; setters refuse what the real port refuses; disappear() plays an unplugged adapter.
 class FakeSerialPort final : public SerialPort {
     Q_OBJECT
   public:
@@ -32,12 +32,18 @@ class FakeSerialPort final : public SerialPort {
     // The device goes away: the port closes and reports it lost.
     void disappear(const QString& reason = QStringLiteral("No such device"));
 
-    QString openError;  // when set, open() fails with this reason
-    bool closeFails = false;
-    int opens = 0;
-    int reads = 0;
+    // While set, open() fails with this reason.
+    void setOpenError(const QString& reason);
+    void setCloseFails(bool fails);
+    // How often open() and readAll() were called.
+    int opens() const;
+    int reads() const;
 
   private:
+    QString m_openError;
+    bool m_closeFails = false;
+    int m_opens = 0;
+    int m_reads = 0;
     int m_number = 1;
     QString m_settings = QStringLiteral("9600,N,8,1");
     SerialFlowControl m_flowControl = SerialFlowControl::None;

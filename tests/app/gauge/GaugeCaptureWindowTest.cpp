@@ -105,7 +105,7 @@ class CaptureWindowTest : public QObject {
             c.tick();
         }
         QCOMPARE(c.window->capturedText(), expected);
-        QCOMPARE(c.port().reads, reads.size());
+        QCOMPARE(c.port().reads(), reads.size());
     }
 
     void startTwiceReadsOncePerIntervalAndShowsWhatWaited() {
@@ -114,11 +114,11 @@ class CaptureWindowTest : public QObject {
         c.start();
         c.start();
         QCOMPARE(c.timer().interval(), GaugeCaptureWindow::kCaptureIntervalMs);
-        QTRY_COMPARE_WITH_TIMEOUT(c.port().reads, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.port().reads(), 1, 5000);
         QCOMPARE(c.window->capturedText(), QStringLiteral("waited\r\n\r\n"));
         // Well inside the next interval nothing has been read twice.
         QTest::qWait(300);
-        QCOMPARE(c.port().reads, 1);
+        QCOMPARE(c.port().reads(), 1);
     }
 
     void typedTextStaysAndCaptureFollowsIt() {
@@ -157,7 +157,7 @@ class CaptureWindowTest : public QObject {
         QCOMPARE(c.app.windows().find<GaugeCaptureWindow>(), c.window);
         QVERIFY(c.window->isVisible());
         QCOMPARE(c.app.serialPorts.created.size(), std::size_t{1});
-        QCOMPARE(c.port().opens, 1);
+        QCOMPARE(c.port().opens(), 1);
         QVERIFY(c.timer().isActive());
         QCOMPARE(c.window->capturedText(), QStringLiteral("kept\r\n"));
     }
@@ -177,10 +177,10 @@ class CaptureWindowTest : public QObject {
         testing::FakeSerialPort& port = *app.serialPorts.last();
         QTest::mouseClick(&child<QPushButton>(*window, "Command1"), Qt::LeftButton);
         QMetaObject::invokeMethod(&captureTimer(*window), "timeout");
-        QCOMPARE(port.opens, 2);
+        QCOMPARE(port.opens(), 2);
         QCOMPARE(app.messages.shown.size(), std::size_t{1});
 
-        port.openError.clear();
+        port.setOpenError({});
         QMetaObject::invokeMethod(&captureTimer(*window), "timeout");
         QVERIFY(port.isOpen());
         port.receive(QStringLiteral("back"));
@@ -193,7 +193,7 @@ class CaptureWindowTest : public QObject {
         c.start();
         c.port().receive(QStringLiteral("before"));
         c.tick();
-        c.port().openError = QStringLiteral("No such device");
+        c.port().setOpenError(QStringLiteral("No such device"));
         c.port().disappear();
         c.port().disappear();
         c.tick();
@@ -203,7 +203,7 @@ class CaptureWindowTest : public QObject {
                      "The tide gauge port COM1 (/dev/ttyS0) is no longer available. Capture "
                      "goes on when the device is back.")});
 
-        c.port().openError.clear();
+        c.port().setOpenError({});
         c.port().receive(QStringLiteral("after"));
         c.tick();
         QVERIFY(c.port().isOpen());

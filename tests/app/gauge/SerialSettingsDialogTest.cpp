@@ -180,7 +180,7 @@ class SerialSettingsDialogTest : public QObject {
         QFETCH(SerialFlowControl, portFlowControl);
         DialogApp d;
         QVERIFY(d.port().open());
-        d.port().closeFails = closeFails;
+        d.port().setCloseFails(closeFails);
         d.replace(d.box("cboPort"), QStringLiteral("COM2"));
         d.replace(d.box("cboDBits"), dataBits);
         d.replace(d.box("cboFControl"), flowControl);
@@ -200,7 +200,7 @@ class SerialSettingsDialogTest : public QObject {
         QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QVERIFY(d.app.messages.shown.empty());
         QCOMPARE(d.port().portNumber(), 1);
-        QCOMPARE(d.port().opens, 0);
+        QCOMPARE(d.port().opens(), 0);
     }
 
     void applyIsEnabledByChangesAndDisabledByApplyAndActivation() {
