@@ -1,73 +1,12 @@
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QtTest>
 
-#include "app/gauge/SerialSettingsDialog.h"
-#include "support/FakeServices.h"
-#include "support/WidgetLookup.h"
+#include "SerialSettingsDialogApp.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
-namespace {
 
-using testing::child;
-
-const QString kNumberOnly = QStringLiteral("Please enter number only!");
-const QString kApplyFailed = QStringLiteral("Error receiving the data. Check your comm. port.");
-
-QStringList items(const QComboBox* box) {
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i) {
-        list << box->itemText(i);
-    }
-    return list;
-}
-
-// Keys go where the user's keys go: to the widget with the focus.
-void key(Qt::Key k) {
-    QTest::keyClick(QApplication::focusWidget(), k);
-}
-void typed(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
-struct DialogApp {
-    testing::TestApp app;
-    SerialSettingsDialog* dialog = nullptr;
-
-    DialogApp() { show(); }
-    void show() {
-        dialog = &app.windows().show<SerialSettingsDialog>();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-    }
-    testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
-    QStringList texts() const {
-        QStringList list;
-        for (const char* name :
-             {"cboPort", "cboBRate", "cboDBits", "cboParity", "cboSBits", "cboFControl"}) {
-            list << box(name)->currentText();
-        }
-        return list;
-    }
-    // The user selects the box's whole text and types over it.
-    void replace(QComboBox* box, const QString& text) {
-        box->setFocus();
-        box->lineEdit()->selectAll();
-        typed(text);
-    }
-    QComboBox* box(const char* name) const { return &child<QComboBox>(*dialog, name); }
-    QComboBox* box(const QString& name) const { return box(qPrintable(name)); }
-    QPushButton* button(const char* name) const { return &child<QPushButton>(*dialog, name); }
-    QTabWidget* tabs() const { return &child<QTabWidget>(*dialog, "SSTabCommProp"); }
-    QLineEdit* dataLog() const { return &child<QLineEdit>(*dialog, "txtDataLog"); }
-};
-
-const QStringList kLoadTexts{"COM1", "9600", "8", "None", "1", "None"};
-
-}  // namespace
+using namespace serialSettingsTesting;
 
 class SerialSettingsDialogTest : public QObject {
     Q_OBJECT
@@ -271,113 +210,6 @@ class SerialSettingsDialogTest : public QObject {
         testing::flushDeletes();
         d.show();
         QCOMPARE(d.texts(), kLoadTexts);
-    }
-
-    void arrowKeysWalkTheBoxesInScreenOrder_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("arrow");
-        QTest::addColumn<QString>("to");
-        const int down = Qt::Key_Down;
-        const int up = Qt::Key_Up;
-        QTest::newRow("Port down") << "cboPort" << down << "cboBRate";
-        QTest::newRow("Baud Rate down") << "cboBRate" << down << "cboDBits";
-        QTest::newRow("Data Bits down") << "cboDBits" << down << "cboParity";
-        QTest::newRow("Parity down") << "cboParity" << down << "cboSBits";
-        QTest::newRow("Stop Bits down") << "cboSBits" << down << "cboFControl";
-        QTest::newRow("Flow Control down") << "cboFControl" << down << "cboFControl";
-        QTest::newRow("Port up") << "cboPort" << up << "cboPort";
-        QTest::newRow("Baud Rate up") << "cboBRate" << up << "cboPort";
-        QTest::newRow("Parity up") << "cboParity" << up << "cboDBits";
-        QTest::newRow("Stop Bits up") << "cboSBits" << up << "cboParity";
-        QTest::newRow("Flow Control up") << "cboFControl" << up << "cboSBits";
-    }
-    void arrowKeysWalkTheBoxesInScreenOrder() {
-        QFETCH(QString, from);
-        QFETCH(int, arrow);
-        QFETCH(QString, to);
-        DialogApp d;
-        d.box(from)->setFocus();
-        d.box(to)->lineEdit()->setCursorPosition(1);
-        key(static_cast<Qt::Key>(arrow));
-        QVERIFY(d.box(to)->hasFocus());
-        if (to != from) {
-            QCOMPARE(d.box(to)->lineEdit()->cursorPosition(), 0);
-        }
-    }
-
-    void arrowKeyStillActsInItsOwnBox() {
-        DialogApp d;
-        key(Qt::Key_Down);
-        QVERIFY(d.box("cboBRate")->hasFocus());
-        QCOMPARE(d.box("cboPort")->currentText(), QStringLiteral("COM2"));
-    }
-
-    void numberOnlyCheck_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typedText");
-        QTest::addColumn<int>("warnings");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("letter in Baud Rate") << "cboBRate"
-                                             << "x" << 1 << "x";
-        QTest::newRow("digits in Baud Rate") << "cboBRate"
-                                             << "0123456789" << 0 << "96000123456789";
-        QTest::newRow("point in Stop Bits") << "cboSBits"
-                                            << "." << 1 << ".";
-        QTest::newRow("1.5 typed in Stop Bits") << "cboSBits"
-                                                << "1.5" << 1 << ".5";
-        QTest::newRow("blank in Data Bits") << "cboDBits"
-                                            << " " << 1 << " ";
-        QTest::newRow("letter in Port") << "cboPort"
-                                        << "x" << 0 << "COM1x";
-        QTest::newRow("letter in Parity") << "cboParity"
-                                          << "x" << 0 << "Nonex";
-    }
-    void numberOnlyCheck() {
-        QFETCH(QString, box);
-        QFETCH(QString, typedText);
-        QFETCH(int, warnings);
-        QFETCH(QString, result);
-        DialogApp d;
-        QComboBox* target = d.box(box);
-        target->setFocus();
-        target->lineEdit()->end(false);
-        typed(typedText);
-        QCOMPARE(d.app.messages.shown.size(), std::size_t(warnings));
-        for (const auto& shown : d.app.messages.shown) {
-            QCOMPARE(shown.text, kNumberOnly);
-            QCOMPARE(shown.icon, MessageIcon::Exclamation);
-        }
-        QCOMPARE(target->currentText(), result);
-        QVERIFY(target->hasFocus());
-    }
-
-    void backspaceAndListChoicePassWithoutWarning() {
-        DialogApp d;
-        d.box("cboSBits")->setFocus();
-        d.box("cboSBits")->lineEdit()->end(false);
-        key(Qt::Key_Backspace);
-        QCOMPARE(d.box("cboSBits")->currentText(), QString());
-        d.box("cboSBits")->setCurrentIndex(1);
-        QCOMPARE(d.box("cboSBits")->currentText(), QStringLiteral("1.5"));
-        QVERIFY(d.app.messages.shown.empty());
-    }
-
-    void tabOrderRunsFromTheTabsThroughTheButtonsToTheBoxes() {
-        DialogApp d;
-        d.button("cmdApply")->setEnabled(true);
-        d.tabs()->setFocus();
-        QStringList visited;
-        for (int i = 0; i < 10; ++i) {
-            key(Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            while (focus && focus->objectName().isEmpty()) {
-                focus = focus->parentWidget();
-            }
-            visited << (focus ? focus->objectName() : QString());
-        }
-        QCOMPARE(visited, (QStringList{"cmdCancel", "cmdApply", "cmdOK", "cboBRate", "cboFControl",
-                                       "cboSBits", "cboParity", "cboDBits", "cboPort",
-                                       "qt_tabwidget_tabbar"}));
     }
 
     void controlsStandAtTheirPlacesInsideTheWindow() {
