@@ -317,6 +317,9 @@ bool SerialSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     // Down and Up walk the boxes in their order on screen; the box still gets the key.
     const std::array<QComboBox*, kPortRowCount> chain = boxes();
     const auto at = std::find(chain.begin(), chain.end(), box);
+    if (at == chain.end()) {
+        return false;
+    }
     if (key->key() == Qt::Key_Down && at + 1 != chain.end()) {
         moveFocusTo(*(at + 1));
     } else if (key->key() == Qt::Key_Up && at != chain.begin()) {
