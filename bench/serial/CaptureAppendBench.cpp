@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 
 namespace {
 
@@ -27,17 +29,18 @@ QString gaugeText(std::size_t characters) {
 void appendOneRead(benchmark::State& state, std::size_t held) {
     testing::TestApp app;
     Application& context = app.context();
-    GaugeCaptureWindow& form = context.windows().show<GaugeCaptureWindow>();
+    GaugeCaptureWindow& window = context.windows().show<GaugeCaptureWindow>();
     // The document counts a CR LF as one character; fill it to the wanted count.
     const std::size_t lines = held / static_cast<std::size_t>(kLine.size() - 1);
-    form.appendRead(gaugeText(lines * static_cast<std::size_t>(kLine.size())).chopped(2));
+    window.appendRead(gaugeText(lines * static_cast<std::size_t>(kLine.size())).chopped(2));
     QCoreApplication::processEvents();
     const QString read = gaugeText(480);
     for (auto _ : state) {
-        form.appendRead(read);
+        window.appendRead(read);
         QCoreApplication::processEvents();
     }
-    state.counters["held"] = static_cast<double>(form.Text1->document()->characterCount());
+    state.counters["held"] = static_cast<double>(
+        testing::child<QPlainTextEdit>(window, "Text1").document()->characterCount());
 }
 
 void BM_AppendToOneMegabyte(benchmark::State& state) {

@@ -36,15 +36,17 @@ QSerialPort::StopBits toQt(SerialStopBits stopBits) {
     return QSerialPort::OneStop;
 }
 
-QSerialPort::FlowControl flowControl(int handshaking) {
-    switch (handshaking) {
-        case 1:
+QSerialPort::FlowControl toQt(SerialFlowControl flowControl) {
+    switch (flowControl) {
+        case SerialFlowControl::XonXoff:
             return QSerialPort::SoftwareControl;
-        case 2:
+        case SerialFlowControl::RtsCts:
             return QSerialPort::HardwareControl;
-        default:
-            return QSerialPort::NoFlowControl;
+        case SerialFlowControl::None:
+        case SerialFlowControl::RtsCtsAndXonXoff:
+            break;
     }
+    return QSerialPort::NoFlowControl;
 }
 
 }  // namespace
@@ -61,15 +63,15 @@ QtSerialPort::~QtSerialPort() {
     m_port.close();
 }
 
-bool QtSerialPort::setCommPort(int number) {
+bool QtSerialPort::setPortNumber(int number) {
     if (m_port.isOpen() || !isValidSerialPortNumber(number)) {
         return false;
     }
-    m_number = number;
+    m_portNumber = number;
     return true;
 }
 
-bool QtSerialPort::setSettings(const QString& settings) {
+bool QtSerialPort::setLineSettings(const QString& settings) {
     const std::optional<SerialSettings> parsed = parseSerialSettings(settings.toStdString());
     if (!parsed) {
         return false;
@@ -85,14 +87,14 @@ bool QtSerialPort::setSettings(const QString& settings) {
     return true;
 }
 
-bool QtSerialPort::setHandshaking(int code) {
-    if (!isSupportedHandshaking(code)) {
+bool QtSerialPort::setFlowControl(SerialFlowControl flowControl) {
+    if (!isSupportedFlowControl(flowControl)) {
         return false;
     }
-    if (m_port.isOpen() && !m_port.setFlowControl(flowControl(code))) {
+    if (m_port.isOpen() && !m_port.setFlowControl(toQt(flowControl))) {
         return false;
     }
-    m_handshaking = code;
+    m_flowControl = flowControl;
     return true;
 }
 
@@ -100,7 +102,7 @@ QString QtSerialPort::deviceName() const {
     const std::string map =
         readWholeFile(QDir(m_programFolder).filePath(QString::fromLatin1(kSerialPortMapFileName)))
             .value_or(std::string());
-    return QString::fromStdString(serialDeviceFor(m_number, map));
+    return QString::fromStdString(serialDeviceFor(m_portNumber, map));
 }
 
 bool QtSerialPort::applyLineSettings() {
@@ -108,7 +110,7 @@ bool QtSerialPort::applyLineSettings() {
            m_port.setDataBits(static_cast<QSerialPort::DataBits>(m_settings.dataBits)) &&
            m_port.setParity(toQt(m_settings.parity)) &&
            m_port.setStopBits(toQt(m_settings.stopBits)) &&
-           m_port.setFlowControl(flowControl(m_handshaking));
+           m_port.setFlowControl(toQt(m_flowControl));
 }
 
 bool QtSerialPort::open() {

@@ -16,12 +16,12 @@ class QtSerialPort final : public SerialPort {
     explicit QtSerialPort(QString programFolder);
     ~QtSerialPort() override;
 
-    bool setCommPort(int number) override;
-    int commPort() const override { return m_number; }
-    bool setSettings(const QString& settings) override;
-    QString settings() const override { return m_settingsText; }
-    bool setHandshaking(int code) override;
-    int handshaking() const override { return m_handshaking; }
+    bool setPortNumber(int number) override;
+    int portNumber() const override { return m_portNumber; }
+    bool setLineSettings(const QString& settings) override;
+    QString lineSettings() const override { return m_settingsText; }
+    bool setFlowControl(SerialFlowControl flowControl) override;
+    SerialFlowControl flowControl() const override { return m_flowControl; }
 
     bool open() override;
     bool close() override;
@@ -39,10 +39,10 @@ class QtSerialPort final : public SerialPort {
 
     QString m_programFolder;
     QSerialPort m_port;
-    int m_number = 1;
+    int m_portNumber = 1;
     QString m_settingsText = QStringLiteral("9600,N,8,1");
     SerialSettings m_settings;
-    int m_handshaking = 0;
+    SerialFlowControl m_flowControl = SerialFlowControl::None;
     QString m_errorText;
     // Input taken from a port that failed, kept for the next read.
     QByteArray m_salvaged;

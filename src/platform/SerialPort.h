@@ -4,10 +4,12 @@
 #include <QString>
 #include <memory>
 
+#include "gauge/SerialSettings.h"
+
 namespace tavmeli {
 
-// A serial port as the windows use it: a port number, a settings text such as "4800,N,8,1", a
-// handshaking code, open and close, and all waiting input read as 8-bit text (one character per
+// A serial port as the windows use it: a port number, a line settings text such as "4800,N,8,1",
+// a flow control, open and close, and all waiting input read as 8-bit text (one character per
 // byte). Setters refuse what the port cannot do and return false, leaving the old value.
 class SerialPort : public QObject {
     Q_OBJECT
@@ -15,14 +17,14 @@ class SerialPort : public QObject {
     ~SerialPort() override = default;
 
     // 1 by default. Refused while the port is open.
-    virtual bool setCommPort(int number) = 0;
-    virtual int commPort() const = 0;
-    // "9600,N,8,1" by default. Applies at once to an open port.
-    virtual bool setSettings(const QString& settings) = 0;
-    virtual QString settings() const = 0;
-    // 0 by default; see isSupportedHandshaking.
-    virtual bool setHandshaking(int code) = 0;
-    virtual int handshaking() const = 0;
+    virtual bool setPortNumber(int number) = 0;
+    virtual int portNumber() const = 0;
+    // "9600,N,8,1" by default; see parseSerialSettings. Applies at once to an open port.
+    virtual bool setLineSettings(const QString& settings) = 0;
+    virtual QString lineSettings() const = 0;
+    // None by default; see isSupportedFlowControl.
+    virtual bool setFlowControl(SerialFlowControl flowControl) = 0;
+    virtual SerialFlowControl flowControl() const = 0;
 
     // Opens the port for reading. On failure errorText() says why.
     virtual bool open() = 0;

@@ -4,7 +4,7 @@
 
 namespace tavmeli::testing {
 
-bool FakeSerialPort::setCommPort(int number) {
+bool FakeSerialPort::setPortNumber(int number) {
     if (m_open || !isValidSerialPortNumber(number)) {
         return false;
     }
@@ -12,7 +12,7 @@ bool FakeSerialPort::setCommPort(int number) {
     return true;
 }
 
-bool FakeSerialPort::setSettings(const QString& settings) {
+bool FakeSerialPort::setLineSettings(const QString& settings) {
     if (!parseSerialSettings(settings.toStdString())) {
         return false;
     }
@@ -20,18 +20,18 @@ bool FakeSerialPort::setSettings(const QString& settings) {
     return true;
 }
 
-bool FakeSerialPort::setHandshaking(int code) {
-    if (!isSupportedHandshaking(code)) {
+bool FakeSerialPort::setFlowControl(SerialFlowControl flowControl) {
+    if (!isSupportedFlowControl(flowControl)) {
         return false;
     }
-    m_handshaking = code;
+    m_flowControl = flowControl;
     return true;
 }
 
 bool FakeSerialPort::open() {
-    ++opens;
-    if (!openError.isEmpty()) {
-        m_errorText = openError;
+    ++m_opens;
+    if (!m_openError.isEmpty()) {
+        m_errorText = m_openError;
         return false;
     }
     m_open = true;
@@ -39,7 +39,7 @@ bool FakeSerialPort::open() {
 }
 
 bool FakeSerialPort::close() {
-    if (closeFails) {
+    if (m_closeFails) {
         return false;
     }
     m_open = false;
@@ -47,12 +47,28 @@ bool FakeSerialPort::close() {
 }
 
 QString FakeSerialPort::readAll() {
-    ++reads;
+    ++m_reads;
     return std::exchange(m_waiting, QString());
 }
 
 QString FakeSerialPort::deviceName() const {
     return QStringLiteral("/dev/ttyS%1").arg(m_number - 1);
+}
+
+void FakeSerialPort::setOpenError(const QString& reason) {
+    m_openError = reason;
+}
+
+void FakeSerialPort::setCloseFails(bool fails) {
+    m_closeFails = fails;
+}
+
+int FakeSerialPort::opens() const {
+    return m_opens;
+}
+
+int FakeSerialPort::reads() const {
+    return m_reads;
 }
 
 void FakeSerialPort::receive(const QString& text) {
@@ -68,7 +84,7 @@ void FakeSerialPort::disappear(const QString& reason) {
 
 std::unique_ptr<SerialPort> FakeSerialPorts::create() {
     auto port = std::make_unique<FakeSerialPort>();
-    port->openError = openError;
+    port->setOpenError(openError);
     created.emplace_back(port.get());
     return port;
 }

@@ -7,17 +7,17 @@
 
 namespace tavmeli::testing {
 
-// A serial port without a device. Input is queued by receive(); open() fails while openError is
-// set; setters refuse what the real port refuses; disappear() plays an unplugged adapter.
+// A serial port without a device. Input is queued by receive(); open() fails while an open error
+// is set; setters refuse what the real port refuses; disappear() plays an unplugged adapter.
 class FakeSerialPort final : public SerialPort {
     Q_OBJECT
   public:
-    bool setCommPort(int number) override;
-    int commPort() const override { return m_number; }
-    bool setSettings(const QString& settings) override;
-    QString settings() const override { return m_settings; }
-    bool setHandshaking(int code) override;
-    int handshaking() const override { return m_handshaking; }
+    bool setPortNumber(int number) override;
+    int portNumber() const override { return m_number; }
+    bool setLineSettings(const QString& settings) override;
+    QString lineSettings() const override { return m_settings; }
+    bool setFlowControl(SerialFlowControl flowControl) override;
+    SerialFlowControl flowControl() const override { return m_flowControl; }
 
     bool open() override;
     bool close() override;
@@ -32,15 +32,21 @@ class FakeSerialPort final : public SerialPort {
     // The device goes away: the port closes and reports it lost.
     void disappear(const QString& reason = QStringLiteral("No such device"));
 
-    QString openError;  // when set, open() fails with this reason
-    bool closeFails = false;
-    int opens = 0;
-    int reads = 0;
+    // While set, open() fails with this reason.
+    void setOpenError(const QString& reason);
+    void setCloseFails(bool fails);
+    // How often open() and readAll() were called.
+    int opens() const;
+    int reads() const;
 
   private:
+    QString m_openError;
+    bool m_closeFails = false;
+    int m_opens = 0;
+    int m_reads = 0;
     int m_number = 1;
     QString m_settings = QStringLiteral("9600,N,8,1");
-    int m_handshaking = 0;
+    SerialFlowControl m_flowControl = SerialFlowControl::None;
     bool m_open = false;
     QString m_waiting;
     QString m_errorText;

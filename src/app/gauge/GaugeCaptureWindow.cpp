@@ -1,9 +1,12 @@
 #include "app/gauge/GaugeCaptureWindow.h"
 
 #include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "app/splash/SplashScreen.h"
 #include "gauge/CaptureBuffer.h"
@@ -11,6 +14,15 @@
 
 namespace tavmeli {
 namespace {
+
+// The window's layout in twips. 6585 x 5190 twips outside; the window system adds about 60 twips
+// of border on each side and the caption.
+namespace layout {
+constexpr int kInsideWidth = 6585 - 120;
+constexpr int kInsideHeight = 5190 - 405;
+constexpr TwipsRect kStartButton{120, 240, 1575, 495};
+constexpr TwipsRect kCaptureView{360, 1080, 5295, 3495};
+}  // namespace layout
 
 // In the box, a CR LF pair is a line break (a block of the document). A lone LF inside a piece
 // is shown as a line break within the line (U+2028); a lone CR as the visible CR symbol, so the
@@ -30,71 +42,80 @@ QString toDocumentPiece(std::string_view piece) {
 GaugeCaptureWindow::GaugeCaptureWindow(Application& context) : ManagedWindow<QWidget>(context) {
     setObjectName(QStringLiteral("frmComm"));
     setWindowTitle(QStringLiteral("Form1"));
-    // 6585 x 5190 twips outside; the window system adds about 60 twips of border on each side
-    // and the caption.
-    resizeTwips(*this, 6585 - 120, 5190 - 405);
-
-    Command1 = new QPushButton(QStringLiteral("Start"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    setGeometryTwips(*Command1, 120, 240, 1575, 495);
-    connect(Command1, &QPushButton::clicked, this, &GaugeCaptureWindow::Command1_Click);
-
-    Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setAccessibleName(QStringLiteral("Tide gauge text"));
-    setGeometryTwips(*Text1, 360, 1080, 5295, 3495);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Text1->setTabChangesFocus(true);
-    // Every append would otherwise stay on the undo stack for as long as the capture runs.
-    Text1->setUndoRedoEnabled(false);
-    setTabOrder(Command1, Text1);
-
-    MSComm1 = context.services().serialPorts.create();
-    connect(MSComm1.get(), &SerialPort::lost, this, &GaugeCaptureWindow::MSComm1_Lost);
-
-    captureTimer = new QTimer(this);
-    captureTimer->setObjectName(QStringLiteral("captureTimer"));
-    captureTimer->setInterval(kCaptureIntervalMs);
-    captureTimer->setTimerType(Qt::PreciseTimer);
-    connect(captureTimer, &QTimer::timeout, this, &GaugeCaptureWindow::captureTick);
+    resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);
+    addStartButton();
+    addCaptureView();
+    setTabOrder(m_startButton, m_captureView);
+    createPort();
+    addCaptureTimer();
 }
 
 GaugeCaptureWindow::~GaugeCaptureWindow() = default;
 
+void GaugeCaptureWindow::addStartButton() {
+    m_startButton =
+        placeAt(new QPushButton(QStringLiteral("Start"), this), "Command1", layout::kStartButton);
+    connect(m_startButton, &QPushButton::clicked, this, &GaugeCaptureWindow::startCapture);
+}
+
+void GaugeCaptureWindow::addCaptureView() {
+    m_captureView =
+        placeAt(new QPlainTextEdit(QStringLiteral("Text1"), this), "Text1", layout::kCaptureView);
+    m_captureView->setAccessibleName(QStringLiteral("Tide gauge text"));
+    m_captureView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_captureView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_captureView->setTabChangesFocus(true);
+    // Every append would otherwise stay on the undo stack for as long as the capture runs.
+    m_captureView->setUndoRedoEnabled(false);
+}
+
+void GaugeCaptureWindow::createPort() {
+    m_port = m_app.services().serialPorts.create();
+    connect(m_port.get(), &SerialPort::lost, this, &GaugeCaptureWindow::reportLostPort);
+}
+
+void GaugeCaptureWindow::addCaptureTimer() {
+    m_captureTimer = new QTimer(this);
+    m_captureTimer->setObjectName(QStringLiteral("captureTimer"));
+    m_captureTimer->setInterval(kCaptureIntervalMs);
+    // A coarse timer could drift by up to 5 % of the interval.
+    m_captureTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_captureTimer, &QTimer::timeout, this, &GaugeCaptureWindow::readPort);
+}
+
 void GaugeCaptureWindow::onOpened() {
-    Text1->clear();
-    MSComm1->setCommPort(1);
-    MSComm1->setSettings(QStringLiteral("4800,N,8,1"));
-    if (!MSComm1->open()) {
+    m_captureView->clear();
+    m_port->setPortNumber(1);
+    m_port->setLineSettings(QStringLiteral("4800,N,8,1"));
+    if (!m_port->open()) {
         warn(QStringLiteral("The tide gauge port %1 could not be opened: %2")
-                 .arg(portDescription(), MSComm1->errorText()));
+                 .arg(portDescription(), m_port->errorText()));
     }
 }
 
 void GaugeCaptureWindow::onClosing() {
-    captureTimer->stop();
-    MSComm1->close();
+    m_captureTimer->stop();
+    m_port->close();
     // The program ends through its normal shutdown, which writes an applied calibration.
     m_app.windows().close<SplashScreen>();
 }
 
-void GaugeCaptureWindow::Command1_Click() {
+void GaugeCaptureWindow::startCapture() {
     // Capture runs once; a second Start leaves it as it is.
-    if (!captureTimer->isActive()) {
-        captureTimer->start();
+    if (!m_captureTimer->isActive()) {
+        m_captureTimer->start();
     }
 }
 
-void GaugeCaptureWindow::captureTick() {
-    if (!MSComm1->isOpen()) {
+void GaugeCaptureWindow::readPort() {
+    if (!m_port->isOpen()) {
         // Absent at load or lost since: try again quietly, once per interval.
-        if (!MSComm1->open()) {
+        if (!m_port->open()) {
             return;
         }
         m_lostReported = false;
     }
-    appendRead(MSComm1->readAll());
+    appendRead(m_port->readAll());
 }
 
 void GaugeCaptureWindow::appendRead(const QString& read) {
@@ -105,9 +126,9 @@ void GaugeCaptureWindow::appendRead(const QString& read) {
     const std::vector<std::string_view> pieces =
         cutAtCrLf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 
-    QScrollBar* scroll = Text1->verticalScrollBar();
+    QScrollBar* scroll = m_captureView->verticalScrollBar();
     const bool followNewest = scroll->value() == scroll->maximum();
-    QTextDocument* document = Text1->document();
+    QTextDocument* document = m_captureView->document();
     // The insertion and the removal are separate edits: one edit spanning both ends would make
     // the view lay out every line in between again.
     QTextCursor cursor(document);
@@ -121,7 +142,7 @@ void GaugeCaptureWindow::appendRead(const QString& read) {
     // Counted as the document holds the text: a line break is one character. characterCount()
     // includes the document's closing separator.
     const auto excess =
-        captureExcess(static_cast<std::size_t>(document->characterCount() - 1), keptCharacters);
+        captureExcess(static_cast<std::size_t>(document->characterCount() - 1), m_keptCharacters);
     if (excess > 0) {
         // Whole lines go: up to the start of the line after the one that holds the last
         // character that must go.
@@ -136,8 +157,8 @@ void GaugeCaptureWindow::appendRead(const QString& read) {
     }
 }
 
-QString GaugeCaptureWindow::text1Text() const {
-    QString text = Text1->document()->toRawText();
+QString GaugeCaptureWindow::capturedText() const {
+    QString text = m_captureView->document()->toRawText();
     QString result;
     result.reserve(text.size() + text.size() / 32);
     for (const QChar c : text) {
@@ -158,7 +179,15 @@ QString GaugeCaptureWindow::text1Text() const {
     return result;
 }
 
-void GaugeCaptureWindow::MSComm1_Lost() {
+void GaugeCaptureWindow::setKeptCharacters(std::size_t count) {
+    m_keptCharacters = count;
+}
+
+bool GaugeCaptureWindow::isPortOpen() const {
+    return m_port->isOpen();
+}
+
+void GaugeCaptureWindow::reportLostPort() {
     if (m_lostReported) {
         return;
     }
@@ -169,7 +198,7 @@ void GaugeCaptureWindow::MSComm1_Lost() {
 }
 
 QString GaugeCaptureWindow::portDescription() const {
-    return QStringLiteral("COM%1 (%2)").arg(MSComm1->commPort()).arg(MSComm1->deviceName());
+    return QStringLiteral("COM%1 (%2)").arg(m_port->portNumber()).arg(m_port->deviceName());
 }
 
 void GaugeCaptureWindow::warn(const QString& text) {

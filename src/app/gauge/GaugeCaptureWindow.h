@@ -1,13 +1,17 @@
 #pragma once
 
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTimer>
+#include <QString>
+#include <QWidget>
+#include <cstddef>
 #include <memory>
 
 #include "app/ManagedWindow.h"
 #include "gauge/CaptureBuffer.h"
 #include "platform/SerialPort.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
 
 namespace tavmeli {
 
@@ -21,29 +25,40 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
 
     static constexpr int kCaptureIntervalMs = 1000;
 
-    QPushButton* Command1;
-    QPlainTextEdit* Text1;
-    std::unique_ptr<SerialPort> MSComm1;
-    QTimer* captureTimer;
-    // How many characters the box keeps, a line break counting as one; older lines are dropped.
-    std::size_t keptCharacters = kCaptureKeptCharacters;
-
     // The box's text with CR LF line ends, as received and typed.
-    QString text1Text() const;
+    QString capturedText() const;
     // Adds one read's text to the box by the append rule, keeping within the bound.
     void appendRead(const QString& read);
+    // How many characters the box keeps, a line break counting as one; older lines are dropped.
+    void setKeptCharacters(std::size_t count);
+    bool isPortOpen() const;
+
+  public Q_SLOTS:
+    // Starts reading the port once per interval; a second start leaves the capture as it is.
+    void startCapture();
 
   protected:
     void onOpened() override;
     void onClosing() override;
 
   private:
-    void Command1_Click();
-    void captureTick();
-    void MSComm1_Lost();
+    // Steps of building the window.
+    void addStartButton();
+    void addCaptureView();
+    void createPort();
+    void addCaptureTimer();
+
+    // One capture step: reopens a port that is absent, then shows what it received.
+    void readPort();
+    void reportLostPort();
     QString portDescription() const;
     void warn(const QString& text);
 
+    QPushButton* m_startButton = nullptr;
+    QPlainTextEdit* m_captureView = nullptr;
+    std::unique_ptr<SerialPort> m_port;
+    QTimer* m_captureTimer = nullptr;
+    std::size_t m_keptCharacters = kCaptureKeptCharacters;
     bool m_lostReported = false;
     bool m_warning = false;
 };

@@ -1,22 +1,45 @@
 #include "app/gauge/SerialSettingsDialog.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
-#include "gauge/PortSettingsRules.h"
-#include "numbers/NumberText.h"
+#include "app/gauge/SerialSettingsGeometry.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 namespace {
 
+constexpr const char* kNumberOnlyWarning = "Please enter number only!";
+constexpr const char* kApplyFailedWarning = "Error receiving the data. Check your comm. port.";
+
+namespace layout = serialSettingsGeometry;
+
+// The boxes' lists and their texts at load. The numbers are written with a point whatever the
+// locale, as the settings text reads them with one.
+constexpr const char* kPortItems[] = {"COM1", "COM2", "COM3", "COM4"};
+constexpr const char* kBaudRateItems[] = {"110",   "300",    "600",    "1200",  "2400",  "4800",
+                                          "9600",  "14400",  "19200",  "28800", "38400", "56000",
+                                          "57600", "115200", "128000", "256000"};
+constexpr const char* kDataBitsItems[] = {"4", "5", "6", "7", "8"};
+constexpr const char* kParityItems[] = {"Even", "Odd", "Mark", "Space"};
+constexpr const char* kStopBitsItems[] = {"1", "1.5", "2"};
+constexpr const char* kFlowControlItems[] = {"RTS", "RTS Xon / Xoff", "Xon / Xoff"};
+
 // Places on the pages are given from the tab control's corner; they are noted here and applied
 // once the tab control has placed its pages.
 using PagePlaces = std::vector<std::pair<QWidget*, TwipsRect>>;
 
-QComboBox* listBox(QWidget* page, const char* name, const char* label, int y, PagePlaces& places) {
+QComboBox* listBox(QWidget* page, const char* name, const char* label, int top,
+                   PagePlaces& places) {
     auto* box = new QComboBox(page);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
@@ -24,23 +47,24 @@ QComboBox* listBox(QWidget* page, const char* name, const char* label, int y, Pa
     // Typed text stays as typed: no completion from the list.
     box->setCompleter(nullptr);
     box->setAccessibleName(QString::fromLatin1(label).remove(QLatin1Char(':')));
-    places.push_back({box, {2280, y, 1455, 315}});
+    places.push_back({box, layout::rowBox(top)});
     return box;
 }
 
-QLabel* rowLabel(QWidget* page, const char* name, const char* text, int y, PagePlaces& places,
+QLabel* rowLabel(QWidget* page, const char* name, const char* text, int top, PagePlaces& places,
                  QComboBox* buddy) {
     auto* label = new QLabel(QString::fromLatin1(text), page);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
-    places.push_back({label, {480, y, 1335, 255}});
+    places.push_back({label, layout::rowLabel(top)});
     return label;
 }
 
-QPushButton* button(QWidget* page, const char* name, const char* text, int y, PagePlaces& places) {
+QPushButton* button(QWidget* page, const char* name, const char* text, const TwipsRect& rect,
+                    PagePlaces& places) {
     auto* b = new QPushButton(QString::fromLatin1(text), page);
     b->setObjectName(QString::fromLatin1(name));
-    places.push_back({b, {4800, y, 1095, 375}});
+    places.push_back({b, rect});
     return b;
 }
 
@@ -51,96 +75,128 @@ void setBoxText(QComboBox* box, const QString& text) {
     box->setEditText(text);
 }
 
-void fill(QComboBox* box, const QString& text, const QStringList& items) {
-    box->addItems(items);
-    setBoxText(box, text);
-}
-
-std::string textOf(const QComboBox* box) {
-    return box->currentText().toStdString();
+void fill(QComboBox* box, const char* text, std::span<const char* const> items) {
+    QStringList list;
+    for (const char* item : items) {
+        list << QString::fromLatin1(item);
+    }
+    box->insertItems(box->count(), list);
+    setBoxText(box, QString::fromLatin1(text));
 }
 
 }  // namespace
 
-SerialSettingsDialog::SerialSettingsDialog(Application& context) : ManagedWindow<QDialog>(context) {
+struct SerialSettingsDialog::PortRow {
+    QComboBox* SerialSettingsDialog::*box;
+    QLabel* SerialSettingsDialog::*label;
+    const char* boxName;
+    const char* labelName;
+    const char* caption;
+    int top;
+    const char* startText;
+    std::span<const char* const> items;
+    // Typing anything but digits there brings a warning.
+    bool numbersOnly;
+};
+
+constexpr SerialSettingsDialog::PortRow SerialSettingsDialog::kPortRows[kPortRowCount]{
+    {&SerialSettingsDialog::m_portBox, &SerialSettingsDialog::m_portLabel, "cboPort", "lblPort",
+     "Port:", 1320, "COM1", kPortItems, false},
+    {&SerialSettingsDialog::m_baudRateBox, &SerialSettingsDialog::m_baudRateLabel, "cboBRate",
+     "lblBRate", "Baud Rate:", 1680, "9600", kBaudRateItems, true},
+    {&SerialSettingsDialog::m_dataBitsBox, &SerialSettingsDialog::m_dataBitsLabel, "cboDBits",
+     "lblDBits", "Data Bits:", 2040, "8", kDataBitsItems, true},
+    {&SerialSettingsDialog::m_parityBox, &SerialSettingsDialog::m_parityLabel, "cboParity",
+     "lblParity", "Parity:", 2400, "None", kParityItems, false},
+    {&SerialSettingsDialog::m_stopBitsBox, &SerialSettingsDialog::m_stopBitsLabel, "cboSBits",
+     "lblSBits", "Stop Bits:", 2760, "1", kStopBitsItems, true},
+    {&SerialSettingsDialog::m_flowControlBox, &SerialSettingsDialog::m_flowControlLabel,
+     "cboFControl", "lblFControl", "Flow Control:", 3120, "None", kFlowControlItems, false},
+};
+
+SerialSettingsDialog::SerialSettingsDialog(Application& context)
+    : ManagedWindow<QDialog>(context), m_controller(context.services().serialPorts.create()) {
     setObjectName(QStringLiteral("frmRealTimeTide"));
     setWindowTitle(QStringLiteral("Form1"));
-    // 6645 x 5130 twips is the size of the inside: with the window system's border and caption
-    // taken off it, the tab control (down to 4815 twips) would be cut off at the bottom.
-    resizeTwips(*this, 6645, 5130);
-
-    SSTabCommProp = new QTabWidget(this);
-    SSTabCommProp->setObjectName(QStringLiteral("SSTabCommProp"));
-    setGeometryTwips(*SSTabCommProp, 120, 120, 6255, 4695);
-    auto* commPage = new QWidget;
-    commPage->setObjectName(QStringLiteral("pageCommProp"));
-    auto* loggerPage = new QWidget;
-    loggerPage->setObjectName(QStringLiteral("pageDataLogger"));
-    SSTabCommProp->addTab(commPage, QStringLiteral("Comm. port properties"));
-    SSTabCommProp->addTab(loggerPage, QStringLiteral("Data logger"));
-    PagePlaces& places = m_pagePlaces;
-
-    cboPort = listBox(commPage, "cboPort", "Port:", 1320, places);
-    cboBRate = listBox(commPage, "cboBRate", "Baud Rate:", 1680, places);
-    cboDBits = listBox(commPage, "cboDBits", "Data Bits:", 2040, places);
-    cboParity = listBox(commPage, "cboParity", "Parity:", 2400, places);
-    cboSBits = listBox(commPage, "cboSBits", "Stop Bits:", 2760, places);
-    cboFControl = listBox(commPage, "cboFControl", "Flow Control:", 3120, places);
-    lblPort = rowLabel(commPage, "lblPort", "Port:", 1320, places, cboPort);
-    lblBRate = rowLabel(commPage, "lblBRate", "Baud Rate:", 1680, places, cboBRate);
-    lblDBits = rowLabel(commPage, "lblDBits", "Data Bits:", 2040, places, cboDBits);
-    lblParity = rowLabel(commPage, "lblParity", "Parity:", 2400, places, cboParity);
-    lblSBits = rowLabel(commPage, "lblSBits", "Stop Bits:", 2760, places, cboSBits);
-    lblFControl = rowLabel(commPage, "lblFControl", "Flow Control:", 3120, places, cboFControl);
-
-    cmdOK = button(commPage, "cmdOK", "OK", 3120, places);
-    cmdApply = button(commPage, "cmdApply", "Apply", 3600, places);
-    cmdApply->setEnabled(false);
-    cmdCancel = button(commPage, "cmdCancel", "Cancel", 4080, places);
-
-    txtDataLog = new QLineEdit(loggerPage);
-    txtDataLog->setObjectName(QStringLiteral("txtDataLog"));
-    txtDataLog->setAccessibleName(QStringLiteral("Data logger"));
-    m_pagePlaces.push_back({txtDataLog, {240, 600, 5775, 3855}});
+    resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);
+    addTabs();
+    addPortRows(m_tabs->widget(0));
+    addButtons(m_tabs->widget(0));
+    addDataLog(m_tabs->widget(1));
     placePageControls();
-
-    setTabOrder(SSTabCommProp, cmdCancel);
-    setTabOrder(cmdCancel, cmdApply);
-    setTabOrder(cmdApply, cmdOK);
-    setTabOrder(cmdOK, cboBRate);
-    setTabOrder(cboBRate, cboFControl);
-    setTabOrder(cboFControl, cboSBits);
-    setTabOrder(cboSBits, cboParity);
-    setTabOrder(cboParity, cboDBits);
-    setTabOrder(cboDBits, cboPort);
-    setTabOrder(cboPort, txtDataLog);
-
-    for (QComboBox* box : boxes()) {
-        // Every change, typed or chosen, enables Apply; the Flow Control box too, since Apply
-        // carries its value to the port like the others'.
-        connect(box, &QComboBox::editTextChanged, this, [this] { cmdApply->setEnabled(true); });
-        connect(box, &QComboBox::activated, this, [this] { cmdApply->setEnabled(true); });
-        box->installEventFilter(this);
-    }
-    connect(cmdOK, &QPushButton::clicked, this, &SerialSettingsDialog::cmdOK_Click);
-    connect(cmdApply, &QPushButton::clicked, this, &SerialSettingsDialog::cmdApply_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &SerialSettingsDialog::cmdCancel_Click);
-
-    MSComm1 = context.services().serialPorts.create();
-    connect(MSComm1.get(), &SerialPort::inputArrived, this, &SerialSettingsDialog::MSComm1_OnComm);
-    connect(MSComm1.get(), &SerialPort::lost, this, &SerialSettingsDialog::MSComm1_OnComm);
+    setTabOrderOfControls();
+    connectControls();
 }
 
 SerialSettingsDialog::~SerialSettingsDialog() = default;
+
+void SerialSettingsDialog::addTabs() {
+    m_tabs = placeAt(new QTabWidget(this), "SSTabCommProp", layout::kTabs);
+    auto* portPage = new QWidget;
+    portPage->setObjectName(QStringLiteral("pageCommProp"));
+    auto* loggerPage = new QWidget;
+    loggerPage->setObjectName(QStringLiteral("pageDataLogger"));
+    m_tabs->addTab(portPage, QStringLiteral("Comm. port properties"));
+    m_tabs->addTab(loggerPage, QStringLiteral("Data logger"));
+}
+
+void SerialSettingsDialog::addPortRows(QWidget* page) {
+    // All the boxes first, then their labels.
+    for (const PortRow& row : kPortRows) {
+        this->*row.box = listBox(page, row.boxName, row.caption, row.top, m_pagePlaces);
+    }
+    for (const PortRow& row : kPortRows) {
+        this->*row.label =
+            rowLabel(page, row.labelName, row.caption, row.top, m_pagePlaces, this->*row.box);
+    }
+}
+
+void SerialSettingsDialog::addButtons(QWidget* page) {
+    m_okButton = button(page, "cmdOK", "OK", layout::kOkButton, m_pagePlaces);
+    m_applyButton = button(page, "cmdApply", "Apply", layout::kApplyButton, m_pagePlaces);
+    m_applyButton->setEnabled(false);
+    m_cancelButton = button(page, "cmdCancel", "Cancel", layout::kCancelButton, m_pagePlaces);
+}
+
+void SerialSettingsDialog::addDataLog(QWidget* page) {
+    m_dataLogView = new QLineEdit(page);
+    m_dataLogView->setObjectName(QStringLiteral("txtDataLog"));
+    m_dataLogView->setAccessibleName(QStringLiteral("Data logger"));
+    m_pagePlaces.push_back({m_dataLogView, layout::kDataLog});
+}
+
+void SerialSettingsDialog::setTabOrderOfControls() {
+    QWidget* const order[] = {m_tabs,        m_cancelButton,   m_applyButton, m_okButton,
+                              m_baudRateBox, m_flowControlBox, m_stopBitsBox, m_parityBox,
+                              m_dataBitsBox, m_portBox,        m_dataLogView};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void SerialSettingsDialog::connectControls() {
+    for (QComboBox* box : boxes()) {
+        // Every change, typed or chosen, enables Apply; the Flow Control box too, since Apply
+        // carries its value to the port like the others'.
+        connect(box, &QComboBox::editTextChanged, this,
+                [this] { m_applyButton->setEnabled(true); });
+        connect(box, &QComboBox::activated, this, [this] { m_applyButton->setEnabled(true); });
+        box->installEventFilter(this);
+    }
+    connect(m_okButton, &QPushButton::clicked, this, &SerialSettingsDialog::confirmSettings);
+    connect(m_applyButton, &QPushButton::clicked, this, &SerialSettingsDialog::applySettings);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SerialSettingsDialog::cancelChanges);
+    connect(&m_controller, &SerialSettingsController::received, m_dataLogView, &QLineEdit::setText);
+}
 
 void SerialSettingsDialog::placePageControls() {
     for (const auto& [control, rect] : m_pagePlaces) {
         // Where the page lies in the tab control; before the first showing the tab control has
         // not laid out its pages yet, and they sit below its tab captions.
         QWidget* page = control->parentWidget();
-        const QPoint pageAt = SSTabCommProp->isVisible()
-                                  ? page->mapTo(SSTabCommProp, QPoint(0, 0))
-                                  : QPoint(2, SSTabCommProp->tabBar()->sizeHint().height() + 2);
+        const QPoint pageAt = m_tabs->isVisible()
+                                  ? page->mapTo(m_tabs, QPoint(0, 0))
+                                  : QPoint(2, m_tabs->tabBar()->sizeHint().height() + 2);
         control->setGeometry(toPixelsX(*this, rect.left) - pageAt.x(),
                              toPixelsY(*this, rect.top) - pageAt.y(), toPixelsX(*this, rect.width),
                              toPixelsY(*this, rect.height));
@@ -153,45 +209,26 @@ void SerialSettingsDialog::showEvent(QShowEvent* event) {
     placePageControls();
 }
 
-std::array<QComboBox*, 6> SerialSettingsDialog::boxes() const {
-    return {cboPort, cboBRate, cboDBits, cboParity, cboSBits, cboFControl};
+std::array<QComboBox*, SerialSettingsDialog::kPortRowCount> SerialSettingsDialog::boxes() const {
+    std::array<QComboBox*, kPortRowCount> all{};
+    for (std::size_t i = 0; i < kPortRowCount; ++i) {
+        all[i] = this->*kPortRows[i].box;
+    }
+    return all;
+}
+
+SerialSettingsChoice SerialSettingsDialog::choice() const {
+    return {m_portBox->currentText(),     m_baudRateBox->currentText(),
+            m_dataBitsBox->currentText(), m_parityBox->currentText(),
+            m_stopBitsBox->currentText(), m_flowControlBox->currentText()};
 }
 
 void SerialSettingsDialog::onOpened() {
     setWindowTitle(QStringLiteral("Real-time elevation via comm. port"));
     // Esc presses Cancel: see reject().
-    // The list items use a point whatever the locale, as the settings text reads them with one.
-    const NumberSeparators point = NumberSeparators::point();
-    const auto number = [&point](double value) {
-        return QString::fromStdString(formatShortest(value, point));
-    };
-    QStringList ports;
-    for (int n = 1; n <= 4; ++n) {
-        ports << QStringLiteral("COM") + number(n);
+    for (const PortRow& row : kPortRows) {
+        fill(this->*row.box, row.startText, row.items);
     }
-    fill(cboPort, QStringLiteral("COM1"), ports);
-    fill(cboBRate, number(9600),
-         {QStringLiteral("110"), QStringLiteral("300"), QStringLiteral("600"),
-          QStringLiteral("1200"), QStringLiteral("2400"), QStringLiteral("4800"),
-          QStringLiteral("9600"), QStringLiteral("14400"), QStringLiteral("19200"),
-          QStringLiteral("28800"), QStringLiteral("38400"), QStringLiteral("56000"),
-          QStringLiteral("57600"), QStringLiteral("115200"), QStringLiteral("128000"),
-          QStringLiteral("256000")});
-    QStringList dataBits;
-    for (int n = 4; n <= 8; ++n) {
-        dataBits << number(n);
-    }
-    fill(cboDBits, number(8), dataBits);
-    fill(cboParity, QStringLiteral("None"),
-         {QStringLiteral("Even"), QStringLiteral("Odd"), QStringLiteral("Mark"),
-          QStringLiteral("Space")});
-    QStringList stopBits;
-    for (double n = 1; n <= 2; n += 0.5) {
-        stopBits << number(n);
-    }
-    fill(cboSBits, number(1), stopBits);
-    fill(cboFControl, QStringLiteral("None"),
-         {QStringLiteral("RTS"), QStringLiteral("RTS Xon / Xoff"), QStringLiteral("Xon / Xoff")});
 }
 
 bool SerialSettingsDialog::event(QEvent* event) {
@@ -204,7 +241,7 @@ bool SerialSettingsDialog::event(QEvent* event) {
         if (std::exchange(m_backFromWarning, false)) {
             return handled;
         }
-        Form_Activate();
+        beginEditing();
     }
     return handled;
 }
@@ -215,70 +252,38 @@ void SerialSettingsDialog::warn(const char* text) {
     m_warning = false;
 }
 
-void SerialSettingsDialog::Form_Activate() {
-    cmdOK->setDefault(true);
-    cmdApply->setEnabled(false);
+void SerialSettingsDialog::beginEditing() {
+    m_okButton->setDefault(true);
+    m_applyButton->setEnabled(false);
     const auto all = boxes();
     for (std::size_t i = 0; i < all.size(); ++i) {
         m_snapshot[i] = all[i]->currentText();
     }
-    cboPort->setFocus();
+    m_portBox->setFocus();
 }
 
 void SerialSettingsDialog::reject() {
-    cmdCancel_Click();
+    cancelChanges();
 }
 
-bool SerialSettingsDialog::applyToPort(bool stopAtFailure) {
-    if (!MSComm1->isOpen()) {
-        return true;
-    }
-    bool ok = true;
-    // Records a step's outcome; says whether to go on.
-    const auto step = [&](bool succeeded) {
-        ok = ok && succeeded;
-        return succeeded || !stopAtFailure;
-    };
-    if (!step(MSComm1->close())) {
-        return false;
-    }
-    if (!step(MSComm1->setCommPort(portNumberFromText(textOf(cboPort))))) {
-        return false;
-    }
-    const std::string settings = settingsTextFromBoxes(textOf(cboBRate), textOf(cboParity),
-                                                       textOf(cboDBits), textOf(cboSBits));
-    if (!step(MSComm1->setSettings(QString::fromStdString(settings)))) {
-        return false;
-    }
-    if (const std::optional<int> code = handshakingFromText(textOf(cboFControl))) {
-        step(MSComm1->setHandshaking(*code));
-    }
-    // The port is left closed.
-    return ok;
-}
-
-void SerialSettingsDialog::cmdOK_Click() {
-    if (!applyToPort(true)) {
+void SerialSettingsDialog::confirmSettings() {
+    if (!m_controller.applySettings(choice(), SerialSettingsController::OnFailure::Stop)) {
         warn(kApplyFailedWarning);
     }
 }
 
-void SerialSettingsDialog::cmdApply_Click() {
-    applyToPort(false);
-    cmdApply->setEnabled(false);
-    cmdOK->setFocus();
+void SerialSettingsDialog::applySettings() {
+    m_controller.applySettings(choice(), SerialSettingsController::OnFailure::GoOn);
+    m_applyButton->setEnabled(false);
+    m_okButton->setFocus();
 }
 
-void SerialSettingsDialog::cmdCancel_Click() {
+void SerialSettingsDialog::cancelChanges() {
     const auto all = boxes();
     for (std::size_t i = 0; i < all.size(); ++i) {
         setBoxText(all[i], m_snapshot[i]);
     }
     hide();
-}
-
-void SerialSettingsDialog::MSComm1_OnComm() {
-    txtDataLog->setText(MSComm1->readAll());
 }
 
 void SerialSettingsDialog::moveFocusTo(QComboBox* box) {
@@ -310,14 +315,18 @@ bool SerialSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     // Down and Up walk the boxes in their order on screen; the box still gets the key.
-    const std::array<QComboBox*, 6> chain = boxes();
+    const std::array<QComboBox*, kPortRowCount> chain = boxes();
     const auto at = std::find(chain.begin(), chain.end(), box);
+    if (at == chain.end()) {
+        return false;
+    }
     if (key->key() == Qt::Key_Down && at + 1 != chain.end()) {
         moveFocusTo(*(at + 1));
     } else if (key->key() == Qt::Key_Up && at != chain.begin()) {
         moveFocusTo(*(at - 1));
     }
-    if ((box == cboBRate || box == cboDBits || box == cboSBits) && !key->text().isEmpty()) {
+    const PortRow& row = kPortRows[static_cast<std::size_t>(at - chain.begin())];
+    if (row.numbersOnly && !key->text().isEmpty()) {
         numberOnlyCheck(box, key->text().front());
     }
     // The key is never withheld: the box deals with it as usual.

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QComboBox>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
+#include <QString>
 #include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "app/ManagedWindow.h"
-#include "platform/SerialPort.h"
+#include "app/gauge/SerialSettingsController.h"
 #include "units/Twips.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
 
 namespace tavmeli {
 
@@ -25,29 +26,6 @@ class SerialSettingsDialog final : public ManagedWindow<QDialog> {
     explicit SerialSettingsDialog(Application& context);
     ~SerialSettingsDialog() override;
 
-    QTabWidget* SSTabCommProp;
-    QLabel* lblPort;
-    QLabel* lblBRate;
-    QLabel* lblDBits;
-    QLabel* lblParity;
-    QLabel* lblSBits;
-    QLabel* lblFControl;
-    QComboBox* cboPort;
-    QComboBox* cboBRate;
-    QComboBox* cboDBits;
-    QComboBox* cboParity;
-    QComboBox* cboSBits;
-    QComboBox* cboFControl;
-    QPushButton* cmdOK;
-    QPushButton* cmdApply;
-    QPushButton* cmdCancel;
-    QLineEdit* txtDataLog;
-    std::unique_ptr<SerialPort> MSComm1;
-
-    static constexpr const char* kNumberOnlyWarning = "Please enter number only!";
-    static constexpr const char* kApplyFailedWarning =
-        "Error receiving the data. Check your comm. port.";
-
   protected:
     void onOpened() override;
     bool event(QEvent* event) override;
@@ -57,22 +35,58 @@ class SerialSettingsDialog final : public ManagedWindow<QDialog> {
     void reject() override;
 
   private:
-    void Form_Activate();
-    void cmdOK_Click();
-    void cmdApply_Click();
-    void cmdCancel_Click();
-    void MSComm1_OnComm();
-    // Steps of applying the boxes to the port; false when a step failed.
-    bool applyToPort(bool stopAtFailure);
+    // The port page's six rows in their order on screen, each a label and a list box; the table
+    // in the source gives their names, captions, places and lists.
+    struct PortRow;
+    static constexpr std::size_t kPortRowCount = 6;
+    static const PortRow kPortRows[kPortRowCount];
+
+    // Steps of building the dialog.
+    void addTabs();
+    void addPortRows(QWidget* page);
+    void addButtons(QWidget* page);
+    void addDataLog(QWidget* page);
+    void setTabOrderOfControls();
+    void connectControls();
+
+    // At each activation by the user: OK is the default, Apply is off, the boxes' texts are
+    // noted for Cancel and the Port box has the focus.
+    void beginEditing();
+    // OK: carries the boxes to the port, warning at the first step that fails.
+    void confirmSettings();
+    // Apply: carries the boxes to the port, every step whatever fails.
+    void applySettings();
+    // Cancel: the boxes get back the texts of the last activation and the dialog hides.
+    void cancelChanges();
+
+    SerialSettingsChoice choice() const;
+    std::array<QComboBox*, kPortRowCount> boxes() const;
     void moveFocusTo(QComboBox* box);
     void numberOnlyCheck(QComboBox* box, QChar typed);
-    std::array<QComboBox*, 6> boxes() const;
     void warn(const char* text);
     // Places the pages' controls, given from the tab control's corner, on their pages.
     void placePageControls();
 
+    SerialSettingsController m_controller;
+    QTabWidget* m_tabs = nullptr;
+    QComboBox* m_portBox = nullptr;
+    QComboBox* m_baudRateBox = nullptr;
+    QComboBox* m_dataBitsBox = nullptr;
+    QComboBox* m_parityBox = nullptr;
+    QComboBox* m_stopBitsBox = nullptr;
+    QComboBox* m_flowControlBox = nullptr;
+    QLabel* m_portLabel = nullptr;
+    QLabel* m_baudRateLabel = nullptr;
+    QLabel* m_dataBitsLabel = nullptr;
+    QLabel* m_parityLabel = nullptr;
+    QLabel* m_stopBitsLabel = nullptr;
+    QLabel* m_flowControlLabel = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_applyButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QLineEdit* m_dataLogView = nullptr;
     std::vector<std::pair<QWidget*, TwipsRect>> m_pagePlaces;
-    std::array<QString, 6> m_snapshot;
+    std::array<QString, kPortRowCount> m_snapshot;
     bool m_warning = false;
     bool m_backFromWarning = false;
 };

@@ -12,8 +12,8 @@ int portNumberFromText(std::string_view portText) {
     return static_cast<int>(roundHalfEven(leadingNumber(portText.substr(3, 1))));
 }
 
-std::string settingsTextFromBoxes(std::string_view baudRate, std::string_view parity,
-                                  std::string_view dataBits, std::string_view stopBits) {
+std::string lineSettingsText(std::string_view baudRate, std::string_view parity,
+                             std::string_view dataBits, std::string_view stopBits) {
     // The numbers are read with a point whatever the user's locale, so they are written with one.
     const NumberSeparators point = NumberSeparators::point();
     std::string text = formatShortest(leadingNumber(baudRate), point);
@@ -26,18 +26,18 @@ std::string settingsTextFromBoxes(std::string_view baudRate, std::string_view pa
     return text;
 }
 
-std::optional<int> handshakingFromText(std::string_view flowControl) {
+std::optional<SerialFlowControl> flowControlFromText(std::string_view flowControl) {
     if (flowControl == "None") {
-        return 0;
+        return SerialFlowControl::None;
     }
     if (flowControl == "Xon / Xoff") {
-        return 1;
+        return SerialFlowControl::XonXoff;
     }
     if (flowControl == "RTS") {
-        return 2;
+        return SerialFlowControl::RtsCts;
     }
     if (flowControl == "RTS Xon / Xoff") {
-        return 3;
+        return SerialFlowControl::RtsCtsAndXonXoff;
     }
     return std::nullopt;
 }

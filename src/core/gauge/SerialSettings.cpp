@@ -95,8 +95,9 @@ std::optional<SerialSettings> parseSerialSettings(std::string_view text) {
     return SerialSettings{*baud, *par, *data, *stop};
 }
 
-bool isSupportedHandshaking(int code) {
-    return code >= 0 && code <= 2;
+bool isSupportedFlowControl(SerialFlowControl flowControl) {
+    return flowControl == SerialFlowControl::None || flowControl == SerialFlowControl::XonXoff ||
+           flowControl == SerialFlowControl::RtsCts;
 }
 
 }  // namespace tavmeli

@@ -8,6 +8,8 @@ namespace tavmeli {
 
 enum class SerialParity { None, Even, Odd, Mark, Space };
 enum class SerialStopBits { One, OneAndHalf, Two };
+// How the line is held back: not at all, by Xon/Xoff characters, by the RTS/CTS lines, or both.
+enum class SerialFlowControl { None, XonXoff, RtsCts, RtsCtsAndXonXoff };
 
 // A serial line's parameters as a settings text "baud,parity,data bits,stop bits" gives them,
 // for example "4800,N,8,1".
@@ -24,9 +26,9 @@ struct SerialSettings {
 // (either case), data bits outside 5 to 8, stop bits other than 1, 1.5 or 2.
 std::optional<SerialSettings> parseSerialSettings(std::string_view text);
 
-// Handshaking codes 0 none, 1 Xon/Xoff, 2 RTS/CTS, 3 both. The port cannot combine the two kinds,
-// so 3 is refused like any code outside the range.
-bool isSupportedHandshaking(int code);
+// The port cannot combine the two kinds of flow control, so both at once is refused like any
+// value outside the enumeration.
+bool isSupportedFlowControl(SerialFlowControl flowControl);
 
 // Port numbers are 1 to 255.
 inline constexpr int kMaxSerialPortNumber = 255;

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
@@ -7,9 +8,12 @@
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "platform/QtSerialPort.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 
 namespace tavmeli {
 namespace {
+
+using testing::child;
 
 constexpr int kTimeoutMs = 10000;
 
@@ -105,38 +109,38 @@ class CaptureEndToEndTest : public QObject {
         PtyPair pty(links.path());
         QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
         RealPortApp app(pty.portPath);
-        GaugeCaptureWindow& form = app.context->windows().show<GaugeCaptureWindow>();
-        QVERIFY(form.MSComm1->isOpen());
+        GaugeCaptureWindow& window = app.context->windows().show<GaugeCaptureWindow>();
+        QVERIFY(window.isPortOpen());
         QVERIFY(app.fakes.messages.shown.empty());
 
         // Text sent before Start waits at the open port.
         pty.send("early\r\n");
         QTest::qWait(300);
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(window, "Command1"), Qt::LeftButton);
         QString expected = QStringLiteral("early\r\n\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), expected, kTimeoutMs);
 
         pty.send("ID:01 TIME:20/11/2009 09:29:00 P(dBar)= 3.487 D(m)= 3.152\r\n");
         expected +=
             QStringLiteral("ID:01 TIME:20/11/2009 09:29:00 P(dBar)= 3.487 D(m)= 3.152\r\n\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), expected, kTimeoutMs);
 
         // A line split across two writes shows as two lines.
         pty.send("ID:01 TIME:20/11/2009 09:");
         expected += QStringLiteral("ID:01 TIME:20/11/2009 09:\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), expected, kTimeoutMs);
         pty.send("29:01 P(dBar)= 3.488\r\n");
         expected += QStringLiteral("29:01 P(dBar)= 3.488\r\n\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), expected, kTimeoutMs);
 
         // A lone LF does not cut the line.
         pty.send("a\nb");
         expected += QStringLiteral("a\nb\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), expected, kTimeoutMs);
 
         // Silent seconds add nothing.
         QTest::qWait(2500);
-        QCOMPARE(form.text1Text(), expected);
+        QCOMPARE(window.capturedText(), expected);
 
         // A handler elsewhere that holds the program up loses nothing: the input waits.
         app.fakes.messages.whileShown = [&pty](const testing::FakeMessageService::Shown&) {
@@ -145,7 +149,7 @@ class CaptureEndToEndTest : public QObject {
         };
         app.context->message(QStringLiteral("Another window's question"));
         expected += QStringLiteral("held\r\n\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), expected, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), expected, kTimeoutMs);
     }
 
     void captureResumesWhenTheDeviceIsBack() {
@@ -153,21 +157,21 @@ class CaptureEndToEndTest : public QObject {
         PtyPair pty(links.path());
         QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
         RealPortApp app(pty.portPath);
-        GaugeCaptureWindow& form = app.context->windows().show<GaugeCaptureWindow>();
-        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        GaugeCaptureWindow& window = app.context->windows().show<GaugeCaptureWindow>();
+        QTest::mouseClick(&child<QPushButton>(window, "Command1"), Qt::LeftButton);
         pty.send("one\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), QStringLiteral("one\r\n\r\n"), kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), QStringLiteral("one\r\n\r\n"), kTimeoutMs);
 
         pty.stop();
         QTRY_COMPARE_WITH_TIMEOUT(app.fakes.messages.shown.size(), std::size_t{1}, kTimeoutMs);
         QVERIFY2(app.fakes.messages.shown.front().text.contains(pty.portPath),
                  qPrintable(app.fakes.messages.shown.front().text));
-        QVERIFY(!form.MSComm1->isOpen());
+        QVERIFY(!window.isPortOpen());
 
         QVERIFY2(pty.start(), "socat could not make the pair again");
-        QTRY_VERIFY_WITH_TIMEOUT(form.MSComm1->isOpen(), kTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window.isPortOpen(), kTimeoutMs);
         pty.send("two\r\n");
-        QTRY_COMPARE_WITH_TIMEOUT(form.text1Text(), QStringLiteral("one\r\n\r\ntwo\r\n\r\n"),
+        QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), QStringLiteral("one\r\n\r\ntwo\r\n\r\n"),
                                   kTimeoutMs);
         QCOMPARE(app.fakes.messages.shown.size(), std::size_t{1});
     }
@@ -176,9 +180,9 @@ class CaptureEndToEndTest : public QObject {
         QTemporaryDir folder;
         const QString device = folder.filePath(QStringLiteral("no-such-tty"));
         RealPortApp app(device);
-        GaugeCaptureWindow& form = app.context->windows().show<GaugeCaptureWindow>();
-        QVERIFY(form.isVisible());
-        QVERIFY(!form.MSComm1->isOpen());
+        GaugeCaptureWindow& window = app.context->windows().show<GaugeCaptureWindow>();
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isPortOpen());
         QCOMPARE(app.fakes.messages.shown.size(), std::size_t{1});
         QVERIFY2(app.fakes.messages.shown.front().text.startsWith(
                      QStringLiteral("The tide gauge port COM1 (") + device +

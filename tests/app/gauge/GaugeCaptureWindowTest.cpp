@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/gauge/GaugeCaptureWindow.h"
@@ -13,26 +16,33 @@ using tavmeli::testing::child;
 namespace tavmeli {
 namespace {
 
+QTimer& captureTimer(const GaugeCaptureWindow& window) {
+    return child<QTimer>(window, "captureTimer");
+}
+
 const QString kGaugeLine =
     QStringLiteral("ID:01 TIME:20/11/2009 09:29:00 P(dBar)= 3.487 D(m)= 3.152");
 
 // The program as the menu reaches the capture window: splash (hidden), main window, capture.
 struct CaptureApp {
     testing::TestApp app;
-    GaugeCaptureWindow* form = nullptr;
+    GaugeCaptureWindow* window = nullptr;
 
     CaptureApp() {
         app.windows().instance<SplashScreen>();
         child<QAction>(app.windows().show<MainWindow>(), "mnuTideGaugeValeport780").trigger();
-        form = app.windows().find<GaugeCaptureWindow>();
+        window = app.windows().find<GaugeCaptureWindow>();
     }
     testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
+    QPushButton& startButton() const { return child<QPushButton>(*window, "Command1"); }
+    QPlainTextEdit& captureView() const { return child<QPlainTextEdit>(*window, "Text1"); }
+    QTimer& timer() const { return captureTimer(*window); }
     // One expiry of the capture timer, as if its interval had passed.
     void tick() {
-        QVERIFY(form->captureTimer->isActive());
-        QMetaObject::invokeMethod(form->captureTimer, "timeout");
+        QVERIFY(timer().isActive());
+        QMetaObject::invokeMethod(&timer(), "timeout");
     }
-    void start() { QTest::mouseClick(form->Command1, Qt::LeftButton); }
+    void start() { QTest::mouseClick(&startButton(), Qt::LeftButton); }
 };
 
 }  // namespace
@@ -42,32 +52,32 @@ class CaptureWindowTest : public QObject {
   private Q_SLOTS:
     void loadOpensPortOneAtGaugeSettingsAndClearsTheBox() {
         CaptureApp c;
-        QVERIFY(c.form != nullptr);
-        QVERIFY(c.form->isVisible());
-        QCOMPARE(c.form->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(c.form->Command1->text(), QStringLiteral("Start"));
-        QCOMPARE(c.form->text1Text(), QString());
-        QCOMPARE(c.port().commPort(), 1);
-        QCOMPARE(c.port().settings(), QStringLiteral("4800,N,8,1"));
+        QVERIFY(c.window != nullptr);
+        QVERIFY(c.window->isVisible());
+        QCOMPARE(c.window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(c.startButton().text(), QStringLiteral("Start"));
+        QCOMPARE(c.window->capturedText(), QString());
+        QCOMPARE(c.port().portNumber(), 1);
+        QCOMPARE(c.port().lineSettings(), QStringLiteral("4800,N,8,1"));
         QVERIFY(c.port().isOpen());
-        QVERIFY(!c.form->captureTimer->isActive());
+        QVERIFY(!c.timer().isActive());
         QVERIFY(c.app.messages.shown.empty());
     }
 
     void controlsStandAtTheirPlacesInTabOrder() {
         CaptureApp c;
-        QCOMPARE(geometryTwips(*c.form->Command1), (TwipsRect{120, 240, 1575, 495}));
-        QCOMPARE(geometryTwips(*c.form->Text1), (TwipsRect{360, 1080, 5295, 3495}));
-        QVERIFY(c.form->rect().contains(c.form->Text1->geometry()));
-        c.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(c.form));
-        c.form->Command1->setFocus();
-        QTest::keyClick(c.form->Command1, Qt::Key_Tab);
-        QVERIFY(c.form->Text1->hasFocus());
+        QCOMPARE(geometryTwips(c.startButton()), (TwipsRect{120, 240, 1575, 495}));
+        QCOMPARE(geometryTwips(c.captureView()), (TwipsRect{360, 1080, 5295, 3495}));
+        QVERIFY(c.window->rect().contains(c.captureView().geometry()));
+        c.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c.window));
+        c.startButton().setFocus();
+        QTest::keyClick(&c.startButton(), Qt::Key_Tab);
+        QVERIFY(c.captureView().hasFocus());
         // The box passes Tab on instead of taking it as text.
-        QTest::keyClick(c.form->Text1, Qt::Key_Tab);
-        QVERIFY(c.form->Command1->hasFocus());
-        QCOMPARE(c.form->text1Text(), QString());
+        QTest::keyClick(&c.captureView(), Qt::Key_Tab);
+        QVERIFY(c.startButton().hasFocus());
+        QCOMPARE(c.window->capturedText(), QString());
     }
 
     void eachReadIsAppendedByTheCutRule_data() {
@@ -94,8 +104,8 @@ class CaptureWindowTest : public QObject {
             c.port().receive(read);
             c.tick();
         }
-        QCOMPARE(c.form->text1Text(), expected);
-        QCOMPARE(c.port().reads, reads.size());
+        QCOMPARE(c.window->capturedText(), expected);
+        QCOMPARE(c.port().reads(), reads.size());
     }
 
     void startTwiceReadsOncePerIntervalAndShowsWhatWaited() {
@@ -103,12 +113,12 @@ class CaptureWindowTest : public QObject {
         c.port().receive(QStringLiteral("waited\r\n"));
         c.start();
         c.start();
-        QCOMPARE(c.form->captureTimer->interval(), GaugeCaptureWindow::kCaptureIntervalMs);
-        QTRY_COMPARE_WITH_TIMEOUT(c.port().reads, 1, 5000);
-        QCOMPARE(c.form->text1Text(), QStringLiteral("waited\r\n\r\n"));
+        QCOMPARE(c.timer().interval(), GaugeCaptureWindow::kCaptureIntervalMs);
+        QTRY_COMPARE_WITH_TIMEOUT(c.port().reads(), 1, 5000);
+        QCOMPARE(c.window->capturedText(), QStringLiteral("waited\r\n\r\n"));
         // Well inside the next interval nothing has been read twice.
         QTest::qWait(300);
-        QCOMPARE(c.port().reads, 1);
+        QCOMPARE(c.port().reads(), 1);
     }
 
     void typedTextStaysAndCaptureFollowsIt() {
@@ -116,25 +126,25 @@ class CaptureWindowTest : public QObject {
         c.start();
         c.port().receive(QStringLiteral("one"));
         c.tick();
-        c.form->Text1->setFocus();
-        c.form->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(c.form->Text1, QStringLiteral("note"));
+        c.captureView().setFocus();
+        c.captureView().moveCursor(QTextCursor::End);
+        QTest::keyClicks(&c.captureView(), QStringLiteral("note"));
         c.port().receive(QStringLiteral("two"));
         c.tick();
-        QCOMPARE(c.form->text1Text(), QStringLiteral("one\r\nnotetwo\r\n"));
+        QCOMPARE(c.window->capturedText(), QStringLiteral("one\r\nnotetwo\r\n"));
     }
 
     void boxKeepsTheNewestWholeLinesWithinItsBound() {
         CaptureApp c;
         // Line breaks count as one character each.
-        c.form->keptCharacters = 8;
+        c.window->setKeptCharacters(8);
         c.start();
         c.port().receive(QStringLiteral("aaa\r\nbbb\r\nccc"));
         c.tick();
-        QCOMPARE(c.form->text1Text(), QStringLiteral("bbb\r\nccc\r\n"));
+        QCOMPARE(c.window->capturedText(), QStringLiteral("bbb\r\nccc\r\n"));
         c.port().receive(QStringLiteral("dd"));
         c.tick();
-        QCOMPARE(c.form->text1Text(), QStringLiteral("ccc\r\ndd\r\n"));
+        QCOMPARE(c.window->capturedText(), QStringLiteral("ccc\r\ndd\r\n"));
     }
 
     void menuAgainKeepsPortTextAndCapture() {
@@ -142,14 +152,14 @@ class CaptureWindowTest : public QObject {
         c.start();
         c.port().receive(QStringLiteral("kept"));
         c.tick();
-        c.form->hide();
+        c.window->hide();
         child<QAction>(*c.app.windows().find<MainWindow>(), "mnuTideGaugeValeport780").trigger();
-        QCOMPARE(c.app.windows().find<GaugeCaptureWindow>(), c.form);
-        QVERIFY(c.form->isVisible());
+        QCOMPARE(c.app.windows().find<GaugeCaptureWindow>(), c.window);
+        QVERIFY(c.window->isVisible());
         QCOMPARE(c.app.serialPorts.created.size(), std::size_t{1});
-        QCOMPARE(c.port().opens, 1);
-        QVERIFY(c.form->captureTimer->isActive());
-        QCOMPARE(c.form->text1Text(), QStringLiteral("kept\r\n"));
+        QCOMPARE(c.port().opens(), 1);
+        QVERIFY(c.timer().isActive());
+        QCOMPARE(c.window->capturedText(), QStringLiteral("kept\r\n"));
     }
 
     void missingPortIsNamedOnceAndCaptureStartsWhenItAppears() {
@@ -157,25 +167,25 @@ class CaptureWindowTest : public QObject {
         app.serialPorts.openError = QStringLiteral("No such file or directory");
         app.windows().instance<SplashScreen>();
         child<QAction>(app.windows().show<MainWindow>(), "mnuTideGaugeValeport780").trigger();
-        GaugeCaptureWindow* form = app.windows().find<GaugeCaptureWindow>();
-        QVERIFY(form != nullptr && form->isVisible());
+        GaugeCaptureWindow* window = app.windows().find<GaugeCaptureWindow>();
+        QVERIFY(window != nullptr && window->isVisible());
         QCOMPARE(app.messages.texts(),
                  QStringList{QStringLiteral("The tide gauge port COM1 (/dev/ttyS0) could not be "
                                             "opened: No such file or directory")});
         QCOMPARE(app.messages.shown.front().icon, MessageIcon::Exclamation);
 
         testing::FakeSerialPort& port = *app.serialPorts.last();
-        QTest::mouseClick(form->Command1, Qt::LeftButton);
-        QMetaObject::invokeMethod(form->captureTimer, "timeout");
-        QCOMPARE(port.opens, 2);
+        QTest::mouseClick(&child<QPushButton>(*window, "Command1"), Qt::LeftButton);
+        QMetaObject::invokeMethod(&captureTimer(*window), "timeout");
+        QCOMPARE(port.opens(), 2);
         QCOMPARE(app.messages.shown.size(), std::size_t{1});
 
-        port.openError.clear();
-        QMetaObject::invokeMethod(form->captureTimer, "timeout");
+        port.setOpenError({});
+        QMetaObject::invokeMethod(&captureTimer(*window), "timeout");
         QVERIFY(port.isOpen());
         port.receive(QStringLiteral("back"));
-        QMetaObject::invokeMethod(form->captureTimer, "timeout");
-        QCOMPARE(form->text1Text(), QStringLiteral("back\r\n"));
+        QMetaObject::invokeMethod(&captureTimer(*window), "timeout");
+        QCOMPARE(window->capturedText(), QStringLiteral("back\r\n"));
     }
 
     void vanishedPortIsReportedOnceAndCaptureResumes() {
@@ -183,7 +193,7 @@ class CaptureWindowTest : public QObject {
         c.start();
         c.port().receive(QStringLiteral("before"));
         c.tick();
-        c.port().openError = QStringLiteral("No such device");
+        c.port().setOpenError(QStringLiteral("No such device"));
         c.port().disappear();
         c.port().disappear();
         c.tick();
@@ -193,11 +203,11 @@ class CaptureWindowTest : public QObject {
                      "The tide gauge port COM1 (/dev/ttyS0) is no longer available. Capture "
                      "goes on when the device is back.")});
 
-        c.port().openError.clear();
+        c.port().setOpenError({});
         c.port().receive(QStringLiteral("after"));
         c.tick();
         QVERIFY(c.port().isOpen());
-        QCOMPARE(c.form->text1Text(), QStringLiteral("before\r\nafter\r\n"));
+        QCOMPARE(c.window->capturedText(), QStringLiteral("before\r\nafter\r\n"));
         // A new loss is a new message.
         c.port().disappear();
         QCOMPARE(c.app.messages.shown.size(), std::size_t{2});
@@ -215,7 +225,7 @@ class CaptureWindowTest : public QObject {
         c.app.state().calibration = {15, 30, 45, 60};
         c.start();
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
-        c.form->close();
+        c.window->close();
         QVERIFY(c.app.programEnded());
         QVERIFY(c.app.windows().openInOrder().empty());
         QVERIFY(port && !port->isOpen());

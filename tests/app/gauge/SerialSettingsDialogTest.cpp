@@ -1,144 +1,96 @@
+#include <QLabel>
 #include <QtTest>
 
-#include "app/gauge/SerialSettingsDialog.h"
-#include "support/FakeServices.h"
+#include "SerialSettingsDialogApp.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
-namespace {
 
-const QString kNumberOnly = QStringLiteral("Please enter number only!");
-const QString kApplyFailed = QStringLiteral("Error receiving the data. Check your comm. port.");
-
-QStringList items(const QComboBox* box) {
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i) {
-        list << box->itemText(i);
-    }
-    return list;
-}
-
-// Keys go where the user's keys go: to the widget with the focus.
-void key(Qt::Key k) {
-    QTest::keyClick(QApplication::focusWidget(), k);
-}
-void typed(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
-struct DialogApp {
-    testing::TestApp app;
-    SerialSettingsDialog* dlg = nullptr;
-
-    DialogApp() { show(); }
-    void show() {
-        dlg = &app.windows().show<SerialSettingsDialog>();
-        QVERIFY(QTest::qWaitForWindowActive(dlg));
-    }
-    testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
-    QStringList texts() const {
-        QStringList list;
-        for (const QComboBox* box : {dlg->cboPort, dlg->cboBRate, dlg->cboDBits, dlg->cboParity,
-                                     dlg->cboSBits, dlg->cboFControl}) {
-            list << box->currentText();
-        }
-        return list;
-    }
-    // The user selects the box's whole text and types over it.
-    void replace(QComboBox* box, const QString& text) {
-        box->setFocus();
-        box->lineEdit()->selectAll();
-        typed(text);
-    }
-    QComboBox* box(const QString& name) const { return dlg->findChild<QComboBox*>(name); }
-};
-
-const QStringList kLoadTexts{"COM1", "9600", "8", "None", "1", "None"};
-
-}  // namespace
+using namespace serialSettingsTesting;
 
 class SerialSettingsDialogTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void loadSetsCaptionTextsAndLists() {
         DialogApp d;
-        QCOMPARE(d.dlg->windowTitle(), QStringLiteral("Real-time elevation via comm. port"));
-        QCOMPARE(d.dlg->SSTabCommProp->tabText(0), QStringLiteral("Comm. port properties"));
-        QCOMPARE(d.dlg->SSTabCommProp->tabText(1), QStringLiteral("Data logger"));
-        QCOMPARE(d.dlg->SSTabCommProp->currentIndex(), 0);
+        QCOMPARE(d.dialog->windowTitle(), QStringLiteral("Real-time elevation via comm. port"));
+        QCOMPARE(d.tabs()->tabText(0), QStringLiteral("Comm. port properties"));
+        QCOMPARE(d.tabs()->tabText(1), QStringLiteral("Data logger"));
+        QCOMPARE(d.tabs()->currentIndex(), 0);
         QCOMPARE(d.texts(), kLoadTexts);
-        QCOMPARE(items(d.dlg->cboPort), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
-        QCOMPARE(items(d.dlg->cboBRate),
+        QCOMPARE(items(d.box("cboPort")), (QStringList{"COM1", "COM2", "COM3", "COM4"}));
+        QCOMPARE(items(d.box("cboBRate")),
                  (QStringList{"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200",
                               "28800", "38400", "56000", "57600", "115200", "128000", "256000"}));
-        QCOMPARE(items(d.dlg->cboDBits), (QStringList{"4", "5", "6", "7", "8"}));
-        QCOMPARE(items(d.dlg->cboParity), (QStringList{"Even", "Odd", "Mark", "Space"}));
-        QCOMPARE(items(d.dlg->cboSBits), (QStringList{"1", "1.5", "2"}));
-        QCOMPARE(items(d.dlg->cboFControl), (QStringList{"RTS", "RTS Xon / Xoff", "Xon / Xoff"}));
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QVERIFY(d.dlg->cmdOK->isDefault());
-        QVERIFY(d.dlg->cboPort->hasFocus());
+        QCOMPARE(items(d.box("cboDBits")), (QStringList{"4", "5", "6", "7", "8"}));
+        QCOMPARE(items(d.box("cboParity")), (QStringList{"Even", "Odd", "Mark", "Space"}));
+        QCOMPARE(items(d.box("cboSBits")), (QStringList{"1", "1.5", "2"}));
+        QCOMPARE(items(d.box("cboFControl")), (QStringList{"RTS", "RTS Xon / Xoff", "Xon / Xoff"}));
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QVERIFY(d.button("cmdOK")->isDefault());
+        QVERIFY(d.box("cboPort")->hasFocus());
         QVERIFY(!d.port().isOpen());
     }
 
     void okAppliesTheBoxesToAnOpenPortAndLeavesItClosed_data() {
         QTest::addColumn<QStringList>("boxes");  // Port, Baud Rate, Data Bits, Parity, Stop Bits
         QTest::addColumn<QString>("flowControl");
-        QTest::addColumn<int>("commPort");
+        QTest::addColumn<int>("portNumber");
         QTest::addColumn<QString>("settings");
-        QTest::addColumn<int>("handshaking");
-        QTest::newRow("load texts")
-            << QStringList{} << QString() << 1 << QStringLiteral("9600,N,8,1") << 0;
+        QTest::addColumn<SerialFlowControl>("portFlowControl");
+        QTest::newRow("load texts") << QStringList{} << QString() << 1
+                                    << QStringLiteral("9600,N,8,1") << SerialFlowControl::None;
         QTest::newRow("COM3") << QStringList{"COM3", "4800", "7", "Even", "2"}
-                              << QStringLiteral("RTS") << 3 << QStringLiteral("4800,E,7,2") << 2;
+                              << QStringLiteral("RTS") << 3 << QStringLiteral("4800,E,7,2")
+                              << SerialFlowControl::RtsCts;
         QTest::newRow("COM12 counts its fourth character")
             << QStringList{"COM12", "19200", "8", "Odd", "1"} << QStringLiteral("Xon / Xoff") << 1
-            << QStringLiteral("19200,O,8,1") << 1;
-        QTest::newRow("unknown flow control leaves handshaking")
+            << QStringLiteral("19200,O,8,1") << SerialFlowControl::XonXoff;
+        QTest::newRow("unknown flow control leaves the port's")
             << QStringList{"COM2", "9600", "8", "Mark", "1"} << QStringLiteral("Hardware") << 2
-            << QStringLiteral("9600,M,8,1") << 1;
+            << QStringLiteral("9600,M,8,1") << SerialFlowControl::XonXoff;
     }
     void okAppliesTheBoxesToAnOpenPortAndLeavesItClosed() {
         QFETCH(QStringList, boxes);
         QFETCH(QString, flowControl);
-        QFETCH(int, commPort);
+        QFETCH(int, portNumber);
         QFETCH(QString, settings);
-        QFETCH(int, handshaking);
+        QFETCH(SerialFlowControl, portFlowControl);
         DialogApp d;
-        d.port().setHandshaking(1);
+        d.port().setFlowControl(SerialFlowControl::XonXoff);
         QVERIFY(d.port().open());
         const char* names[] = {"cboPort", "cboBRate", "cboDBits", "cboParity", "cboSBits"};
         for (qsizetype i = 0; i < boxes.size(); ++i) {
             d.replace(d.box(QString::fromLatin1(names[i])), boxes[i]);
         }
         if (!flowControl.isEmpty()) {
-            d.replace(d.dlg->cboFControl, flowControl);
+            d.replace(d.box("cboFControl"), flowControl);
         }
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QVERIFY(d.app.messages.shown.empty());
-        QCOMPARE(d.port().commPort(), commPort);
-        QCOMPARE(d.port().settings(), settings);
-        QCOMPARE(d.port().handshaking(), handshaking);
+        QCOMPARE(d.port().portNumber(), portNumber);
+        QCOMPARE(d.port().lineSettings(), settings);
+        QCOMPARE(d.port().flowControl(), portFlowControl);
         QVERIFY(!d.port().isOpen());
-        QVERIFY(d.dlg->isVisible());
+        QVERIFY(d.dialog->isVisible());
     }
 
     void okStopsAtTheFirstFailureAndApplyGoesOn() {
         DialogApp d;
         QVERIFY(d.port().open());
-        d.replace(d.dlg->cboPort, QStringLiteral("CO"));
-        d.replace(d.dlg->cboBRate, QStringLiteral("1200"));
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        d.replace(d.box("cboPort"), QStringLiteral("CO"));
+        d.replace(d.box("cboBRate"), QStringLiteral("1200"));
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
         QCOMPARE(d.app.messages.shown.front().icon, MessageIcon::Exclamation);
-        QCOMPARE(d.port().settings(), QStringLiteral("9600,N,8,1"));
-        QVERIFY(d.dlg->cmdApply->isEnabled());
+        QCOMPARE(d.port().lineSettings(), QStringLiteral("9600,N,8,1"));
+        QVERIFY(d.button("cmdApply")->isEnabled());
 
         QVERIFY(d.port().open());
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QCOMPARE(d.app.messages.shown.size(), std::size_t{1});
-        QCOMPARE(d.port().commPort(), 1);
-        QCOMPARE(d.port().settings(), QStringLiteral("1200,N,8,1"));
+        QCOMPARE(d.port().portNumber(), 1);
+        QCOMPARE(d.port().lineSettings(), QStringLiteral("1200,N,8,1"));
         QVERIFY(!d.port().isOpen());
     }
 
@@ -146,86 +98,88 @@ class SerialSettingsDialogTest : public QObject {
         QTest::addColumn<bool>("closeFails");
         QTest::addColumn<QString>("dataBits");
         QTest::addColumn<QString>("flowControl");
-        QTest::addColumn<int>("commPort");  // what the port holds afterwards
+        QTest::addColumn<int>("portNumber");  // what the port holds afterwards
         QTest::addColumn<QString>("settings");
-        QTest::addColumn<int>("handshaking");
-        QTest::newRow("port does not close") << true << "7"
-                                             << "RTS" << 1 << "9600,N,8,1" << 0;
+        QTest::addColumn<SerialFlowControl>("portFlowControl");
+        QTest::newRow("port does not close")
+            << true << "7"
+            << "RTS" << 1 << "9600,N,8,1" << SerialFlowControl::None;
         QTest::newRow("settings refused") << false << "4"
-                                          << "RTS" << 2 << "9600,N,8,1" << 0;
-        QTest::newRow("handshaking refused") << false << "7"
-                                             << "RTS Xon / Xoff" << 2 << "9600,N,7,1" << 0;
+                                          << "RTS" << 2 << "9600,N,8,1" << SerialFlowControl::None;
+        QTest::newRow("flow control refused")
+            << false << "7"
+            << "RTS Xon / Xoff" << 2 << "9600,N,7,1" << SerialFlowControl::None;
     }
     void okWarnsAtTheStepThatFailsAndSkipsTheRest() {
         QFETCH(bool, closeFails);
         QFETCH(QString, dataBits);
         QFETCH(QString, flowControl);
-        QFETCH(int, commPort);
+        QFETCH(int, portNumber);
         QFETCH(QString, settings);
-        QFETCH(int, handshaking);
+        QFETCH(SerialFlowControl, portFlowControl);
         DialogApp d;
         QVERIFY(d.port().open());
-        d.port().closeFails = closeFails;
-        d.replace(d.dlg->cboPort, QStringLiteral("COM2"));
-        d.replace(d.dlg->cboDBits, dataBits);
-        d.replace(d.dlg->cboFControl, flowControl);
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
+        d.port().setCloseFails(closeFails);
+        d.replace(d.box("cboPort"), QStringLiteral("COM2"));
+        d.replace(d.box("cboDBits"), dataBits);
+        d.replace(d.box("cboFControl"), flowControl);
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
-        QCOMPARE(d.port().commPort(), commPort);
-        QCOMPARE(d.port().settings(), settings);
-        QCOMPARE(d.port().handshaking(), handshaking);
+        QCOMPARE(d.port().portNumber(), portNumber);
+        QCOMPARE(d.port().lineSettings(), settings);
+        QCOMPARE(d.port().flowControl(), portFlowControl);
         QCOMPARE(d.port().isOpen(), closeFails);
-        QVERIFY(d.dlg->isVisible());
+        QVERIFY(d.dialog->isVisible());
     }
 
     void okAndApplyLeaveAClosedPortAlone() {
         DialogApp d;
-        d.replace(d.dlg->cboPort, QStringLiteral("COM4"));
-        QTest::mouseClick(d.dlg->cmdOK, Qt::LeftButton);
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
+        d.replace(d.box("cboPort"), QStringLiteral("COM4"));
+        QTest::mouseClick(d.button("cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
         QVERIFY(d.app.messages.shown.empty());
-        QCOMPARE(d.port().commPort(), 1);
-        QCOMPARE(d.port().opens, 0);
+        QCOMPARE(d.port().portNumber(), 1);
+        QCOMPARE(d.port().opens(), 0);
     }
 
     void applyIsEnabledByChangesAndDisabledByApplyAndActivation() {
         DialogApp d;
-        d.replace(d.dlg->cboDBits, QStringLiteral("7"));
-        QVERIFY(d.dlg->cmdApply->isEnabled());
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QVERIFY(d.dlg->cmdOK->hasFocus());
+        d.replace(d.box("cboDBits"), QStringLiteral("7"));
+        QVERIFY(d.button("cmdApply")->isEnabled());
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QVERIFY(d.button("cmdOK")->hasFocus());
 
-        d.dlg->cboParity->setFocus();
+        d.box("cboParity")->setFocus();
         key(Qt::Key_Down);  // a choice from the list
-        QCOMPARE(d.dlg->cboParity->currentText(), QStringLiteral("Even"));
-        QVERIFY(d.dlg->cmdApply->isEnabled());
+        QCOMPARE(d.box("cboParity")->currentText(), QStringLiteral("Even"));
+        QVERIFY(d.button("cmdApply")->isEnabled());
 
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        d.dlg->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(d.dlg));
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QVERIFY(d.dlg->cboPort->hasFocus());
+        d.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.dialog));
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QVERIFY(d.box("cboPort")->hasFocus());
     }
 
     void cancelRestoresTheLastActivationAndHides() {
         DialogApp d;
-        d.replace(d.dlg->cboPort, QStringLiteral("COM3"));
-        d.replace(d.dlg->cboFControl, QStringLiteral("RTS"));
+        d.replace(d.box("cboPort"), QStringLiteral("COM3"));
+        d.replace(d.box("cboFControl"), QStringLiteral("RTS"));
         QVERIFY(d.port().open());
-        QTest::mouseClick(d.dlg->cmdApply, Qt::LeftButton);
-        QCOMPARE(d.port().commPort(), 3);
-        QTest::mouseClick(d.dlg->cmdCancel, Qt::LeftButton);
-        QVERIFY(!d.dlg->isVisible());
+        QTest::mouseClick(d.button("cmdApply"), Qt::LeftButton);
+        QCOMPARE(d.port().portNumber(), 3);
+        QTest::mouseClick(d.button("cmdCancel"), Qt::LeftButton);
+        QVERIFY(!d.dialog->isVisible());
         QVERIFY(d.app.windows().isOpen<SerialSettingsDialog>());
         QCOMPARE(d.texts(), kLoadTexts);
         // What Apply did to the port stays.
-        QCOMPARE(d.port().commPort(), 3);
+        QCOMPARE(d.port().portNumber(), 3);
 
-        d.replace(d.dlg->cboBRate, QStringLiteral("300"));
+        d.replace(d.box("cboBRate"), QStringLiteral("300"));
         // Another window is active meanwhile, as the main window would be.
         QWidget other;
         other.show();
@@ -233,141 +187,34 @@ class SerialSettingsDialogTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&other));
         d.show();
         QCOMPARE(d.app.serialPorts.created.size(), std::size_t{1});
-        QVERIFY(!d.dlg->cmdApply->isEnabled());
-        QCOMPARE(d.dlg->cboBRate->currentText(), QStringLiteral("300"));
+        QVERIFY(!d.button("cmdApply")->isEnabled());
+        QCOMPARE(d.box("cboBRate")->currentText(), QStringLiteral("300"));
     }
 
     void escPressesCancelAndEnterPressesOk() {
         DialogApp d;
         QVERIFY(d.port().open());
-        d.replace(d.dlg->cboPort, QStringLiteral("X"));
+        d.replace(d.box("cboPort"), QStringLiteral("X"));
         key(Qt::Key_Return);
         QCOMPARE(d.app.messages.texts(), QStringList{kApplyFailed});
         key(Qt::Key_Escape);
-        QVERIFY(!d.dlg->isVisible());
-        QCOMPARE(d.dlg->cboPort->currentText(), QStringLiteral("COM1"));
+        QVERIFY(!d.dialog->isVisible());
+        QCOMPARE(d.box("cboPort")->currentText(), QStringLiteral("COM1"));
     }
 
     void closeBoxUnloadsAndTheNextShowingLoadsAfresh() {
         DialogApp d;
-        d.replace(d.dlg->cboBRate, QStringLiteral("300"));
-        d.dlg->close();
+        d.replace(d.box("cboBRate"), QStringLiteral("300"));
+        d.dialog->close();
         QVERIFY(!d.app.windows().isOpen<SerialSettingsDialog>());
         testing::flushDeletes();
         d.show();
         QCOMPARE(d.texts(), kLoadTexts);
     }
 
-    void arrowKeysWalkTheBoxesInScreenOrder_data() {
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("arrow");
-        QTest::addColumn<QString>("to");
-        const int down = Qt::Key_Down;
-        const int up = Qt::Key_Up;
-        QTest::newRow("Port down") << "cboPort" << down << "cboBRate";
-        QTest::newRow("Baud Rate down") << "cboBRate" << down << "cboDBits";
-        QTest::newRow("Data Bits down") << "cboDBits" << down << "cboParity";
-        QTest::newRow("Parity down") << "cboParity" << down << "cboSBits";
-        QTest::newRow("Stop Bits down") << "cboSBits" << down << "cboFControl";
-        QTest::newRow("Flow Control down") << "cboFControl" << down << "cboFControl";
-        QTest::newRow("Port up") << "cboPort" << up << "cboPort";
-        QTest::newRow("Baud Rate up") << "cboBRate" << up << "cboPort";
-        QTest::newRow("Parity up") << "cboParity" << up << "cboDBits";
-        QTest::newRow("Stop Bits up") << "cboSBits" << up << "cboParity";
-        QTest::newRow("Flow Control up") << "cboFControl" << up << "cboSBits";
-    }
-    void arrowKeysWalkTheBoxesInScreenOrder() {
-        QFETCH(QString, from);
-        QFETCH(int, arrow);
-        QFETCH(QString, to);
-        DialogApp d;
-        d.box(from)->setFocus();
-        d.box(to)->lineEdit()->setCursorPosition(1);
-        key(static_cast<Qt::Key>(arrow));
-        QVERIFY(d.box(to)->hasFocus());
-        if (to != from) {
-            QCOMPARE(d.box(to)->lineEdit()->cursorPosition(), 0);
-        }
-    }
-
-    void arrowKeyStillActsInItsOwnBox() {
-        DialogApp d;
-        key(Qt::Key_Down);
-        QVERIFY(d.dlg->cboBRate->hasFocus());
-        QCOMPARE(d.dlg->cboPort->currentText(), QStringLiteral("COM2"));
-    }
-
-    void numberOnlyCheck_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("typedText");
-        QTest::addColumn<int>("warnings");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("letter in Baud Rate") << "cboBRate"
-                                             << "x" << 1 << "x";
-        QTest::newRow("digits in Baud Rate") << "cboBRate"
-                                             << "0123456789" << 0 << "96000123456789";
-        QTest::newRow("point in Stop Bits") << "cboSBits"
-                                            << "." << 1 << ".";
-        QTest::newRow("1.5 typed in Stop Bits") << "cboSBits"
-                                                << "1.5" << 1 << ".5";
-        QTest::newRow("blank in Data Bits") << "cboDBits"
-                                            << " " << 1 << " ";
-        QTest::newRow("letter in Port") << "cboPort"
-                                        << "x" << 0 << "COM1x";
-        QTest::newRow("letter in Parity") << "cboParity"
-                                          << "x" << 0 << "Nonex";
-    }
-    void numberOnlyCheck() {
-        QFETCH(QString, box);
-        QFETCH(QString, typedText);
-        QFETCH(int, warnings);
-        QFETCH(QString, result);
-        DialogApp d;
-        QComboBox* target = d.box(box);
-        target->setFocus();
-        target->lineEdit()->end(false);
-        typed(typedText);
-        QCOMPARE(d.app.messages.shown.size(), std::size_t(warnings));
-        for (const auto& shown : d.app.messages.shown) {
-            QCOMPARE(shown.text, kNumberOnly);
-            QCOMPARE(shown.icon, MessageIcon::Exclamation);
-        }
-        QCOMPARE(target->currentText(), result);
-        QVERIFY(target->hasFocus());
-    }
-
-    void backspaceAndListChoicePassWithoutWarning() {
-        DialogApp d;
-        d.dlg->cboSBits->setFocus();
-        d.dlg->cboSBits->lineEdit()->end(false);
-        key(Qt::Key_Backspace);
-        QCOMPARE(d.dlg->cboSBits->currentText(), QString());
-        d.dlg->cboSBits->setCurrentIndex(1);
-        QCOMPARE(d.dlg->cboSBits->currentText(), QStringLiteral("1.5"));
-        QVERIFY(d.app.messages.shown.empty());
-    }
-
-    void tabOrderRunsFromTheTabsThroughTheButtonsToTheBoxes() {
-        DialogApp d;
-        d.dlg->cmdApply->setEnabled(true);
-        d.dlg->SSTabCommProp->setFocus();
-        QStringList visited;
-        for (int i = 0; i < 10; ++i) {
-            key(Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            while (focus && focus->objectName().isEmpty()) {
-                focus = focus->parentWidget();
-            }
-            visited << (focus ? focus->objectName() : QString());
-        }
-        QCOMPARE(visited, (QStringList{"cmdCancel", "cmdApply", "cmdOK", "cboBRate", "cboFControl",
-                                       "cboSBits", "cboParity", "cboDBits", "cboPort",
-                                       "qt_tabwidget_tabbar"}));
-    }
-
     void controlsStandAtTheirPlacesInsideTheWindow() {
         DialogApp d;
-        QTabWidget* tabs = d.dlg->SSTabCommProp;
+        QTabWidget* tabs = d.tabs();
         // In twips, from the tab control's corner, as the places on its pages are given.
         const auto place = [tabs](const QWidget* w) {
             const QPoint at = w->mapTo(tabs, QPoint(0, 0));
@@ -377,27 +224,27 @@ class SerialSettingsDialogTest : public QObject {
         const TwipsRect tabPlace = geometryTwips(*tabs);
         QCOMPARE(QRect(tabPlace.left, tabPlace.top, tabPlace.width, tabPlace.height),
                  QRect(120, 120, 6255, 4695));
-        QVERIFY(d.dlg->rect().contains(tabs->geometry()));
+        QVERIFY(d.dialog->rect().contains(tabs->geometry()));
         const std::vector<std::pair<const QWidget*, QRect>> places{
-            {d.dlg->lblPort, {480, 1320, 1335, 255}},
-            {d.dlg->cboPort, {2280, 1320, 1455, 315}},
-            {d.dlg->lblSBits, {480, 2760, 1335, 255}},
-            {d.dlg->cboFControl, {2280, 3120, 1455, 315}},
-            {d.dlg->cmdOK, {4800, 3120, 1095, 375}},
-            {d.dlg->cmdCancel, {4800, 4080, 1095, 375}}};
+            {&child<QLabel>(*d.dialog, "lblPort"), {480, 1320, 1335, 255}},
+            {d.box("cboPort"), {2280, 1320, 1455, 315}},
+            {&child<QLabel>(*d.dialog, "lblSBits"), {480, 2760, 1335, 255}},
+            {d.box("cboFControl"), {2280, 3120, 1455, 315}},
+            {d.button("cmdOK"), {4800, 3120, 1095, 375}},
+            {d.button("cmdCancel"), {4800, 4080, 1095, 375}}};
         for (const auto& [widget, rect] : places) {
             QCOMPARE(place(widget), rect);
         }
         tabs->setCurrentIndex(1);
-        QCOMPARE(place(d.dlg->txtDataLog), QRect(240, 600, 5775, 3855));
+        QCOMPARE(place(d.dataLog()), QRect(240, 600, 5775, 3855));
     }
 
     void dataLoggerShowsWhatWaitsAtEachPortEvent() {
         DialogApp d;
         d.port().receive(QStringLiteral("ID:01 P(dBar)= 3.487"));
-        QCOMPARE(d.dlg->txtDataLog->text(), QStringLiteral("ID:01 P(dBar)= 3.487"));
+        QCOMPARE(d.dataLog()->text(), QStringLiteral("ID:01 P(dBar)= 3.487"));
         d.port().receive(QStringLiteral("next"));
-        QCOMPARE(d.dlg->txtDataLog->text(), QStringLiteral("next"));
+        QCOMPARE(d.dataLog()->text(), QStringLiteral("next"));
     }
 };
 

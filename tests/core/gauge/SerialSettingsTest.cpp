@@ -23,11 +23,11 @@ TEST(SerialSettingsParse, refusesWhatThePortCannotDo) {
     }
 }
 
-TEST(SerialHandshaking, combinedFlowControlIsRefused) {
-    EXPECT_TRUE(isSupportedHandshaking(0));
-    EXPECT_TRUE(isSupportedHandshaking(2));
-    EXPECT_FALSE(isSupportedHandshaking(3));
-    EXPECT_FALSE(isSupportedHandshaking(-1));
+TEST(SerialFlowControl, combinedFlowControlIsRefused) {
+    EXPECT_TRUE(isSupportedFlowControl(SerialFlowControl::None));
+    EXPECT_TRUE(isSupportedFlowControl(SerialFlowControl::RtsCts));
+    EXPECT_FALSE(isSupportedFlowControl(SerialFlowControl::RtsCtsAndXonXoff));
+    EXPECT_FALSE(isSupportedFlowControl(static_cast<SerialFlowControl>(-1)));
 }
 
 TEST(SerialDeviceMap, defaultsToTtySOneBelowThePortNumber) {
