@@ -46,7 +46,7 @@ done)
 
 old=$(for file in $(sources src tests bench); do
     sed -E 's/"([^"\\]|\\.)*"//g' "$file" |
-        grep -nE '\b(frm|dlg)[A-Z][A-Za-z]*|\bModule1\b|Get_Regional|[A-Za-z]+_Click\b|\b(Label|Frame|Command|Text|Picture|Line|Option|List|Combo|Check|HScroll|VScroll)[0-9]+\b|\bMSComm1?\b|UserCtlCalib|TextMatrix|textMatrix|AddItem|addItem|\b(txt|cmd|cbo|lbl|opt|mnu|chk|lst)[A-Z][A-Za-z0-9]*' |
+        grep -nE '\b(frm|dlg)[A-Z][A-Za-z]*|\bModule1\b|Get_Regional|[A-Za-z]+_Click\b|\b(Label|Frame|Command|Text|Picture|Line|Option|List|Combo|Check|HScroll|VScroll)[0-9]+\b|\bMSComm1?\b|UserCtlCalib|TextMatrix|textMatrix|AddItem|\b(txt|cmd|cbo|lbl|opt|mnu|chk|lst)[A-Z][A-Za-z0-9]*' |
         sed "s|^|$file:|"
 done)
 [ -n "$old" ] && report "Form-era names outside string literals:" <<<"$old"

@@ -9,7 +9,7 @@
 namespace tavmeli {
 
 // Everything a window reaches beyond itself: the platform services, the state the program's
-// windows share, and the loaded windows.
+// windows share, and the open windows.
 class Application {
   public:
     Application(Services platform, std::function<void()> onProgramEnd);
@@ -26,7 +26,11 @@ class Application {
         return m_services.messages.show(text, buttons, icon);
     }
 
-    // Called when no window is left loaded.
+    // The program's shutdown, run while its first window (the splash) closes: an applied
+    // calibration is written to settings.ini, then every other open window closes, newest first.
+    void shutDown();
+
+    // Called when no window is left open.
     void endProgram();
     bool programEnded() const { return m_ended; }
 

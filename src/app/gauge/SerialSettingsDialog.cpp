@@ -80,7 +80,7 @@ void fill(QComboBox* box, const char* text, std::span<const char* const> items) 
     for (const char* item : items) {
         list << QString::fromLatin1(item);
     }
-    box->insertItems(box->count(), list);
+    box->addItems(list);
     setBoxText(box, QString::fromLatin1(text));
 }
 

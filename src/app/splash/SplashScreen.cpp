@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "app/SettingsStore.h"
 #include "app/main/MainWindow.h"
 #include "ui/AppFont.h"
 #include "ui/FixedGeometry.h"
@@ -106,16 +105,7 @@ void SplashScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void SplashScreen::onClosing() {
-    if (m_app.state().calibrationChanged) {
-        WriteSettings(m_app);
-    }
-    WindowRegistry& registry = m_app.windows();
-    const std::vector<RegisteredWindow*> loaded = registry.openInOrder();
-    for (auto k = loaded.size(); k-- > 1;) {
-        if (registry.isOpen(*loaded[k])) {
-            registry.close(*loaded[k]);
-        }
-    }
+    m_app.shutDown();
 }
 
 }  // namespace tavmeli
