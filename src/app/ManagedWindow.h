@@ -5,11 +5,11 @@
 
 namespace tavmeli {
 
-// A window of the program built on a Qt widget class. Its close box unloads it.
+// A window of the program built on a Qt widget class. Its close box closes it through the registry.
 template <class Base>
 class ManagedWindow : public Base, public RegisteredWindow {
   public:
-    explicit ManagedWindow(Application& context) : Base(nullptr), m_app(context) {}
+    explicit ManagedWindow(Application& app) : Base(nullptr), m_app(app) {}
     QWidget& widget() override { return *this; }
 
   protected:

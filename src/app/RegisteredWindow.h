@@ -7,9 +7,9 @@ namespace tavmeli {
 
 class Application;
 
-// The lifecycle side of a window: loaded, shown, hidden and unloaded through WindowRegistry. A
-// window's load handling runs at each load; its close handling runs when it is unloaded, after
-// which the window and its state are gone.
+// The lifecycle side of a window: opened, shown, hidden and closed through WindowRegistry.
+// onOpened() runs each time the window is opened; onClosing() when it is closed, after which the
+// window and its state are gone.
 class RegisteredWindow {
   public:
     virtual ~RegisteredWindow() = default;

@@ -7,34 +7,34 @@
 namespace tavmeli {
 
 WindowRegistry::~WindowRegistry() {
-    // Windows still loaded when the program object goes away are discarded without their close
-    // handling, newest first.
+    // Windows still open when the application goes away are discarded without their
+    // onClosing(), newest first.
     while (!m_open.empty()) {
-        RegisteredWindow* form = m_open.back().form;
+        RegisteredWindow* window = m_open.back().window;
         m_open.pop_back();
-        delete form;
+        delete window;
     }
 }
 
-void WindowRegistry::showWindow(RegisteredWindow& form) {
-    QWidget& widget = form.widget();
+void WindowRegistry::showWindow(RegisteredWindow& window) {
+    QWidget& widget = window.widget();
     widget.show();
     widget.raise();
     widget.activateWindow();
 }
 
-void WindowRegistry::close(RegisteredWindow& form) {
-    if (!isOpen(form) || form.m_closing) {
+void WindowRegistry::close(RegisteredWindow& window) {
+    if (!isOpen(window) || window.m_closing) {
         return;
     }
-    form.m_closing = true;
-    form.onClosing();
+    window.m_closing = true;
+    window.onClosing();
     const auto it = std::find_if(m_open.begin(), m_open.end(),
-                                 [&form](const Entry& entry) { return entry.form == &form; });
+                                 [&window](const Entry& entry) { return entry.window == &window; });
     if (it != m_open.end()) {
         m_open.erase(it);
     }
-    QWidget& widget = form.widget();
+    QWidget& widget = window.widget();
     widget.hide();
     // The close may have been asked for from one of the window's own handlers.
     widget.deleteLater();
@@ -43,18 +43,18 @@ void WindowRegistry::close(RegisteredWindow& form) {
     }
 }
 
-bool WindowRegistry::isOpen(const RegisteredWindow& form) const {
+bool WindowRegistry::isOpen(const RegisteredWindow& window) const {
     return std::any_of(m_open.begin(), m_open.end(),
-                       [&form](const Entry& entry) { return entry.form == &form; });
+                       [&window](const Entry& entry) { return entry.window == &window; });
 }
 
 std::vector<RegisteredWindow*> WindowRegistry::openInOrder() const {
-    std::vector<RegisteredWindow*> forms;
-    forms.reserve(m_open.size());
+    std::vector<RegisteredWindow*> windows;
+    windows.reserve(m_open.size());
     for (const Entry& entry : m_open) {
-        forms.push_back(entry.form);
+        windows.push_back(entry.window);
     }
-    return forms;
+    return windows;
 }
 
 }  // namespace tavmeli

@@ -9,9 +9,9 @@ namespace tavmeli {
 
 class Application;
 
-// The loaded windows in load order. A window type has at most one loaded instance, created with
-// the application context; touching a window that is not loaded loads it. The program ends when
-// the last loaded window is unloaded.
+// The program's open windows in the order they were opened. A window type has at most one open
+// instance, created with the application on first use (asking for a window that is not open opens
+// it, hidden until shown). The program ends when the last open window closes.
 class WindowRegistry {
   public:
     explicit WindowRegistry(Application& context) : m_app(context) {}
@@ -19,23 +19,23 @@ class WindowRegistry {
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
-    // The loaded instance of T, loading it (and running its load handling) first if needed.
+    // The open instance of T, opening it (and running its onOpened()) first if needed.
     template <class T>
     T& instance() {
-        if (T* loaded = find<T>()) {
-            return *loaded;
+        if (T* open = find<T>()) {
+            return *open;
         }
-        auto* form = new T(m_app);
-        m_open.push_back({std::type_index(typeid(T)), form});
-        static_cast<RegisteredWindow*>(form)->onOpened();
-        return *form;
+        auto* window = new T(m_app);
+        m_open.push_back({std::type_index(typeid(T)), window});
+        static_cast<RegisteredWindow*>(window)->onOpened();
+        return *window;
     }
 
     template <class T>
     T* find() const {
         for (const Entry& entry : m_open) {
             if (entry.type == std::type_index(typeid(T))) {
-                return static_cast<T*>(entry.form);
+                return static_cast<T*>(entry.window);
             }
         }
         return nullptr;
@@ -46,36 +46,36 @@ class WindowRegistry {
         return find<T>() != nullptr;
     }
 
-    // Loads T if needed and shows it as an ordinary, non-modal window in front.
+    // Opens T if needed and shows it as an ordinary, non-modal window in front.
     template <class T>
     T& show() {
-        T& form = instance<T>();
-        showWindow(form);
-        return form;
+        T& window = instance<T>();
+        showWindow(window);
+        return window;
     }
 
     template <class T>
     void close() {
-        if (T* form = find<T>()) {
-            close(*form);
+        if (T* window = find<T>()) {
+            close(*window);
         }
     }
 
-    // Runs the window's close handling, then discards it. A window already being unloaded is
+    // Runs the window's onClosing(), then discards it. A window already closing is
     // left alone, so an close handling may ask for its own window's close without effect.
-    void close(RegisteredWindow& form);
+    void close(RegisteredWindow& window);
 
-    bool isOpen(const RegisteredWindow& form) const;
-    bool isClosing(const RegisteredWindow& form) const { return form.m_closing; }
+    bool isOpen(const RegisteredWindow& window) const;
+    bool isClosing(const RegisteredWindow& window) const { return window.m_closing; }
     std::vector<RegisteredWindow*> openInOrder() const;
 
   private:
     struct Entry {
         std::type_index type;
-        RegisteredWindow* form;
+        RegisteredWindow* window;
     };
 
-    static void showWindow(RegisteredWindow& form);
+    static void showWindow(RegisteredWindow& window);
 
     Application& m_app;
     std::vector<Entry> m_open;
