@@ -3,6 +3,9 @@
 
 #include "app/ManagedWindow.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
@@ -15,27 +18,27 @@ void record(const std::string& event) {
     }
 }
 
-class FormA final : public ManagedWindow<QWidget> {
+class FirstWindow final : public ManagedWindow<QWidget> {
   public:
-    explicit FormA(Application& context)
-        : ManagedWindow<QWidget>(context), box(new QLineEdit(this)) {}
-    QLineEdit* box;
+    explicit FirstWindow(Application& app) : ManagedWindow<QWidget>(app) {
+        (new QLineEdit(this))->setObjectName(QStringLiteral("box"));
+    }
 
   protected:
-    void onOpened() override { record("load A"); }
+    void onOpened() override { record("open A"); }
     void onClosing() override { record("close A"); }
 };
 
-class FormB final : public ManagedWindow<QWidget> {
+class SecondWindow final : public ManagedWindow<QWidget> {
   public:
     using ManagedWindow<QWidget>::ManagedWindow;
 
   protected:
-    void onOpened() override { record("load B"); }
+    void onOpened() override { record("open B"); }
     // Asks for A's close, which in turn may ask for B's: that must have no effect.
     void onClosing() override {
         record("close B");
-        m_app.windows().close<FormA>();
+        m_app.windows().close<FirstWindow>();
         m_app.windows().close(*this);
     }
 };
@@ -53,39 +56,40 @@ class WindowRegistryTest : public QObject {
 
     void showLoadsOnceAndKeepsLoadOrder() {
         testing::TestApp app;
-        app.windows().show<FormB>();
-        app.windows().instance<FormA>();
-        app.windows().show<FormB>();
+        app.windows().show<SecondWindow>();
+        app.windows().instance<FirstWindow>();
+        app.windows().show<SecondWindow>();
         QCOMPARE(app.windows().openInOrder().size(), std::size_t{2});
         QCOMPARE(app.windows().openInOrder()[0],
-                 static_cast<RegisteredWindow*>(app.windows().find<FormB>()));
-        QCOMPARE(m_events, (std::vector<std::string>{"load B", "load A"}));
-        QVERIFY(app.windows().find<FormB>()->isVisible());
-        QVERIFY(!app.windows().find<FormA>()->isVisible());
+                 static_cast<RegisteredWindow*>(app.windows().find<SecondWindow>()));
+        QCOMPARE(m_events, (std::vector<std::string>{"open B", "open A"}));
+        QVERIFY(app.windows().find<SecondWindow>()->isVisible());
+        QVERIFY(!app.windows().find<FirstWindow>()->isVisible());
     }
 
-    void hideKeepsStateAndUnloadDiscardsIt() {
+    void hideKeepsStateAndCloseDiscardsIt() {
         testing::TestApp app;
-        FormA& a = app.windows().show<FormA>();
-        QTest::keyClicks(a.box, QStringLiteral("kept"));
+        FirstWindow& a = app.windows().show<FirstWindow>();
+        QTest::keyClicks(&child<QLineEdit>(a, "box"), QStringLiteral("kept"));
         a.hide();
-        QCOMPARE(app.windows().show<FormA>().box->text(), QStringLiteral("kept"));
-        app.windows().instance<FormB>();
-        app.windows().close<FormA>();
+        QCOMPARE(child<QLineEdit>(app.windows().show<FirstWindow>(), "box").text(),
+                 QStringLiteral("kept"));
+        app.windows().instance<SecondWindow>();
+        app.windows().close<FirstWindow>();
         testing::flushDeletes();
-        QVERIFY(!app.windows().isOpen<FormA>());
-        QCOMPARE(app.windows().instance<FormA>().box->text(), QString());
-        QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "close A", "load A"}));
+        QVERIFY(!app.windows().isOpen<FirstWindow>());
+        QCOMPARE(child<QLineEdit>(app.windows().instance<FirstWindow>(), "box").text(), QString());
+        QCOMPARE(m_events, (std::vector<std::string>{"open A", "open B", "close A", "open A"}));
     }
 
-    void closeBoxUnloadsAndTheLastUnloadEndsTheProgram() {
+    void closeBoxClosesAndTheLastCloseEndsTheProgram() {
         testing::TestApp app;
-        app.windows().show<FormA>();
-        app.windows().show<FormB>().close();
-        QVERIFY(!app.windows().isOpen<FormB>());
-        QVERIFY(!app.windows().isOpen<FormA>());
+        app.windows().show<FirstWindow>();
+        app.windows().show<SecondWindow>().close();
+        QVERIFY(!app.windows().isOpen<SecondWindow>());
+        QVERIFY(!app.windows().isOpen<FirstWindow>());
         QVERIFY(app.programEnded());
-        QCOMPARE(m_events, (std::vector<std::string>{"load A", "load B", "close B", "close A"}));
+        QCOMPARE(m_events, (std::vector<std::string>{"open A", "open B", "close B", "close A"}));
     }
 
   private:
