@@ -14,9 +14,12 @@
 #include "app/main/MainWindow.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
 
 namespace tavmeli {
 namespace {
+
+using testing::child;
 
 constexpr int kDataLines = 100'000;
 
@@ -38,7 +41,7 @@ class Wizard {
 
     ReportFilePage& browse() {
         ReportFilePage& page = app.windows().show<ReportFilePage>();
-        page.txtFile->setText(reportPath);
+        child<QLineEdit>(page, "txtFile").setText(reportPath);
         return page;
     }
     ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
@@ -48,7 +51,7 @@ class Wizard {
     static void settle() { QCoreApplication::processEvents(); }
     // Until the column editor holds the whole report.
     void settleText() {
-        while (content().textEditFilling()) {
+        while (content().isFillingReport()) {
             QCoreApplication::processEvents();
         }
         settle();
@@ -89,7 +92,7 @@ void BM_ReportFileNext(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        QPushButton* next = w.browse().cmdNext;
+        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
         Wizard::settle();
         state.ResumeTiming();
         next->click();
@@ -106,7 +109,7 @@ void BM_ReportFileNextWholeText(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        QPushButton* next = w.browse().cmdNext;
+        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
         Wizard::settle();
         state.ResumeTiming();
         next->click();
@@ -119,10 +122,10 @@ void BM_ColumnEditorNext(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        w.browse().cmdNext->click();
+        child<QPushButton>(w.browse(), "cmdNext").click();
         w.settleText();
         state.ResumeTiming();
-        w.content().cmdNext->click();
+        child<QPushButton>(w.content(), "cmdNext").click();
         Wizard::settle();
     }
     finish(state, w);
@@ -132,15 +135,16 @@ void BM_SliceTableNext(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        w.browse().cmdNext->click();
+        child<QPushButton>(w.browse(), "cmdNext").click();
         w.settleText();
-        w.content().cmdNext->click();
+        child<QPushButton>(w.content(), "cmdNext").click();
         Wizard::settle();
         state.ResumeTiming();
-        w.table().cmdNext->click();
+        child<QPushButton>(w.table(), "cmdNext").click();
         Wizard::settle();
     }
-    const TextGrid& curve = w.app.windows().find<MainWindow>()->GridFraTESCalc->table();
+    const TextGrid& curve =
+        child<FlexGrid>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc").table();
     if (curve.rows() != kDataLines + 2) {
         state.SkipWithError("the curve does not hold every slice");
     }

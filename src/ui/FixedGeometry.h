@@ -24,4 +24,13 @@ int toPixelsY(const QWidget& widget, double twips);
 int toTwipsX(const QWidget& widget, int pixels);
 int toTwipsY(const QWidget& widget, int pixels);
 
+// Names a widget and places it from twips; returns the widget, so creation, name and place read as
+// one line.
+template <class W>
+W* placeAt(W* widget, const char* objectName, const TwipsRect& rect) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    setGeometryTwips(*widget, rect);
+    return widget;
+}
+
 }  // namespace tavmeli

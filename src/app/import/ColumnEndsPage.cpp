@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QRgb>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,7 +20,27 @@
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
+
+// The look and place of one column end's label, marker, number box and scroll bar.
+struct ColumnEndStyle {
+    const char* labelName;
+    const char* labelText;
+    TwipsRect labelPlace;
+    const char* markerName;
+    QRgb markerColour;
+    const char* boxName;
+    QRgb boxColour;
+    TwipsRect boxPlace;
+    const char* barName;
+    TwipsRect barPlace;
+};
+
 namespace {
+
+constexpr TwipsRect kInstruction{120, 240, 3975, 375};
+constexpr TwipsRect kReportView{120, 600, 10275, 1695};
+constexpr TwipsRect kSaveButton{5280, 2520, 375, 375};
+constexpr TwipsRect kNumberFormatHint{6480, 2280, 3915, 255};
 
 constexpr int kMarkerTop = 600;
 constexpr int kMarkerWidth = 30;
@@ -27,12 +48,28 @@ constexpr int kMarkerHeight = 1755;
 // Where the markers stand before any column end is applied, right of the text box's left edge.
 constexpr int kMarkerRestOffset = 30;
 
-QLabel* pageLabel(QWidget* page, const char* name, const char* text, const TwipsRect& rect) {
-    auto* label = new QLabel(QString::fromLatin1(text), page);
-    label->setObjectName(QString::fromLatin1(name));
-    setGeometryTwips(*label, rect);
-    return label;
-}
+constexpr std::array<ColumnEndStyle, 2> kColumnEnd = {{
+    {"Label1",
+     "End Column 1",
+     {0, 2640, 1395, 255},
+     "FrameCol_1",
+     qRgb(0xFF, 0x00, 0x00),
+     "TextCol_1",
+     qRgb(0xFF, 0xC0, 0xC0),
+     {1080, 2640, 795, 315},
+     "HScrollCol_1",
+     {1920, 2640, 495, 255}},
+    {"Label2",
+     "End Column 2",
+     {2580, 2640, 1035, 255},
+     "FrameCol_2",
+     qRgb(0x00, 0x00, 0xFF),
+     "TextCol_2",
+     qRgb(0xC0, 0xFF, 0xFF),
+     {3660, 2580, 795, 315},
+     "HScrollCol_2",
+     {4500, 2640, 495, 255}},
+}};
 
 // A label whose text is wider than its place grows to the right, or to the left when it is
 // aligned to the right, so the whole text shows.
@@ -57,9 +94,9 @@ void fitBefore(QLabel* label, const QWidget* box) {
     }
 }
 
-void setBase(QWidget* widget, QColor colour) {
+void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
+    palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
@@ -67,106 +104,101 @@ void setBase(QWidget* widget, QColor colour) {
 
 ColumnEndsPage::ColumnEndsPage(Application& context) : ManagedWindow<QWidget>(context) {
     setUpWizardPage(*this, "dlgContentTerramodel", "");
+    buildInstruction();
+    buildReportView();
+    for (std::size_t i = 0; i < kColumnEnd.size(); ++i) {
+        buildColumnEndEditor(static_cast<int>(i), kColumnEnd[i]);
+    }
+    buildSaveButton();
+    buildHint();
+    buildButtons();
+}
 
-    Label3 = pageLabel(this, "Label3", "Place the column seperator between the data",
-                       {120, 240, 3975, 375});
+void ColumnEndsPage::buildInstruction() {
+    m_instruction =
+        placeAt(new QLabel(QStringLiteral("Place the column seperator between the data"), this),
+                "Label3", kInstruction);
+    fitToText(m_instruction);
+}
 
-    TextEdit = new QPlainTextEdit(this);
-    TextEdit->setObjectName(QStringLiteral("TextEdit"));
-    TextEdit->setAccessibleName(QStringLiteral("Report data lines"));
+void ColumnEndsPage::buildReportView() {
+    m_reportView = placeAt(new QPlainTextEdit(this), "TextEdit", kReportView);
+    m_reportView->setAccessibleName(QStringLiteral("Report data lines"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setKerning(false);
-    TextEdit->setFont(fixed);
-    TextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setGeometryTwips(*TextEdit, 120, 600, 10275, 1695);
+    m_reportView->setFont(fixed);
+    m_reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_reportView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reportView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // An edit of the operator's acts on the whole text, so a fill still under way ends first.
-    TextEdit->installEventFilter(this);
-    TextEdit->viewport()->installEventFilter(this);
+    m_reportView->installEventFilter(this);
+    m_reportView->viewport()->installEventFilter(this);
+}
 
-    const std::array<QColor, 3> markerColours = {QColor(), QColor(0xFF, 0x00, 0x00),
-                                                 QColor(0x00, 0x00, 0xFF)};
-    const std::array<QColor, 3> boxColours = {QColor(), QColor(0xFF, 0xC0, 0xC0),
-                                              QColor(0xC0, 0xFF, 0xFF)};
-    const std::array<TwipsRect, 3> boxPlaces = {TwipsRect{}, TwipsRect{1080, 2640, 795, 315},
-                                                TwipsRect{3660, 2580, 795, 315}};
-    const std::array<TwipsRect, 3> scrollPlaces = {TwipsRect{}, TwipsRect{1920, 2640, 495, 255},
-                                                   TwipsRect{4500, 2640, 495, 255}};
+void ColumnEndsPage::buildColumnEndEditor(int index, const ColumnEndStyle& style) {
+    const QString caption = QString::fromLatin1(style.labelText);
+    auto* label = placeAt(new QLabel(caption, this), style.labelName, style.labelPlace);
+    ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
 
-    Label1 = pageLabel(this, "Label1", "End Column 1", {0, 2640, 1395, 255});
-    Label2 = pageLabel(this, "Label2", "End Column 2", {2580, 2640, 1035, 255});
-    const std::array<QLabel*, 3> labels = {nullptr, Label1, Label2};
-    for (int i = 1; i <= 2; ++i) {
-        const QString suffix = QString::number(i);
-        auto* marker = new QFrame(this);
-        marker->setObjectName(QStringLiteral("FrameCol_") + suffix);
-        marker->setFrameStyle(QFrame::NoFrame);
-        marker->setAutoFillBackground(true);
-        QPalette palette = marker->palette();
-        palette.setColor(QPalette::Window, markerColours[static_cast<std::size_t>(i)]);
-        marker->setPalette(palette);
-        // The marker only shows; clicks go through to the text.
-        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometryTwips(*marker, 0, kMarkerTop, kMarkerWidth, kMarkerHeight);
-        FrameCol[static_cast<std::size_t>(i)] = marker;
+    editor.marker =
+        placeAt(new QFrame(this), style.markerName, {0, kMarkerTop, kMarkerWidth, kMarkerHeight});
+    editor.marker->setFrameStyle(QFrame::NoFrame);
+    editor.marker->setAutoFillBackground(true);
+    setColour(editor.marker, QPalette::Window, QColor(style.markerColour));
+    // The marker only shows; clicks go through to the text.
+    editor.marker->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-        auto* box = new QLineEdit(QStringLiteral("0"), this);
-        box->setObjectName(QStringLiteral("TextCol_") + suffix);
-        box->setAlignment(Qt::AlignCenter);
-        box->setAccessibleName(QStringLiteral("End Column ") + suffix);
-        setBase(box, boxColours[static_cast<std::size_t>(i)]);
-        setGeometryTwips(*box, boxPlaces[static_cast<std::size_t>(i)]);
-        labels[static_cast<std::size_t>(i)]->setBuddy(box);
-        TextCol[static_cast<std::size_t>(i)] = box;
+    editor.box = placeAt(new QLineEdit(QStringLiteral("0"), this), style.boxName, style.boxPlace);
+    editor.box->setAlignment(Qt::AlignCenter);
+    editor.box->setAccessibleName(caption);
+    setColour(editor.box, QPalette::Base, QColor(style.boxColour));
+    label->setBuddy(editor.box);
 
-        auto* scroll = new QScrollBar(Qt::Horizontal, this);
-        scroll->setObjectName(QStringLiteral("HScrollCol_") + suffix);
-        scroll->setRange(0, kMaxColumnEnd);
-        scroll->setSingleStep(1);
-        scroll->setPageStep(1);
-        scroll->setAccessibleName(QStringLiteral("End Column ") + suffix);
-        setGeometryTwips(*scroll, scrollPlaces[static_cast<std::size_t>(i)]);
-        HScrollCol[static_cast<std::size_t>(i)] = scroll;
+    editor.bar = placeAt(new QScrollBar(Qt::Horizontal, this), style.barName, style.barPlace);
+    editor.bar->setRange(0, kMaxColumnEnd);
+    editor.bar->setSingleStep(1);
+    editor.bar->setPageStep(1);
+    editor.bar->setAccessibleName(caption);
 
-        connect(scroll, &QScrollBar::valueChanged, this, [this, i] { HScrollCol_Change(i); });
-        connect(box, &QLineEdit::textChanged, this, [this, i] { TextCol_Change(i); });
-    }
-    fitToText(Label3);
-    fitBefore(Label1, TextCol[1]);
-    fitBefore(Label2, TextCol[2]);
-    // The labels lie behind the boxes they overlap.
-    Label1->lower();
-    Label2->lower();
+    connect(editor.bar, &QScrollBar::valueChanged, this,
+            [this, index] { applyScrolledColumnEnd(index); });
+    connect(editor.box, &QLineEdit::textChanged, this,
+            [this, index] { applyTypedColumnEnd(index); });
 
-    ComSaveSettings = new QPushButton(this);
-    ComSaveSettings->setObjectName(QStringLiteral("ComSaveSettings"));
-    ComSaveSettings->setAutoDefault(false);
-    ComSaveSettings->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ComSaveSettings->setIconSize(QSize(16, 16));
-    ComSaveSettings->setAccessibleName(QStringLiteral("Save settings"));
-    ComSaveSettings->setToolTip(QStringLiteral("Save settings"));
-    setGeometryTwips(*ComSaveSettings, 5280, 2520, 375, 375);
+    fitBefore(label, editor.box);
+    // The label lies behind the box it overlaps.
+    label->lower();
+}
 
-    LabelFraConRegionsettings =
-        pageLabel(this, "LabelFraConRegionsettings", "", {6480, 2280, 3915, 255});
-    LabelFraConRegionsettings->setFont(appFont(8.25, true));
-    QPalette hintPalette = LabelFraConRegionsettings->palette();
-    hintPalette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
-    LabelFraConRegionsettings->setPalette(hintPalette);
-    LabelFraConRegionsettings->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+void ColumnEndsPage::buildSaveButton() {
+    m_saveButton = placeAt(new QPushButton(this), "ComSaveSettings", kSaveButton);
+    m_saveButton->setAutoDefault(false);
+    m_saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_saveButton->setIconSize(QSize(16, 16));
+    m_saveButton->setAccessibleName(QStringLiteral("Save settings"));
+    m_saveButton->setToolTip(QStringLiteral("Save settings"));
+    connect(m_saveButton, &QPushButton::clicked, this, &ColumnEndsPage::saveColumnEnds);
+}
 
-    cmdBack = wizardButton(*this, "cmdBack", "Back", kBackButton);
-    cmdNext = wizardButton(*this, "cmdNext", "Next", kNextButton);
-    cmdCancel = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
-    Line1 = wizardRule(*this);
+void ColumnEndsPage::buildHint() {
+    m_numberFormatHint =
+        placeAt(new QLabel(QString(), this), "LabelFraConRegionsettings", kNumberFormatHint);
+    m_numberFormatHint->setFont(appFont(8.25, true));
+    setColour(m_numberFormatHint, QPalette::WindowText, QColor(0xFF, 0x00, 0x00));
+    m_numberFormatHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
 
-    connect(ComSaveSettings, &QPushButton::clicked, this, &ColumnEndsPage::ComSaveSettings_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &ColumnEndsPage::cmdBack_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &ColumnEndsPage::cmdNext_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ColumnEndsPage::cmdCancel_Click);
+void ColumnEndsPage::buildButtons() {
+    m_backButton = wizardButton(*this, "cmdBack", "Back", kBackButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "Next", kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
+    wizardRule(*this);
+
+    connect(m_backButton, &QPushButton::clicked, this, &ColumnEndsPage::goBack);
+    connect(m_nextButton, &QPushButton::clicked, this, &ColumnEndsPage::goNext);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ColumnEndsPage::cancelImport);
 }
 
 void ColumnEndsPage::onOpened() {
@@ -176,49 +208,67 @@ void ColumnEndsPage::onOpened() {
                     QStringLiteral(" View Content");
     setWindowTitle(m_loadCaption);
 
-    for (int i = 1; i <= 2; ++i) {
-        moveTwips(*FrameCol[static_cast<std::size_t>(i)],
-                  geometryTwips(*TextEdit).left + kMarkerRestOffset, kMarkerTop);
+    for (const ColumnEndEditor& editor : m_columnEnds) {
+        moveTwips(*editor.marker, geometryTwips(*m_reportView).left + kMarkerRestOffset,
+                  kMarkerTop);
     }
 
     const LocaleInfo& locale = m_app.services().locale;
-    m_thousandsSeparator = GetLocaleText(locale, std::to_string(kLocaleThousandsSeparator));
-    m_decimalSeparator = GetLocaleText(locale, std::to_string(kLocaleDecimalSeparator));
-    LabelFraConRegionsettings->setText(
-        QString::fromStdString(numberFormatHint(m_thousandsSeparator, m_decimalSeparator)));
-    fitToText(LabelFraConRegionsettings);
+    const std::string thousands = GetLocaleText(locale, std::to_string(kLocaleThousandsSeparator));
+    const std::string decimal = GetLocaleText(locale, std::to_string(kLocaleDecimalSeparator));
+    m_numberFormatHint->setText(QString::fromStdString(numberFormatHint(thousands, decimal)));
+    fitToText(m_numberFormatHint);
 
     readColumnSettings();
+}
+
+void ColumnEndsPage::showReportPathInCaption(const QString& path) {
+    setWindowTitle(m_loadCaption + QStringLiteral(" => ") + path);
 }
 
 void ColumnEndsPage::readColumnSettings() {
     const SettingsReading reading = ReadSettingsFile(m_app, SettingsKeys::ColumnsOnly);
     for (const SettingAssignment& assignment : reading.assignments) {
-        const int index = assignment.key == SettingKey::TextCol1 ? 1 : 2;
-        HScrollCol[static_cast<std::size_t>(index)]->setValue(assignment.value);
+        setColumnEnd(assignment.key == SettingKey::TextCol1 ? 1 : 2, assignment.value);
     }
     if (!reading.complete) {
         m_app.message(QString::fromLatin1(kSettingsReadError));
-        TextCol[1]->setText(QString::number(kDefaultColumnEnd1));
-        TextCol[2]->setText(QString::number(kDefaultColumnEnd2));
+        setColumnEndText(1, QString::number(kDefaultColumnEnd1));
+        setColumnEndText(2, QString::number(kDefaultColumnEnd2));
         return;
     }
     m_columnSettingsChanged = false;
 }
 
-void ColumnEndsPage::HScrollCol_Change(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    m_columnSettingsChanged = true;
-    const auto value = static_cast<std::int16_t>(HScrollCol[i]->value());
+ColumnEndsPage::ColumnEndEditor& ColumnEndsPage::editorOf(int column) {
+    return m_columnEnds[column == 1 ? std::size_t{0} : std::size_t{1}];
+}
+
+void ColumnEndsPage::setColumnEndText(int column, const QString& text) {
+    editorOf(column).box->setText(text);
+}
+
+void ColumnEndsPage::setColumnEnd(int column, int value) {
+    editorOf(column).bar->setValue(value);
+}
+
+void ColumnEndsPage::storeColumnEnd(int index, std::int16_t value) {
     ColumnEnds& ends = m_app.state().columnEnds;
-    (index == 1 ? ends.columnEnd1 : ends.columnEnd2) = value;
-    TextCol[i]->setText(QString::number(value));
+    (index == 0 ? ends.columnEnd1 : ends.columnEnd2) = value;
+}
+
+void ColumnEndsPage::applyScrolledColumnEnd(int index) {
+    const ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
+    m_columnSettingsChanged = true;
+    const auto value = static_cast<std::int16_t>(editor.bar->value());
+    storeColumnEnd(index, value);
+    editor.box->setText(QString::number(value));
     placeMarker(index, value);
 }
 
-void ColumnEndsPage::TextCol_Change(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    const ColumnBoxValue value = columnBoxValue(TextCol[i]->text().toStdString());
+void ColumnEndsPage::applyTypedColumnEnd(int index) {
+    const ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
+    const ColumnBoxValue value = columnBoxValue(editor.box->text().toStdString());
     switch (value.verdict) {
         case ColumnBoxValue::Verdict::TooBig:
             m_app.message(QStringLiteral("Value too big: max.= ") + QString::number(kMaxColumnEnd));
@@ -229,9 +279,8 @@ void ColumnEndsPage::TextCol_Change(int index) {
         case ColumnBoxValue::Verdict::Accepted:
             break;
     }
-    ColumnEnds& ends = m_app.state().columnEnds;
-    (index == 1 ? ends.columnEnd1 : ends.columnEnd2) = value.columnEnd;
-    HScrollCol[i]->setValue(value.columnEnd);
+    storeColumnEnd(index, value.columnEnd);
+    editor.bar->setValue(value.columnEnd);
     placeMarker(index, value.columnEnd);
     m_columnSettingsChanged = true;
 }
@@ -239,25 +288,25 @@ void ColumnEndsPage::TextCol_Change(int index) {
 int ColumnEndsPage::characterBoundaryX(int characters) const {
     // The text starts after the box's frame and the document's margin; every character of the
     // fixed-pitch font is equally wide.
-    const QFontMetricsF metrics(TextEdit->font());
+    const QFontMetricsF metrics(m_reportView->font());
     const qreal start =
-        TextEdit->x() + TextEdit->frameWidth() + TextEdit->document()->documentMargin();
+        m_reportView->x() + m_reportView->frameWidth() + m_reportView->document()->documentMargin();
     return static_cast<int>(
         std::lround(start + metrics.horizontalAdvance(QLatin1Char('0')) * characters));
 }
 
 void ColumnEndsPage::placeMarker(int index, int columnEnd) {
-    QFrame* marker = FrameCol[static_cast<std::size_t>(index)];
+    QFrame* marker = m_columnEnds[static_cast<std::size_t>(index)].marker;
     marker->move(characterBoundaryX(columnEnd), marker->y());
     marker->raise();
 }
 
-std::string ColumnEndsPage::textEditText() {
+std::string ColumnEndsPage::reportText() {
     finishFilling();
-    const QString plain = TextEdit->toPlainText();
+    const QString plain = m_reportView->toPlainText();
     std::string text;
     text.reserve(static_cast<std::size_t>(plain.size()) +
-                 static_cast<std::size_t>(TextEdit->document()->blockCount()));
+                 static_cast<std::size_t>(m_reportView->document()->blockCount()));
     const QByteArray bytes = plain.toLatin1();
     for (const char c : bytes) {
         if (c == '\n') {
@@ -287,8 +336,8 @@ qsizetype endOfLineFrom(const QString& text, qsizetype from) {
 
 }  // namespace
 
-void ColumnEndsPage::setTextEditText(const std::string& text) {
-    // CR LF line ends become the box's line breaks; textEditText gives them back as CR LF.
+void ColumnEndsPage::setReportText(const std::string& text) {
+    // CR LF line ends become the box's line breaks; reportText gives them back as CR LF.
     QString plain(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
     QChar* out = plain.data();
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -303,17 +352,17 @@ void ColumnEndsPage::setTextEditText(const std::string& text) {
     ++m_fillGeneration;
     m_pendingText.clear();
     m_pendingOffset = 0;
-    TextEdit->document()->setUndoRedoEnabled(true);
+    m_reportView->document()->setUndoRedoEnabled(true);
     const qsizetype first = endOfLineFrom(plain, kFirstFill);
     if (first == plain.size()) {
-        TextEdit->setPlainText(plain);
+        m_reportView->setPlainText(plain);
         return;
     }
-    TextEdit->setPlainText(plain.left(first));
+    m_reportView->setPlainText(plain.left(first));
     m_pendingText = std::move(plain);
     m_pendingOffset = first;
     // Appending is not an edit of the operator's to undo.
-    TextEdit->document()->setUndoRedoEnabled(false);
+    m_reportView->document()->setUndoRedoEnabled(false);
     const unsigned generation = m_fillGeneration;
     QTimer::singleShot(0, this, [this, generation] {
         if (generation == m_fillGeneration) {
@@ -327,7 +376,7 @@ void ColumnEndsPage::appendPendingText(qsizetype maximum) {
         return;
     }
     const qsizetype end = endOfLineFrom(m_pendingText, m_pendingOffset + maximum);
-    QTextCursor cursor(TextEdit->document());
+    QTextCursor cursor(m_reportView->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(
         QStringView(m_pendingText).sliced(m_pendingOffset, end - m_pendingOffset).toString());
@@ -335,7 +384,7 @@ void ColumnEndsPage::appendPendingText(qsizetype maximum) {
     if (end == m_pendingText.size()) {
         m_pendingText.clear();
         m_pendingOffset = 0;
-        TextEdit->document()->setUndoRedoEnabled(true);
+        m_reportView->document()->setUndoRedoEnabled(true);
         return;
     }
     const unsigned generation = m_fillGeneration;
@@ -347,7 +396,7 @@ void ColumnEndsPage::appendPendingText(qsizetype maximum) {
 }
 
 bool ColumnEndsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (textEditFilling() && (watched == TextEdit || watched == TextEdit->viewport())) {
+    if (isFillingReport() && (watched == m_reportView || watched == m_reportView->viewport())) {
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::ShortcutOverride:
@@ -372,24 +421,24 @@ void ColumnEndsPage::finishFilling() {
     }
 }
 
-void ColumnEndsPage::ComSaveSettings_Click() {
+void ColumnEndsPage::saveColumnEnds() {
     WriteSettings(m_app);
 }
 
-void ColumnEndsPage::cmdBack_Click() {
+void ColumnEndsPage::goBack() {
     m_app.windows().show<ReportFilePage>();
 }
 
-void ColumnEndsPage::cmdNext_Click() {
-    DepthSlicesPage& table = m_app.windows().instance<DepthSlicesPage>();
-    table.BuildTable();
+void ColumnEndsPage::goNext() {
+    DepthSlicesPage& slices = m_app.windows().instance<DepthSlicesPage>();
+    slices.rebuildSlices();
     m_app.windows().show<DepthSlicesPage>();
 }
 
-void ColumnEndsPage::cmdCancel_Click() {
-    WindowRegistry& forms = m_app.windows();
-    forms.close(*this);
-    forms.close<ReportFilePage>();
+void ColumnEndsPage::cancelImport() {
+    WindowRegistry& windows = m_app.windows();
+    windows.close(*this);
+    windows.close<ReportFilePage>();
 }
 
 void ColumnEndsPage::onClosing() {

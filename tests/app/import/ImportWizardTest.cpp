@@ -44,13 +44,25 @@ ColumnEndsPage& loadReport(TestApp& app, const std::string& report) {
     const QString path = app.pathInFolder(QStringLiteral("report.txt"));
     writeFile(path, report);
     ReportFilePage& browse = app.windows().show<ReportFilePage>();
-    browse.txtFile->setText(path);
-    QTest::mouseClick(browse.cmdNext, Qt::LeftButton);
+    child<QLineEdit>(browse, "txtFile").setText(path);
+    QTest::mouseClick(&child<QPushButton>(browse, "cmdNext"), Qt::LeftButton);
     return *app.windows().find<ColumnEndsPage>();
 }
 
-void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton);
+// Clicks the page's button of the given object name.
+void click(const QWidget& page, const char* button) {
+    QTest::mouseClick(&child<QPushButton>(page, button), Qt::LeftButton);
+}
+
+// The column end's controls by their column's number.
+QLineEdit& columnBox(const QWidget& page, int column) {
+    return child<QLineEdit>(page, column == 1 ? "TextCol_1" : "TextCol_2");
+}
+QScrollBar& columnBar(const QWidget& page, int column) {
+    return child<QScrollBar>(page, column == 1 ? "HScrollCol_1" : "HScrollCol_2");
+}
+QFrame& columnMarker(const QWidget& page, int column) {
+    return child<QFrame>(page, column == 1 ? "FrameCol_1" : "FrameCol_2");
 }
 
 std::vector<std::vector<std::string>> rowsOf(const TextGrid& grid) {
@@ -86,17 +98,18 @@ class ImportWizardTest : public QObject {
         TestApp app;
         ReportFilePage& page = app.windows().show<ReportFilePage>();
         QCOMPARE(page.windowTitle(), QStringLiteral("Terramodel source file"));
-        QCOMPARE(geometryTwips(*page.txtFile), (TwipsRect{1080, 840, 7575, 375}));
+        QCOMPARE(geometryTwips(child<QLineEdit>(page, "txtFile")),
+                 (TwipsRect{1080, 840, 7575, 375}));
         app.fileDialogs.cancel();
         app.fileDialogs.choose(QStringLiteral("/reports/a.txt"));
         app.fileDialogs.cancel();
-        click(page.cmdBrowse);
-        QCOMPARE(page.txtFile->text(), QString());
-        click(page.cmdBrowse);
-        QCOMPARE(page.txtFile->text(), QStringLiteral("/reports/a.txt"));
-        page.txtFile->setText(QStringLiteral("typed by hand"));
-        click(page.cmdBrowse);
-        QCOMPARE(page.txtFile->text(), QStringLiteral("/reports/a.txt"));
+        click(page, "cmdBrowse");
+        QCOMPARE(child<QLineEdit>(page, "txtFile").text(), QString());
+        click(page, "cmdBrowse");
+        QCOMPARE(child<QLineEdit>(page, "txtFile").text(), QStringLiteral("/reports/a.txt"));
+        child<QLineEdit>(page, "txtFile").setText(QStringLiteral("typed by hand"));
+        click(page, "cmdBrowse");
+        QCOMPARE(child<QLineEdit>(page, "txtFile").text(), QStringLiteral("/reports/a.txt"));
         const FileDialogRequest& request = app.fileDialogs.requests.back();
         QCOMPARE(request.filter, QStringLiteral("Files(*.txt)|*.txt"));
         QCOMPARE(request.defaultExt, QStringLiteral("txt"));
@@ -108,12 +121,12 @@ class ImportWizardTest : public QObject {
     void browseFailureWarnsAndLeavesThePath() {
         TestApp app;
         ReportFilePage& page = app.windows().show<ReportFilePage>();
-        page.txtFile->setText(QStringLiteral("kept"));
+        child<QLineEdit>(page, "txtFile").setText(QStringLiteral("kept"));
         app.fileDialogs.fail();
-        click(page.cmdBrowse);
+        click(page, "cmdBrowse");
         QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("Error opening file")});
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(page.txtFile->text(), QStringLiteral("kept"));
+        QCOMPARE(child<QLineEdit>(page, "txtFile").text(), QStringLiteral("kept"));
     }
 
     void nextHandsTheMarkedLinesToTheEditor() {
@@ -122,7 +135,7 @@ class ImportWizardTest : public QObject {
         ColumnEndsPage& content = loadReport(
             app, "Volume report\r\n\r\n   12.5 > 13.0   40.1  \r\nTotal 99\r\nnote > x\n");
         QVERIFY(app.messages.shown.empty());
-        QCOMPARE(content.textEditText(), std::string("12.5 > 13.0   40.1\r\nnote > x\r\n"));
+        QCOMPARE(content.reportText(), std::string("12.5 > 13.0   40.1\r\nnote > x\r\n"));
         QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content => ") +
                                             app.pathInFolder(QStringLiteral("report.txt")));
         QVERIFY(content.isVisible());
@@ -137,14 +150,14 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         ColumnEndsPage& content = loadReport(app, "1 > 2\r\n");
-        click(content.cmdBack);
+        click(content, "cmdBack");
         ReportFilePage& browse = *app.windows().find<ReportFilePage>();
         QVERIFY(browse.isVisible());
         const QString other = app.pathInFolder(QStringLiteral("other.txt"));
         writeFile(other, "heading\r\n3 > 4\r\n");
-        browse.txtFile->setText(other);
-        click(browse.cmdNext);
-        QCOMPARE(content.textEditText(), std::string("3 > 4\r\n"));
+        child<QLineEdit>(browse, "txtFile").setText(other);
+        click(browse, "cmdNext");
+        QCOMPARE(content.reportText(), std::string("3 > 4\r\n"));
         QCOMPARE(content.windowTitle(),
                  QStringLiteral("Tavmeli v:1.1.10 View Content => ") + other);
     }
@@ -155,17 +168,17 @@ class ImportWizardTest : public QObject {
         const std::string text = longReportText(8000);
         ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
         // Left to the event loop, the fill ends with the whole text.
-        content.setTextEditText(text);
-        QVERIFY(content.textEditFilling());
-        QTRY_VERIFY(!content.textEditFilling());
-        QCOMPARE(content.textEditText(), text);
+        content.setReportText(text);
+        QVERIFY(content.isFillingReport());
+        QTRY_VERIFY(!content.isFillingReport());
+        QCOMPARE(content.reportText(), text);
         // Read at once, the text is completed first; an earlier fill does not come back.
-        content.setTextEditText(text);
-        content.setTextEditText("x > y\r\n" + text);
-        QCOMPARE(content.textEditText(), "x > y\r\n" + text);
-        QVERIFY(!content.textEditFilling());
+        content.setReportText(text);
+        content.setReportText("x > y\r\n" + text);
+        QCOMPARE(content.reportText(), "x > y\r\n" + text);
+        QVERIFY(!content.isFillingReport());
         QTest::qWait(20);
-        QCOMPARE(content.TextEdit->document()->blockCount(), 8002);
+        QCOMPARE(child<QPlainTextEdit>(content, "TextEdit").document()->blockCount(), 8002);
     }
 
     void anEditDuringTheFillActsOnTheWholeText() {
@@ -173,12 +186,13 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         const std::string text = longReportText(8000);
         ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
-        content.setTextEditText(text);
-        QVERIFY(content.textEditFilling());
-        QTest::keyClick(content.TextEdit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(content.TextEdit, Qt::Key_Delete);
+        content.setReportText(text);
+        QVERIFY(content.isFillingReport());
+        QTest::keyClick(&child<QPlainTextEdit>(content, "TextEdit"), Qt::Key_A,
+                        Qt::ControlModifier);
+        QTest::keyClick(&child<QPlainTextEdit>(content, "TextEdit"), Qt::Key_Delete);
         QTest::qWait(20);
-        QCOMPARE(content.textEditText(), std::string());
+        QCOMPARE(content.reportText(), std::string());
     }
 
     void nextOnAnUnreadableFileStaysOnTheFirstPage_data() {
@@ -192,16 +206,16 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         ColumnEndsPage& content = app.windows().instance<ColumnEndsPage>();
-        content.setTextEditText("old\r\n");
+        content.setReportText("old\r\n");
         ReportFilePage& browse = app.windows().show<ReportFilePage>();
-        browse.txtFile->setText(name.isEmpty() ? name : app.pathInFolder(name));
-        click(browse.cmdNext);
+        child<QLineEdit>(browse, "txtFile").setText(name.isEmpty() ? name : app.pathInFolder(name));
+        click(browse, "cmdNext");
         QCOMPARE(app.messages.texts(),
                  QStringList{QStringLiteral("There is an error opening the file")});
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
         QVERIFY(browse.isVisible());
         QVERIFY(!content.isVisible());
-        QCOMPARE(content.textEditText(), std::string());
+        QCOMPARE(content.reportText(), std::string());
         QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content"));
     }
 
@@ -209,7 +223,7 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         loadReport(app, "1 > 2\r\n");
-        click(app.windows().show<ReportFilePage>().cmdCancel);
+        click(app.windows().show<ReportFilePage>(), "cmdCancel");
         QVERIFY(!app.windows().isOpen<ReportFilePage>());
         QVERIFY(app.windows().isOpen<ColumnEndsPage>());
     }
@@ -232,12 +246,12 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 12, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         QVERIFY(!page.columnSettingsChanged());
-        page.TextCol[1]->setText(text);
+        columnBox(page, 1).setText(text);
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(app.state().columnEnds.columnEnd1, columnEnd);
-        QCOMPARE(page.HScrollCol[1]->value(), columnEnd);
-        QCOMPARE(page.TextCol[1]->text(), shown);
-        QCOMPARE(page.FrameCol[1]->x(), page.characterBoundaryX(columnEnd));
+        QCOMPARE(columnBar(page, 1).value(), columnEnd);
+        QCOMPARE(columnBox(page, 1).text(), shown);
+        QCOMPARE(columnMarker(page, 1).x(), page.characterBoundaryX(columnEnd));
         QVERIFY(page.columnSettingsChanged());
     }
 
@@ -255,13 +269,13 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 12, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
-        const int markerX = page.FrameCol[2]->x();
-        page.TextCol[2]->setText(text);
+        const int markerX = columnMarker(page, 2).x();
+        columnBox(page, 2).setText(text);
         QCOMPARE(app.messages.texts(), QStringList{message});
         QCOMPARE(app.state().columnEnds.columnEnd2, 27);
-        QCOMPARE(page.HScrollCol[2]->value(), 27);
-        QCOMPARE(page.TextCol[2]->text(), text);
-        QCOMPARE(page.FrameCol[2]->x(), markerX);
+        QCOMPARE(columnBar(page, 2).value(), 27);
+        QCOMPARE(columnBox(page, 2).text(), text);
+        QCOMPARE(columnMarker(page, 2).x(), markerX);
         QVERIFY(!page.columnSettingsChanged());
     }
 
@@ -269,9 +283,9 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 12, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
-        page.TextCol[1]->selectAll();
-        QTest::keyClicks(page.TextCol[1], QStringLiteral("13.5"));
-        QCOMPARE(page.TextCol[1]->text(), QStringLiteral("14"));
+        columnBox(page, 1).selectAll();
+        QTest::keyClicks(&columnBox(page, 1), QStringLiteral("13.5"));
+        QCOMPARE(columnBox(page, 1).text(), QStringLiteral("14"));
         QCOMPARE(app.state().columnEnds.columnEnd1, 14);
     }
 
@@ -279,38 +293,39 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 12, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
-        QScrollBar* bar = page.HScrollCol[2];
-        const int before = page.FrameCol[2]->x();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+        QScrollBar& bar = columnBar(page, 2);
+        const int before = columnMarker(page, 2).x();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
         QCOMPARE(app.state().columnEnds.columnEnd2, 28);
-        QCOMPARE(page.TextCol[2]->text(), QStringLiteral("28"));
-        QCOMPARE(page.FrameCol[2]->x(), page.characterBoundaryX(28));
-        QVERIFY(page.FrameCol[2]->x() > before);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(2, bar->height() / 2));
+        QCOMPARE(columnBox(page, 2).text(), QStringLiteral("28"));
+        QCOMPARE(columnMarker(page, 2).x(), page.characterBoundaryX(28));
+        QVERIFY(columnMarker(page, 2).x() > before);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(2, bar.height() / 2));
         QCOMPARE(app.state().columnEnds.columnEnd2, 27);
-        QCOMPARE(page.FrameCol[2]->x(), before);
+        QCOMPARE(columnMarker(page, 2).x(), before);
     }
 
     void markersStandAtTheCharacterBoundariesOfTheText() {
         TestApp app;
         writeSettings(app, 15, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
-        page.setTextEditText(kWorkedLine + "\r\n");
+        page.setReportText(kWorkedLine + "\r\n");
         QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QPlainTextEdit& reportView = child<QPlainTextEdit>(page, "TextEdit");
         for (int i = 1; i <= 2; ++i) {
             const int columnEnd = i == 1 ? 15 : 27;
-            QTextCursor cursor(page.TextEdit->document());
+            QTextCursor cursor(reportView.document());
             cursor.setPosition(columnEnd);
-            const QRect caret = page.TextEdit->cursorRect(cursor);
-            const int boundary = page.TextEdit->viewport()->mapTo(&page, caret.topLeft()).x();
-            QVERIFY2(std::abs(page.FrameCol[static_cast<std::size_t>(i)]->x() - boundary) <= 1,
+            const QRect caret = reportView.cursorRect(cursor);
+            const int boundary = reportView.viewport()->mapTo(&page, caret.topLeft()).x();
+            QVERIFY2(std::abs(columnMarker(page, i).x() - boundary) <= 1,
                      qPrintable(QStringLiteral("marker %1 at %2, boundary at %3")
                                     .arg(i)
-                                    .arg(page.FrameCol[static_cast<std::size_t>(i)]->x())
+                                    .arg(columnMarker(page, i).x())
                                     .arg(boundary)));
         }
-        QCOMPARE(page.FrameCol[1]->palette().color(QPalette::Window), QColor(0xFF, 0x00, 0x00));
-        QCOMPARE(page.FrameCol[2]->palette().color(QPalette::Window), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(columnMarker(page, 1).palette().color(QPalette::Window), QColor(0xFF, 0x00, 0x00));
+        QCOMPARE(columnMarker(page, 2).palette().color(QPalette::Window), QColor(0x00, 0x00, 0xFF));
     }
 
     void hintShowsTheUsersSeparators_data() {
@@ -331,7 +346,10 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         app.locale.format = {decimal.toStdString(), thousands.toStdString()};
-        QCOMPARE(app.windows().instance<ColumnEndsPage>().LabelFraConRegionsettings->text(), hint);
+        QCOMPARE(
+            child<QLabel>(app.windows().instance<ColumnEndsPage>(), "LabelFraConRegionsettings")
+                .text(),
+            hint);
     }
 
     void saveButtonWritesAllTwelveLinesAndTheQuestionStays() {
@@ -339,9 +357,9 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         app.state().calibration = {120, 0, 45, 30};
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
-        page.TextCol[1]->setText(QStringLiteral("40"));
-        page.TextCol[2]->setText(QStringLiteral("60"));
-        click(page.ComSaveSettings);
+        columnBox(page, 1).setText(QStringLiteral("40"));
+        columnBox(page, 2).setText(QStringLiteral("60"));
+        click(page, "ComSaveSettings");
         const std::string expected = formatSettings({40, 60}, {120, 0, 45, 30});
         QCOMPARE(readFile(app.pathInFolder(QStringLiteral("settings.ini"))), expected);
         QVERIFY(page.columnSettingsChanged());
@@ -367,11 +385,11 @@ class ImportWizardTest : public QObject {
         writeSettings(app, 15, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         if (change) {
-            page.TextCol[1]->setText(QStringLiteral("33"));
+            columnBox(page, 1).setText(QStringLiteral("33"));
         }
         app.messages.answers = {static_cast<MessageAnswer>(answer)};
         app.windows().instance<ReportFilePage>();
-        click(page.cmdCancel);
+        click(page, "cmdCancel");
         QCOMPARE(app.messages.texts(), change ? QStringList{kSaveQuestion} : QStringList{});
         QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
         QVERIFY(!app.windows().isOpen<ReportFilePage>());
@@ -383,12 +401,12 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         ColumnEndsPage& content = loadReport(app, "ignored\r\n");
-        content.setTextEditText(kWorkedLine + "\r\n");
-        click(content.cmdNext);
+        content.setReportText(kWorkedLine + "\r\n");
+        click(content, "cmdNext");
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
         QCOMPARE(table.windowTitle(), QStringLiteral("Dialog Caption"));
-        const TextGrid& grid = table.GridData->table();
+        const TextGrid& grid = child<FlexGrid>(table, "GridData").table();
         QCOMPARE(rowsOf(grid), (std::vector<std::vector<std::string>>{
                                    {"Initial Depth", "End Depth", "Cut Volume", "Fill Volume"},
                                    {"100.0", "101.0", "2500.5", "0.0"},
@@ -396,14 +414,15 @@ class ImportWizardTest : public QObject {
         QCOMPARE(grid.fixedRows(), 1);
         QCOMPARE(grid.fixedCols(), 0);
         QCOMPARE(grid.colWidth(3),
-                 static_cast<int>(roundHalfEven((table.GridData->widthTwips() - 480) / 4.0)));
-        if (table.GridData->logicalDpiX() == 96) {
+                 static_cast<int>(
+                     roundHalfEven((child<FlexGrid>(table, "GridData").widthTwips() - 480) / 4.0)));
+        if (child<FlexGrid>(table, "GridData").logicalDpiX() == 96) {
             QCOMPARE(grid.colWidth(0), 2029);
         }
         // Back, move a column end, Next again: the table is cut anew.
-        click(table.cmdBack);
-        content.TextCol[2]->setText(QStringLiteral("22"));
-        click(content.cmdNext);
+        click(table, "cmdBack");
+        columnBox(content, 2).setText(QStringLiteral("22"));
+        click(content, "cmdNext");
         QCOMPARE(grid.textMatrix(1, 2), std::string("2500"));
         QCOMPARE(grid.textMatrix(1, 3), std::string(".5      0.0"));
     }
@@ -424,11 +443,11 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, static_cast<std::int16_t>(c1), static_cast<std::int16_t>(c2));
         ColumnEndsPage& content = loadReport(app, kWorkedLine + "\r\n");
-        click(content.cmdNext);
+        click(content, "cmdNext");
         QCOMPARE(app.messages.texts(), QStringList{message});
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
-        QCOMPARE(table.GridData->table().rows(), 1);
+        QCOMPARE(child<FlexGrid>(table, "GridData").table().rows(), 1);
         QCOMPARE(app.state().depthSlices.size(), std::size_t{1});
     }
 
@@ -436,10 +455,10 @@ class ImportWizardTest : public QObject {
         TestApp app;
         writeSettings(app, 15, 27);
         ColumnEndsPage& content = loadReport(app, kWorkedLine + "\r\n");
-        content.TextCol[1]->setText(QStringLiteral("16"));
-        click(content.cmdNext);
+        columnBox(content, 1).setText(QStringLiteral("16"));
+        click(content, "cmdNext");
         app.messages.answers = {MessageAnswer::No};
-        click(app.windows().find<DepthSlicesPage>()->cmdCancel);
+        click(*app.windows().find<DepthSlicesPage>(), "cmdCancel");
         QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
         QVERIFY(!app.windows().isOpen<DepthSlicesPage>());
         QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
@@ -457,7 +476,7 @@ class ImportWizardTest : public QObject {
             curve.addItem("9\t9");
         }
         child<QPushButton>(main, "cmdGetVolume").setEnabled(false);
-        click(app.windows().show<ReportFilePage>().cmdCancel);
+        click(app.windows().show<ReportFilePage>(), "cmdCancel");
         child<QAction>(main, "mnuDownloadTerramodel").trigger();
         ColumnEndsPage& content = loadReport(app,
                                              "Report\r\n"
@@ -465,8 +484,8 @@ class ImportWizardTest : public QObject {
                                              "2.0  > 3.0        0.00        512.3\r\n"
                                              "3.0  > 4.0                    50\r\n"
                                              "Total   650.54\r\n");
-        click(content.cmdNext);
-        click(app.windows().find<DepthSlicesPage>()->cmdNext);
+        click(content, "cmdNext");
+        click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(rowsOf(curve),
                  (std::vector<std::vector<std::string>>{{"Water Depth", "Cummulative Volume"},
@@ -495,8 +514,8 @@ class ImportWizardTest : public QObject {
         ColumnEndsPage& content = loadReport(app,
                                              "1,0  > 2,0        100,24\r\n"
                                              "2,0  > 3,0        200,5\r\n");
-        click(content.cmdNext);
-        click(app.windows().find<DepthSlicesPage>()->cmdNext);
+        click(content, "cmdNext");
+        click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
         QVERIFY(app.messages.shown.empty());
         const TextGrid& curve = child<FlexGrid>(main, "GridFraTESCalc").table();
         QCOMPARE(curve.textMatrix(2, 1), std::string("100,2"));
@@ -514,9 +533,9 @@ class ImportWizardTest : public QObject {
         ColumnEndsPage& content = loadReport(app,
                                              "1.0  > 2.0        100\r\n"
                                              "2.0  > 3.0        abc\r\n");
-        click(content.cmdNext);
+        click(content, "cmdNext");
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
-        click(table.cmdNext);
+        click(table, "cmdNext");
         QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("No valid data in Grid!")});
         QVERIFY(table.isVisible());
         QVERIFY(content.isVisible());
