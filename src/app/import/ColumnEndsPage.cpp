@@ -1,15 +1,11 @@
 #include "app/import/ColumnEndsPage.h"
 
-#include <QEvent>
 #include <QFontDatabase>
-#include <QRgb>
 #include <QStyle>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTimer>
 #include <cmath>
 
 #include "app/SettingsStore.h"
+#include "app/import/ColumnEndsGeometry.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/RegionalNumberFormat.h"
 #include "app/import/ReportFilePage.h"
@@ -17,59 +13,14 @@
 #include "import/ColumnEndRules.h"
 #include "settings/SettingsFormat.h"
 #include "ui/AppFont.h"
+#include "ui/ChunkedTextView.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 
-// The look and place of one column end's label, marker, number box and scroll bar.
-struct ColumnEndStyle {
-    const char* labelName;
-    const char* labelText;
-    TwipsRect labelPlace;
-    const char* markerName;
-    QRgb markerColour;
-    const char* boxName;
-    QRgb boxColour;
-    TwipsRect boxPlace;
-    const char* barName;
-    TwipsRect barPlace;
-};
-
 namespace {
 
-constexpr TwipsRect kInstruction{120, 240, 3975, 375};
-constexpr TwipsRect kReportView{120, 600, 10275, 1695};
-constexpr TwipsRect kSaveButton{5280, 2520, 375, 375};
-constexpr TwipsRect kNumberFormatHint{6480, 2280, 3915, 255};
-
-constexpr int kMarkerTop = 600;
-constexpr int kMarkerWidth = 30;
-constexpr int kMarkerHeight = 1755;
-// Where the markers stand before any column end is applied, right of the text box's left edge.
-constexpr int kMarkerRestOffset = 30;
-
-constexpr std::array<ColumnEndStyle, 2> kColumnEnd = {{
-    {"Label1",
-     "End Column 1",
-     {0, 2640, 1395, 255},
-     "FrameCol_1",
-     qRgb(0xFF, 0x00, 0x00),
-     "TextCol_1",
-     qRgb(0xFF, 0xC0, 0xC0),
-     {1080, 2640, 795, 315},
-     "HScrollCol_1",
-     {1920, 2640, 495, 255}},
-    {"Label2",
-     "End Column 2",
-     {2580, 2640, 1035, 255},
-     "FrameCol_2",
-     qRgb(0x00, 0x00, 0xFF),
-     "TextCol_2",
-     qRgb(0xC0, 0xFF, 0xFF),
-     {3660, 2580, 795, 315},
-     "HScrollCol_2",
-     {4500, 2640, 495, 255}},
-}};
+using namespace columnEndsLayout;
 
 // A label whose text is wider than its place grows to the right, or to the left when it is
 // aligned to the right, so the whole text shows.
@@ -94,6 +45,36 @@ void fitBefore(QLabel* label, const QWidget* box) {
     }
 }
 
+// 8-bit text with CR LF line ends as the box's lines: each CR LF becomes a line break.
+QString plainTextLines(const std::string& text) {
+    QString plain(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    QChar* out = plain.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            continue;
+        }
+        *out++ = QChar(static_cast<unsigned char>(c));
+    }
+    plain.truncate(out - plain.data());
+    return plain;
+}
+
+// The box's lines as 8-bit text again, each line break written as CR LF.
+std::string crLfLatin1Text(const QString& plain, int lines) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(plain.size()) + static_cast<std::size_t>(lines));
+    const QByteArray bytes = plain.toLatin1();
+    for (const char c : bytes) {
+        if (c == '\n') {
+            text += "\r\n";
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
 void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -106,8 +87,8 @@ ColumnEndsPage::ColumnEndsPage(Application& context) : ManagedWindow<QWidget>(co
     setUpWizardPage(*this, "dlgContentTerramodel", "");
     buildInstruction();
     buildReportView();
-    for (std::size_t i = 0; i < kColumnEnd.size(); ++i) {
-        buildColumnEndEditor(static_cast<int>(i), kColumnEnd[i]);
+    for (std::size_t i = 0; i < kColumnEnds.size(); ++i) {
+        buildColumnEndEditor(static_cast<int>(i), kColumnEnds[i]);
     }
     buildSaveButton();
     buildHint();
@@ -122,7 +103,7 @@ void ColumnEndsPage::buildInstruction() {
 }
 
 void ColumnEndsPage::buildReportView() {
-    m_reportView = placeAt(new QPlainTextEdit(this), "TextEdit", kReportView);
+    m_reportView = placeAt(new ChunkedTextView(this), "TextEdit", kReportView);
     m_reportView->setAccessibleName(QStringLiteral("Report data lines"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
@@ -132,18 +113,14 @@ void ColumnEndsPage::buildReportView() {
     m_reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_reportView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_reportView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // An edit of the operator's acts on the whole text, so a fill still under way ends first.
-    m_reportView->installEventFilter(this);
-    m_reportView->viewport()->installEventFilter(this);
 }
 
 void ColumnEndsPage::buildColumnEndEditor(int index, const ColumnEndStyle& style) {
-    const QString caption = QString::fromLatin1(style.labelText);
+    const QString caption = QString::fromLatin1(style.caption);
     auto* label = placeAt(new QLabel(caption, this), style.labelName, style.labelPlace);
     ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
 
-    editor.marker =
-        placeAt(new QFrame(this), style.markerName, {0, kMarkerTop, kMarkerWidth, kMarkerHeight});
+    editor.marker = placeAt(new QFrame(this), style.markerName, kMarker);
     editor.marker->setFrameStyle(QFrame::NoFrame);
     editor.marker->setAutoFillBackground(true);
     setColour(editor.marker, QPalette::Window, QColor(style.markerColour));
@@ -210,7 +187,7 @@ void ColumnEndsPage::onOpened() {
 
     for (const ColumnEndEditor& editor : m_columnEnds) {
         moveTwips(*editor.marker, geometryTwips(*m_reportView).left + kMarkerRestOffset,
-                  kMarkerTop);
+                  kMarker.top);
     }
 
     const LocaleInfo& locale = m_app.services().locale;
@@ -238,6 +215,10 @@ void ColumnEndsPage::readColumnSettings() {
         return;
     }
     m_columnSettingsChanged = false;
+}
+
+bool ColumnEndsPage::columnSettingsChanged() const {
+    return m_columnSettingsChanged;
 }
 
 ColumnEndsPage::ColumnEndEditor& ColumnEndsPage::editorOf(int column) {
@@ -302,123 +283,16 @@ void ColumnEndsPage::placeMarker(int index, int columnEnd) {
 }
 
 std::string ColumnEndsPage::reportText() {
-    finishFilling();
-    const QString plain = m_reportView->toPlainText();
-    std::string text;
-    text.reserve(static_cast<std::size_t>(plain.size()) +
-                 static_cast<std::size_t>(m_reportView->document()->blockCount()));
-    const QByteArray bytes = plain.toLatin1();
-    for (const char c : bytes) {
-        if (c == '\n') {
-            text += "\r\n";
-        } else {
-            text += c;
-        }
-    }
-    return text;
+    const QString plain = m_reportView->wholeText();
+    return crLfLatin1Text(plain, m_reportView->document()->blockCount());
 }
-
-namespace {
-
-// Characters the box takes at once, and with each later turn of the event loop: a few screens,
-// and then some thousand lines at a time, each a short pause only.
-constexpr qsizetype kFirstFill = 32 * 1024;
-constexpr qsizetype kLaterFill = 160 * 1024;
-
-// The end of the line that holds position `from`, or the end of the text.
-qsizetype endOfLineFrom(const QString& text, qsizetype from) {
-    if (from >= text.size()) {
-        return text.size();
-    }
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), from);
-    return lineEnd < 0 ? text.size() : lineEnd + 1;
-}
-
-}  // namespace
 
 void ColumnEndsPage::setReportText(const std::string& text) {
-    // CR LF line ends become the box's line breaks; reportText gives them back as CR LF.
-    QString plain(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    QChar* out = plain.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        }
-        *out++ = QChar(static_cast<unsigned char>(c));
-    }
-    plain.truncate(out - plain.data());
-
-    ++m_fillGeneration;
-    m_pendingText.clear();
-    m_pendingOffset = 0;
-    m_reportView->document()->setUndoRedoEnabled(true);
-    const qsizetype first = endOfLineFrom(plain, kFirstFill);
-    if (first == plain.size()) {
-        m_reportView->setPlainText(plain);
-        return;
-    }
-    m_reportView->setPlainText(plain.left(first));
-    m_pendingText = std::move(plain);
-    m_pendingOffset = first;
-    // Appending is not an edit of the operator's to undo.
-    m_reportView->document()->setUndoRedoEnabled(false);
-    const unsigned generation = m_fillGeneration;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_fillGeneration) {
-            appendPendingText(kLaterFill);
-        }
-    });
+    m_reportView->setTextInChunks(plainTextLines(text));
 }
 
-void ColumnEndsPage::appendPendingText(qsizetype maximum) {
-    if (m_pendingText.isEmpty()) {
-        return;
-    }
-    const qsizetype end = endOfLineFrom(m_pendingText, m_pendingOffset + maximum);
-    QTextCursor cursor(m_reportView->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(
-        QStringView(m_pendingText).sliced(m_pendingOffset, end - m_pendingOffset).toString());
-    m_pendingOffset = end;
-    if (end == m_pendingText.size()) {
-        m_pendingText.clear();
-        m_pendingOffset = 0;
-        m_reportView->document()->setUndoRedoEnabled(true);
-        return;
-    }
-    const unsigned generation = m_fillGeneration;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation == m_fillGeneration) {
-            appendPendingText(kLaterFill);
-        }
-    });
-}
-
-bool ColumnEndsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (isFillingReport() && (watched == m_reportView || watched == m_reportView->viewport())) {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::ShortcutOverride:
-            case QEvent::InputMethod:
-            case QEvent::MouseButtonPress:
-            case QEvent::ContextMenu:
-            case QEvent::DragEnter:
-            case QEvent::Drop:
-                finishFilling();
-                break;
-            default:
-                break;
-        }
-    }
-    return ManagedWindow<QWidget>::eventFilter(watched, event);
-}
-
-void ColumnEndsPage::finishFilling() {
-    if (!m_pendingText.isEmpty()) {
-        ++m_fillGeneration;
-        appendPendingText(m_pendingText.size());
-    }
+bool ColumnEndsPage::isFillingReport() const {
+    return m_reportView->isFilling();
 }
 
 void ColumnEndsPage::saveColumnEnds() {

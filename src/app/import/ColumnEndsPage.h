@@ -3,16 +3,17 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "app/ManagedWindow.h"
 
 namespace tavmeli {
 
+class ChunkedTextView;
 struct ColumnEndStyle;
 
 // Second page of the report import: shows the report's data lines in a fixed-pitch box and places
@@ -28,7 +29,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     // so the page answers at once; reading the text first completes a fill still under way.
     std::string reportText();
     void setReportText(const std::string& text);
-    bool isFillingReport() const { return !m_pendingText.isEmpty(); }
+    bool isFillingReport() const;
 
     // The page's caption from its load, followed by " => " and the report's path.
     void showReportPathInCaption(const QString& path);
@@ -40,7 +41,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     void setColumnEnd(int column, int value);
 
     // Whether a column end changed since settings.ini was last read completely.
-    bool columnSettingsChanged() const { return m_columnSettingsChanged; }
+    bool columnSettingsChanged() const;
 
     // Left edge, in this page's pixels, of the boundary after the given number of characters.
     int characterBoundaryX(int characters) const;
@@ -57,7 +58,6 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
 
   protected:
     void onOpened() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void onClosing() override;
 
   private:
@@ -81,11 +81,9 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     void storeColumnEnd(int index, std::int16_t value);
     void placeMarker(int index, int columnEnd);
     void readColumnSettings();
-    void appendPendingText(qsizetype maximum);
-    void finishFilling();
 
     QLabel* m_instruction = nullptr;
-    QPlainTextEdit* m_reportView = nullptr;
+    ChunkedTextView* m_reportView = nullptr;
     std::array<ColumnEndEditor, 2> m_columnEnds{};
     QPushButton* m_saveButton = nullptr;
     QLabel* m_numberFormatHint = nullptr;
@@ -95,10 +93,6 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
 
     QString m_loadCaption;
     bool m_columnSettingsChanged = false;
-    // What a fill of the text box has still to append, from m_pendingOffset on.
-    QString m_pendingText;
-    qsizetype m_pendingOffset = 0;
-    unsigned m_fillGeneration = 0;
 };
 
 }  // namespace tavmeli

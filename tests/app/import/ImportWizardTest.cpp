@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
