@@ -7,7 +7,6 @@
 #include "app/SettingsStore.h"
 #include "app/import/ColumnEndsGeometry.h"
 #include "app/import/DepthSlicesPage.h"
-#include "app/import/RegionalNumberFormat.h"
 #include "app/import/ReportFilePage.h"
 #include "app/import/WizardPage.h"
 #include "import/ColumnEndRules.h"
@@ -190,10 +189,8 @@ void ColumnEndsPage::onOpened() {
                   kMarker.top);
     }
 
-    const LocaleInfo& locale = m_app.services().locale;
-    const std::string thousands = GetLocaleText(locale, std::to_string(kLocaleThousandsSeparator));
-    const std::string decimal = GetLocaleText(locale, std::to_string(kLocaleDecimalSeparator));
-    m_numberFormatHint->setText(QString::fromStdString(numberFormatHint(thousands, decimal)));
+    const NumberSeparators separators = m_app.services().locale.numberSeparators();
+    m_numberFormatHint->setText(QString::fromStdString(numberFormatHint(separators)));
     fitToText(m_numberFormatHint);
 
     readColumnSettings();
