@@ -68,10 +68,9 @@ void DepthSlicesPage::rebuildSlices() {
     }
     const std::vector<DepthSlice>& slices = state.depthSlices;
     TextGrid& grid = m_sliceTable->table();
-    grid.reserveRows(static_cast<int>(slices.size()));
+    grid.reserveRows(static_cast<int>(slices.size()) + 1);
     std::string row;
-    for (std::size_t k = 1; k < slices.size(); ++k) {
-        const DepthSlice& slice = slices[k];
+    for (const DepthSlice& slice : slices) {
         row.clear();
         row.append(slice.initialDepth).append(1, '\t').append(slice.endDepth).append(1, '\t');
         row.append(slice.cutVolume).append(1, '\t').append(slice.fillVolume);

@@ -449,7 +449,7 @@ class ImportWizardTest : public QObject {
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
         QCOMPARE(child<FlexGrid>(table, "GridData").table().rows(), 1);
-        QCOMPARE(app.state().depthSlices.size(), std::size_t{1});
+        QVERIFY(app.state().depthSlices.empty());
     }
 
     void tableCancelUnloadsAllThreePages() {
@@ -464,7 +464,7 @@ class ImportWizardTest : public QObject {
         QVERIFY(!app.windows().isOpen<DepthSlicesPage>());
         QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
         QVERIFY(!app.windows().isOpen<ReportFilePage>());
-        QCOMPARE(app.state().depthSlices.size(), std::size_t{3});
+        QCOMPARE(app.state().depthSlices.size(), std::size_t{2});
     }
 
     void nextWritesTheCurveIntoTheMainWindow() {
