@@ -167,9 +167,9 @@ void ColumnEndsPage::buildHint() {
 }
 
 void ColumnEndsPage::buildButtons() {
-    m_backButton = wizardButton(*this, "cmdBack", "Back", kBackButton);
-    m_nextButton = wizardButton(*this, "cmdNext", "Next", kNextButton);
-    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
+    m_backButton = wizardButton(*this, "cmdBack", "Back", wizardLayout::kBackButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
     wizardRule(*this);
 
     connect(m_backButton, &QPushButton::clicked, this, &ColumnEndsPage::goBack);

@@ -24,9 +24,9 @@ DepthSlicesPage::DepthSlicesPage(Application& context) : ManagedWindow<QWidget>(
 }
 
 void DepthSlicesPage::buildButtons() {
-    m_backButton = wizardButton(*this, "cmdBack", "Back", kBackButton);
-    m_nextButton = wizardButton(*this, "cmdNext", "Next", kNextButton);
-    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
+    m_backButton = wizardButton(*this, "cmdBack", "Back", wizardLayout::kBackButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
     wizardRule(*this);
 
     connect(m_backButton, &QPushButton::clicked, this, &DepthSlicesPage::goBack);

@@ -12,6 +12,10 @@
 namespace tavmeli {
 namespace {
 
+constexpr TwipsRect kPathLabel{120, 840, 855, 375};
+constexpr TwipsRect kPathEdit{1080, 840, 7575, 375};
+constexpr TwipsRect kBrowseButton{8880, 840, 1095, 375};
+
 // Reads the report piece by piece; false when it cannot be opened or read, with the lines kept
 // before the failure in `kept`.
 bool readReportLines(const QString& path, std::string& kept) {
@@ -48,18 +52,18 @@ ReportFilePage::ReportFilePage(Application& context) : ManagedWindow<QWidget>(co
 
 void ReportFilePage::buildPathRow() {
     m_reportPathLabel =
-        placeAt(new QLabel(QStringLiteral("File:"), this), "lblFilePath", {120, 840, 855, 375});
+        placeAt(new QLabel(QStringLiteral("File:"), this), "lblFilePath", kPathLabel);
     m_reportPathLabel->setAlignment(Qt::AlignCenter);
 
-    m_reportPathEdit = placeAt(new QLineEdit(this), "txtFile", {1080, 840, 7575, 375});
+    m_reportPathEdit = placeAt(new QLineEdit(this), "txtFile", kPathEdit);
     m_reportPathEdit->setAccessibleName(QStringLiteral("File:"));
     m_reportPathLabel->setBuddy(m_reportPathEdit);
 }
 
 void ReportFilePage::buildButtons() {
-    m_browseButton = wizardButton(*this, "cmdBrowse", "Browse...", {8880, 840, 1095, 375});
-    m_nextButton = wizardButton(*this, "cmdNext", "Next", kNextButton);
-    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
+    m_browseButton = wizardButton(*this, "cmdBrowse", "Browse...", kBrowseButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
     wizardRule(*this);
 
     connect(m_browseButton, &QPushButton::clicked, this, &ReportFilePage::browseForReport);
