@@ -44,7 +44,7 @@ void DepthSlicesPage::writeTableHeader() {
     grid.setTextMatrix(0, 1, "End Depth");
     grid.setTextMatrix(0, 2, "Cut Volume");
     grid.setTextMatrix(0, 3, "Fill Volume");
-    // The columns share the table's width, less room for the vertical scroll bar.
+    // The columns share the table's width less 480 twips in equal parts.
     const int width =
         static_cast<int>(roundHalfEven((m_sliceTable->widthTwips() - 480) / double{kSliceColumns}));
     for (int c = 0; c < kSliceColumns; ++c) {
