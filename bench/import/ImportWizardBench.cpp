@@ -20,6 +20,8 @@
 namespace tavmeli {
 namespace {
 
+using testing::child;
+
 constexpr int kDataLines = 100'000;
 
 // A program with the main window open, the settings cutting the generated lines and the report
@@ -40,7 +42,7 @@ class Wizard {
 
     ReportFilePage& browse() {
         ReportFilePage& page = app.windows().show<ReportFilePage>();
-        page.txtFile->setText(reportPath);
+        child<QLineEdit>(page, "txtFile").setText(reportPath);
         return page;
     }
     ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
@@ -50,7 +52,7 @@ class Wizard {
     static void settle() { QCoreApplication::processEvents(); }
     // Until the column editor holds the whole report.
     void settleText() {
-        while (content().textEditFilling()) {
+        while (content().isFillingReport()) {
             QCoreApplication::processEvents();
         }
         settle();
@@ -91,7 +93,7 @@ void BM_ReportFileNext(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        QPushButton* next = w.browse().cmdNext;
+        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
         Wizard::settle();
         state.ResumeTiming();
         next->click();
@@ -108,7 +110,7 @@ void BM_ReportFileNextWholeText(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        QPushButton* next = w.browse().cmdNext;
+        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
         Wizard::settle();
         state.ResumeTiming();
         next->click();
@@ -121,10 +123,10 @@ void BM_ColumnEditorNext(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        w.browse().cmdNext->click();
+        child<QPushButton>(w.browse(), "cmdNext").click();
         w.settleText();
         state.ResumeTiming();
-        w.content().cmdNext->click();
+        child<QPushButton>(w.content(), "cmdNext").click();
         Wizard::settle();
     }
     finish(state, w);
@@ -134,16 +136,16 @@ void BM_SliceTableNext(benchmark::State& state) {
     Wizard& w = wizard();
     for (auto _ : state) {
         state.PauseTiming();
-        w.browse().cmdNext->click();
+        child<QPushButton>(w.browse(), "cmdNext").click();
         w.settleText();
-        w.content().cmdNext->click();
+        child<QPushButton>(w.content(), "cmdNext").click();
         Wizard::settle();
         state.ResumeTiming();
-        w.table().cmdNext->click();
+        child<QPushButton>(w.table(), "cmdNext").click();
         Wizard::settle();
     }
     const TextGrid& curve =
-        testing::child<FlexGrid>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc").table();
+        child<FlexGrid>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc").table();
     if (curve.rows() != kDataLines + 2) {
         state.SkipWithError("the curve does not hold every slice");
     }

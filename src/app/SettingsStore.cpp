@@ -30,15 +30,15 @@ void WriteSettings(Application& context) {
     }
 }
 
-void HandColumnValueToEditor(Application& context, int column, const std::string& text) {
-    // Touching the column editor loads it; its number box applies the text.
-    context.windows().instance<ColumnEndsPage>().TextCol[column == 1 ? 1 : 2]->setText(
-        QString::fromStdString(text));
+void handColumnEndTextToEditor(Application& context, int column, const std::string& text) {
+    // Touching the column editor loads it; its number box checks and applies the text.
+    context.windows().instance<ColumnEndsPage>().setColumnEndText(column,
+                                                                  QString::fromStdString(text));
 }
 
-void HandColumnEndToEditor(Application& context, int column, std::int16_t value) {
+void handColumnEndToEditor(Application& context, int column, std::int16_t value) {
     // Through the editor's scroll bar: a value it already shows changes nothing.
-    context.windows().instance<ColumnEndsPage>().HScrollCol[column == 1 ? 1 : 2]->setValue(value);
+    context.windows().instance<ColumnEndsPage>().setColumnEnd(column, value);
 }
 
 void ReadSettingsAtStartUp(Application& context) {
@@ -47,10 +47,10 @@ void ReadSettingsAtStartUp(Application& context) {
     for (const SettingAssignment& assignment : reading.assignments) {
         switch (assignment.key) {
             case SettingKey::TextCol1:
-                HandColumnEndToEditor(context, 1, assignment.value);
+                handColumnEndToEditor(context, 1, assignment.value);
                 break;
             case SettingKey::TextCol2:
-                HandColumnEndToEditor(context, 2, assignment.value);
+                handColumnEndToEditor(context, 2, assignment.value);
                 break;
             case SettingKey::GridLeft:
                 state.calibration.gridLeft = assignment.value;
@@ -68,8 +68,8 @@ void ReadSettingsAtStartUp(Application& context) {
     }
     if (!reading.complete) {
         context.message(QString::fromLatin1(kSettingsReadError));
-        HandColumnValueToEditor(context, 1, std::to_string(kDefaultColumnEnd1));
-        HandColumnValueToEditor(context, 2, std::to_string(kDefaultColumnEnd2));
+        handColumnEndTextToEditor(context, 1, std::to_string(kDefaultColumnEnd1));
+        handColumnEndTextToEditor(context, 2, std::to_string(kDefaultColumnEnd2));
         return;
     }
     state.calibrationChanged = false;

@@ -26,10 +26,11 @@ void WriteSettings(Application& context);
 // Start-up's reading of settings.ini into the column ends and the calibration offsets.
 void ReadSettingsAtStartUp(Application& context);
 
-// Hands a column value (1 or 2) to the column editor, loading it: as its number box's text, or,
-// for a value read from the file, as its scroll bar's value.
-void HandColumnValueToEditor(Application& context, int column, const std::string& text);
-void HandColumnEndToEditor(Application& context, int column, std::int16_t value);
+// Hands column end 1 or 2 to the column editor, loading it (hidden) when it is not loaded: a text
+// goes through its number box and the box's checks, a value read from the file through its scroll
+// bar.
+void handColumnEndTextToEditor(Application& context, int column, const std::string& text);
+void handColumnEndToEditor(Application& context, int column, std::int16_t value);
 
 QString SettingsFilePath(Application& context);
 

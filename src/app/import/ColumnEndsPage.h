@@ -3,15 +3,18 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "app/ManagedWindow.h"
 
 namespace tavmeli {
+
+class ChunkedTextView;
+struct ColumnEndStyle;
 
 // Second page of the report import: shows the report's data lines in a fixed-pitch box and places
 // the two column ends over them, each edited by a scroll bar and a number box and shown by a
@@ -21,61 +24,75 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
   public:
     explicit ColumnEndsPage(Application& context);
 
-    QLabel* Label3;
-    QPlainTextEdit* TextEdit;
-    QLabel* Label1;
-    QLabel* Label2;
-    // Control arrays indexed 1 and 2, one per column end; element 0 is unused.
-    std::array<QFrame*, 3> FrameCol{};
-    std::array<QLineEdit*, 3> TextCol{};
-    std::array<QScrollBar*, 3> HScrollCol{};
-    QPushButton* ComSaveSettings;
-    QLabel* LabelFraConRegionsettings;
-    QPushButton* cmdBack;
-    QPushButton* cmdNext;
-    QPushButton* cmdCancel;
-    QFrame* Line1;
+    // The report's kept lines as 8-bit text with CR LF line ends, the form the slicing reads. A
+    // long text shows its first screens at once and the rest follows while the event loop turns,
+    // so the page answers at once; reading the text first completes a fill still under way.
+    std::string reportText();
+    void setReportText(const std::string& text);
+    bool isFillingReport() const;
 
-    // The caption set at load, which the first page extends by the report's path.
-    const QString& loadCaption() const { return m_loadCaption; }
-    bool columnSettingsChanged() const { return m_columnSettingsChanged; }
+    // The page's caption from its load, followed by " => " and the report's path.
+    void showReportPathInCaption(const QString& path);
 
-    // The box's text as 8-bit text with CR LF line ends, the form the slicing reads. A long text
-    // shows its first screens at once and the rest follows while the event loop turns, so the
-    // page answers at once; reading the text first completes a fill still under way.
-    std::string textEditText();
-    void setTextEditText(const std::string& text);
-    bool textEditFilling() const { return !m_pendingText.isEmpty(); }
+    // Hands column end 1 or 2 to the page: a text goes through the number box and its checks, a
+    // value (such as one read from settings.ini) through the scroll bar, so a value the bar
+    // already shows changes nothing.
+    void setColumnEndText(int column, const QString& text);
+    void setColumnEnd(int column, int value);
+
+    // Whether a column end changed since settings.ini was last read completely.
+    bool columnSettingsChanged() const;
 
     // Left edge, in this page's pixels, of the boundary after the given number of characters.
     int characterBoundaryX(int characters) const;
 
-    void HScrollCol_Change(int index);
-    void TextCol_Change(int index);
-    void ComSaveSettings_Click();
-    void cmdBack_Click();
-    void cmdNext_Click();
-    void cmdCancel_Click();
+  public Q_SLOTS:
+    // Writes settings.ini with the current column ends and calibration offsets.
+    void saveColumnEnds();
+    // Back to the report file page.
+    void goBack();
+    // Cuts the text at the column ends into the depth slice page and shows it.
+    void goNext();
+    // Unloads this page and the report file page.
+    void cancelImport();
 
   protected:
     void onOpened() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void onClosing() override;
 
   private:
+    // The controls of one column end, each named by its column's number.
+    struct ColumnEndEditor {
+        QFrame* marker = nullptr;
+        QLineEdit* box = nullptr;
+        QScrollBar* bar = nullptr;
+    };
+
+    void buildInstruction();
+    void buildReportView();
+    void buildColumnEndEditor(int index, const ColumnEndStyle& style);
+    void buildSaveButton();
+    void buildHint();
+    void buildButtons();
+
+    ColumnEndEditor& editorOf(int column);
+    void applyScrolledColumnEnd(int index);
+    void applyTypedColumnEnd(int index);
+    void storeColumnEnd(int index, std::int16_t value);
     void placeMarker(int index, int columnEnd);
     void readColumnSettings();
-    void appendPendingText(qsizetype maximum);
-    void finishFilling();
+
+    QLabel* m_instruction = nullptr;
+    ChunkedTextView* m_reportView = nullptr;
+    std::array<ColumnEndEditor, 2> m_columnEnds{};
+    QPushButton* m_saveButton = nullptr;
+    QLabel* m_numberFormatHint = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 
     QString m_loadCaption;
-    std::string m_thousandsSeparator;
-    std::string m_decimalSeparator;
     bool m_columnSettingsChanged = false;
-    // What a fill of the text box has still to append, from m_pendingOffset on.
-    QString m_pendingText;
-    qsizetype m_pendingOffset = 0;
-    unsigned m_fillGeneration = 0;
 };
 
 }  // namespace tavmeli

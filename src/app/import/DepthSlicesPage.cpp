@@ -9,41 +9,52 @@
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
+namespace {
+
+constexpr TwipsRect kSliceTable{1560, 360, 8595, 2415};
+constexpr int kSliceColumns = 4;
+
+}  // namespace
 
 DepthSlicesPage::DepthSlicesPage(Application& context) : ManagedWindow<QWidget>(context) {
     setUpWizardPage(*this, "dlgTableTerramodel", "Dialog Caption");
-
-    GridData = new FlexGrid(this);
-    GridData->setObjectName(QStringLiteral("GridData"));
-    GridData->setAccessibleName(QStringLiteral("Depth slices"));
-    setGeometryTwips(*GridData, 1560, 360, 8595, 2415);
-
-    cmdBack = wizardButton(*this, "cmdBack", "Back", kBackButton);
-    cmdNext = wizardButton(*this, "cmdNext", "Next", kNextButton);
-    cmdCancel = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
-    Line1 = wizardRule(*this);
-
-    connect(cmdBack, &QPushButton::clicked, this, &DepthSlicesPage::cmdBack_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &DepthSlicesPage::cmdNext_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &DepthSlicesPage::cmdCancel_Click);
+    m_sliceTable = placeAt(new FlexGrid(this), "GridData", kSliceTable);
+    m_sliceTable->setAccessibleName(QStringLiteral("Depth slices"));
+    buildButtons();
 }
 
-void DepthSlicesPage::BuildTable() {
-    TextGrid& grid = GridData->table();
+void DepthSlicesPage::buildButtons() {
+    m_backButton = wizardButton(*this, "cmdBack", "Back", wizardLayout::kBackButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
+    wizardRule(*this);
+
+    connect(m_backButton, &QPushButton::clicked, this, &DepthSlicesPage::goBack);
+    connect(m_nextButton, &QPushButton::clicked, this, &DepthSlicesPage::goNext);
+    connect(m_cancelButton, &QPushButton::clicked, this, &DepthSlicesPage::cancelImport);
+}
+
+void DepthSlicesPage::writeTableHeader() {
+    TextGrid& grid = m_sliceTable->table();
     grid.setFixedCols(0);
-    grid.setCols(4);
+    grid.setCols(kSliceColumns);
     grid.setRows(1);
     grid.setFixedRows(1);
     grid.setTextMatrix(0, 0, "Initial Depth");
     grid.setTextMatrix(0, 1, "End Depth");
     grid.setTextMatrix(0, 2, "Cut Volume");
     grid.setTextMatrix(0, 3, "Fill Volume");
-    const int width = static_cast<int>(roundHalfEven((GridData->widthTwips() - 480) / 4.0));
-    for (int c = 0; c < 4; ++c) {
+    // The columns share the table's width less 480 twips in equal parts.
+    const int width =
+        static_cast<int>(roundHalfEven((m_sliceTable->widthTwips() - 480) / double{kSliceColumns}));
+    for (int c = 0; c < kSliceColumns; ++c) {
         grid.setColWidth(c, width);
     }
+}
 
-    const std::string text = m_app.windows().instance<ColumnEndsPage>().textEditText();
+void DepthSlicesPage::rebuildSlices() {
+    writeTableHeader();
+    const std::string text = m_app.windows().instance<ColumnEndsPage>().reportText();
     ProgramState& state = m_app.state();
     switch (buildDepthSlices(text, state.columnEnds, state.depthSlices)) {
         case SliceBuild::ColumnsOutOfOrder:
@@ -56,10 +67,10 @@ void DepthSlicesPage::BuildTable() {
             break;
     }
     const std::vector<DepthSlice>& slices = state.depthSlices;
-    grid.reserveRows(static_cast<int>(slices.size()));
+    TextGrid& grid = m_sliceTable->table();
+    grid.reserveRows(static_cast<int>(slices.size()) + 1);
     std::string row;
-    for (std::size_t k = 1; k < slices.size(); ++k) {
-        const DepthSlice& slice = slices[k];
+    for (const DepthSlice& slice : slices) {
         row.clear();
         row.append(slice.initialDepth).append(1, '\t').append(slice.endDepth).append(1, '\t');
         row.append(slice.cutVolume).append(1, '\t').append(slice.fillVolume);
@@ -67,21 +78,21 @@ void DepthSlicesPage::BuildTable() {
     }
 }
 
-void DepthSlicesPage::cmdBack_Click() {
+void DepthSlicesPage::goBack() {
     m_app.windows().show<ColumnEndsPage>();
 }
 
-void DepthSlicesPage::cmdNext_Click() {
+void DepthSlicesPage::goNext() {
     if (!showCurveFromSlices(m_app)) {
         m_app.message(QStringLiteral("No valid data in Grid!"));
     }
 }
 
-void DepthSlicesPage::cmdCancel_Click() {
-    WindowRegistry& forms = m_app.windows();
-    forms.close(*this);
-    forms.close<ColumnEndsPage>();
-    forms.close<ReportFilePage>();
+void DepthSlicesPage::cancelImport() {
+    WindowRegistry& windows = m_app.windows();
+    windows.close(*this);
+    windows.close<ColumnEndsPage>();
+    windows.close<ReportFilePage>();
 }
 
 }  // namespace tavmeli

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFrame>
 #include <QPushButton>
 
 #include "app/ManagedWindow.h"
@@ -15,18 +14,26 @@ class DepthSlicesPage final : public ManagedWindow<QWidget> {
   public:
     explicit DepthSlicesPage(Application& context);
 
-    FlexGrid* GridData;
-    QPushButton* cmdBack;
-    QPushButton* cmdNext;
-    QPushButton* cmdCancel;
-    QFrame* Line1;
+    // Builds the slices and the table anew from the column editor's text and the column ends;
+    // column ends that cannot cut the text are reported and leave the table with its headers only.
+    void rebuildSlices();
 
-    // Builds the slices and the table anew from the column editor's text and the column ends.
-    void BuildTable();
+  public Q_SLOTS:
+    // Back to the column editor.
+    void goBack();
+    // Turns the slices into the main window's storage curve, or reports that they give none.
+    void goNext();
+    // Unloads all three pages.
+    void cancelImport();
 
-    void cmdBack_Click();
-    void cmdNext_Click();
-    void cmdCancel_Click();
+  private:
+    void buildButtons();
+    void writeTableHeader();
+
+    FlexGrid* m_sliceTable = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };
 
 }  // namespace tavmeli

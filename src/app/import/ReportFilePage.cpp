@@ -12,6 +12,10 @@
 namespace tavmeli {
 namespace {
 
+constexpr TwipsRect kPathLabel{120, 840, 855, 375};
+constexpr TwipsRect kPathEdit{1080, 840, 7575, 375};
+constexpr TwipsRect kBrowseButton{8880, 840, 1095, 375};
+
 // Reads the report piece by piece; false when it cannot be opened or read, with the lines kept
 // before the failure in `kept`.
 bool readReportLines(const QString& path, std::string& kept) {
@@ -42,29 +46,32 @@ bool readReportLines(const QString& path, std::string& kept) {
 
 ReportFilePage::ReportFilePage(Application& context) : ManagedWindow<QWidget>(context) {
     setUpWizardPage(*this, "dlgBrowseTerramodel", "Terramodel source file");
-
-    lblFilePath = new QLabel(QStringLiteral("File:"), this);
-    lblFilePath->setObjectName(QStringLiteral("lblFilePath"));
-    lblFilePath->setAlignment(Qt::AlignCenter);
-    setGeometryTwips(*lblFilePath, 120, 840, 855, 375);
-
-    txtFile = new QLineEdit(this);
-    txtFile->setObjectName(QStringLiteral("txtFile"));
-    txtFile->setAccessibleName(QStringLiteral("File:"));
-    setGeometryTwips(*txtFile, 1080, 840, 7575, 375);
-    lblFilePath->setBuddy(txtFile);
-
-    cmdBrowse = wizardButton(*this, "cmdBrowse", "Browse...", {8880, 840, 1095, 375});
-    cmdNext = wizardButton(*this, "cmdNext", "Next", kNextButton);
-    cmdCancel = wizardButton(*this, "cmdCancel", "Cancel", kCancelButton);
-    Line1 = wizardRule(*this);
-
-    connect(cmdBrowse, &QPushButton::clicked, this, &ReportFilePage::cmdBrowse_Click);
-    connect(cmdNext, &QPushButton::clicked, this, &ReportFilePage::cmdNext_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &ReportFilePage::cmdCancel_Click);
+    buildPathRow();
+    buildButtons();
 }
 
-void ReportFilePage::cmdBrowse_Click() {
+void ReportFilePage::buildPathRow() {
+    m_reportPathLabel =
+        placeAt(new QLabel(QStringLiteral("File:"), this), "lblFilePath", kPathLabel);
+    m_reportPathLabel->setAlignment(Qt::AlignCenter);
+
+    m_reportPathEdit = placeAt(new QLineEdit(this), "txtFile", kPathEdit);
+    m_reportPathEdit->setAccessibleName(QStringLiteral("File:"));
+    m_reportPathLabel->setBuddy(m_reportPathEdit);
+}
+
+void ReportFilePage::buildButtons() {
+    m_browseButton = wizardButton(*this, "cmdBrowse", "Browse...", kBrowseButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
+    wizardRule(*this);
+
+    connect(m_browseButton, &QPushButton::clicked, this, &ReportFilePage::browseForReport);
+    connect(m_nextButton, &QPushButton::clicked, this, &ReportFilePage::goNext);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ReportFilePage::cancelImport);
+}
+
+void ReportFilePage::browseForReport() {
     FileDialogRequest request;
     request.kind = FileDialogKind::Open;
     request.filter = QStringLiteral("Files(*.txt)|*.txt");
@@ -85,18 +92,18 @@ void ReportFilePage::cmdBrowse_Click() {
                           MessageIcon::Exclamation);
             return;
     }
-    txtFile->setText(m_dialogFileName);
+    m_reportPathEdit->setText(m_dialogFileName);
 }
 
-void ReportFilePage::cmdNext_Click() {
+void ReportFilePage::goNext() {
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
-    const QString path = txtFile->text();
+    const QString path = m_reportPathEdit->text();
     // The box is filled once with the whole kept text, which replaces what it held.
-    ColumnEndsPage& content = m_app.windows().instance<ColumnEndsPage>();
+    ColumnEndsPage& columnEnds = m_app.windows().instance<ColumnEndsPage>();
     std::string kept;
     const bool read = readReportLines(path, kept);
-    content.setTextEditText(kept);
+    columnEnds.setReportText(kept);
     pointer.set(MousePointerShape::Normal);
     if (!read) {
         m_app.message(QStringLiteral("There is an error opening the file"));
@@ -104,11 +111,11 @@ void ReportFilePage::cmdNext_Click() {
     }
     hide();
     m_app.windows().show<ColumnEndsPage>();
-    content.setWindowTitle(content.loadCaption() + QStringLiteral(" => ") + path);
-    content.raise();
+    columnEnds.showReportPathInCaption(path);
+    columnEnds.raise();
 }
 
-void ReportFilePage::cmdCancel_Click() {
+void ReportFilePage::cancelImport() {
     m_app.windows().close(*this);
 }
 

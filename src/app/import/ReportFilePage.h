@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,18 +15,23 @@ class ReportFilePage final : public ManagedWindow<QWidget> {
   public:
     explicit ReportFilePage(Application& context);
 
-    QLabel* lblFilePath;
-    QLineEdit* txtFile;
-    QPushButton* cmdBrowse;
-    QPushButton* cmdNext;
-    QPushButton* cmdCancel;
-    QFrame* Line1;
-
-    void cmdBrowse_Click();
-    void cmdNext_Click();
-    void cmdCancel_Click();
+  public Q_SLOTS:
+    // Asks for the report through the open dialog and shows the chosen path in the path box.
+    void browseForReport();
+    // Reads the report at the path box's path into the column editor and moves on to it.
+    void goNext();
+    // Unloads this page alone.
+    void cancelImport();
 
   private:
+    void buildPathRow();
+    void buildButtons();
+
+    QLabel* m_reportPathLabel = nullptr;
+    QLineEdit* m_reportPathEdit = nullptr;
+    QPushButton* m_browseButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
     // The file name the open dialog holds from its last use.
     QString m_dialogFileName;
 };

@@ -4,6 +4,14 @@
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
+namespace {
+
+// Every page stands at the same place with the same size; the rule runs above the buttons.
+constexpr TwipsRect kPage{2760, 3750, 10485, 3540};
+constexpr int kRuleTop = 3000;
+constexpr int kRuleWidth = 10440;
+
+}  // namespace
 
 void setUpWizardPage(QWidget& page, const char* objectName, const char* caption) {
     page.setObjectName(QString::fromLatin1(objectName));
@@ -12,9 +20,9 @@ void setUpWizardPage(QWidget& page, const char* objectName, const char* caption)
                         Qt::WindowCloseButtonHint);
     // The pages' controls use the small dialog font their places were laid out for.
     page.setFont(appFont());
-    resizeTwips(page, 10485, 3540);
+    resizeTwips(page, kPage.width, kPage.height);
     page.setFixedSize(page.size());
-    moveTwips(page, 2760, 3750);
+    moveTwips(page, kPage.left, kPage.top);
 }
 
 QFrame* wizardRule(QWidget& page) {
@@ -24,7 +32,7 @@ QFrame* wizardRule(QWidget& page) {
     QPalette palette = rule->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button).darker(115));
     rule->setPalette(palette);
-    rule->setGeometry(0, toPixelsY(page, 3000) - 1, toPixelsX(page, 10440), 2);
+    rule->setGeometry(0, toPixelsY(page, kRuleTop) - 1, toPixelsX(page, kRuleWidth), 2);
     return rule;
 }
 

@@ -20,9 +20,11 @@ QFrame* wizardRule(QWidget& page);
 QPushButton* wizardButton(QWidget& page, const char* objectName, const char* caption,
                           const TwipsRect& rect);
 
-// The buttons' common places.
+// The buttons' common places, in twips.
+namespace wizardLayout {
 inline constexpr TwipsRect kBackButton{6360, 3120, 1215, 375};
 inline constexpr TwipsRect kNextButton{7680, 3120, 1215, 375};
 inline constexpr TwipsRect kCancelButton{9120, 3120, 1215, 375};
+}  // namespace wizardLayout
 
 }  // namespace tavmeli

@@ -16,7 +16,9 @@ ColumnBoxValue columnBoxValue(std::string_view text) {
     return {ColumnBoxValue::Verdict::Accepted, static_cast<std::int16_t>(rounded)};
 }
 
-std::string numberFormatHint(std::string_view thousands, std::string_view decimal) {
+std::string numberFormatHint(const NumberSeparators& separators) {
+    const std::string& thousands = separators.thousandsSeparator;
+    const std::string& decimal = separators.decimalSeparator;
     std::string hint = "Data must be of the format= 1";
     hint.append(thousands).append("234").append(thousands).append("567");
     hint.append(decimal).append("89");

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/NumberSeparators.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli {
@@ -18,6 +19,6 @@ struct ColumnBoxValue {
 ColumnBoxValue columnBoxValue(std::string_view text);
 
 // "Data must be of the format= 1,234,567.89" with the user's separators.
-std::string numberFormatHint(std::string_view thousands, std::string_view decimal);
+std::string numberFormatHint(const NumberSeparators& separators);
 
 }  // namespace tavmeli

@@ -36,7 +36,7 @@ std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, i
 
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
                             std::vector<DepthSlice>& slices) {
-    slices.assign(1, DepthSlice{});
+    slices.clear();
     if (columns.columnEnd1 >= columns.columnEnd2) {
         return SliceBuild::ColumnsOutOfOrder;
     }
@@ -46,21 +46,23 @@ SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
          at = text.find("\r\n", at + 2)) {
         ++lines;
     }
-    slices.reserve(lines + 2);
+    slices.reserve(lines + 1);
     std::size_t start = 0;
     for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
          end = text.find("\r\n", start)) {
         std::optional<DepthSlice> slice =
             cutReportLine(text.substr(start, end - start), columns.columnEnd1, columns.columnEnd2);
         if (!slice) {
-            slices.resize(1);
+            slices.clear();
             return SliceBuild::LineNotCut;
         }
         slices.push_back(std::move(*slice));
         start = end + 2;
     }
     DepthSlice closing;
-    closing.initialDepth = slices.back().endDepth;
+    if (!slices.empty()) {
+        closing.initialDepth = slices.back().endDepth;
+    }
     slices.push_back(std::move(closing));
     return SliceBuild::Built;
 }

@@ -16,9 +16,9 @@ std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, i
 
 enum class SliceBuild { Built, ColumnsOutOfOrder, LineNotCut };
 
-// Rebuilds the slice list from the kept-lines text: element 0 unused, one slice per CR LF ended
-// line, then the closing slice that starts at the last line's end depth. On a failure the list
-// holds element 0 alone.
+// Rebuilds the slice list from the kept-lines text: one slice per CR LF ended line, in the text's
+// order, then the closing slice that starts at the last line's end depth (empty for a text without
+// lines). On a failure the list is empty.
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
                             std::vector<DepthSlice>& slices);
 

@@ -50,8 +50,8 @@ struct ProgramState {
     std::string elevationUnit = "Meters";  // UTF-8
     std::string volumeUnit = "Cu. Meter";  // UTF-8
     CurveChartData curveChartData;
-    // The import's slices from its last build; element 0 is never filled.
-    std::vector<DepthSlice> depthSlices = std::vector<DepthSlice>(1);
+    // The import's slices from its last build, in report order.
+    std::vector<DepthSlice> depthSlices;
 };
 
 }  // namespace tavmeli

@@ -44,10 +44,13 @@ class ImportToQueryTest : public QObject {
         child<QAction>(main, "mnuDownloadTerramodel").trigger();
         ReportFilePage* browse = app.windows().find<ReportFilePage>();
         QVERIFY(browse && browse->isVisible());
-        browse->txtFile->setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
-        QTest::mouseClick(browse->cmdNext, Qt::LeftButton);
-        QTest::mouseClick(app.windows().find<ColumnEndsPage>()->cmdNext, Qt::LeftButton);
-        QTest::mouseClick(app.windows().find<DepthSlicesPage>()->cmdNext, Qt::LeftButton);
+        child<QLineEdit>(*browse, "txtFile")
+            .setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
+        QTest::mouseClick(&child<QPushButton>(*browse, "cmdNext"), Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
+                          Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
+                          Qt::LeftButton);
         QVERIFY(app.messages.shown.empty());
         QVERIFY(main.isWorkPanelShown());
 

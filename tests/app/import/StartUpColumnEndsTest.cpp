@@ -7,6 +7,9 @@
 #include "app/splash/SplashScreen.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
 
 namespace tavmeli {
 
@@ -44,8 +47,8 @@ class StartUpColumnEndsTest : public QObject {
         QCOMPARE(app.messages.texts(), QStringList(reports, error));
         ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
         QVERIFY(editor && !editor->isVisible());
-        QCOMPARE(editor->TextCol[1]->text(), QStringLiteral("40"));
-        QCOMPARE(editor->TextCol[2]->text(), QStringLiteral("60"));
+        QCOMPARE(child<QLineEdit>(*editor, "TextCol_1").text(), QStringLiteral("40"));
+        QCOMPARE(child<QLineEdit>(*editor, "TextCol_2").text(), QStringLiteral("60"));
         QCOMPARE(app.state().columnEnds, (ColumnEnds{40, 60}));
         QVERIFY(editor->columnSettingsChanged());
 
@@ -69,8 +72,8 @@ class StartUpColumnEndsTest : public QObject {
         QVERIFY(app.messages.shown.empty());
         ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
         QVERIFY(editor && !editor->isVisible());
-        QCOMPARE(editor->HScrollCol[1]->value(), 15);
-        QCOMPARE(editor->TextCol[2]->text(), QStringLiteral("27"));
+        QCOMPARE(child<QScrollBar>(*editor, "HScrollCol_1").value(), 15);
+        QCOMPARE(child<QLineEdit>(*editor, "TextCol_2").text(), QStringLiteral("27"));
         QCOMPARE(app.state().columnEnds, (ColumnEnds{15, 27}));
         QCOMPARE(app.state().calibration, (CalibrationOffsets{1, 2, 3, 4}));
         QVERIFY(!editor->columnSettingsChanged());

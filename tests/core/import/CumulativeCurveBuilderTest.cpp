@@ -32,11 +32,8 @@ TextGrid curveGrid(int rows) {
 
 TEST(CumulativeCurve, sumsFromTheWrittenTextOfThePreviousRow) {
     TextGrid grid = curveGrid(7);
-    const std::vector<DepthSlice> slices = {{},
-                                            slice("1", "100.24", "9"),
-                                            slice("2", "200.5", "9"),
-                                            slice("3", "50", ""),
-                                            slice("4", "", "")};
+    const std::vector<DepthSlice> slices = {slice("1", "100.24", "9"), slice("2", "200.5", "9"),
+                                            slice("3", "50", ""), slice("4", "", "")};
     ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
     EXPECT_EQ(rowsOf(grid),
               (std::vector<std::vector<std::string>>{{"Water Depth", "Cummulative Volume"},
@@ -48,8 +45,8 @@ TEST(CumulativeCurve, sumsFromTheWrittenTextOfThePreviousRow) {
 
 TEST(CumulativeCurve, cutWinsAndAnEmptyCutTakesTheFill) {
     TextGrid grid = curveGrid(2);
-    const std::vector<DepthSlice> slices = {
-        {}, slice("1", "0.00", "512.3"), slice("2", "", "7.25"), slice("3", "", "")};
+    const std::vector<DepthSlice> slices = {slice("1", "0.00", "512.3"), slice("2", "", "7.25"),
+                                            slice("3", "", "")};
     ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
     EXPECT_EQ(grid.textMatrix(2, 1), ".0");
     EXPECT_EQ(grid.textMatrix(3, 1), "7.3");
@@ -57,16 +54,16 @@ TEST(CumulativeCurve, cutWinsAndAnEmptyCutTakesTheFill) {
 
 TEST(CumulativeCurve, singlePrecisionHasNoFinerStepAtTwentyMillion) {
     TextGrid grid = curveGrid(2);
-    const std::vector<DepthSlice> slices = {
-        {}, slice("1", "20000000.0", ""), slice("2", "0.3", ""), slice("3", "", "")};
+    const std::vector<DepthSlice> slices = {slice("1", "20000000.0", ""), slice("2", "0.3", ""),
+                                            slice("3", "", "")};
     ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
     EXPECT_EQ(grid.textMatrix(3, 1), "20000000.0");
 }
 
 TEST(CumulativeCurve, commaLocaleWritesAndReadsBackItsOwnFormat) {
     TextGrid grid = curveGrid(2);
-    const std::vector<DepthSlice> slices = {
-        {}, slice("1", "100,24", ""), slice("2", "1.200,5", ""), slice("3", "", "")};
+    const std::vector<DepthSlice> slices = {slice("1", "100,24", ""), slice("2", "1.200,5", ""),
+                                            slice("3", "", "")};
     ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::comma()));
     EXPECT_EQ(grid.textMatrix(1, 1), "0,0");
     EXPECT_EQ(grid.textMatrix(2, 1), "100,2");
@@ -78,7 +75,7 @@ TEST(CumulativeCurve, commaLocaleWritesAndReadsBackItsOwnFormat) {
 // conventions and across magnitudes, negative volumes included.
 TEST(CumulativeCurve, everySumReadsThePreviousTextByTheLocaleConversion) {
     for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma()}) {
-        std::vector<DepthSlice> slices(1);
+        std::vector<DepthSlice> slices;
         for (int i = 0; i < 3000; ++i) {
             const double volume = (i % 7 == 0 ? -1 : 1) * (0.05 + i * 37.37 + (i % 13) * 1e4);
             slices.push_back(slice(std::to_string(i), formatFixed3(volume, format), ""));
@@ -87,11 +84,12 @@ TEST(CumulativeCurve, everySumReadsThePreviousTextByTheLocaleConversion) {
         TextGrid grid = curveGrid(2);
         ASSERT_TRUE(writeCumulativeCurve(grid, slices, format));
         std::string previous = "0" + format.decimalSeparator + "0";
-        for (std::size_t k = 2; k < slices.size(); ++k) {
+        for (std::size_t k = 1; k < slices.size(); ++k) {
             const float sum = *toSingleLocale(slices[k - 1].cutVolume, format) +
                               *toSingleLocale(previous, format);
             previous = formatHashPoint0(static_cast<double>(sum), format);
-            ASSERT_EQ(grid.textMatrix(static_cast<int>(k), 1), previous) << "row " << k;
+            const int row = static_cast<int>(k) + 1;
+            ASSERT_EQ(grid.textMatrix(row, 1), previous) << "row " << row;
         }
     }
 }
@@ -104,16 +102,13 @@ TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
     const std::vector<std::vector<std::string>> header = {{"Water Depth", "Cummulative Volume"}};
     const NumberSeparators point = NumberSeparators::point();
     const std::vector<Case> cases = {
-        {{{}}, {header[0], {"", ""}}},
-        {{{}, slice("1", "5", ""), slice("2", "", ""), slice("3", "", "")},
+        {{}, {header[0], {"", ""}}},
+        {{slice("1", "5", ""), slice("2", "", ""), slice("3", "", "")},
          {header[0], {"1", "0.0"}, {"2", "5.0"}}},
-        {{{}, slice("1", "5", ""), slice("2", "1,5", ""), slice("3", "", "")},
+        {{slice("1", "5", ""), slice("2", "1,5", ""), slice("3", "", "")},
          {header[0], {"1", "0.0"}, {"2", "5.0"}}},
         // Two volumes near single precision's top overflow their sum.
-        {{{},
-          slice("1", "5", ""),
-          slice("2", "3E+38", ""),
-          slice("3", "3E+38", ""),
+        {{slice("1", "5", ""), slice("2", "3E+38", ""), slice("3", "3E+38", ""),
           slice("4", "", "")},
          {header[0], {"1", "0.0"}, {"2", "5.0"}, {"3", formatHashPoint0(3e38f + 5.0f, point)}}},
     };

@@ -46,26 +46,25 @@ TEST(BuildSlices, oneLineGivesItsSliceAndTheClosingOne) {
     std::vector<DepthSlice> slices;
     EXPECT_EQ(buildDepthSlices("100.0 > 101.0     2500.5      0.0\r\n", {15, 27}, slices),
               SliceBuild::Built);
-    EXPECT_EQ(slices,
-              (std::vector<DepthSlice>{
-                  {}, slice("100.0", "101.0", "2500.5", "0.0"), slice("101.0", "", "", "")}));
+    EXPECT_EQ(slices, (std::vector<DepthSlice>{slice("100.0", "101.0", "2500.5", "0.0"),
+                                               slice("101.0", "", "", "")}));
 }
 
 TEST(BuildSlices, textWithoutLinesGivesOneEmptySlice) {
     std::vector<DepthSlice> slices;
     for (const char* text : {"", "1 > 2   3"}) {
         EXPECT_EQ(buildDepthSlices(text, {15, 27}, slices), SliceBuild::Built);
-        EXPECT_EQ(slices, (std::vector<DepthSlice>{{}, {}}));
+        EXPECT_EQ(slices, (std::vector<DepthSlice>{DepthSlice{}}));
     }
 }
 
-TEST(BuildSlices, failuresLeaveElementZeroAlone) {
+TEST(BuildSlices, failuresLeaveNoSlices) {
     std::vector<DepthSlice> slices(5);
     EXPECT_EQ(buildDepthSlices("1 > 2\r\n", {27, 27}, slices), SliceBuild::ColumnsOutOfOrder);
-    EXPECT_EQ(slices.size(), 1u);
+    EXPECT_EQ(slices.size(), 0u);
     EXPECT_EQ(buildDepthSlices("1 > 2\r\n", {28, 27}, slices), SliceBuild::ColumnsOutOfOrder);
     EXPECT_EQ(buildDepthSlices("1 > 2   5\r\nbad\r\n", {5, 10}, slices), SliceBuild::LineNotCut);
-    EXPECT_EQ(slices.size(), 1u);
+    EXPECT_EQ(slices.size(), 0u);
 }
 
 TEST(BuildSlices, noLimitOnTheNumberOfLines) {
@@ -75,7 +74,7 @@ TEST(BuildSlices, noLimitOnTheNumberOfLines) {
     }
     std::vector<DepthSlice> slices;
     ASSERT_EQ(buildDepthSlices(text, {15, 27}, slices), SliceBuild::Built);
-    ASSERT_EQ(slices.size(), 40002u);
+    ASSERT_EQ(slices.size(), 40001u);
     EXPECT_EQ(slices.back().initialDepth, "40000");
 }
 

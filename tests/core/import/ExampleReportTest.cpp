@@ -23,7 +23,7 @@ TEST(ExampleReport, importsToTheSampleCurve) {
     ASSERT_FALSE(report.empty());
     std::vector<DepthSlice> slices;
     ASSERT_EQ(buildDepthSlices(keepReportLines(report), {15, 29}, slices), SliceBuild::Built);
-    EXPECT_EQ(slices.size(), 26u);
+    EXPECT_EQ(slices.size(), 25u);
     TextGrid grid;
     grid.setCols(2);
     ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
