@@ -38,7 +38,7 @@ void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     MainWindow& main = context.windows().instance<MainWindow>();
     fillMillionRows(child<FlexGrid>(main, "GridFraTESCalc").table());
     RebuildCurveChartData(child<FlexGrid>(main, "GridFraTESCalc").table(),
-                          context.state().curveChartData);
+                          context.curveChartData());
     CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
     QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
 

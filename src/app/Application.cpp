@@ -8,7 +8,7 @@ Application::Application(Services platform, std::function<void()> onProgramEnd)
     : m_services(std::move(platform)), m_onProgramEnd(std::move(onProgramEnd)), m_windows(*this) {}
 
 void Application::shutDown() {
-    if (m_state.calibrationChanged) {
+    if (m_settings.calibrationChanged) {
         WriteSettings(*this);
     }
     const std::vector<RegisteredWindow*> open = m_windows.openInOrder();

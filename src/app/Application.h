@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
-#include "settings/ProgramState.h"
+#include "curve/CurveChartData.h"
+#include "import/DepthSlice.h"
+#include "settings/Settings.h"
+#include "units/UnitCaptions.h"
 
 namespace tavmeli {
 
@@ -17,7 +21,14 @@ class Application {
     Application& operator=(const Application&) = delete;
 
     Services& services() { return m_services; }
-    ProgramState& state() { return m_state; }
+    // What settings.ini keeps, read at start-up and written at shutdown.
+    Settings& settings() { return m_settings; }
+    // The units that captions show.
+    UnitCaptions& units() { return m_units; }
+    // The curve as the chart last took it from the table.
+    CurveChartData& curveChartData() { return m_curveChartData; }
+    // The import's slices from its last build, in report order.
+    std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
 
     // A message box with the program's title as caption.
@@ -36,7 +47,10 @@ class Application {
 
   private:
     Services m_services;
-    ProgramState m_state;
+    Settings m_settings;
+    UnitCaptions m_units;
+    CurveChartData m_curveChartData;
+    std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
     bool m_ended = false;
     WindowRegistry m_windows;  // last, so windows go before the state they use

@@ -23,8 +23,8 @@ SettingsReading ReadSettingsFile(Application& context, SettingsKeys keys) {
 }
 
 void WriteSettings(Application& context) {
-    const ProgramState& state = context.state();
-    const std::string text = formatSettings(state.columnEnds, state.calibration);
+    const std::string text =
+        formatSettings(context.settings().columnEnds, context.settings().calibration);
     if (!replaceFileContent(SettingsFilePath(context), text)) {
         context.message(QString::fromLatin1(kSettingsWriteError));
     }
@@ -42,7 +42,6 @@ void handColumnEndToEditor(Application& context, int column, std::int16_t value)
 }
 
 void ReadSettingsAtStartUp(Application& context) {
-    ProgramState& state = context.state();
     const SettingsReading reading = ReadSettingsFile(context, SettingsKeys::All);
     for (const SettingAssignment& assignment : reading.assignments) {
         switch (assignment.key) {
@@ -53,16 +52,16 @@ void ReadSettingsAtStartUp(Application& context) {
                 handColumnEndToEditor(context, 2, assignment.value);
                 break;
             case SettingKey::GridLeft:
-                state.calibration.gridLeft = assignment.value;
+                context.settings().calibration.gridLeft = assignment.value;
                 break;
             case SettingKey::GridRight:
-                state.calibration.gridRight = assignment.value;
+                context.settings().calibration.gridRight = assignment.value;
                 break;
             case SettingKey::GridTop:
-                state.calibration.gridTop = assignment.value;
+                context.settings().calibration.gridTop = assignment.value;
                 break;
             case SettingKey::GridBottom:
-                state.calibration.gridBottom = assignment.value;
+                context.settings().calibration.gridBottom = assignment.value;
                 break;
         }
     }
@@ -72,7 +71,7 @@ void ReadSettingsAtStartUp(Application& context) {
         handColumnEndTextToEditor(context, 2, std::to_string(kDefaultColumnEnd2));
         return;
     }
-    state.calibrationChanged = false;
+    context.settings().calibrationChanged = false;
 }
 
 }  // namespace tavmeli

@@ -49,7 +49,7 @@ class StartUpShutdownTest : public QObject {
     void startUpReadsTheSettingsQuietly() {
         testing::TestApp app;
         writeFile(app.pathInFolder("settings.ini"), kSettings);
-        app.state().calibrationChanged = true;
+        app.settings().calibrationChanged = true;
         Main(app.context());
 
         auto* splash = app.windows().find<SplashScreen>();
@@ -57,13 +57,13 @@ class StartUpShutdownTest : public QObject {
         QCOMPARE(child<QLabel>(*splash, "lblVersion").text(), QStringLiteral("Version 1.1.10"));
         QCOMPARE(child<QLabel>(*splash, "lblCompanyProduct").text(), QStringLiteral("Tavmeli"));
         QVERIFY(app.messages.shown.empty());
-        QCOMPARE(app.state().columnEnds.columnEnd1, std::int16_t{12});
-        QCOMPARE(app.state().columnEnds.columnEnd2, std::int16_t{34});
-        const CalibrationOffsets& offsets = app.state().calibration;
+        QCOMPARE(app.settings().columnEnds.columnEnd1, std::int16_t{12});
+        QCOMPARE(app.settings().columnEnds.columnEnd2, std::int16_t{34});
+        const CalibrationOffsets& offsets = app.settings().calibration;
         QCOMPARE((std::vector<int>{offsets.gridLeft, offsets.gridRight, offsets.gridTop,
                                    offsets.gridBottom}),
                  (std::vector<int>{120, 0, 45, 30}));
-        QVERIFY(!app.state().calibrationChanged);
+        QVERIFY(!app.settings().calibrationChanged);
     }
 
     void aBadSettingsFileIsReportedAndTheColumnsFallBack() {
@@ -94,11 +94,11 @@ class StartUpShutdownTest : public QObject {
                 QStringList(c.reports,
                             QStringLiteral("There is an error in the ...\\settings.ini file ")));
             QCOMPARE(app.messages.shown.back().icon, MessageIcon::None);
-            QCOMPARE(app.state().columnEnds.columnEnd1, std::int16_t{40});
-            QCOMPARE(app.state().columnEnds.columnEnd2, std::int16_t{60});
-            QCOMPARE(int(app.state().calibration.gridLeft), c.gridLeft);
-            QCOMPARE(int(app.state().calibration.gridTop), 0);
-            QVERIFY(!app.state().calibrationChanged);
+            QCOMPARE(app.settings().columnEnds.columnEnd1, std::int16_t{40});
+            QCOMPARE(app.settings().columnEnds.columnEnd2, std::int16_t{60});
+            QCOMPARE(int(app.settings().calibration.gridLeft), c.gridLeft);
+            QCOMPARE(int(app.settings().calibration.gridTop), 0);
+            QVERIFY(!app.settings().calibrationChanged);
             QVERIFY(app.windows().isOpen<SplashScreen>());
         }
     }
@@ -178,8 +178,8 @@ class StartUpShutdownTest : public QObject {
         testing::TestApp app;
         writeFile(app.pathInFolder("settings.ini"), kSettings);
         Main(app.context());
-        app.state().calibration = {1, 2, 3, 4};
-        app.state().calibrationChanged = true;
+        app.settings().calibration = {1, 2, 3, 4};
+        app.settings().calibrationChanged = true;
         app.windows().close<SplashScreen>();
         QVERIFY(app.programEnded());
         QCOMPARE(readFile(app.pathInFolder("settings.ini")),
@@ -195,11 +195,11 @@ class StartUpShutdownTest : public QObject {
         QVERIFY(QFile::remove(app.pathInFolder("settings.ini")));
         // A folder where the file should be: it cannot be replaced.
         QVERIFY(QDir(app.folder()).mkdir("settings.ini"));
-        app.state().calibrationChanged = true;
-        app.state().calibration.gridTop = 9;
+        app.settings().calibrationChanged = true;
+        app.settings().calibration.gridTop = 9;
         app.windows().close<SplashScreen>();
         QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
-        QCOMPARE(int(app.state().calibration.gridTop), 9);
+        QCOMPARE(int(app.settings().calibration.gridTop), 9);
         QVERIFY(app.programEnded());
     }
 
@@ -207,8 +207,8 @@ class StartUpShutdownTest : public QObject {
         testing::TestApp app;
         writeFile(app.pathInFolder("settings.ini"), kSettings);
         Main(app.context());
-        app.state().calibrationChanged = true;
-        app.state().calibration.gridTop = 9;
+        app.settings().calibrationChanged = true;
+        app.settings().calibration.gridTop = 9;
         // A disk that takes no more than a few bytes.
         struct rlimit limit {};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -221,7 +221,7 @@ class StartUpShutdownTest : public QObject {
         QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});
         QVERIFY(readFile(app.pathInFolder("settings.ini")) == kSettings);
         QCOMPARE(QDir(app.folder()).entryList(QDir::Files), QStringList{"settings.ini"});
-        QCOMPARE(int(app.state().calibration.gridTop), 9);
+        QCOMPARE(int(app.settings().calibration.gridTop), 9);
     }
 };
 

@@ -35,7 +35,7 @@ inline void fillCurve(TestApp& app, MainWindow& main, const std::vector<CurveRow
     for (const auto& [elevation, volume] : rows) {
         grid.addRow(localeText(app, elevation), localeText(app, volume));
     }
-    RebuildCurveChartData(grid, app.state().curveChartData);
+    RebuildCurveChartData(grid, app.curveChartData());
 }
 
 // The level box and the result box as a successful query leaves them.

@@ -75,7 +75,10 @@ class TestApp {
     ~TestApp();
 
     Application& context() { return *m_app; }
-    ProgramState& state() { return m_app->state(); }
+    Settings& settings() { return m_app->settings(); }
+    UnitCaptions& units() { return m_app->units(); }
+    CurveChartData& curveChartData() { return m_app->curveChartData(); }
+    std::vector<DepthSlice>& depthSlices() { return m_app->depthSlices(); }
     WindowRegistry& windows() { return m_app->windows(); }
     QString folder() const { return m_folder.path(); }
     QString pathInFolder(const QString& name) const { return m_folder.filePath(name); }

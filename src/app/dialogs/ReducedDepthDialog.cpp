@@ -116,7 +116,7 @@ void ReducedDepthDialog::buildButtons() {
 }
 
 void ReducedDepthDialog::onOpened() {
-    const QString unit = QString::fromStdString(m_app.state().elevationUnit);
+    const QString unit = QString::fromStdString(m_app.units().elevation);
     for (QLabel* label : {m_tbmLevelUnitLabel, m_cableLengthUnitLabel}) {
         label->setText(unit);
         widenToFitText(*label);

@@ -92,11 +92,10 @@ void UnitsDialog::onOpened() {
 void UnitsDialog::chooseUnit(int index) {
     const UnitChoice& choice = kUnitChoices[static_cast<std::size_t>(index)];
     m_volumeUnitLabel->setText(QString::fromUtf8(choice.volumeUnit));
-    ProgramState& state = m_app.state();
-    state.elevationUnit = choice.elevationUnit;
-    state.volumeUnit = m_volumeUnitLabel->text().toStdString();
+    m_app.units().elevation = choice.elevationUnit;
+    m_app.units().volume = m_volumeUnitLabel->text().toStdString();
     m_summaryEdit->setText(
-        QString::fromStdString(unitsSummary(state.elevationUnit, state.volumeUnit)));
+        QString::fromStdString(unitsSummary(m_app.units().elevation, m_app.units().volume)));
 }
 
 void UnitsDialog::keepChoice() {

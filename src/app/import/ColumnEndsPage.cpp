@@ -231,7 +231,7 @@ void ColumnEndsPage::setColumnEnd(int column, int value) {
 }
 
 void ColumnEndsPage::storeColumnEnd(int index, std::int16_t value) {
-    ColumnEnds& ends = m_app.state().columnEnds;
+    ColumnEnds& ends = m_app.settings().columnEnds;
     (index == 0 ? ends.columnEnd1 : ends.columnEnd2) = value;
 }
 

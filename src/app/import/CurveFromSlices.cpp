@@ -25,7 +25,7 @@ bool showCurveFromSlices(Application& context) {
     // it shows instead of a part of the new one.
     TextGrid curve;
     curve.setCols(2);
-    if (!writeCumulativeCurve(curve, context.state().depthSlices,
+    if (!writeCumulativeCurve(curve, context.depthSlices(),
                               context.services().locale.numberSeparators())) {
         return false;
     }

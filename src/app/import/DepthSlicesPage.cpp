@@ -55,8 +55,7 @@ void DepthSlicesPage::writeTableHeader() {
 void DepthSlicesPage::rebuildSlices() {
     writeTableHeader();
     const std::string text = m_app.windows().instance<ColumnEndsPage>().reportText();
-    ProgramState& state = m_app.state();
-    switch (buildDepthSlices(text, state.columnEnds, state.depthSlices)) {
+    switch (buildDepthSlices(text, m_app.settings().columnEnds, m_app.depthSlices())) {
         case SliceBuild::ColumnsOutOfOrder:
             m_app.message(QStringLiteral("Value cols NOK : Column 1 is bigger then Column 2 !"));
             return;
@@ -66,7 +65,7 @@ void DepthSlicesPage::rebuildSlices() {
         case SliceBuild::Built:
             break;
     }
-    const std::vector<DepthSlice>& slices = state.depthSlices;
+    const std::vector<DepthSlice>& slices = m_app.depthSlices();
     TextGrid& grid = m_sliceTable->table();
     grid.reserveRows(static_cast<int>(slices.size()) + 1);
     std::string row;

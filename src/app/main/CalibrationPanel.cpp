@@ -144,7 +144,7 @@ void CalibrationPanel::openPanel() {
     m_marker.setLeftTwips(chart.left + 600);
     m_marker.setTopTwips(chart.top + 600);
     m_marker.show();
-    const CalibrationOffsets& offsets = m_app.state().calibration;
+    const CalibrationOffsets& offsets = m_app.settings().calibration;
     for (const GridEdge edge : kGridEdges) {
         // QScrollBar reports a change only when the value differs from the one it holds.
         barAt(edge)->setValue(barValueForOffsets(edge, offsets));
@@ -241,7 +241,7 @@ void CalibrationPanel::testVolume() {
         return;
     }
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const CurveChartData& data = m_app.state().curveChartData;
+    const CurveChartData& data = m_app.curveChartData();
     const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
     const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
     const std::optional<double> left =
@@ -261,14 +261,13 @@ void CalibrationPanel::testElevation() {
         return;
     }
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const ProgramState& state = m_app.state();
-    const CurveChartData& data = state.curveChartData;
+    const CurveChartData& data = m_app.curveChartData();
     const auto e0 = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);
     const auto e1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
     const std::optional<double> top =
-        e0 && e1 ? markerTopForElevation(chartPlace(), plotRectangle(), state.calibration.gridTop,
-                                         m_gridTopBar->value(), m_gridBottomBar->value(), *e0, *e1,
-                                         *elevation)
+        e0 && e1 ? markerTopForElevation(
+                       chartPlace(), plotRectangle(), m_app.settings().calibration.gridTop,
+                       m_gridTopBar->value(), m_gridBottomBar->value(), *e0, *e1, *elevation)
                  : std::nullopt;
     if (!top) {
         m_app.message(QString::fromLatin1(kNoScale));
@@ -278,10 +277,9 @@ void CalibrationPanel::testElevation() {
 }
 
 void CalibrationPanel::applyCalibration() {
-    ProgramState& state = m_app.state();
-    state.calibration = offsetsFromBars(m_gridLeftBar->value(), m_gridRightBar->value(),
-                                        m_gridTopBar->value(), m_gridBottomBar->value());
-    state.calibrationChanged = true;
+    m_app.settings().calibration = offsetsFromBars(m_gridLeftBar->value(), m_gridRightBar->value(),
+                                                   m_gridTopBar->value(), m_gridBottomBar->value());
+    m_app.settings().calibrationChanged = true;
 }
 
 void CalibrationPanel::closePanel() {

@@ -11,23 +11,22 @@ CurveChartSetup::CurveChartSetup(Application& context, CurveChartView& chart)
     : m_app(context), m_chart(chart) {}
 
 bool CurveChartSetup::applyScale(ChartScale scale) {
-    const ProgramState& state = m_app.state();
     m_chart.setXYChartType();
     // The line chart over two value axes needs no further display settings: the titles and the
     // ranges are all it shows of the set-up.
-    const QString volumeTitle =
-        QStringLiteral("Volume (") + QString::fromStdString(state.volumeUnit) + QStringLiteral(")");
+    const QString volumeTitle = QStringLiteral("Volume (") +
+                                QString::fromStdString(m_app.units().volume) + QStringLiteral(")");
     if (!applyAxis(CurveChartView::Axis::X, volumeTitle, CurveColumn::Volume, scale)) {
         return false;
     }
     const QString elevationTitle = QStringLiteral("Elevation (") +
-                                   QString::fromStdString(state.elevationUnit) +
+                                   QString::fromStdString(m_app.units().elevation) +
                                    QStringLiteral(")");
     if (!applyAxis(CurveChartView::Axis::Y, elevationTitle, CurveColumn::Elevation, scale)) {
         return false;
     }
     m_chart.setChartData(
-        curveChartPoints(state.curveChartData, m_app.services().locale.numberSeparators()));
+        curveChartPoints(m_app.curveChartData(), m_app.services().locale.numberSeparators()));
     if (scale == ChartScale::FromData) {
         m_chart.refresh();
     }
@@ -42,7 +41,7 @@ bool CurveChartSetup::applyAxis(CurveChartView::Axis axis, const QString& title,
         if (scale == ChartScale::Fixed) {
             return end == CurveEnd::First ? 0.0 : 1000.0;
         }
-        return curveEndValue(m_app.state().curveChartData, end, column, format);
+        return curveEndValue(m_app.curveChartData(), end, column, format);
     };
     m_chart.setAxisTitle(axis, title);
     // The maximum is set before the minimum.

@@ -18,7 +18,6 @@ LevelIndicator::LevelIndicator(QWidget& panel, Application& context, CurveChartV
 
 bool LevelIndicator::mark(double level, double volume) {
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const ProgramState& state = m_app.state();
     IndicatorInputs in;
     in.level = level;
     in.volume = volume;
@@ -28,8 +27,8 @@ bool LevelIndicator::mark(double level, double volume) {
     in.chartTop = chart.top;
     in.chartWidth = chart.width;
     in.chartHeight = chart.height;
-    in.offsets = state.calibration;
-    const CurveChartData& data = state.curveChartData;
+    in.offsets = m_app.settings().calibration;
+    const CurveChartData& data = m_app.curveChartData();
     const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
     const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
     const auto e0 = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);

@@ -179,12 +179,11 @@ void MainWindow::onOpened() {
     fillButtonFace(m_workPanel);
     m_workPanel->move(0, 0);
     ResetStorageCurve(m_curveTable->table(), CurveReset::Load, m_curveTable->widthTwips());
-    ProgramState& state = m_app.state();
-    state.elevationUnit = "Meters";
-    state.volumeUnit = "Cu. Meter";
+    m_app.units().elevation = "Meters";
+    m_app.units().volume = "Cu. Meter";
     m_queryPanel->showToday(m_app.services().locale.today());
-    m_queryPanel->showUnits(QString::fromStdString(state.elevationUnit),
-                            QString::fromStdString(state.volumeUnit));
+    m_queryPanel->showUnits(QString::fromStdString(m_app.units().elevation),
+                            QString::fromStdString(m_app.units().volume));
     applyLayoutRules();
 }
 
@@ -317,7 +316,7 @@ void MainWindow::saveProjectAs() {
 bool MainWindow::showImportedCurve(const TextGrid& curve) {
     TextGrid& table = m_curveTable->table();
     fillTable(table, curve);
-    if (!RebuildCurveChartData(table, m_app.state().curveChartData) ||
+    if (!RebuildCurveChartData(table, m_app.curveChartData()) ||
         !setUpChart(ChartScale::FromData)) {
         return false;
     }

@@ -54,7 +54,7 @@ bool ProjectCommands::newProject() {
     m_fileName = chosen.fileName;
     TextGrid& table = m_table.table();
     ResetStorageCurve(table, CurveReset::New, m_table.widthTwips());
-    RebuildCurveChartData(table, m_app.state().curveChartData);
+    RebuildCurveChartData(table, m_app.curveChartData());
     m_chart.applyScale(ChartScale::Fixed);
     return true;
 }
@@ -84,7 +84,7 @@ bool ProjectCommands::openProject() {
             return false;
         }
     }
-    CurveChartData& chartData = m_app.state().curveChartData;
+    CurveChartData& chartData = m_app.curveChartData();
     // The chart's from-data scale needs numbers in the first and last rows.
     if (!RebuildCurveChartData(table, chartData) ||
         !curveChartRangeFromData(chartData, m_app.services().locale.numberSeparators()) ||

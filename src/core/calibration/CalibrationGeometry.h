@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "calibration/CalibrationOffsets.h"
 #include "calibration/ChartPlace.h"
 #include "chart/ChartAxes.h"
-#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

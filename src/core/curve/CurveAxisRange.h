@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "curve/CurveChartData.h"
 #include "numbers/NumberSeparators.h"
-#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

@@ -5,8 +5,8 @@
 
 #include "chart/ChartAxes.h"
 #include "curve/CurveAxisRange.h"
+#include "curve/CurveChartData.h"
 #include "numbers/NumberSeparators.h"
-#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "curve/CurveChartData.h"
 #include "curve/TextGrid.h"
-#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "curve/TextGrid.h"
+#include "import/DepthSlice.h"
 #include "numbers/NumberSeparators.h"
-#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/ProgramState.h"
+#include "import/ColumnEnds.h"
+#include "import/DepthSlice.h"
 
 namespace tavmeli {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "calibration/CalibrationOffsets.h"
 #include "chart/ChartAxes.h"
-#include "settings/ProgramState.h"
 
 namespace tavmeli {
 

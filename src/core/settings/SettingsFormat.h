@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/ProgramState.h"
+#include "settings/Settings.h"
 
 namespace tavmeli {
 

@@ -27,8 +27,8 @@ class UnitsWindowTest : public QObject {
     }
 
     static void verifyUnits(testing::TestApp& app, const char* elevation, const char* volume) {
-        QCOMPARE(QString::fromStdString(app.state().elevationUnit), QString::fromUtf8(elevation));
-        QCOMPARE(QString::fromStdString(app.state().volumeUnit), QString::fromUtf8(volume));
+        QCOMPARE(QString::fromStdString(app.units().elevation), QString::fromUtf8(elevation));
+        QCOMPARE(QString::fromStdString(app.units().volume), QString::fromUtf8(volume));
     }
 
   private Q_SLOTS:
@@ -53,8 +53,8 @@ class UnitsWindowTest : public QObject {
         clickOption(dialog, index == 1 ? 2 : 1);
         clickOption(dialog, index);
         QVERIFY(testing::unitOption(dialog, index).isChecked());
-        QCOMPARE(QString::fromStdString(app.state().elevationUnit), elevation);
-        QCOMPARE(QString::fromStdString(app.state().volumeUnit), volume);
+        QCOMPARE(QString::fromStdString(app.units().elevation), elevation);
+        QCOMPARE(QString::fromStdString(app.units().volume), volume);
         QCOMPARE(child<QLabel>(dialog, "lblVolUnit").text(), volume);
         QCOMPARE(child<QLineEdit>(dialog, "Text1").text(),
                  elevation + QStringLiteral(" & ") + volume);

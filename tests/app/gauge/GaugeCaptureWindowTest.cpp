@@ -221,8 +221,8 @@ class CaptureWindowTest : public QObject {
     void closingRunsTheShutdown() {
         QFETCH(bool, calibrationChanged);
         CaptureApp c;
-        c.app.state().calibrationChanged = calibrationChanged;
-        c.app.state().calibration = {15, 30, 45, 60};
+        c.app.settings().calibrationChanged = calibrationChanged;
+        c.app.settings().calibration = {15, 30, 45, 60};
         c.start();
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
         c.window->close();
@@ -237,7 +237,7 @@ class CaptureWindowTest : public QObject {
 
     void exitFromTheMainWindowClosesTheCaptureWindowToo() {
         CaptureApp c;
-        c.app.state().calibrationChanged = true;
+        c.app.settings().calibrationChanged = true;
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
         child<QAction>(*c.app.windows().find<MainWindow>(), "mnuFileExit").trigger();
         QVERIFY(c.app.programEnded());

@@ -72,7 +72,7 @@ class ColumnEndsPageTest : public QObject {
         QVERIFY(!page.columnSettingsChanged());
         columnBox(page, 1).setText(text);
         QVERIFY(app.messages.shown.empty());
-        QCOMPARE(app.state().columnEnds.columnEnd1, columnEnd);
+        QCOMPARE(app.settings().columnEnds.columnEnd1, columnEnd);
         QCOMPARE(columnBar(page, 1).value(), columnEnd);
         QCOMPARE(columnBox(page, 1).text(), shown);
         QCOMPARE(columnMarker(page, 1).x(), page.characterBoundaryX(columnEnd));
@@ -96,7 +96,7 @@ class ColumnEndsPageTest : public QObject {
         const int markerX = columnMarker(page, 2).x();
         columnBox(page, 2).setText(text);
         QCOMPARE(app.messages.texts(), QStringList{message});
-        QCOMPARE(app.state().columnEnds.columnEnd2, 27);
+        QCOMPARE(app.settings().columnEnds.columnEnd2, 27);
         QCOMPARE(columnBar(page, 2).value(), 27);
         QCOMPARE(columnBox(page, 2).text(), text);
         QCOMPARE(columnMarker(page, 2).x(), markerX);
@@ -110,7 +110,7 @@ class ColumnEndsPageTest : public QObject {
         columnBox(page, 1).selectAll();
         QTest::keyClicks(&columnBox(page, 1), QStringLiteral("13.5"));
         QCOMPARE(columnBox(page, 1).text(), QStringLiteral("14"));
-        QCOMPARE(app.state().columnEnds.columnEnd1, 14);
+        QCOMPARE(app.settings().columnEnds.columnEnd1, 14);
     }
 
     void scrollArrowMovesOneCharacterAndItsMarker() {
@@ -120,12 +120,12 @@ class ColumnEndsPageTest : public QObject {
         QScrollBar& bar = columnBar(page, 2);
         const int before = columnMarker(page, 2).x();
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() - 3, bar.height() / 2));
-        QCOMPARE(app.state().columnEnds.columnEnd2, 28);
+        QCOMPARE(app.settings().columnEnds.columnEnd2, 28);
         QCOMPARE(columnBox(page, 2).text(), QStringLiteral("28"));
         QCOMPARE(columnMarker(page, 2).x(), page.characterBoundaryX(28));
         QVERIFY(columnMarker(page, 2).x() > before);
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(2, bar.height() / 2));
-        QCOMPARE(app.state().columnEnds.columnEnd2, 27);
+        QCOMPARE(app.settings().columnEnds.columnEnd2, 27);
         QCOMPARE(columnMarker(page, 2).x(), before);
     }
 
@@ -179,7 +179,7 @@ class ColumnEndsPageTest : public QObject {
     void saveButtonWritesAllTwelveLinesAndTheQuestionStays() {
         TestApp app;
         writeSettings(app, 15, 27);
-        app.state().calibration = {120, 0, 45, 30};
+        app.settings().calibration = {120, 0, 45, 30};
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         columnBox(page, 1).setText(QStringLiteral("40"));
         columnBox(page, 2).setText(QStringLiteral("60"));

@@ -69,7 +69,7 @@ class DepthSlicesPageTest : public QObject {
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
         QCOMPARE(child<FlexGrid>(table, "GridData").table().rows(), 1);
-        QVERIFY(app.state().depthSlices.empty());
+        QVERIFY(app.depthSlices().empty());
     }
 
     void tableCancelUnloadsAllThreePages() {
@@ -84,7 +84,7 @@ class DepthSlicesPageTest : public QObject {
         QVERIFY(!app.windows().isOpen<DepthSlicesPage>());
         QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
         QVERIFY(!app.windows().isOpen<ReportFilePage>());
-        QCOMPARE(app.state().depthSlices.size(), std::size_t{2});
+        QCOMPARE(app.depthSlices().size(), std::size_t{2});
     }
 
     void nextWritesTheCurveIntoTheMainWindow() {
@@ -114,8 +114,8 @@ class DepthSlicesPageTest : public QObject {
                                                         {"2.0", "100.2"},
                                                         {"3.0", "100.2"},
                                                         {"4.0", "150.2"}}));
-        QCOMPARE(app.state().curveChartData.volumes.back(), std::string("150.2"));
-        QCOMPARE(app.state().curveChartData.elevations.front(), std::string("1.0"));
+        QCOMPARE(app.curveChartData().volumes.back(), std::string("150.2"));
+        QCOMPARE(app.curveChartData().elevations.front(), std::string("1.0"));
         QVERIFY(main.isWorkPanelShown());
         QVERIFY(child<QPushButton>(main, "cmdGetVolume").isEnabled());
         QVERIFY(child<QLineEdit>(main, "txtElevUser").isEnabled());
@@ -162,7 +162,7 @@ class DepthSlicesPageTest : public QObject {
         QVERIFY(content.isVisible());
         // The main grid keeps the curve its chart still shows.
         QCOMPARE(rowsOf(curve), earlier);
-        QVERIFY(!app.state().curveChartData.dimensioned);
+        QVERIFY(!app.curveChartData().dimensioned);
     }
 };
 

@@ -49,7 +49,7 @@ class StartUpColumnEndsTest : public QObject {
         QVERIFY(editor && !editor->isVisible());
         QCOMPARE(child<QLineEdit>(*editor, "TextCol_1").text(), QStringLiteral("40"));
         QCOMPARE(child<QLineEdit>(*editor, "TextCol_2").text(), QStringLiteral("60"));
-        QCOMPARE(app.state().columnEnds, (ColumnEnds{40, 60}));
+        QCOMPARE(app.settings().columnEnds, (ColumnEnds{40, 60}));
         QVERIFY(editor->columnSettingsChanged());
 
         // The shutdown unloads the editor, which asks to save the defaults.
@@ -74,8 +74,8 @@ class StartUpColumnEndsTest : public QObject {
         QVERIFY(editor && !editor->isVisible());
         QCOMPARE(child<QScrollBar>(*editor, "HScrollCol_1").value(), 15);
         QCOMPARE(child<QLineEdit>(*editor, "TextCol_2").text(), QStringLiteral("27"));
-        QCOMPARE(app.state().columnEnds, (ColumnEnds{15, 27}));
-        QCOMPARE(app.state().calibration, (CalibrationOffsets{1, 2, 3, 4}));
+        QCOMPARE(app.settings().columnEnds, (ColumnEnds{15, 27}));
+        QCOMPARE(app.settings().calibration, (CalibrationOffsets{1, 2, 3, 4}));
         QVERIFY(!editor->columnSettingsChanged());
         app.windows().close<SplashScreen>();
         QVERIFY(app.messages.shown.empty());

@@ -110,7 +110,7 @@ class CalibrationTest : public QObject {
 
     void firstOpening_gridLeft120_onlyTheLeftBarsHandlingRuns() {
         testing::TestApp app;
-        app.state().calibration.gridLeft = 120;
+        app.settings().calibration.gridLeft = 120;
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         const Frame f = frameOf(main);
@@ -123,14 +123,14 @@ class CalibrationTest : public QObject {
 
     void outOfRangeOffsets_openAtTheBarsNearestEnd() {
         testing::TestApp app;
-        app.state().calibration = {3000, -5, 4000, 200};
+        app.settings().calibration = {3000, -5, 4000, 200};
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         QCOMPARE(bar(panel, "HScrollCalGridLeft")->value(), 2100);
         QCOMPARE(bar(panel, "HScrollCalGridRight")->value(), 0);
         QCOMPARE(bar(panel, "VScrollCalGridTop")->value(), 3000);
         QCOMPARE(bar(panel, "VScrollCalGridBottom")->value(), -200);
-        QCOMPARE(app.state().calibration, (CalibrationOffsets{3000, -5, 4000, 200}));
+        QCOMPARE(app.settings().calibration, (CalibrationOffsets{3000, -5, 4000, 200}));
     }
 
     void rightBarFourSmallSteps_thenApplyStoresGridRight60() {
@@ -142,16 +142,16 @@ class CalibrationTest : public QObject {
         QCOMPARE(bar(panel, "HScrollCalGridRight")->value(), -60);
         QCOMPARE(markerOf(main).leftTwips(), f.chart.left + f.plot.maxX - 60);
         QCOMPARE(button(panel, "ComCalGridRight")->text(), QStringLiteral("60"));
-        QVERIFY(!app.state().calibrationChanged);
+        QVERIFY(!app.settings().calibrationChanged);
         QTest::mouseClick(button(panel, "ComCalApply"), Qt::LeftButton);
-        QCOMPARE(app.state().calibration, (CalibrationOffsets{0, 60, 0, 0}));
-        QVERIFY(app.state().calibrationChanged);
+        QCOMPARE(app.settings().calibration, (CalibrationOffsets{0, 60, 0, 0}));
+        QVERIFY(app.settings().calibrationChanged);
         QVERIFY(panel.isVisible());
     }
 
     void reopeningWithoutApply_putsMovedBarsBack() {
         testing::TestApp app;
-        app.state().calibration = {30, 0, 0, 0};
+        app.settings().calibration = {30, 0, 0, 0};
         MainWindow& main = mainWithCurve(app);
         CalibrationPanel& panel = open(main);
         step(bar(panel, "HScrollCalGridLeft"), Arrow::Larger, 2);
@@ -336,8 +336,8 @@ class CalibrationTest : public QObject {
                                        program, app.systemInfo, app.serialPorts},
                               [] {});
         Main(restarted);
-        QCOMPARE(restarted.state().calibration, (CalibrationOffsets{120, 60, 45, 30}));
-        QVERIFY(!restarted.state().calibrationChanged);
+        QCOMPARE(restarted.settings().calibration, (CalibrationOffsets{120, 60, 45, 30}));
+        QVERIFY(!restarted.settings().calibrationChanged);
     }
 };
 

@@ -32,11 +32,11 @@ class CurveChartTest : public QObject {
     void fixedScaleAfterNew_onePointAndBothAxesToThousand() {
         testing::TestApp app;
         MainWindow& main = showMain(app);
-        app.state().elevationUnit = "Feet";
-        app.state().volumeUnit = "Acre-ft";
+        app.units().elevation = "Feet";
+        app.units().volume = "Acre-ft";
         ResetStorageCurve(child<FlexGrid>(main, "GridFraTESCalc").table(), CurveReset::New);
         RebuildCurveChartData(child<FlexGrid>(main, "GridFraTESCalc").table(),
-                              app.state().curveChartData);
+                              app.curveChartData());
         QVERIFY(main.setUpChart(ChartScale::Fixed));
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         verifyRange(chart, Axis::X, 0, 1000);
@@ -58,7 +58,7 @@ class CurveChartTest : public QObject {
         QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Meter)"));
         QCOMPARE(chart.axisTitle(Axis::Y), QStringLiteral("Elevation (Meters)"));
 
-        app.state().volumeUnit = "Cu. Feet";
+        app.units().volume = "Cu. Feet";
         QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Meter)"));
         QVERIFY(main.setUpChart(ChartScale::FromData));
         QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Feet)"));

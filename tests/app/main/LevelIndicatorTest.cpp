@@ -47,7 +47,7 @@ class LevelIndicatorTest : public QObject {
         for (const CalibrationOffsets offsets :
              {CalibrationOffsets{}, CalibrationOffsets{120, 60, 45, 90}}) {
             testing::TestApp app;
-            app.state().calibration = offsets;
+            app.settings().calibration = offsets;
             MainWindow& main = queried(app, {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}},
                                        level.toStdString(), volume);
             QVERIFY(main.drawLevelIndicator());

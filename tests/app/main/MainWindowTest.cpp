@@ -60,7 +60,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(table.textMatrix(0, 1)),
                  QStringLiteral("Cumulative Volume"));
         QCOMPARE(table.colWidth(0), 1458);
-        QVERIFY(!app.state().curveChartData.dimensioned);
+        QVERIFY(!app.curveChartData().dimensioned);
     }
 
     void resizingFollowsTheLayoutRules() {

@@ -103,8 +103,8 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY(!QFile::exists(path));
         QCOMPARE(window.projectFileName(), path);
         QCOMPARE(rowsOf(window), (Rows{{"0", "0"}}));
-        QCOMPARE(app.state().curveChartData.volumes, std::vector<std::string>{"0"});
-        QCOMPARE(app.state().curveChartData.elevations, std::vector<std::string>{"0"});
+        QCOMPARE(app.curveChartData().volumes, std::vector<std::string>{"0"});
+        QCOMPARE(app.curveChartData().elevations, std::vector<std::string>{"0"});
         QVERIFY((statesOf(window) == CommandStates{true, true, true, false, false, false, true}));
 
         child<QAction>(window, "mnuFileSave").trigger();
@@ -132,7 +132,7 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY(statesOf(window) == covered);
         QVERIFY(!child<QFrame>(window, "FrameTES").isEnabled());
         QCOMPARE(rowsOf(window), (Rows{{"1", "2"}, {"3", "4"}}));
-        QCOMPARE(app.state().curveChartData.size(), std::size_t{2});
+        QCOMPARE(app.curveChartData().size(), std::size_t{2});
         QCOMPARE(window.projectFileName(), app.pathInFolder(QStringLiteral("first.acv")));
     }
 
@@ -154,8 +154,7 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(openRequest.initialDir, app.folder());
         QCOMPARE(rowsOf(window), (Rows{{"12.5", "100"}, {"13", "200"}, {"14", "300"}}));
         QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));
-        QCOMPARE(app.state().curveChartData.volumes,
-                 (std::vector<std::string>{"100", "200", "300"}));
+        QCOMPARE(app.curveChartData().volumes, (std::vector<std::string>{"100", "200", "300"}));
         // Save Data is off after an Open even though a New was confirmed before.
         QVERIFY((statesOf(window) == CommandStates{false, true, true, true, true, true, true}));
         QVERIFY(app.messages.shown.empty());
@@ -190,8 +189,8 @@ class ProjectFilesWindowTest : public QObject {
         app.locale.format = NumberSeparators::point();
         MainWindow& window = app.windows().show<MainWindow>();
         const CommandStates atLoad = statesOf(window);
-        app.state().curveChartData.volumes = {"before"};
-        app.state().curveChartData.elevations = {"before"};
+        app.curveChartData().volumes = {"before"};
+        app.curveChartData().elevations = {"before"};
         app.pointer.set(MousePointerShape::Hourglass);
 
         open(app, window, bytes);
@@ -202,7 +201,7 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(rowsOf(window), rows);
         QVERIFY(statesOf(window) == atLoad);
         if (rows.size() < 2) {
-            QCOMPARE(app.state().curveChartData.volumes, std::vector<std::string>{"before"});
+            QCOMPARE(app.curveChartData().volumes, std::vector<std::string>{"before"});
         }
     }
 
