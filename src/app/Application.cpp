@@ -1,15 +1,21 @@
 #include "app/Application.h"
 
 #include "app/SettingsStore.h"
+#include "app/splash/SplashScreen.h"
 
 namespace tavmeli {
 
-Application::Application(Services platform, std::function<void()> onProgramEnd)
-    : m_services(std::move(platform)), m_onProgramEnd(std::move(onProgramEnd)), m_windows(*this) {}
+Application::Application(Services services, std::function<void()> onProgramEnd)
+    : m_services(std::move(services)), m_onProgramEnd(std::move(onProgramEnd)), m_windows(*this) {}
+
+void Application::start() {
+    m_windows.show<SplashScreen>();
+    readSettingsAtStartUp(*this);
+}
 
 void Application::shutDown() {
     if (m_settings.calibrationChanged) {
-        WriteSettings(*this);
+        writeSettingsFile(*this);
     }
     const std::vector<RegisteredWindow*> open = m_windows.openInOrder();
     for (auto k = open.size(); k-- > 1;) {

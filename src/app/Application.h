@@ -16,7 +16,7 @@ namespace tavmeli {
 // windows share, and the open windows.
 class Application {
   public:
-    Application(Services platform, std::function<void()> onProgramEnd);
+    Application(Services services, std::function<void()> onProgramEnd);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -36,6 +36,10 @@ class Application {
                           MessageIcon icon = MessageIcon::None) {
         return m_services.messages.show(text, buttons, icon);
     }
+
+    // The program's start: shows the splash, then reads settings.ini; the windows take over from
+    // there.
+    void start();
 
     // The program's shutdown, run while its first window (the splash) closes: an applied
     // calibration is written to settings.ini, then every other open window closes, newest first.

@@ -2,30 +2,24 @@
 
 #include "app/Application.h"
 #include "app/import/ColumnEndsPage.h"
-#include "app/splash/SplashScreen.h"
 #include "platform/FileStore.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli {
 
-QString SettingsFilePath(Application& context) {
+QString settingsFilePath(Application& context) {
     return context.services().program.pathInFolder(QStringLiteral("settings.ini"));
 }
 
-void Main(Application& context) {
-    context.windows().show<SplashScreen>();
-    ReadSettingsAtStartUp(context);
-}
-
-SettingsReading ReadSettingsFile(Application& context, SettingsKeys keys) {
-    const std::optional<std::string> content = readWholeFile(SettingsFilePath(context));
+SettingsReading readSettingsFile(Application& context, SettingsKeys keys) {
+    const std::optional<std::string> content = readWholeFile(settingsFilePath(context));
     return content ? readSettings(*content, keys) : SettingsReading{};
 }
 
-void WriteSettings(Application& context) {
+void writeSettingsFile(Application& context) {
     const std::string text =
         formatSettings(context.settings().columnEnds, context.settings().calibration);
-    if (!replaceFileContent(SettingsFilePath(context), text)) {
+    if (!replaceFileContent(settingsFilePath(context), text)) {
         context.message(QString::fromLatin1(kSettingsWriteError));
     }
 }
@@ -41,14 +35,14 @@ void handColumnEndToEditor(Application& context, int column, std::int16_t value)
     context.windows().instance<ColumnEndsPage>().setColumnEnd(column, value);
 }
 
-void ReadSettingsAtStartUp(Application& context) {
-    const SettingsReading reading = ReadSettingsFile(context, SettingsKeys::All);
+void readSettingsAtStartUp(Application& context) {
+    const SettingsReading reading = readSettingsFile(context, SettingsKeys::All);
     for (const SettingAssignment& assignment : reading.assignments) {
         switch (assignment.key) {
-            case SettingKey::TextCol1:
+            case SettingKey::ColumnEnd1:
                 handColumnEndToEditor(context, 1, assignment.value);
                 break;
-            case SettingKey::TextCol2:
+            case SettingKey::ColumnEnd2:
                 handColumnEndToEditor(context, 2, assignment.value);
                 break;
             case SettingKey::GridLeft:

@@ -14,17 +14,17 @@ inline constexpr const char* kSettingsReadError =
     "There is an error in the ...\\settings.ini file ";
 inline constexpr const char* kSettingsWriteError = "There is an error saving the file !";
 
-// The program's start: shows the splash, then reads settings.ini; the windows take over from there.
-void Main(Application& context);
+// settings.ini in the program folder: read at start-up, written at shutdown after an applied
+// calibration and when the column settings are saved.
+
+// Reads settings.ini by the reading rule; a missing or unreadable file is an incomplete reading.
+SettingsReading readSettingsFile(Application& context, SettingsKeys keys);
 
 // Writes settings.ini with the six current values; reports a failure and changes nothing in memory.
-// Reads settings.ini by the reading rule; a missing or unreadable file is an incomplete reading.
-SettingsReading ReadSettingsFile(Application& context, SettingsKeys keys);
-
-void WriteSettings(Application& context);
+void writeSettingsFile(Application& context);
 
 // Start-up's reading of settings.ini into the column ends and the calibration offsets.
-void ReadSettingsAtStartUp(Application& context);
+void readSettingsAtStartUp(Application& context);
 
 // Hands column end 1 or 2 to the column editor, loading it (hidden) when it is not loaded: a text
 // goes through its number box and the box's checks, a value read from the file through its scroll
@@ -32,6 +32,6 @@ void ReadSettingsAtStartUp(Application& context);
 void handColumnEndTextToEditor(Application& context, int column, const std::string& text);
 void handColumnEndToEditor(Application& context, int column, std::int16_t value);
 
-QString SettingsFilePath(Application& context);
+QString settingsFilePath(Application& context);
 
 }  // namespace tavmeli

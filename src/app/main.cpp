@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
         std::fputs(message->c_str(), stderr);
         return 1;
     }
-    QApplication application(argc, argv);
+    QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -27,16 +27,16 @@ int main(int argc, char* argv[]) {
     QtFileDialogService fileDialogs;
     NoRegistrySystemInfo systemInfo;
     QtSerialPorts serialPorts(program.folder);
-    const Services platform{messages, pointer,    locale,     fileDialogs,
+    const Services services{messages, pointer,    locale,     fileDialogs,
                             program,  systemInfo, serialPorts};
     int exitCode = 0;
     {
-        Application context(platform, [] {
-            // Leave the event loop once the handler that unloaded the last window has returned.
+        Application app(services, [] {
+            // Leave the event loop once the handler that closed the last window has returned.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });
-        Main(context);
-        if (!context.programEnded()) {
+        app.start();
+        if (!app.programEnded()) {
             exitCode = QApplication::exec();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -201,9 +201,9 @@ void ColumnEndsPage::showReportPathInCaption(const QString& path) {
 }
 
 void ColumnEndsPage::readColumnSettings() {
-    const SettingsReading reading = ReadSettingsFile(m_app, SettingsKeys::ColumnsOnly);
+    const SettingsReading reading = readSettingsFile(m_app, SettingsKeys::ColumnsOnly);
     for (const SettingAssignment& assignment : reading.assignments) {
-        setColumnEnd(assignment.key == SettingKey::TextCol1 ? 1 : 2, assignment.value);
+        setColumnEnd(assignment.key == SettingKey::ColumnEnd1 ? 1 : 2, assignment.value);
     }
     if (!reading.complete) {
         m_app.message(QString::fromLatin1(kSettingsReadError));
@@ -293,7 +293,7 @@ bool ColumnEndsPage::isFillingReport() const {
 }
 
 void ColumnEndsPage::saveColumnEnds() {
-    WriteSettings(m_app);
+    writeSettingsFile(m_app);
 }
 
 void ColumnEndsPage::goBack() {
@@ -316,7 +316,7 @@ void ColumnEndsPage::onClosing() {
     if (m_columnSettingsChanged &&
         m_app.message(QStringLiteral(" The Settings are changed !! SAVE ?"),
                       MessageButtons::YesNo) == MessageAnswer::Yes) {
-        WriteSettings(m_app);
+        writeSettingsFile(m_app);
     }
 }
 

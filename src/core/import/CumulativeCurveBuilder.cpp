@@ -68,7 +68,7 @@ bool writeCumulativeCurve(TextGrid& grid, const std::vector<DepthSlice>& slices,
         if (!std::isfinite(sum)) {
             return false;
         }
-        previous = formatHashPoint0(static_cast<double>(sum), format);
+        previous = formatOneDecimal(static_cast<double>(sum), format);
         grid.addRow(slices[k].initialDepth, previous);
     }
     return true;

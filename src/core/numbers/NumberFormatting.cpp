@@ -131,7 +131,7 @@ std::string formatFixed3(double value, const NumberSeparators& format) {
     return formatRounded(value, 3, true, format);
 }
 
-std::string formatHashPoint0(double value, const NumberSeparators& format) {
+std::string formatOneDecimal(double value, const NumberSeparators& format) {
     return formatRounded(value, 1, false, format);
 }
 

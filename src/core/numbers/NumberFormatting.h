@@ -11,7 +11,7 @@ namespace tavmeli {
 std::string formatFixed3(double value, const NumberSeparators& format);
 // "#.0": one digit after the decimal separator, halves away from zero, no grouping and no leading
 // zero below 1 (0.4 gives ".4", zero gives ".0").
-std::string formatHashPoint0(double value, const NumberSeparators& format);
+std::string formatOneDecimal(double value, const NumberSeparators& format);
 // The shortest text that reads back to the same value, in plain digits (never an exponent), with
 // the user's decimal separator.
 std::string formatShortest(double value, const NumberSeparators& format);

@@ -14,8 +14,8 @@ struct KeyText {
 };
 
 constexpr std::array<KeyText, 6> kKeys = {{
-    {SettingKey::TextCol1, "[ TextCol_1 ]"},
-    {SettingKey::TextCol2, "[ TextCol_2 ]"},
+    {SettingKey::ColumnEnd1, "[ TextCol_1 ]"},
+    {SettingKey::ColumnEnd2, "[ TextCol_2 ]"},
     {SettingKey::GridLeft, "[ PLOTGRIDleft ]"},
     {SettingKey::GridRight, "[ PLOTGRIDright ]"},
     {SettingKey::GridTop, "[ PLOTGRIDtop ]"},
@@ -23,7 +23,7 @@ constexpr std::array<KeyText, 6> kKeys = {{
 }};
 
 bool isColumnKey(SettingKey key) {
-    return key == SettingKey::TextCol1 || key == SettingKey::TextCol2;
+    return key == SettingKey::ColumnEnd1 || key == SettingKey::ColumnEnd2;
 }
 
 std::optional<SettingKey> keyOf(std::string_view item, SettingsKeys keys) {

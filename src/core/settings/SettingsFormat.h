@@ -10,7 +10,7 @@
 namespace tavmeli {
 
 // settings.ini: twelve CR LF lines, each quoted key line followed by its integer value line.
-enum class SettingKey { TextCol1, TextCol2, GridLeft, GridRight, GridTop, GridBottom };
+enum class SettingKey { ColumnEnd1, ColumnEnd2, GridLeft, GridRight, GridTop, GridBottom };
 
 // The file's text with the six values, in the fixed order.
 std::string formatSettings(const ColumnEnds& columns, const CalibrationOffsets& offsets);

@@ -312,7 +312,7 @@ class CalibrationTest : public QObject {
     // Calibrate, Apply, Exit, start again: the offsets are back.
     void appliedOffsets_surviveExitAndRestart() {
         testing::TestApp app;
-        Main(app.context());
+        app.context().start();
         SplashScreen& splash = app.windows().instance<SplashScreen>();
         QTest::mouseClick(&child<QFrame>(splash, "Frame1"), Qt::LeftButton);
         MainWindow& main = *app.windows().find<MainWindow>();
@@ -335,7 +335,7 @@ class CalibrationTest : public QObject {
         Application restarted(Services{app.messages, app.pointer, app.locale, app.fileDialogs,
                                        program, app.systemInfo, app.serialPorts},
                               [] {});
-        Main(restarted);
+        restarted.start();
         QCOMPARE(restarted.settings().calibration, (CalibrationOffsets{120, 60, 45, 30}));
         QVERIFY(!restarted.settings().calibrationChanged);
     }

@@ -87,7 +87,7 @@ TEST(CumulativeCurve, everySumReadsThePreviousTextByTheLocaleConversion) {
         for (std::size_t k = 1; k < slices.size(); ++k) {
             const float sum = *toSingleLocale(slices[k - 1].cutVolume, format) +
                               *toSingleLocale(previous, format);
-            previous = formatHashPoint0(static_cast<double>(sum), format);
+            previous = formatOneDecimal(static_cast<double>(sum), format);
             const int row = static_cast<int>(k) + 1;
             ASSERT_EQ(grid.textMatrix(row, 1), previous) << "row " << row;
         }
@@ -110,7 +110,7 @@ TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
         // Two volumes near single precision's top overflow their sum.
         {{slice("1", "5", ""), slice("2", "3E+38", ""), slice("3", "3E+38", ""),
           slice("4", "", "")},
-         {header[0], {"1", "0.0"}, {"2", "5.0"}, {"3", formatHashPoint0(3e38f + 5.0f, point)}}},
+         {header[0], {"1", "0.0"}, {"2", "5.0"}, {"3", formatOneDecimal(3e38f + 5.0f, point)}}},
     };
     for (const Case& c : cases) {
         TextGrid grid = curveGrid(5);

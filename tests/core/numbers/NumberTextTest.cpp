@@ -107,14 +107,14 @@ TEST(Formats, fixedThreeHashPointZeroAndShortest) {
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(formatFixed3(c.value, NumberSeparators::point()), c.fixed3) << c.value;
-        EXPECT_EQ(formatHashPoint0(c.value, NumberSeparators::point()), c.hashPoint0) << c.value;
+        EXPECT_EQ(formatOneDecimal(c.value, NumberSeparators::point()), c.hashPoint0) << c.value;
         EXPECT_EQ(formatShortest(c.value, NumberSeparators::point()), c.shortest) << c.value;
     }
 }
 
 TEST(Formats, useTheUsersDecimalSeparator) {
     EXPECT_EQ(formatFixed3(12.3456, NumberSeparators::comma()), "12,346");
-    EXPECT_EQ(formatHashPoint0(100.24, NumberSeparators::comma()), "100,2");
+    EXPECT_EQ(formatOneDecimal(100.24, NumberSeparators::comma()), "100,2");
     EXPECT_EQ(formatShortest(12.5, NumberSeparators::comma()), "12,5");
     EXPECT_EQ(formatShortest(15, NumberSeparators::comma()), "15");
 }
@@ -122,7 +122,7 @@ TEST(Formats, useTheUsersDecimalSeparator) {
 TEST(Formats, formattedTextReadsBackInTheSameFormat) {
     for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma()}) {
         for (double value : {0.0, 0.4, 100.2, 350.7, -12.5, 20000000.0}) {
-            EXPECT_EQ(toDoubleLocale(formatHashPoint0(value, format), format), value);
+            EXPECT_EQ(toDoubleLocale(formatOneDecimal(value, format), format), value);
             EXPECT_EQ(toDoubleLocale(formatShortest(value, format), format), value);
         }
     }

@@ -23,8 +23,8 @@ TEST(SettingsFile, WritesTheTwelveLinesExactly) {
 TEST(SettingsFile, ReadsWhatItWrote) {
     const SettingsReading reading = readSettings(kExample);
     EXPECT_TRUE(reading.complete);
-    EXPECT_EQ(reading.assignments, (Assignments{{SettingKey::TextCol1, 40},
-                                                {SettingKey::TextCol2, 60},
+    EXPECT_EQ(reading.assignments, (Assignments{{SettingKey::ColumnEnd1, 40},
+                                                {SettingKey::ColumnEnd2, 60},
                                                 {SettingKey::GridLeft, 120},
                                                 {SettingKey::GridRight, 0},
                                                 {SettingKey::GridTop, 45},
@@ -51,7 +51,7 @@ TEST(SettingsFile, KeysInAnyOrderLaterDuplicatesAndUnknownItemsSkipped) {
         "\"[ PLOTGRIDbottom ]\"\r\n4\n");
     EXPECT_TRUE(reading.complete);
     EXPECT_EQ(reading.assignments, (Assignments{{SettingKey::GridBottom, 3},
-                                                {SettingKey::TextCol2, 70},
+                                                {SettingKey::ColumnEnd2, 70},
                                                 {SettingKey::GridBottom, 4}}));
 }
 
@@ -67,10 +67,10 @@ TEST(SettingsFile, FailuresStopTheReadingKeepingWhatCameBefore) {
         {"negative column", "\"[ TextCol_2 ]\"\r\n-1\r\n", {}},
         {"offset beyond 16 bits",
          "\"[ TextCol_1 ]\"\r\n10\r\n\"[ PLOTGRIDright ]\"\r\n32768\r\n",
-         {{SettingKey::TextCol1, 10}}},
+         {{SettingKey::ColumnEnd1, 10}}},
         {"key without value",
          "\"[ TextCol_1 ]\"\r\n10\r\n\"[ PLOTGRIDtop ]\"\r\n",
-         {{SettingKey::TextCol1, 10}}},
+         {{SettingKey::ColumnEnd1, 10}}},
     };
     for (const auto& c : cases) {
         const SettingsReading reading = readSettings(c.content);
@@ -84,7 +84,7 @@ TEST(SettingsFile, ColumnsOnlyReadingIgnoresTheOffsets) {
         readSettings("\"[ PLOTGRIDleft ]\"\r\n99999\r\n\"[ TextCol_2 ]\"\r\n12.5\r\n",
                      SettingsKeys::ColumnsOnly);
     EXPECT_TRUE(reading.complete);
-    EXPECT_EQ(reading.assignments, (Assignments{{SettingKey::TextCol2, 12}}));
+    EXPECT_EQ(reading.assignments, (Assignments{{SettingKey::ColumnEnd2, 12}}));
 }
 
 TEST(SettingsFile, EmptyFileIsCompleteWithNothingRead) {
