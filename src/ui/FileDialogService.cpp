@@ -11,17 +11,13 @@
 namespace tavmeli {
 namespace {
 
-bool has(int flags, int flag) {
-    return (flags & flag) != 0;
-}
-
-// Refuses, as the classic dialog does, a name whose folder does not exist (path must exist) and
+// Refuses a name whose folder does not exist (with PathMustExist) and
 // stays open for another try; Qt's own check covers a file that must exist.
 class CheckedFileDialog final : public QFileDialog {
   public:
     CheckedFileDialog(QWidget* parent, const FileDialogRequest& request)
         : QFileDialog(parent, request.title),
-          m_pathMustExist(has(request.flags, FileDialogFlag::PathMustExist)) {}
+          m_pathMustExist(request.options.testFlag(FileDialogOption::PathMustExist)) {}
 
     void accept() override {
         const QStringList files = selectedFiles();
@@ -64,10 +60,10 @@ FileDialogResult QtFileDialogService::show(const FileDialogRequest& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     const bool open = request.kind == FileDialogKind::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    const bool fileMustExist = has(request.flags, FileDialogFlag::FileMustExist);
+    const bool fileMustExist = request.options.testFlag(FileDialogOption::FileMustExist);
     dialog.setFileMode(fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                     !has(request.flags, FileDialogFlag::OverwritePrompt));
+                     !request.options.testFlag(FileDialogOption::OverwritePrompt));
     dialog.setNameFilters(qtNameFilters(request.filter));
     dialog.setDefaultSuffix(request.defaultExt);
     if (!request.initialDir.isEmpty()) {
@@ -78,7 +74,7 @@ FileDialogResult QtFileDialogService::show(const FileDialogRequest& request) {
     }
     // An open dialog offers the read-only box unless asked to hide it.
     QCheckBox* readOnly = nullptr;
-    if (open && !has(request.flags, FileDialogFlag::HideReadOnly)) {
+    if (open && !request.options.testFlag(FileDialogOption::HideReadOnly)) {
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
             readOnly = new QCheckBox(QStringLiteral("Open as &read-only"), &dialog);
             readOnly->setObjectName(QStringLiteral("readOnlyBox"));

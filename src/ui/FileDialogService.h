@@ -1,17 +1,20 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 
 namespace tavmeli {
 
-// Standard open and save file dialogs, set up the way a classic common dialog control is: a title,
-// a filter of "description|pattern" pairs, a default extension, an initial folder and flag values.
-namespace FileDialogFlag {
-inline constexpr int OverwritePrompt = 2;
-inline constexpr int HideReadOnly = 4;
-inline constexpr int PathMustExist = 2048;
-inline constexpr int FileMustExist = 4096;
-}  // namespace FileDialogFlag
+// Standard open and save file dialogs, each asked for with a title, a filter of
+// "description|pattern" pairs, a default extension, an initial folder and the options below.
+enum class FileDialogOption {
+    OverwritePrompt = 0x1,  // saving over an existing file asks first
+    HideReadOnly = 0x2,     // an open dialog offers no "open read-only" choice
+    PathMustExist = 0x4,    // a name in a folder that does not exist is refused
+    FileMustExist = 0x8,    // opening a file that does not exist is refused
+};
+Q_DECLARE_FLAGS(FileDialogOptions, FileDialogOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogOptions)
 
 enum class FileDialogKind { Open, Save };
 
@@ -21,7 +24,7 @@ struct FileDialogRequest {
     QString filter;      // for example "Tavmeli Project (*.acv)|*.acv"
     QString defaultExt;  // without the dot, added to a name typed without an extension
     QString initialDir;  // empty: the dialog's own choice
-    int flags = 0;
+    FileDialogOptions options;
     QString fileName;  // the name the dialog starts with
 };
 

@@ -33,14 +33,15 @@ void enterName(QFileDialog& dialog, const QString& name) {
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-FileDialogRequest projectRequest(FileDialogKind kind, const QString& folder, int flags) {
+FileDialogRequest projectRequest(FileDialogKind kind, const QString& folder,
+                                 FileDialogOptions options) {
     FileDialogRequest request;
     request.kind = kind;
     request.title = QStringLiteral("Save File As");
     request.filter = QStringLiteral("Tavmeli Project (*.acv)|*.acv");
     request.defaultExt = QStringLiteral("acv");
     request.initialDir = folder;
-    request.flags = flags;
+    request.options = options;
     return request;
 }
 
@@ -60,7 +61,7 @@ class QtFileDialogsTest : public QObject {
         });
         QtFileDialogService dialogs;
         const FileDialogResult result = dialogs.show(
-            projectRequest(FileDialogKind::Save, folder.path(), FileDialogFlag::PathMustExist));
+            projectRequest(FileDialogKind::Save, folder.path(), FileDialogOption::PathMustExist));
         QCOMPARE(result.outcome, FileDialogOutcome::Chosen);
         QCOMPARE(result.fileName, folder.filePath(QStringLiteral("plan.acv")));
         QCOMPARE(title, QStringLiteral("Save File As"));
@@ -82,7 +83,7 @@ class QtFileDialogsTest : public QObject {
         });
         QtFileDialogService dialogs;
         const FileDialogResult result = dialogs.show(
-            projectRequest(FileDialogKind::Save, folder.path(), FileDialogFlag::PathMustExist));
+            projectRequest(FileDialogKind::Save, folder.path(), FileDialogOption::PathMustExist));
         QCOMPARE(result.outcome, FileDialogOutcome::Cancelled);
         QVERIFY(stayedOpen);
         QVERIFY(warning.contains(QStringLiteral("The path does not exist.")));
@@ -104,11 +105,13 @@ class QtFileDialogsTest : public QObject {
                 }
                 enterName(dialog, QStringLiteral("plan"));
             });
-            const int flags =
-                FileDialogFlag::PathMustExist | (prompt ? FileDialogFlag::OverwritePrompt : 0);
+            const FileDialogOptions options =
+                FileDialogOption::PathMustExist |
+                (prompt ? FileDialogOptions(FileDialogOption::OverwritePrompt)
+                        : FileDialogOptions());
             QtFileDialogService dialogs;
             const FileDialogResult result =
-                dialogs.show(projectRequest(FileDialogKind::Save, folder.path(), flags));
+                dialogs.show(projectRequest(FileDialogKind::Save, folder.path(), options));
             QCOMPARE(result.outcome, FileDialogOutcome::Chosen);
             QCOMPARE(result.fileName, file.fileName());
             QCOMPARE(question.contains(QStringLiteral("already exists")), prompt);
@@ -130,11 +133,12 @@ class QtFileDialogsTest : public QObject {
                 }
                 enterName(dialog, QStringLiteral("curve.acv"));
             });
-            const int flags = FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist |
-                              (hidden ? FileDialogFlag::HideReadOnly : 0);
+            const FileDialogOptions options =
+                FileDialogOption::PathMustExist | FileDialogOption::FileMustExist |
+                (hidden ? FileDialogOptions(FileDialogOption::HideReadOnly) : FileDialogOptions());
             QtFileDialogService dialogs;
             const FileDialogResult result =
-                dialogs.show(projectRequest(FileDialogKind::Open, folder.path(), flags));
+                dialogs.show(projectRequest(FileDialogKind::Open, folder.path(), options));
             QCOMPARE(result.outcome, FileDialogOutcome::Chosen);
             QCOMPARE(result.fileName, file.fileName());
             QCOMPARE(hasBox, !hidden);
@@ -152,7 +156,7 @@ class QtFileDialogsTest : public QObject {
         QTemporaryDir folder;
         whenModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
         QtFileDialogService dialogs;
-        QCOMPARE(dialogs.show(projectRequest(FileDialogKind::Open, folder.path(), 0)).outcome,
+        QCOMPARE(dialogs.show(projectRequest(FileDialogKind::Open, folder.path(), {})).outcome,
                  FileDialogOutcome::Cancelled);
     }
 };

@@ -77,7 +77,7 @@ void ReportFilePage::browseForReport() {
     request.filter = QStringLiteral("Files(*.txt)|*.txt");
     request.defaultExt = QStringLiteral("txt");
     request.title = QStringLiteral("Open File");
-    request.flags = FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist;
+    request.options = FileDialogOption::PathMustExist | FileDialogOption::FileMustExist;
     request.fileName = m_dialogFileName;
     const FileDialogResult result = m_app.services().fileDialogs.show(request);
     switch (result.outcome) {

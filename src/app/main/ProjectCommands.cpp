@@ -32,21 +32,21 @@ QString ProjectCommands::projectFolder() const {
 }
 
 FileDialogRequest ProjectCommands::projectFileRequest(FileDialogKind kind, const QString& title,
-                                                      int flags) const {
+                                                      FileDialogOptions options) const {
     FileDialogRequest request;
     request.kind = kind;
     request.title = title;
     request.filter = kProjectFilter;
     request.defaultExt = kProjectExtension;
-    request.flags = flags;
+    request.options = options;
     return request;
 }
 
 bool ProjectCommands::newProject() {
     const FileDialogRequest request =
         projectFileRequest(FileDialogKind::Save, QStringLiteral("New File"),
-                           FileDialogFlag::OverwritePrompt | FileDialogFlag::HideReadOnly |
-                               FileDialogFlag::PathMustExist);
+                           FileDialogOption::OverwritePrompt | FileDialogOption::HideReadOnly |
+                               FileDialogOption::PathMustExist);
     const FileDialogResult chosen = m_app.services().fileDialogs.show(request);
     if (chosen.outcome != FileDialogOutcome::Chosen) {
         return false;
@@ -67,7 +67,7 @@ void ProjectCommands::reportOpenFailure() {
 bool ProjectCommands::openProject() {
     FileDialogRequest request =
         projectFileRequest(FileDialogKind::Open, QStringLiteral("Open File"),
-                           FileDialogFlag::PathMustExist | FileDialogFlag::FileMustExist);
+                           FileDialogOption::PathMustExist | FileDialogOption::FileMustExist);
     request.initialDir = projectFolder();
     const FileDialogResult chosen = m_app.services().fileDialogs.show(request);
     if (chosen.outcome != FileDialogOutcome::Chosen) {
@@ -113,7 +113,7 @@ void ProjectCommands::saveProjectAs() {
     pointer.set(MousePointerShape::Hourglass);
     FileDialogRequest request =
         projectFileRequest(FileDialogKind::Save, QStringLiteral("Save File As"),
-                           FileDialogFlag::OverwritePrompt | FileDialogFlag::PathMustExist);
+                           FileDialogOption::OverwritePrompt | FileDialogOption::PathMustExist);
     request.filter = QStringLiteral("Files(*.acv)|*.acv");
     request.initialDir = projectFolder();
     const FileDialogResult chosen = m_app.services().fileDialogs.show(request);

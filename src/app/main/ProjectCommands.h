@@ -38,7 +38,7 @@ class ProjectCommands {
 
   private:
     FileDialogRequest projectFileRequest(FileDialogKind kind, const QString& title,
-                                         int flags) const;
+                                         FileDialogOptions options) const;
     // Ends a failed Open: normal pointer and the open-failure message.
     void reportOpenFailure();
     // Writes the table as a project file, or shows the message when that fails.

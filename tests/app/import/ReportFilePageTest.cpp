@@ -36,7 +36,7 @@ class ReportFilePageTest : public QObject {
         QCOMPARE(request.filter, QStringLiteral("Files(*.txt)|*.txt"));
         QCOMPARE(request.defaultExt, QStringLiteral("txt"));
         QCOMPARE(request.title, QStringLiteral("Open File"));
-        QCOMPARE(request.flags, 6144);
+        QCOMPARE(request.options, 6144);
         QCOMPARE(request.initialDir, QString());
     }
 

@@ -99,7 +99,10 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(newRequest.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
         QCOMPARE(newRequest.defaultExt, QStringLiteral("acv"));
         QCOMPARE(newRequest.initialDir, QString());
-        QCOMPARE(newRequest.flags, 2054);
+        QCOMPARE(newRequest.options.toInt(),
+                 FileDialogOptions(FileDialogOption::OverwritePrompt |
+                                   FileDialogOption::HideReadOnly | FileDialogOption::PathMustExist)
+                     .toInt());
         QVERIFY(!QFile::exists(path));
         QCOMPARE(window.projectFileName(), path);
         QCOMPARE(rowsOf(window), (Rows{{"0", "0"}}));
@@ -149,7 +152,9 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(openRequest.title, QStringLiteral("Open File"));
         QCOMPARE(openRequest.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
         QCOMPARE(openRequest.defaultExt, QStringLiteral("acv"));
-        QCOMPARE(openRequest.flags, 6144);
+        QCOMPARE(openRequest.options.toInt(), FileDialogOptions(FileDialogOption::PathMustExist |
+                                                                FileDialogOption::FileMustExist)
+                                                  .toInt());
         // Without its "Accumulated Volume" subfolder the dialog starts in the program folder.
         QCOMPARE(openRequest.initialDir, app.folder());
         QCOMPARE(rowsOf(window), (Rows{{"12.5", "100"}, {"13", "200"}, {"14", "300"}}));
@@ -252,7 +257,10 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(saveAsRequest.filter, QStringLiteral("Files(*.acv)|*.acv"));
         QCOMPARE(saveAsRequest.defaultExt, QStringLiteral("acv"));
         QCOMPARE(saveAsRequest.initialDir, app.folder());
-        QCOMPARE(saveAsRequest.flags, 2050);
+        QCOMPARE(
+            saveAsRequest.options.toInt(),
+            FileDialogOptions(FileDialogOption::OverwritePrompt | FileDialogOption::PathMustExist)
+                .toInt());
         QCOMPARE(app.pointer.history,
                  (std::vector{MousePointerShape::Hourglass, MousePointerShape::Normal}));
         QCOMPARE(window.projectFileName(), projectPath);
