@@ -36,7 +36,9 @@ class ReportFilePageTest : public QObject {
         QCOMPARE(request.filter, QStringLiteral("Files(*.txt)|*.txt"));
         QCOMPARE(request.defaultExt, QStringLiteral("txt"));
         QCOMPARE(request.title, QStringLiteral("Open File"));
-        QCOMPARE(request.options, 6144);
+        QCOMPARE(request.options.toInt(), FileDialogOptions(FileDialogOption::PathMustExist |
+                                                            FileDialogOption::FileMustExist)
+                                              .toInt());
         QCOMPARE(request.initialDir, QString());
     }
 
