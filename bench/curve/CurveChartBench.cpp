@@ -12,33 +12,32 @@
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
-#include "ui/FlexGrid.h"
+#include "ui/StorageCurveModel.h"
 
 using tavmeli::testing::child;
 
 namespace tavmeli {
 namespace {
 
-void fillMillionRows(TextGrid& grid) {
-    ResetStorageCurve(grid, CurveReset::Open);
+StorageCurve millionRows() {
     constexpr int kRows = 1000000;
-    grid.reserveRows(kRows + 1);
+    StorageCurve curve;
+    curve.reserve(kRows);
     char elevation[32];
     char volume[32];
     for (int i = 0; i < kRows; ++i) {
         std::snprintf(elevation, sizeof elevation, "%.5f", 100.0 + i * 0.00002);
         std::snprintf(volume, sizeof volume, "%.3f", i * 1.5 + (i % 7) * 0.125);
-        grid.addRow(elevation, volume);
+        curve.append(elevation, volume);
     }
+    return curve;
 }
 
 void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     testing::TestApp app;
     Application& context = app.context();
     MainWindow& main = context.windows().instance<MainWindow>();
-    fillMillionRows(child<FlexGrid>(main, "GridFraTESCalc").table());
-    RebuildCurveChartData(child<FlexGrid>(main, "GridFraTESCalc").table(),
-                          context.curveChartData());
+    context.curveModel().replaceCurve(millionRows());
     CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
     QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
 

@@ -1,5 +1,5 @@
-// Opening a project file of a million rows: the file into the table and the chart data, and the
-// whole File › Open command of the main window including the grid's view.
+// Opening a project file of a million rows: the file into the curve with the chart's range check,
+// and the whole File › Open command of the main window including the table's view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QTableView>
 #include "../PeakMemory.h"
 #include "app/main/MainWindow.h"
 #include "curve/CurveAxisRange.h"
@@ -18,7 +19,6 @@
 #include "platform/FileStore.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
-#include "ui/FlexGrid.h"
 
 using tavmeli::testing::child;
 
@@ -54,25 +54,22 @@ const QString& projectFile() {
     return path;
 }
 
-void BM_ReadProjectFileIntoTable(benchmark::State& state) {
+void BM_ReadProjectFileIntoCurve(benchmark::State& state) {
     const QString& path = projectFile();
-    TextGrid table;
-    CurveChartData chartData;
     for (auto _ : state) {
-        ResetStorageCurve(table, CurveReset::Open);
+        StorageCurve curve;
         const auto bytes = readWholeFile(path);
-        const bool ok = bytes && appendProjectFileRows(*bytes, table) &&
-                        RebuildCurveChartData(table, chartData) &&
-                        curveChartRangeFromData(chartData, NumberSeparators::point());
-        if (!ok || table.rows() != kRows + 1) {
+        const bool ok = bytes && appendProjectFileRows(*bytes, curve) &&
+                        curveChartRangeFromData(curve, NumberSeparators::point());
+        if (!ok || curve.size() != kRows) {
             state.SkipWithError("the file did not read back");
             break;
         }
-        benchmark::DoNotOptimize(table.textMatrix(kRows, 1));
+        benchmark::DoNotOptimize(curve.back().volume);
     }
     state.counters["peak_MB"] = bench::peakMemoryMegabytes();
 }
-BENCHMARK(BM_ReadProjectFileIntoTable)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadProjectFileIntoCurve)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_FileOpenCommand(benchmark::State& state) {
     const QString& path = projectFile();
@@ -82,10 +79,9 @@ void BM_FileOpenCommand(benchmark::State& state) {
     for (auto _ : state) {
         app.fileDialogs.choose(path);
         window.openProject();
-        child<FlexGrid>(window, "GridFraTESCalc").refreshNow();
         QCoreApplication::processEvents();
         if (!app.messages.shown.empty() ||
-            child<FlexGrid>(window, "GridFraTESCalc").model()->rowCount() != kRows) {
+            child<QTableView>(window, "GridFraTESCalc").model()->rowCount() != kRows) {
             state.SkipWithError("the open failed");
             break;
         }

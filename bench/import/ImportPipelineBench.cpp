@@ -19,14 +19,13 @@ void BM_ImportPipeline(benchmark::State& state) {
                              {static_cast<std::int16_t>(bench::kGeneratedColumnEnd1),
                               static_cast<std::int16_t>(bench::kGeneratedColumnEnd2)},
                              slices);
-        TextGrid grid;
-        grid.setCols(2);
-        const bool written = writeCumulativeCurve(grid, slices, NumberSeparators::point());
+        StorageCurve curve;
+        const bool written = buildCumulativeCurve(curve, slices, NumberSeparators::point());
         if (built != SliceBuild::Built || !written) {
             state.SkipWithError("the generated report did not import");
             return;
         }
-        benchmark::DoNotOptimize(grid.rows());
+        benchmark::DoNotOptimize(curve.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <memory>
 
+#include <QTableView>
 #include "../PeakMemory.h"
 #include "ReportGenerator.h"
 #include "app/import/ColumnEndsPage.h"
@@ -15,7 +16,6 @@
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
-#include "ui/FlexGrid.h"
 
 namespace tavmeli {
 namespace {
@@ -144,9 +144,9 @@ void BM_SliceTableNext(benchmark::State& state) {
         child<QPushButton>(w.table(), "cmdNext").click();
         Wizard::settle();
     }
-    const TextGrid& curve =
-        child<FlexGrid>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc").table();
-    if (curve.rows() != kDataLines + 2) {
+    const QTableView& curve =
+        child<QTableView>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc");
+    if (curve.model()->rowCount() != kDataLines + 1) {
         state.SkipWithError("the curve does not hold every slice");
     }
     finish(state, w);

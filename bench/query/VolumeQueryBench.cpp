@@ -15,18 +15,17 @@ namespace {
 constexpr int kRows = 1'000'000;
 constexpr int kQueries = 1000;
 
-TextGrid millionRowCurve() {
-    TextGrid table;
-    ResetStorageCurve(table, CurveReset::Open);
-    table.reserveRows(kRows + 1);
+StorageCurve millionRowCurve() {
+    StorageCurve curve;
+    curve.reserve(kRows);
     char elevation[32];
     char volume[32];
     for (int i = 0; i < kRows; ++i) {
         std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
         std::snprintf(volume, sizeof volume, "%.3f", i * 12.345);
-        table.addRow(elevation, volume);
+        curve.append(elevation, volume);
     }
-    return table;
+    return curve;
 }
 
 std::vector<std::string> levelTexts() {
@@ -41,15 +40,15 @@ std::vector<std::string> levelTexts() {
     return texts;
 }
 
-// A thousand queries per iteration on an unchanged table; the reported time is per query.
+// A thousand queries per iteration on an unchanged curve; the reported time is per query.
 void BM_QueryVolume(benchmark::State& state) {
-    const TextGrid table = millionRowCurve();
+    const StorageCurve curve = millionRowCurve();
     const std::vector<std::string> levels = levelTexts();
     CurveElevationIndex index;
-    queryVolume(levels[0], table, NumberSeparators::point(), index);
+    queryVolume(levels[0], curve, NumberSeparators::point(), index);
     for (auto _ : state) {
         for (const std::string& level : levels) {
-            QueryResult result = queryVolume(level, table, NumberSeparators::point(), index);
+            QueryResult result = queryVolume(level, curve, NumberSeparators::point(), index);
             if (result.outcome != QueryOutcome::Volume) {
                 state.SkipWithError("a query failed");
                 return;
@@ -65,13 +64,14 @@ void BM_QueryVolume(benchmark::State& state) {
 }
 BENCHMARK(BM_QueryVolume)->Unit(benchmark::kMillisecond);
 
-// The first query after the table changed reads the elevations again.
+// The first query after the curve changed reads the elevations again.
 void BM_FirstQueryAfterAChange(benchmark::State& state) {
-    TextGrid table = millionRowCurve();
+    StorageCurve curve = millionRowCurve();
     CurveElevationIndex index;
     for (auto _ : state) {
-        table.setTextMatrix(1, 1, "0.000");
-        benchmark::DoNotOptimize(queryVolume("350.5", table, NumberSeparators::point(), index));
+        // Any change, even of the headings, gives the curve a new revision.
+        curve.setHeadings(curve.headings());
+        benchmark::DoNotOptimize(queryVolume("350.5", curve, NumberSeparators::point(), index));
     }
 }
 BENCHMARK(BM_FirstQueryAfterAChange)->Unit(benchmark::kMillisecond);

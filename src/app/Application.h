@@ -5,9 +5,9 @@
 
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
-#include "curve/CurveChartData.h"
 #include "import/DepthSlice.h"
 #include "settings/Settings.h"
+#include "ui/StorageCurveModel.h"
 #include "units/UnitCaptions.h"
 
 namespace tavmeli {
@@ -25,8 +25,8 @@ class Application {
     Settings& settings() { return m_settings; }
     // The units that captions show.
     UnitCaptions& units() { return m_units; }
-    // The curve as the chart last took it from the table.
-    CurveChartData& curveChartData() { return m_curveChartData; }
+    // The storage curve, which the curve table and the chart show.
+    StorageCurveModel& curveModel() { return m_curveModel; }
     // The import's slices from its last build, in report order.
     std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
@@ -53,7 +53,7 @@ class Application {
     Services m_services;
     Settings m_settings;
     UnitCaptions m_units;
-    CurveChartData m_curveChartData;
+    StorageCurveModel m_curveModel;
     std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
     bool m_ended = false;

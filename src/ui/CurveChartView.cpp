@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "chart/ChartDecimation.h"
+#include "curve/CurvePoints.h"
+#include "ui/StorageCurveModel.h"
 #include "units/Twips.h"
 
 namespace tavmeli {
@@ -98,6 +100,20 @@ void CurveChartView::applyRange(Axis axis) {
     if (axis == Axis::X) {
         m_pointsStale = true;
     }
+}
+
+void CurveChartView::takeCurveEnds(const StorageCurveModel& model) {
+    if (std::optional<CurveEnds> ends = curveEndsOf(model.curve())) {
+        m_curveEnds = std::move(ends);
+    }
+}
+
+const std::optional<CurveEnds>& CurveChartView::curveEnds() const {
+    return m_curveEnds;
+}
+
+void CurveChartView::drawCurveOf(const StorageCurveModel& model, const NumberSeparators& format) {
+    setChartData(curveChartPoints(model.curve(), format));
 }
 
 void CurveChartView::setChartData(std::vector<ChartPoint> points) {

@@ -2,9 +2,12 @@
 
 #include <QChartView>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "chart/ChartAxes.h"
+#include "curve/CurveAxisRange.h"
+#include "numbers/NumberSeparators.h"
 
 class QChart;
 class QLineSeries;
@@ -12,11 +15,15 @@ class QValueAxis;
 
 namespace tavmeli {
 
+class StorageCurveModel;
+
 // The XY chart of the storage curve on Qt Charts, with the operations the chart set-up and the
 // drawings over the chart need: axis titles and ranges, the data, a repaint and the plot
 // rectangle. The plot rectangle it reports is the rectangle in which the data grid is drawn, in
 // twips from the chart's left and bottom edges, read afresh at every call. The whole curve is
-// kept; only what the plot's pixel columns can show is handed to the drawing.
+// kept; only what the plot's pixel columns can show is handed to the drawing. The chart takes the
+// curve from the model when it is set up, not at every change of the model, so a curve that could
+// not be set up leaves the chart (and what scales by its ends) as it was.
 class CurveChartView final : public QChartView {
     Q_OBJECT
   public:
@@ -36,8 +43,14 @@ class CurveChartView final : public QChartView {
     double axisMinimum(Axis axis) const;
     AxisDisplay axisShown(Axis axis) const;
 
-    // Replaces the curve; each point is (volume, elevation).
-    void setChartData(std::vector<ChartPoint> points);
+    // Takes the first and last rows of the model's curve, which the level indicator and the
+    // calibration scale by; a curve without rows leaves the ends as they were.
+    void takeCurveEnds(const StorageCurveModel& model);
+    // The ends last taken; nothing before the first set-up.
+    const std::optional<CurveEnds>& curveEnds() const;
+    // Replaces the drawn curve with the model's rows, each point (volume, elevation) read with the
+    // locale-aware conversion; rows that are not numbers have no point.
+    void drawCurveOf(const StorageCurveModel& model, const NumberSeparators& format);
     const std::vector<ChartPoint>& chartData() const;
     // The points handed to the drawing after the reduction to the plot's pixel columns.
     int drawnPointCount() const;
@@ -63,6 +76,7 @@ class CurveChartView final : public QChartView {
     // Makes the chart's size, layout and drawn points match the widget as it is now.
     void bringUpToDate();
     void updateDrawnPoints();
+    void setChartData(std::vector<ChartPoint> points);
 
     QChart* m_chart;
     QLineSeries* m_series;
@@ -70,6 +84,7 @@ class CurveChartView final : public QChartView {
     QValueAxis* m_axisY;
     Range m_requested[2];
     std::vector<ChartPoint> m_points;
+    std::optional<CurveEnds> m_curveEnds;
     bool m_pointsStale = true;
     int m_drawnColumns = -1;
 };

@@ -43,8 +43,8 @@ QVariant StorageCurveModel::headerData(int section, Qt::Orientation orientation,
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
         return {};
     }
-    return section == ElevationColumn ? QStringLiteral("Elevation")
-                                      : QStringLiteral("Cumulative Volume");
+    const CurveHeadings& headings = m_curve.headings();
+    return latin1(section == ElevationColumn ? headings.elevation : headings.volume);
 }
 
 Qt::ItemFlags StorageCurveModel::flags(const QModelIndex& index) const {

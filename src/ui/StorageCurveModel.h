@@ -8,7 +8,8 @@ namespace tavmeli {
 
 // The storage curve as a Qt table model, the one source both the curve table and the chart read:
 // column 0 the elevation, column 1 the cumulative volume, each cell the row's text as read
-// (8-bit text shown as Latin-1), headers "Elevation" and "Cumulative Volume". Replacing the curve
+// (8-bit text shown as Latin-1), the headers the curve's headings ("Elevation" and "Cumulative
+// Volume" for a project's curve). Replacing the curve
 // resets the model, so every view follows at once.
 class StorageCurveModel final : public QAbstractTableModel {
     Q_OBJECT

@@ -10,7 +10,8 @@
 #include "numbers/NumberText.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
-#include "ui/FlexGrid.h"
+#include "ui/CurveChartView.h"
+#include "ui/StorageCurveModel.h"
 
 using tavmeli::testing::child;
 
@@ -28,14 +29,15 @@ inline std::string localeText(const TestApp& app, std::string text) {
     return text;
 }
 
-// Fills the main window's table with the rows and rebuilds CurveChartData, as File › Open does.
+// Puts the rows in the curve and lets the chart take its ends, as File › Open does before the
+// chart's set-up.
 inline void fillCurve(TestApp& app, MainWindow& main, const std::vector<CurveRow>& rows) {
-    TextGrid& grid = child<FlexGrid>(main, "GridFraTESCalc").table();
-    ResetStorageCurve(grid, CurveReset::Open);
+    StorageCurve curve;
     for (const auto& [elevation, volume] : rows) {
-        grid.addRow(localeText(app, elevation), localeText(app, volume));
+        curve.append(localeText(app, elevation), localeText(app, volume));
     }
-    RebuildCurveChartData(grid, app.curveChartData());
+    app.curveModel().replaceCurve(std::move(curve));
+    child<CurveChartView>(main, "ChartFraTESCalc").takeCurveEnds(app.curveModel());
 }
 
 // The level box and the result box as a successful query leaves them.

@@ -8,16 +8,15 @@
 
 namespace tavmeli::testing {
 
-// Curve rows as (elevation, volume) texts, written into a table as File › Open leaves it.
+// Curve rows as (elevation, volume) texts, as File › Open leaves them.
 using CurveRows = std::vector<std::pair<std::string, std::string>>;
 
-inline TextGrid curveTableOf(const CurveRows& rows) {
-    TextGrid grid;
-    ResetStorageCurve(grid, CurveReset::Open);
+inline StorageCurve curveOf(const CurveRows& rows) {
+    StorageCurve curve;
     for (const auto& [elevation, volume] : rows) {
-        grid.addRow(elevation, volume);
+        curve.append(elevation, volume);
     }
-    return grid;
+    return curve;
 }
 
 }  // namespace tavmeli::testing

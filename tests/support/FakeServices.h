@@ -77,7 +77,7 @@ class TestApp {
     Application& context() { return *m_app; }
     Settings& settings() { return m_app->settings(); }
     UnitCaptions& units() { return m_app->units(); }
-    CurveChartData& curveChartData() { return m_app->curveChartData(); }
+    StorageCurveModel& curveModel() { return m_app->curveModel(); }
     std::vector<DepthSlice>& depthSlices() { return m_app->depthSlices(); }
     WindowRegistry& windows() { return m_app->windows(); }
     QString folder() const { return m_folder.path(); }

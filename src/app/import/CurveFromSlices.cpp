@@ -23,13 +23,12 @@ bool showCurveFromSlices(Application& context) {
     MainWindow& main = windows.instance<MainWindow>();
     // The curve is built aside: slices that give no curve leave the main window with the curve
     // it shows instead of a part of the new one.
-    TextGrid curve;
-    curve.setCols(2);
-    if (!writeCumulativeCurve(curve, context.depthSlices(),
+    StorageCurve curve;
+    if (!buildCumulativeCurve(curve, context.depthSlices(),
                               context.services().locale.numberSeparators())) {
         return false;
     }
-    if (!main.showImportedCurve(curve)) {
+    if (!main.showImportedCurve(std::move(curve))) {
         return false;
     }
     hidePage<DepthSlicesPage>(windows);

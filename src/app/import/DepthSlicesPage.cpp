@@ -12,13 +12,13 @@ namespace tavmeli {
 namespace {
 
 constexpr TwipsRect kSliceTable{1560, 360, 8595, 2415};
-constexpr int kSliceColumns = 4;
 
 }  // namespace
 
 DepthSlicesPage::DepthSlicesPage(Application& context) : ManagedWindow<QWidget>(context) {
     setUpWizardPage(*this, "dlgTableTerramodel", "Dialog Caption");
-    m_sliceTable = placeAt(new FlexGrid(this), "GridData", kSliceTable);
+    m_sliceTable = placeAt(new TextTableView(this), "GridData", kSliceTable);
+    m_sliceTable->setModel(&m_slices);
     m_sliceTable->setAccessibleName(QStringLiteral("Depth slices"));
     buildButtons();
 }
@@ -34,26 +34,17 @@ void DepthSlicesPage::buildButtons() {
     connect(m_cancelButton, &QPushButton::clicked, this, &DepthSlicesPage::cancelImport);
 }
 
-void DepthSlicesPage::writeTableHeader() {
-    TextGrid& grid = m_sliceTable->table();
-    grid.setFixedCols(0);
-    grid.setCols(kSliceColumns);
-    grid.setRows(1);
-    grid.setFixedRows(1);
-    grid.setTextMatrix(0, 0, "Initial Depth");
-    grid.setTextMatrix(0, 1, "End Depth");
-    grid.setTextMatrix(0, 2, "Cut Volume");
-    grid.setTextMatrix(0, 3, "Fill Volume");
+void DepthSlicesPage::showSlices(std::vector<DepthSlice> slices) {
+    m_slices.replaceSlices(std::move(slices));
     // The columns share the table's width less 480 twips in equal parts.
+    constexpr int kColumns = DepthSliceModel::kColumns;
     const int width =
-        static_cast<int>(roundHalfEven((m_sliceTable->widthTwips() - 480) / double{kSliceColumns}));
-    for (int c = 0; c < kSliceColumns; ++c) {
-        grid.setColWidth(c, width);
-    }
+        static_cast<int>(roundHalfEven((m_sliceTable->widthTwips() - 480) / double{kColumns}));
+    m_sliceTable->setColumnWidthsTwips(std::vector<int>(kColumns, width));
 }
 
 void DepthSlicesPage::rebuildSlices() {
-    writeTableHeader();
+    showSlices({});
     const std::string text = m_app.windows().instance<ColumnEndsPage>().reportText();
     switch (buildDepthSlices(text, m_app.settings().columnEnds, m_app.depthSlices())) {
         case SliceBuild::ColumnsOutOfOrder:
@@ -65,16 +56,7 @@ void DepthSlicesPage::rebuildSlices() {
         case SliceBuild::Built:
             break;
     }
-    const std::vector<DepthSlice>& slices = m_app.depthSlices();
-    TextGrid& grid = m_sliceTable->table();
-    grid.reserveRows(static_cast<int>(slices.size()) + 1);
-    std::string row;
-    for (const DepthSlice& slice : slices) {
-        row.clear();
-        row.append(slice.initialDepth).append(1, '\t').append(slice.endDepth).append(1, '\t');
-        row.append(slice.cutVolume).append(1, '\t').append(slice.fillVolume);
-        grid.addItem(row);
-    }
+    showSlices(m_app.depthSlices());
 }
 
 void DepthSlicesPage::goBack() {

@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 #include "app/ManagedWindow.h"
-#include "ui/FlexGrid.h"
+#include "ui/DepthSliceModel.h"
+#include "ui/TextTableView.h"
 
 namespace tavmeli {
 
@@ -28,9 +29,10 @@ class DepthSlicesPage final : public ManagedWindow<QWidget> {
 
   private:
     void buildButtons();
-    void writeTableHeader();
+    void showSlices(std::vector<DepthSlice> slices);
 
-    FlexGrid* m_sliceTable = nullptr;
+    DepthSliceModel m_slices;
+    TextTableView* m_sliceTable = nullptr;
     QPushButton* m_backButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

@@ -241,7 +241,7 @@ void CalibrationPanel::testVolume() {
         return;
     }
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const CurveChartData& data = m_app.curveChartData();
+    const std::optional<CurveEnds>& data = m_chart.curveEnds();
     const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
     const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
     const std::optional<double> left =
@@ -261,7 +261,7 @@ void CalibrationPanel::testElevation() {
         return;
     }
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const CurveChartData& data = m_app.curveChartData();
+    const std::optional<CurveEnds>& data = m_chart.curveEnds();
     const auto e0 = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);
     const auto e1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
     const std::optional<double> top =

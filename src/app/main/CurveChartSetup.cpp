@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/Application.h"
-#include "curve/CurvePoints.h"
 
 namespace tavmeli {
 
@@ -11,6 +10,7 @@ CurveChartSetup::CurveChartSetup(Application& context, CurveChartView& chart)
     : m_app(context), m_chart(chart) {}
 
 bool CurveChartSetup::applyScale(ChartScale scale) {
+    m_chart.takeCurveEnds(m_app.curveModel());
     m_chart.setXYChartType();
     // The line chart over two value axes needs no further display settings: the titles and the
     // ranges are all it shows of the set-up.
@@ -25,8 +25,7 @@ bool CurveChartSetup::applyScale(ChartScale scale) {
     if (!applyAxis(CurveChartView::Axis::Y, elevationTitle, CurveColumn::Elevation, scale)) {
         return false;
     }
-    m_chart.setChartData(
-        curveChartPoints(m_app.curveChartData(), m_app.services().locale.numberSeparators()));
+    m_chart.drawCurveOf(m_app.curveModel(), m_app.services().locale.numberSeparators());
     if (scale == ChartScale::FromData) {
         m_chart.refresh();
     }
@@ -41,7 +40,7 @@ bool CurveChartSetup::applyAxis(CurveChartView::Axis axis, const QString& title,
         if (scale == ChartScale::Fixed) {
             return end == CurveEnd::First ? 0.0 : 1000.0;
         }
-        return curveEndValue(m_app.curveChartData(), end, column, format);
+        return curveEndValue(m_chart.curveEnds(), end, column, format);
     };
     m_chart.setAxisTitle(axis, title);
     // The maximum is set before the minimum.

@@ -12,8 +12,9 @@ class Application;
 // The chart's two scale modes: both axes 0 to 1000, or from the curve's first and last rows.
 enum class ChartScale { Fixed, FromData };
 
-// Sets the storage curve chart up from the chart data and the units: the axis titles with the
-// units of the moment, the ranges of the scale mode and the curve's points.
+// Sets the storage curve chart up from the curve and the units: the chart takes the curve's ends,
+// then the axis titles with the units of the moment, the ranges of the scale mode and the curve's
+// points.
 class CurveChartSetup {
   public:
     CurveChartSetup(Application& context, CurveChartView& chart);

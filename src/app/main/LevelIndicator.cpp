@@ -28,7 +28,7 @@ bool LevelIndicator::mark(double level, double volume) {
     in.chartWidth = chart.width;
     in.chartHeight = chart.height;
     in.offsets = m_app.settings().calibration;
-    const CurveChartData& data = m_app.curveChartData();
+    const std::optional<CurveEnds>& data = m_chart.curveEnds();
     const auto v0 = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
     const auto v1 = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
     const auto e0 = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);

@@ -13,6 +13,7 @@
 #include "query/VolumeQuery.h"
 #include "ui/AppFont.h"
 #include "ui/FixedGeometry.h"
+#include "ui/StorageCurveModel.h"
 
 namespace tavmeli {
 
@@ -90,7 +91,8 @@ QString twoDigits(int number) {
 
 }  // namespace
 
-LevelQueryPanel::LevelQueryPanel(QWidget* parent, Application& context, const TextGrid& curve)
+LevelQueryPanel::LevelQueryPanel(QWidget* parent, Application& context,
+                                 const StorageCurveModel& curve)
     : QFrame(parent), m_app(context), m_curve(curve) {
     setObjectName(QStringLiteral("FrameTESInterpolate"));
     setGeometryTwips(*this, kQueryPanel);
@@ -164,12 +166,12 @@ void LevelQueryPanel::showUnits(const QString& elevationUnit, const QString& vol
 }
 
 void LevelQueryPanel::readCurveElevations() {
-    m_curveElevations.update(m_curve, m_app.services().locale.numberSeparators());
+    m_curveElevations.update(m_curve.curve(), m_app.services().locale.numberSeparators());
 }
 
 void LevelQueryPanel::queryVolume() {
     const QueryResult result =
-        tavmeli::queryVolume(m_levelEdit->text().toUtf8().toStdString(), m_curve,
+        tavmeli::queryVolume(m_levelEdit->text().toUtf8().toStdString(), m_curve.curve(),
                              m_app.services().locale.numberSeparators(), m_curveElevations);
     if (result.outcome == QueryOutcome::Volume) {
         m_volumeResult->setText(QString::fromStdString(result.volumeText));
@@ -190,7 +192,8 @@ std::optional<LevelOnCurve> LevelQueryPanel::levelOnCurve() {
     if (!level) {
         return std::nullopt;
     }
-    const VolumeResult result = interpolateVolume(*level, m_curve, format, m_curveElevations);
+    const VolumeResult result =
+        interpolateVolume(*level, m_curve.curve(), format, m_curveElevations);
     switch (result.status) {
         case VolumeStatus::Ok:
         case VolumeStatus::NoRowAbove:

@@ -14,7 +14,7 @@ class QPushButton;
 namespace tavmeli {
 
 class Application;
-class TextGrid;
+class StorageCurveModel;
 
 // A level read from the level box, with the storage curve's volume at it.
 struct LevelOnCurve {
@@ -31,8 +31,8 @@ struct LevelOnCurve {
 class LevelQueryPanel final : public QFrame {
     Q_OBJECT
   public:
-    // The curve is the table the query reads; it is kept by reference.
-    LevelQueryPanel(QWidget* parent, Application& context, const TextGrid& curve);
+    // The model holds the curve the query reads; it is kept by reference.
+    LevelQueryPanel(QWidget* parent, Application& context, const StorageCurveModel& curve);
 
     QString levelText() const;
     QString volumeText() const;
@@ -62,7 +62,7 @@ class LevelQueryPanel final : public QFrame {
     void buildDisplayBoxes();
 
     Application& m_app;
-    const TextGrid& m_curve;
+    const StorageCurveModel& m_curve;
     CurveElevationIndex m_curveElevations;
 
     QComboBox* m_year = nullptr;

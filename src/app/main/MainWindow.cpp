@@ -20,8 +20,8 @@
 #include "ui/AppFont.h"
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
+#include "ui/CurveTableView.h"
 #include "ui/FixedGeometry.h"
-#include "ui/FlexGrid.h"
 #include "window/MainWindowLayoutRules.h"
 
 namespace tavmeli {
@@ -37,17 +37,11 @@ void fillButtonFace(QWidget* panel) {
     panel->setPalette(palette);
 }
 
-// Writes the curve's rows into the table: the cells emptied, then the curve's header row and its
-// data rows. The table keeps its columns and their widths.
-void fillTable(TextGrid& table, const TextGrid& curve) {
-    table.clear();
-    table.setRows(1);
-    table.setTextMatrix(0, 0, curve.textMatrix(0, 0));
-    table.setTextMatrix(0, 1, curve.textMatrix(0, 1));
-    table.reserveRows(curve.rows());
-    for (int row = 1; row < curve.rows(); ++row) {
-        table.addRow(curve.textMatrix(row, 0), curve.textMatrix(row, 1));
-    }
+// The curve a newly opened window shows: the headings over one empty row.
+StorageCurve firstLoadCurve() {
+    StorageCurve curve;
+    curve.append("", "");
+    return curve;
 }
 
 }  // namespace
@@ -112,19 +106,20 @@ void MainWindow::buildWorkPanel() {
                                 "ComCalibrate", kCalibrateButton);
     m_calibrateButton->setStyleSheet(QStringLiteral("background-color: #FFC0C0;"));
 
-    m_curveTable = placeAt(new FlexGrid(m_workPanel), "GridFraTESCalc", kCurveTable);
+    m_curveTable =
+        placeAt(new CurveTableView(m_app.curveModel(), m_workPanel), "GridFraTESCalc", kCurveTable);
     m_curveTable->setAccessibleName(QStringLiteral("Storage curve"));
 
     m_curveChart = placeAt(new CurveChartView(m_workPanel), "ChartFraTESCalc", kCurveChart);
     m_curveChart->setAccessibleName(QStringLiteral("Storage curve chart"));
     m_chartSetup = std::make_unique<CurveChartSetup>(m_app, *m_curveChart);
 
-    m_queryPanel = new LevelQueryPanel(m_workPanel, m_app, m_curveTable->table());
+    m_queryPanel = new LevelQueryPanel(m_workPanel, m_app, m_app.curveModel());
     buildCalibration();
     // The indicator bars lie above every other control of the work panel.
     m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
 
-    m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_curveTable, *m_chartSetup);
+    m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_chartSetup);
 }
 
 void MainWindow::buildCalibration() {
@@ -178,7 +173,7 @@ void MainWindow::onOpened() {
     showCoverPanel();
     fillButtonFace(m_workPanel);
     m_workPanel->move(0, 0);
-    ResetStorageCurve(m_curveTable->table(), CurveReset::Load, m_curveTable->widthTwips());
+    m_app.curveModel().replaceCurve(firstLoadCurve());
     m_app.units().elevation = "Meters";
     m_app.units().volume = "Cu. Meter";
     m_queryPanel->showToday(m_app.services().locale.today());
@@ -313,11 +308,9 @@ void MainWindow::saveProjectAs() {
     m_projectCommands->saveProjectAs();
 }
 
-bool MainWindow::showImportedCurve(const TextGrid& curve) {
-    TextGrid& table = m_curveTable->table();
-    fillTable(table, curve);
-    if (!RebuildCurveChartData(table, m_app.curveChartData()) ||
-        !setUpChart(ChartScale::FromData)) {
+bool MainWindow::showImportedCurve(StorageCurve curve) {
+    m_app.curveModel().replaceCurve(std::move(curve));
+    if (!setUpChart(ChartScale::FromData)) {
         return false;
     }
     showWorkPanel();

@@ -16,11 +16,11 @@ namespace tavmeli {
 class CalibrationMarker;
 class CalibrationPanel;
 class CurveChartView;
-class FlexGrid;
+class CurveTableView;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
-class TextGrid;
+class StorageCurve;
 
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the level query panel, the calibration panel and the level indicator bars over the
@@ -37,18 +37,17 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void showWorkPanel();
     bool isWorkPanelShown() const;
 
-    // Sets the chart up from the chart data; false when the set-up failed.
+    // Sets the chart up from the curve; false when the set-up failed.
     bool setUpChart(ChartScale scale);
     // Marks the level in the level box on the chart and shows it with the result box's volume
     // in the display boxes; false (with nothing changed) when the level is no number, has no
     // volume on the curve or the curve's first or last row is not a number.
     bool drawLevelIndicator();
 
-    // Shows a curve the import built: writes its rows into the table (which keeps its column
-    // widths), rebuilds the chart data, sets the chart up from them, brings the work panel
-    // forward, shows the window and enables the volume query. False at the first step that
-    // fails, the steps before it staying done.
-    bool showImportedCurve(const TextGrid& curve);
+    // Shows a curve the import built: puts it in the table, sets the chart up from it, brings
+    // the work panel forward, shows the window and enables the volume query. False at the first
+    // step that fails, the steps before it staying done.
+    bool showImportedCurve(StorageCurve curve);
 
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
@@ -92,7 +91,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     bool m_workPanelInFront = false;
 
     QPushButton* m_calibrateButton = nullptr;
-    FlexGrid* m_curveTable = nullptr;
+    CurveTableView* m_curveTable = nullptr;
     CurveChartView* m_curveChart = nullptr;
     LevelQueryPanel* m_queryPanel = nullptr;
     CalibrationMarker* m_calibrationMarker = nullptr;

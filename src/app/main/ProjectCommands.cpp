@@ -8,7 +8,6 @@
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
 #include "platform/FileStore.h"
-#include "ui/FlexGrid.h"
 
 namespace tavmeli {
 namespace {
@@ -18,8 +17,8 @@ const QString kProjectExtension = QStringLiteral("acv");
 
 }  // namespace
 
-ProjectCommands::ProjectCommands(Application& context, FlexGrid& table, CurveChartSetup& chart)
-    : m_app(context), m_table(table), m_chart(chart) {}
+ProjectCommands::ProjectCommands(Application& context, CurveChartSetup& chart)
+    : m_app(context), m_chart(chart) {}
 
 QString ProjectCommands::fileName() const {
     return m_fileName;
@@ -52,9 +51,7 @@ bool ProjectCommands::newProject() {
         return false;
     }
     m_fileName = chosen.fileName;
-    TextGrid& table = m_table.table();
-    ResetStorageCurve(table, CurveReset::New, m_table.widthTwips());
-    RebuildCurveChartData(table, m_app.curveChartData());
+    m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
     m_chart.applyScale(ChartScale::Fixed);
     return true;
 }
@@ -74,20 +71,20 @@ bool ProjectCommands::openProject() {
         return false;
     }
 
-    TextGrid& table = m_table.table();
-    ResetStorageCurve(table, CurveReset::Open, m_table.widthTwips());
+    StorageCurveModel& model = m_app.curveModel();
     {
+        StorageCurve curve;
         const std::optional<std::string> bytes = readWholeFile(chosen.fileName);
+        const bool read = bytes && appendProjectFileRows(*bytes, curve);
         // Rows read before a bad line stay in the table.
-        if (!bytes || !appendProjectFileRows(*bytes, table)) {
+        model.replaceCurve(std::move(curve));
+        if (!read) {
             reportOpenFailure();
             return false;
         }
     }
-    CurveChartData& chartData = m_app.curveChartData();
     // The chart's from-data scale needs numbers in the first and last rows.
-    if (!RebuildCurveChartData(table, chartData) ||
-        !curveChartRangeFromData(chartData, m_app.services().locale.numberSeparators()) ||
+    if (!curveChartRangeFromData(model.curve(), m_app.services().locale.numberSeparators()) ||
         !m_chart.applyScale(ChartScale::FromData)) {
         reportOpenFailure();
         return false;
@@ -97,7 +94,7 @@ bool ProjectCommands::openProject() {
 
 void ProjectCommands::saveTo(const QString& path) {
     const bool saved =
-        !path.isEmpty() && replaceFileContent(path, projectFileText(m_table.table()));
+        !path.isEmpty() && replaceFileContent(path, projectFileText(m_app.curveModel().curve()));
     m_app.services().pointer.set(MousePointerShape::Normal);
     if (!saved) {
         m_app.message(QStringLiteral("Error saving data "));

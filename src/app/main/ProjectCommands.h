@@ -8,26 +8,25 @@ namespace tavmeli {
 
 class Application;
 class CurveChartSetup;
-class FlexGrid;
 
 // File › New, Open, Save Data and Save Data As: project files (*.acv) to and from the storage
-// curve table, with the chart data and the chart set up to match.
+// curve, with the chart set up to match.
 class ProjectCommands {
   public:
-    ProjectCommands(Application& context, FlexGrid& table, CurveChartSetup& chart);
+    ProjectCommands(Application& context, CurveChartSetup& chart);
 
     // Asks for the new project's name. When one is chosen it becomes the name Save Data writes
-    // to (the file itself is written by Save Data), the table holds the zero curve and the chart
-    // its fixed scale. False when the dialog was cancelled or failed.
+    // to (the file itself is written by Save Data), the curve is the zero curve and the chart
+    // has its fixed scale. False when the dialog was cancelled or failed.
     bool newProject();
-    // Asks for a project file and reads it into the table, rebuilds the chart data and sets the
-    // chart up from them. False when the dialog was cancelled, or after the open-failure message
-    // when the file could not be read (the rows read before a bad line stay in the table) or
-    // its first or last row is not a number.
+    // Asks for a project file, reads it into the curve and sets the chart up from it. False when
+    // the dialog was cancelled, or after the open-failure message when the file could not be
+    // read (the rows read before a bad line stay in the table, the chart as it was) or its first
+    // or last row is not a number.
     bool openProject();
-    // Writes the table to the name confirmed in New.
+    // Writes the curve to the name confirmed in New.
     void saveProject();
-    // Asks for a name and writes the table to it.
+    // Asks for a name and writes the curve to it.
     void saveProjectAs();
 
     // The name last confirmed in New; Save Data writes to it.
@@ -41,11 +40,10 @@ class ProjectCommands {
                                          FileDialogOptions options) const;
     // Ends a failed Open: normal pointer and the open-failure message.
     void reportOpenFailure();
-    // Writes the table as a project file, or shows the message when that fails.
+    // Writes the curve as a project file, or shows the message when that fails.
     void saveTo(const QString& path);
 
     Application& m_app;
-    FlexGrid& m_table;
     CurveChartSetup& m_chart;
     QString m_fileName;
 };

@@ -4,25 +4,29 @@
 
 namespace tavmeli {
 
-std::optional<double> curveEndValue(const CurveChartData& data, CurveEnd end, CurveColumn column,
-                                    const NumberSeparators& format) {
-    const std::vector<std::string>& texts =
-        column == CurveColumn::Volume ? data.volumes : data.elevations;
-    if (texts.empty()) {
+std::optional<CurveEnds> curveEndsOf(const StorageCurve& curve) {
+    if (curve.empty()) {
         return std::nullopt;
     }
-    return toDoubleLocale(end == CurveEnd::First ? texts.front() : texts.back(), format);
+    return CurveEnds{curve.front(), curve.back()};
 }
 
-std::optional<CurveChartRange> curveChartRangeFromData(const CurveChartData& data,
-                                                       const NumberSeparators& format) {
-    if (data.volumes.empty() || data.elevations.size() != data.volumes.size()) {
+std::optional<double> curveEndValue(const std::optional<CurveEnds>& ends, CurveEnd end,
+                                    CurveColumn column, const NumberSeparators& format) {
+    if (!ends) {
         return std::nullopt;
     }
-    const auto xMaximum = curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, format);
-    const auto xMinimum = curveEndValue(data, CurveEnd::First, CurveColumn::Volume, format);
-    const auto yMaximum = curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, format);
-    const auto yMinimum = curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, format);
+    const CurveRow& row = end == CurveEnd::First ? ends->first : ends->last;
+    return toDoubleLocale(column == CurveColumn::Volume ? row.volume : row.elevation, format);
+}
+
+std::optional<CurveChartRange> curveChartRangeFromData(const StorageCurve& curve,
+                                                       const NumberSeparators& format) {
+    const std::optional<CurveEnds> ends = curveEndsOf(curve);
+    const auto xMaximum = curveEndValue(ends, CurveEnd::Last, CurveColumn::Volume, format);
+    const auto xMinimum = curveEndValue(ends, CurveEnd::First, CurveColumn::Volume, format);
+    const auto yMaximum = curveEndValue(ends, CurveEnd::Last, CurveColumn::Elevation, format);
+    const auto yMinimum = curveEndValue(ends, CurveEnd::First, CurveColumn::Elevation, format);
     if (!xMaximum || !xMinimum || !yMaximum || !yMinimum) {
         return std::nullopt;
     }

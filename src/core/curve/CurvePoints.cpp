@@ -46,14 +46,14 @@ std::optional<double> cellNumber(std::string_view text, std::string_view decimal
 
 }  // namespace
 
-std::vector<ChartPoint> curveChartPoints(const CurveChartData& data,
+std::vector<ChartPoint> curveChartPoints(const StorageCurve& curve,
                                          const NumberSeparators& format) {
     std::vector<ChartPoint> points;
-    points.reserve(data.size());
+    points.reserve(curve.size());
     const std::string_view decimal = format.decimalSeparator;
-    for (std::size_t i = 0; i < data.size() && i < data.elevations.size(); ++i) {
-        const std::optional<double> x = cellNumber(data.volumes[i], decimal, format);
-        const std::optional<double> y = cellNumber(data.elevations[i], decimal, format);
+    for (const CurveRow& row : curve) {
+        const std::optional<double> x = cellNumber(row.volume, decimal, format);
+        const std::optional<double> y = cellNumber(row.elevation, decimal, format);
         if (x && y) {
             points.push_back({*x, *y});
         }

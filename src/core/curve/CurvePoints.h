@@ -5,14 +5,12 @@
 
 #include "chart/ChartAxes.h"
 #include "curve/CurveAxisRange.h"
-#include "curve/CurveChartData.h"
 #include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
 
 // The curve's points for the chart, (volume, elevation) read with the locale-aware conversion.
 // Rows whose texts are not numbers have no point.
-std::vector<ChartPoint> curveChartPoints(const CurveChartData& data,
-                                         const NumberSeparators& format);
+std::vector<ChartPoint> curveChartPoints(const StorageCurve& curve, const NumberSeparators& format);
 
 }  // namespace tavmeli

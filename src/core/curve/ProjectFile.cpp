@@ -85,27 +85,24 @@ void appendCell(std::string& out, std::string_view cell) {
 
 }  // namespace
 
-std::string projectFileText(const TextGrid& grid) {
+std::string projectFileText(const StorageCurve& curve) {
     std::string out;
     std::size_t size = 0;
-    for (int r = 1; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            size += grid.textMatrix(r, c).size() + 1;
-        }
-        size += 2;
+    for (const CurveRow& row : curve) {
+        size += row.elevation.size() + row.volume.size() + 4;
     }
     out.reserve(size);
-    for (int r = 1; r < grid.rows(); ++r) {
-        for (int c = 0; c < grid.cols(); ++c) {
-            appendCell(out, grid.textMatrix(r, c));
-            out.push_back(kSeparator);
-        }
+    for (const CurveRow& row : curve) {
+        appendCell(out, row.elevation);
+        out.push_back(kSeparator);
+        appendCell(out, row.volume);
+        out.push_back(kSeparator);
         out.append("\r\n");
     }
     return out;
 }
 
-bool appendProjectFileRows(std::string_view bytes, TextGrid& grid) {
+bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const Field first = readField(bytes, pos);
@@ -113,7 +110,7 @@ bool appendProjectFileRows(std::string_view bytes, TextGrid& grid) {
             return false;
         }
         const Field second = readField(bytes, first.end + 1);
-        grid.addRow(first.text(), second.text());
+        curve.append(first.text(), second.text());
         // The fields after the second are ignored. No field, quoted or not, runs past a line end,
         // so they end at the next one; going there directly keeps a line of many fields linear.
         pos = second.end;

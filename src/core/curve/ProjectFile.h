@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "curve/TextGrid.h"
+#include "curve/StorageCurve.h"
 
 namespace tavmeli {
 
@@ -12,13 +12,13 @@ namespace tavmeli {
 // read back as itself (one holding a comma or a line break, or one that begins and ends like a
 // quoted cell) is written in double quotes with its own quotes doubled.
 
-// The file's bytes for the table's data rows (row 1 to the last, every column).
-std::string projectFileText(const TextGrid& grid);
+// The file's bytes for the curve's rows, first to last, elevation then volume.
+std::string projectFileText(const StorageCurve& curve);
 
-// Appends one table row per line of the file: the line's first two fields, the rest ignored.
+// Appends one curve row per line of the file: the line's first two fields, the rest ignored.
 // A line is CR LF, LF or CR terminated; the last one may lack its terminator. Stops at the first
 // line that holds no field separator (an empty line too) and returns false; the rows read before
-// it stay in the table. A text without lines appends nothing and succeeds.
-bool appendProjectFileRows(std::string_view bytes, TextGrid& grid);
+// it stay in the curve. A text without lines appends nothing and succeeds.
+bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve);
 
 }  // namespace tavmeli

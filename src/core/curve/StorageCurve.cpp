@@ -2,8 +2,6 @@
 
 #include <atomic>
 
-#include "numbers/NumberText.h"
-
 namespace tavmeli {
 namespace {
 
@@ -34,49 +32,13 @@ void StorageCurve::clear() {
     changed();
 }
 
+void StorageCurve::setHeadings(CurveHeadings headings) {
+    m_headings = std::move(headings);
+    changed();
+}
+
 void StorageCurve::changed() {
     m_revision = nextCurveRevision();
-}
-
-void ResetStorageCurve(TextGrid& grid, CurveReset variant, int gridWidthTwips) {
-    if (variant != CurveReset::Load) {
-        grid.clear();
-    }
-    grid.setFixedCols(0);
-    grid.setCols(2);
-    if (variant == CurveReset::Open) {
-        grid.setFixedRows(1);
-        grid.setRows(1);
-    } else {
-        grid.setRows(2);
-        grid.setFixedRows(1);
-    }
-    grid.setColWidth(0, static_cast<int>(roundHalfEven((gridWidthTwips - 2500) / 2.0)));
-    grid.setColWidth(1, static_cast<int>(roundHalfEven((gridWidthTwips + 100) / 2.0)));
-    grid.setTextMatrix(0, 0, "Elevation");
-    grid.setTextMatrix(0, 1, "Cumulative Volume");
-    if (variant == CurveReset::New) {
-        grid.setTextMatrix(1, 0, "0");
-        grid.setTextMatrix(1, 1, "0");
-    }
-}
-
-bool RebuildCurveChartData(const TextGrid& grid, CurveChartData& data) {
-    const int n = grid.rows() - 1;
-    if (n < 1) {
-        return false;
-    }
-    // Filled in place, so a large curve is not held twice.
-    data.dimensioned = true;
-    data.volumes.clear();
-    data.elevations.clear();
-    data.volumes.reserve(static_cast<std::size_t>(n));
-    data.elevations.reserve(static_cast<std::size_t>(n));
-    for (int i = 1; i <= n; ++i) {
-        data.volumes.push_back(grid.textMatrix(i, 1));
-        data.elevations.push_back(grid.textMatrix(i, 0));
-    }
-    return true;
 }
 
 }  // namespace tavmeli

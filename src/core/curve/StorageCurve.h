@@ -6,9 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "curve/CurveChartData.h"
-#include "curve/TextGrid.h"
-
 namespace tavmeli {
 
 // One point of the storage curve: an elevation and the cumulative volume stored up to it, as the
@@ -17,6 +14,13 @@ struct CurveRow {
     std::string elevation;
     std::string volume;
     bool operator==(const CurveRow&) const = default;
+};
+
+// The captions over the curve's two columns: a project's, or those the report import gives it.
+struct CurveHeadings {
+    std::string elevation = "Elevation";
+    std::string volume = "Cumulative Volume";
+    bool operator==(const CurveHeadings&) const = default;
 };
 
 // The storage curve: its rows from the lowest elevation up, and a revision that changes with every
@@ -41,30 +45,17 @@ class StorageCurve {
     void reserve(std::size_t rows) { m_rows.reserve(rows); }
     void clear();
 
+    const CurveHeadings& headings() const { return m_headings; }
+    void setHeadings(CurveHeadings headings);
+
     std::uint64_t revision() const { return m_revision; }
 
   private:
     void changed();
 
     std::vector<CurveRow> m_rows;
+    CurveHeadings m_headings;
     std::uint64_t m_revision = 0;
 };
-
-// The main grid as the storage curve: row 0 the headers, then one row per point with the
-// elevation in column 0 and the cumulative volume in column 1, as text never re-formatted.
-enum class CurveReset {
-    Load,  // a new grid: headers and one empty data row
-    New,   // cleared: headers and one data row "0", "0"
-    Open,  // cleared: headers only, rows are appended from a file
-};
-
-// The grid's initial and lasting width in twips.
-inline constexpr int kCurveGridWidth = 5415;
-
-void ResetStorageCurve(TextGrid& grid, CurveReset variant, int gridWidthTwips = kCurveGridWidth);
-
-// Replaces CurveChartData with the table's rows as (volume, elevation) texts. Fails without a
-// data row, leaving the previous content.
-bool RebuildCurveChartData(const TextGrid& grid, CurveChartData& data);
 
 }  // namespace tavmeli

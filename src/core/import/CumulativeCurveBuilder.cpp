@@ -40,20 +40,17 @@ std::optional<float> writtenVolume(std::string_view text, const NumberSeparators
 
 }  // namespace
 
-bool writeCumulativeCurve(TextGrid& grid, const std::vector<DepthSlice>& slices,
+bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
                           const NumberSeparators& format) {
-    grid.clear();
-    grid.setRows(2);
-    grid.setTextMatrix(0, 0, "Water Depth");
-    grid.setTextMatrix(0, 1, "Cummulative Volume");
+    curve.clear();
+    curve.setHeadings({"Water Depth", "Cummulative Volume"});
     if (slices.empty()) {
         return false;
     }
     // Zero volume, in the user's decimal sign so that it reads back like every later row.
     std::string previous = "0" + format.decimalSeparator + "0";
-    grid.setTextMatrix(1, 0, slices.front().initialDepth);
-    grid.setTextMatrix(1, 1, previous);
-    grid.reserveRows(static_cast<int>(slices.size()) + 1);
+    curve.reserve(slices.size());
+    curve.append(slices.front().initialDepth, previous);
     for (std::size_t k = 1; k < slices.size(); ++k) {
         const DepthSlice& before = slices[k - 1];
         const std::string& volumeText =
@@ -69,7 +66,7 @@ bool writeCumulativeCurve(TextGrid& grid, const std::vector<DepthSlice>& slices,
             return false;
         }
         previous = formatOneDecimal(static_cast<double>(sum), format);
-        grid.addRow(slices[k].initialDepth, previous);
+        curve.append(slices[k].initialDepth, previous);
     }
     return true;
 }

@@ -1,28 +1,28 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "curve/TextGrid.h"
+#include "curve/StorageCurve.h"
 #include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
 
-// The storage curve's elevations (column 0 of the data rows) read with the locale-aware
-// conversion once per table revision and number format, so that a query finds its bracket
-// without converting the table's texts again.
+// The storage curve's elevations read with the locale-aware conversion once per curve revision and
+// number format, so that a query finds its bracket without converting the curve's texts again.
 class CurveElevationIndex {
   public:
     enum class Kind { Found, NoneAbove, NotANumber };
     struct Search {
         Kind kind = Kind::NoneAbove;
-        int row = 0;  // the table row when Found
+        std::size_t row = 0;  // the curve row when Found
     };
 
-    // Reads the table again if it or the number format changed since the last call.
-    void update(const TextGrid& grid, const NumberSeparators& format);
+    // Reads the curve again if it or the number format changed since the last call.
+    void update(const StorageCurve& curve, const NumberSeparators& format);
 
-    // The first data row, counting from row 1, whose elevation is strictly greater than the
+    // The first row, counting from row 0, whose elevation is strictly greater than the
     // level. A row whose elevation is not a number ends the search as NotANumber when it is
     // reached before such a row.
     Search firstRowAbove(double level) const;
@@ -31,7 +31,7 @@ class CurveElevationIndex {
     bool m_built = false;
     std::uint64_t m_revision = 0;
     NumberSeparators m_format;
-    // The largest elevation among rows 1 to i + 1, for the rows before the first one that does
+    // The largest elevation among rows 0 to i, for the rows before the first one that does
     // not convert. It never falls, so the first row above a level is found by bisection.
     std::vector<double> m_runningMaximum;
     bool m_endsAtText = false;

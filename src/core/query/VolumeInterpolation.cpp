@@ -20,27 +20,24 @@ VolumeResult fromValue(std::optional<double> value) {
 
 }  // namespace
 
-VolumeResult interpolateVolume(double level, const TextGrid& grid, const NumberSeparators& format,
-                               CurveElevationIndex& index) {
-    const auto cell = [&](int row, int col) {
-        return toDoubleLocale(grid.textMatrix(row, col), format);
-    };
+VolumeResult interpolateVolume(double level, const StorageCurve& curve,
+                               const NumberSeparators& format, CurveElevationIndex& index) {
+    const auto number = [&](const std::string& text) { return toDoubleLocale(text, format); };
 
     // The top of the curve has no row above it, so it is answered directly.
-    const int last = grid.rows() - 1;
-    if (last >= 1) {
-        const std::optional<double> lastElevation = cell(last, 0);
+    if (!curve.empty()) {
+        const std::optional<double> lastElevation = number(curve.back().elevation);
         if (!lastElevation) {
             return {VolumeStatus::NotANumber, 0};
         }
         if (level == *lastElevation) {
-            const std::optional<double> lastVolume = cell(last, 1);
+            const std::optional<double> lastVolume = number(curve.back().volume);
             return fromValue(lastVolume ? roundedToThreeDecimals(*lastVolume, format)
                                         : std::nullopt);
         }
     }
 
-    index.update(grid, format);
+    index.update(curve, format);
     const CurveElevationIndex::Search above = index.firstRowAbove(level);
     switch (above.kind) {
         case CurveElevationIndex::Kind::NoneAbove:
@@ -50,14 +47,14 @@ VolumeResult interpolateVolume(double level, const TextGrid& grid, const NumberS
         case CurveElevationIndex::Kind::Found:
             break;
     }
-    const int b = above.row;
-    if (b == 1) {
+    const std::size_t b = above.row;
+    if (b == 0) {
         return {VolumeStatus::NoRowBelow, 0};
     }
-    const std::optional<double> c = cell(b - 1, 0);
-    const std::optional<double> d = cell(b, 0);
-    const std::optional<double> e = cell(b - 1, 1);
-    const std::optional<double> f = cell(b, 1);
+    const std::optional<double> c = number(curve[b - 1].elevation);
+    const std::optional<double> d = number(curve[b].elevation);
+    const std::optional<double> e = number(curve[b - 1].volume);
+    const std::optional<double> f = number(curve[b].volume);
     if (!c || !d || !e || !f) {
         return {VolumeStatus::NotANumber, 0};
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curve/TextGrid.h"
+#include "curve/StorageCurve.h"
 #include "numbers/NumberSeparators.h"
 #include "query/CurveElevationIndex.h"
 
@@ -8,7 +8,7 @@ namespace tavmeli {
 
 enum class VolumeStatus {
     Ok,          // the volume at the level
-    NoRowAbove,  // no data row lies above the level: the volume is 0
+    NoRowAbove,  // no row lies above the level: the volume is 0
     NoRowBelow,  // the level lies below the first row, which has no row before it
     NotANumber,  // a cell that the interpolation reads is not a number
 };
@@ -18,12 +18,12 @@ struct VolumeResult {
     double volume = 0;
 };
 
-// The cumulative volume at the level, interpolated linearly between the two data rows around it
+// The cumulative volume at the level, interpolated linearly between the two rows around it
 // and rounded to three decimals (formatted "0.000" and read back). A level equal to the last
 // row's elevation gets the last row's volume; otherwise the upper row is the first one whose
 // elevation is strictly greater than the level, so a level equal to a row's elevation gets that
 // row's volume. Every cell is read with the locale-aware conversion.
-VolumeResult interpolateVolume(double level, const TextGrid& grid, const NumberSeparators& format,
-                               CurveElevationIndex& index);
+VolumeResult interpolateVolume(double level, const StorageCurve& curve,
+                               const NumberSeparators& format, CurveElevationIndex& index);
 
 }  // namespace tavmeli

@@ -5,25 +5,24 @@
 
 namespace tavmeli {
 
-QueryResult queryVolume(std::string_view levelText, const TextGrid& grid,
+QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
                         const NumberSeparators& format, CurveElevationIndex& index) {
     if (levelText.empty()) {
         return {QueryOutcome::EmptyLevel, {}};
     }
-    const int last = grid.rows() - 1;
-    if (last < 1) {
+    if (curve.empty()) {
         return {QueryOutcome::NoCurveData, {}};
     }
     // The checks read only the level's leading number, whatever the locale.
     const double checked = leadingNumber(levelText);
-    const std::optional<double> minimum = toDoubleLocale(grid.textMatrix(1, 0), format);
+    const std::optional<double> minimum = toDoubleLocale(curve.front().elevation, format);
     if (!minimum) {
         return {QueryOutcome::CurveNotANumber, {}};
     }
     if (checked < *minimum) {
         return {QueryOutcome::BelowMinimum, {}};
     }
-    const std::optional<double> maximum = toDoubleLocale(grid.textMatrix(last, 0), format);
+    const std::optional<double> maximum = toDoubleLocale(curve.back().elevation, format);
     if (!maximum) {
         return {QueryOutcome::CurveNotANumber, {}};
     }
@@ -35,7 +34,7 @@ QueryResult queryVolume(std::string_view levelText, const TextGrid& grid,
     if (!level) {
         return {QueryOutcome::LevelNotANumber, {}};
     }
-    const VolumeResult volume = interpolateVolume(*level, grid, format, index);
+    const VolumeResult volume = interpolateVolume(*level, curve, format, index);
     switch (volume.status) {
         case VolumeStatus::Ok:
             return {QueryOutcome::Volume, formatFixed3(volume.volume, format)};

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "curve/TextGrid.h"
+#include "curve/StorageCurve.h"
 #include "numbers/NumberSeparators.h"
 #include "query/CurveElevationIndex.h"
 
@@ -13,7 +13,7 @@ namespace tavmeli {
 enum class QueryOutcome {
     Volume,           // volumeText holds the volume, "0.000"
     EmptyLevel,       // nothing typed
-    NoCurveData,      // the table has no data row
+    NoCurveData,      // the curve has no row
     BelowMinimum,     // the level lies below the first row's elevation
     AboveMaximum,     // the level lies above the last row's elevation
     LevelNotANumber,  // the level passed the checks but is not a number
@@ -28,7 +28,7 @@ struct QueryResult {
 // The query for the typed level (UTF-8): an empty text is refused; the level's leading number is
 // checked against the first and the last row's elevation (equal passes); then the locale-aware
 // reading of the level is interpolated on the curve.
-QueryResult queryVolume(std::string_view levelText, const TextGrid& grid,
+QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
                         const NumberSeparators& format, CurveElevationIndex& index);
 
 }  // namespace tavmeli

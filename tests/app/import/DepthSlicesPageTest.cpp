@@ -1,4 +1,5 @@
 // The depth slice page: the slices cut from the text and the curve they give the main window.
+#include <QHeaderView>
 #include <QtTest>
 
 #include "ImportPages.h"
@@ -7,7 +8,11 @@
 #include "app/import/ReportFilePage.h"
 #include "app/main/MainWindow.h"
 #include "numbers/NumberText.h"
+#include "support/TableCells.h"
 #include "support/WidgetLookup.h"
+#include "ui/CurveChartView.h"
+#include "ui/StorageCurveModel.h"
+#include "units/Twips.h"
 
 using tavmeli::testing::child;
 
@@ -27,25 +32,28 @@ class DepthSlicesPageTest : public QObject {
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
         QCOMPARE(table.windowTitle(), QStringLiteral("Dialog Caption"));
-        const TextGrid& grid = child<FlexGrid>(table, "GridData").table();
+        const QTableView& grid = child<QTableView>(table, "GridData");
         QCOMPARE(rowsOf(grid), (std::vector<std::vector<std::string>>{
                                    {"Initial Depth", "End Depth", "Cut Volume", "Fill Volume"},
                                    {"100.0", "101.0", "2500.5", "0.0"},
                                    {"101.0", "", "", ""}}));
-        QCOMPARE(grid.fixedRows(), 1);
-        QCOMPARE(grid.fixedCols(), 0);
-        QCOMPARE(grid.colWidth(3),
-                 static_cast<int>(
-                     roundHalfEven((child<FlexGrid>(table, "GridData").widthTwips() - 480) / 4.0)));
-        if (child<FlexGrid>(table, "GridData").logicalDpiX() == 96) {
-            QCOMPARE(grid.colWidth(0), 2029);
+        // The headers over the columns, no row headers.
+        QVERIFY(!grid.horizontalHeader()->isHidden());
+        QVERIFY(grid.verticalHeader()->isHidden());
+        const int dpi = grid.logicalDpiX();
+        QCOMPARE(grid.columnWidth(3),
+                 twipsToPixels(static_cast<int>(
+                                   roundHalfEven((pixelsToTwips(grid.width(), dpi) - 480) / 4.0)),
+                               dpi));
+        if (dpi == 96) {
+            QCOMPARE(grid.columnWidth(0), twipsToPixels(2029, dpi));
         }
         // Back, move a column end, Next again: the table is cut anew.
         click(table, "cmdBack");
         columnBox(content, 2).setText(QStringLiteral("22"));
         click(content, "cmdNext");
-        QCOMPARE(grid.textMatrix(1, 2), std::string("2500"));
-        QCOMPARE(grid.textMatrix(1, 3), std::string(".5      0.0"));
+        QCOMPARE(testing::cellBytes(grid, 0, 2), std::string("2500"));
+        QCOMPARE(testing::cellBytes(grid, 0, 3), std::string(".5      0.0"));
     }
 
     void tableRefusesColumnsItCannotCut_data() {
@@ -68,7 +76,7 @@ class DepthSlicesPageTest : public QObject {
         QCOMPARE(app.messages.texts(), QStringList{message});
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
-        QCOMPARE(child<FlexGrid>(table, "GridData").table().rows(), 1);
+        QCOMPARE(testing::rowCount(child<QTableView>(table, "GridData")), 0);
         QVERIFY(app.depthSlices().empty());
     }
 
@@ -92,10 +100,13 @@ class DepthSlicesPageTest : public QObject {
         writeSettings(app, 15, 27);
         app.locale.format = NumberSeparators::point();
         MainWindow& main = app.windows().show<MainWindow>();
-        TextGrid& curve = child<FlexGrid>(main, "GridFraTESCalc").table();
+        const QTableView& curve = child<QTableView>(main, "GridFraTESCalc");
+        StorageCurve shown;
+        shown.append("", "");
         for (int r = 0; r < 6; ++r) {
-            curve.addItem("9\t9");
+            shown.append("9", "9");
         }
+        app.curveModel().replaceCurve(std::move(shown));
         child<QPushButton>(main, "cmdGetVolume").setEnabled(false);
         click(app.windows().show<ReportFilePage>(), "cmdCancel");
         child<QAction>(main, "mnuDownloadTerramodel").trigger();
@@ -114,8 +125,11 @@ class DepthSlicesPageTest : public QObject {
                                                         {"2.0", "100.2"},
                                                         {"3.0", "100.2"},
                                                         {"4.0", "150.2"}}));
-        QCOMPARE(app.curveChartData().volumes.back(), std::string("150.2"));
-        QCOMPARE(app.curveChartData().elevations.front(), std::string("1.0"));
+        const std::optional<CurveEnds>& ends =
+            child<CurveChartView>(main, "ChartFraTESCalc").curveEnds();
+        QVERIFY(ends);
+        QCOMPARE(ends->last.volume, std::string("150.2"));
+        QCOMPARE(ends->first.elevation, std::string("1.0"));
         QVERIFY(main.isWorkPanelShown());
         QVERIFY(child<QPushButton>(main, "cmdGetVolume").isEnabled());
         QVERIFY(child<QLineEdit>(main, "txtElevUser").isEnabled());
@@ -138,9 +152,9 @@ class DepthSlicesPageTest : public QObject {
         click(content, "cmdNext");
         click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
         QVERIFY(app.messages.shown.empty());
-        const TextGrid& curve = child<FlexGrid>(main, "GridFraTESCalc").table();
-        QCOMPARE(curve.textMatrix(2, 1), std::string("100,2"));
-        QCOMPARE(curve.textMatrix(3, 1), std::string("300,7"));
+        const QTableView& curve = child<QTableView>(main, "GridFraTESCalc");
+        QCOMPARE(testing::cellBytes(curve, 1, 1), std::string("100,2"));
+        QCOMPARE(testing::cellBytes(curve, 2, 1), std::string("300,7"));
     }
 
     void nextWithoutValidDataReportsAndKeepsThePages() {
@@ -148,8 +162,11 @@ class DepthSlicesPageTest : public QObject {
         writeSettings(app, 15, 27);
         app.locale.format = NumberSeparators::point();
         MainWindow& main = app.windows().show<MainWindow>();
-        TextGrid& curve = child<FlexGrid>(main, "GridFraTESCalc").table();
-        curve.addItem("5\t50");
+        const QTableView& curve = child<QTableView>(main, "GridFraTESCalc");
+        StorageCurve shown;
+        shown.append("", "");
+        shown.append("5", "50");
+        app.curveModel().replaceCurve(std::move(shown));
         const auto earlier = rowsOf(curve);
         ColumnEndsPage& content = loadReport(app,
                                              "1.0  > 2.0        100\r\n"
@@ -162,7 +179,7 @@ class DepthSlicesPageTest : public QObject {
         QVERIFY(content.isVisible());
         // The main grid keeps the curve its chart still shows.
         QCOMPARE(rowsOf(curve), earlier);
-        QVERIFY(!app.curveChartData().dimensioned);
+        QVERIFY(!child<CurveChartView>(main, "ChartFraTESCalc").curveEnds());
     }
 };
 

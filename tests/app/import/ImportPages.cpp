@@ -54,12 +54,19 @@ QFrame& columnMarker(const QWidget& page, int column) {
     return child<QFrame>(page, column == 1 ? "FrameCol_1" : "FrameCol_2");
 }
 
-std::vector<std::vector<std::string>> rowsOf(const TextGrid& grid) {
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < grid.rows(); ++r) {
+std::vector<std::vector<std::string>> rowsOf(const QTableView& table) {
+    const QAbstractItemModel& model = *table.model();
+    std::vector<std::vector<std::string>> rows(1);
+    for (int c = 0; c < model.columnCount(); ++c) {
+        rows[0].push_back(model.headerData(c, Qt::Horizontal, Qt::DisplayRole)
+                              .toString()
+                              .toLatin1()
+                              .toStdString());
+    }
+    for (int r = 0; r < model.rowCount(); ++r) {
         std::vector<std::string> row;
-        for (int c = 0; c < grid.cols(); ++c) {
-            row.push_back(grid.textMatrix(r, c));
+        for (int c = 0; c < model.columnCount(); ++c) {
+            row.push_back(model.index(r, c).data().toString().toLatin1().toStdString());
         }
         rows.push_back(row);
     }

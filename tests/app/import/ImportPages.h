@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QString>
+#include <QTableView>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "curve/TextGrid.h"
 #include "support/FakeServices.h"
 
 namespace tavmeli {
@@ -39,7 +39,8 @@ QLineEdit& columnBox(const QWidget& page, int column);
 QScrollBar& columnBar(const QWidget& page, int column);
 QFrame& columnMarker(const QWidget& page, int column);
 
-std::vector<std::vector<std::string>> rowsOf(const TextGrid& grid);
+// A table as it shows: its headers, then its rows.
+std::vector<std::vector<std::string>> rowsOf(const QTableView& table);
 
 // Kept report lines, more than the column editor shows at once.
 std::string longReportText(int lines);

@@ -10,6 +10,7 @@
 #include "app/main/MainWindow.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
+#include "support/TableCells.h"
 #include "support/WidgetLookup.h"
 
 using tavmeli::testing::child;
@@ -60,8 +61,7 @@ class ImportToQueryTest : public QObject {
 
         app.fileDialogs.choose(project);
         child<QAction>(main, "mnuFileOpen").trigger();
-        QCOMPARE(QString::fromStdString(
-                     child<FlexGrid>(main, "GridFraTESCalc").table().textMatrix(0, 0)),
+        QCOMPARE(testing::headerText(child<QTableView>(main, "GridFraTESCalc"), 0),
                  QStringLiteral("Elevation"));
         child<QLineEdit>(main, "txtElevUser").clear();
         QTest::keyClicks(&child<QLineEdit>(main, "txtElevUser"), QStringLiteral("2.25"));

@@ -6,6 +6,7 @@
 #include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
+#include "ui/StorageCurveModel.h"
 
 using tavmeli::testing::child;
 
@@ -34,9 +35,7 @@ class CurveChartTest : public QObject {
         MainWindow& main = showMain(app);
         app.units().elevation = "Feet";
         app.units().volume = "Acre-ft";
-        ResetStorageCurve(child<FlexGrid>(main, "GridFraTESCalc").table(), CurveReset::New);
-        RebuildCurveChartData(child<FlexGrid>(main, "GridFraTESCalc").table(),
-                              app.curveChartData());
+        app.curveModel().replaceCurve(StorageCurve::startingAtZero());
         QVERIFY(main.setUpChart(ChartScale::Fixed));
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         verifyRange(chart, Axis::X, 0, 1000);

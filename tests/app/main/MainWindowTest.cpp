@@ -7,10 +7,11 @@
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/TableCells.h"
 #include "support/WidgetLookup.h"
 #include "ui/CurveChartView.h"
 #include "ui/FixedGeometry.h"
-#include "ui/FlexGrid.h"
+#include "units/Twips.h"
 
 using tavmeli::testing::child;
 
@@ -55,12 +56,12 @@ class MainWindowTest : public QObject {
         QVERIFY(child<QLineEdit>(main, "txtHour").text().isEmpty() &&
                 child<QLineEdit>(main, "txtMinute").text().isEmpty());
 
-        const TextGrid& table = child<FlexGrid>(main, "GridFraTESCalc").table();
-        QCOMPARE(table.rows(), 2);
-        QCOMPARE(QString::fromStdString(table.textMatrix(0, 1)),
-                 QStringLiteral("Cumulative Volume"));
-        QCOMPARE(table.colWidth(0), 1458);
-        QVERIFY(!app.curveChartData().dimensioned);
+        const QTableView& table = child<QTableView>(main, "GridFraTESCalc");
+        QCOMPARE(testing::rowCount(table), 1);
+        QCOMPARE(testing::cellText(table, 0, 0), QString());
+        QCOMPARE(testing::headerText(table, 1), QStringLiteral("Cumulative Volume"));
+        QCOMPARE(table.columnWidth(0), twipsToPixels(1458, table.logicalDpiX()));
+        QVERIFY(!child<CurveChartView>(main, "ChartFraTESCalc").curveEnds());
     }
 
     void resizingFollowsTheLayoutRules() {
@@ -79,7 +80,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(child<QFrame>(main, "Frame1").size(), QSize(x(15240), y(10800)));
         QCOMPARE(child<QFrame>(main, "FrameTESInterpolate").width(), x(14870));
         QCOMPARE(child<QFrame>(main, "FrameTESInterpolate").y(), y(8160));
-        QCOMPARE(child<FlexGrid>(main, "GridFraTESCalc").size(), QSize(x(5415), y(7695)));
+        QCOMPARE(child<QTableView>(main, "GridFraTESCalc").size(), QSize(x(5415), y(7695)));
 
         main.resize(toPixelsX(main, 9000), toPixelsY(main, 6000));
         QTRY_COMPARE(main.frameGeometry().width(), toPixelsX(main, 15000));

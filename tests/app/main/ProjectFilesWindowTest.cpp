@@ -10,8 +10,10 @@
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
+#include "support/TableCells.h"
 #include "support/WidgetLookup.h"
-#include "ui/FlexGrid.h"
+#include "ui/CurveChartView.h"
+#include "ui/StorageCurveModel.h"
 
 using tavmeli::testing::child;
 
@@ -32,19 +34,21 @@ QByteArray readFile(const QString& path) {
 }
 
 Rows rowsOf(MainWindow& window) {
-    const TextGrid& table = child<FlexGrid>(window, "GridFraTESCalc").table();
+    const QTableView& table = child<QTableView>(window, "GridFraTESCalc");
     Rows rows;
-    for (int r = 1; r < table.rows(); ++r) {
-        rows.append({QString::fromStdString(table.textMatrix(r, 0)),
-                     QString::fromStdString(table.textMatrix(r, 1))});
+    for (int r = 0; r < testing::rowCount(table); ++r) {
+        rows.append({testing::cellText(table, r, 0), testing::cellText(table, r, 1)});
     }
     return rows;
 }
 
 QStringList headersOf(MainWindow& window) {
-    const TextGrid& table = child<FlexGrid>(window, "GridFraTESCalc").table();
-    return {QString::fromStdString(table.textMatrix(0, 0)),
-            QString::fromStdString(table.textMatrix(0, 1))};
+    const QTableView& table = child<QTableView>(window, "GridFraTESCalc");
+    return {testing::headerText(table, 0), testing::headerText(table, 1)};
+}
+
+CurveChartView& chartOf(MainWindow& window) {
+    return child<CurveChartView>(window, "ChartFraTESCalc");
 }
 
 // What the commands switch on and off, and the panel in front.
@@ -106,8 +110,8 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY(!QFile::exists(path));
         QCOMPARE(window.projectFileName(), path);
         QCOMPARE(rowsOf(window), (Rows{{"0", "0"}}));
-        QCOMPARE(app.curveChartData().volumes, std::vector<std::string>{"0"});
-        QCOMPARE(app.curveChartData().elevations, std::vector<std::string>{"0"});
+        QCOMPARE(chartOf(window).curveEnds(), (std::optional<CurveEnds>{{{"0", "0"}, {"0", "0"}}}));
+        QCOMPARE(chartOf(window).chartData(), (std::vector<ChartPoint>{{0, 0}}));
         QVERIFY((statesOf(window) == CommandStates{true, true, true, false, false, false, true}));
 
         child<QAction>(window, "mnuFileSave").trigger();
@@ -135,7 +139,7 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY(statesOf(window) == covered);
         QVERIFY(!child<QFrame>(window, "FrameTES").isEnabled());
         QCOMPARE(rowsOf(window), (Rows{{"1", "2"}, {"3", "4"}}));
-        QCOMPARE(app.curveChartData().size(), std::size_t{2});
+        QCOMPARE(chartOf(window).chartData().size(), std::size_t{2});
         QCOMPARE(window.projectFileName(), app.pathInFolder(QStringLiteral("first.acv")));
     }
 
@@ -159,7 +163,10 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(openRequest.initialDir, app.folder());
         QCOMPARE(rowsOf(window), (Rows{{"12.5", "100"}, {"13", "200"}, {"14", "300"}}));
         QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));
-        QCOMPARE(app.curveChartData().volumes, (std::vector<std::string>{"100", "200", "300"}));
+        QCOMPARE(chartOf(window).chartData(),
+                 (std::vector<ChartPoint>{{100, 12.5}, {200, 13}, {300, 14}}));
+        QCOMPARE(chartOf(window).curveEnds(),
+                 (std::optional<CurveEnds>{{{"12.5", "100"}, {"14", "300"}}}));
         // Save Data is off after an Open even though a New was confirmed before.
         QVERIFY((statesOf(window) == CommandStates{false, true, true, true, true, true, true}));
         QVERIFY(app.messages.shown.empty());
@@ -194,8 +201,10 @@ class ProjectFilesWindowTest : public QObject {
         app.locale.format = NumberSeparators::point();
         MainWindow& window = app.windows().show<MainWindow>();
         const CommandStates atLoad = statesOf(window);
-        app.curveChartData().volumes = {"before"};
-        app.curveChartData().elevations = {"before"};
+        StorageCurve before;
+        before.append("before", "before");
+        app.curveModel().replaceCurve(std::move(before));
+        chartOf(window).takeCurveEnds(app.curveModel());
         app.pointer.set(MousePointerShape::Hourglass);
 
         open(app, window, bytes);
@@ -206,7 +215,7 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(rowsOf(window), rows);
         QVERIFY(statesOf(window) == atLoad);
         if (rows.size() < 2) {
-            QCOMPARE(app.curveChartData().volumes, std::vector<std::string>{"before"});
+            QCOMPARE(chartOf(window).curveEnds()->first.volume, std::string("before"));
         }
     }
 
@@ -240,12 +249,12 @@ class ProjectFilesWindowTest : public QObject {
         app.fileDialogs.choose(projectPath);
         child<QAction>(window, "mnuFileNew").trigger();
         // As an import in a decimal-comma locale leaves the table.
-        TextGrid& table = child<FlexGrid>(window, "GridFraTESCalc").table();
-        table.setTextMatrix(0, 0, "Water Depth");
-        table.setTextMatrix(0, 1, "Cummulative Volume");
-        table.setTextMatrix(1, 1, "0,000");
-        table.addRow("0,5", "1.250,75");
-        table.addRow("1,25", "10,50");
+        StorageCurve imported;
+        imported.setHeadings({"Water Depth", "Cummulative Volume"});
+        imported.append("0", "0,000");
+        imported.append("0,5", "1.250,75");
+        imported.append("1,25", "10,50");
+        app.curveModel().replaceCurve(std::move(imported));
         const Rows saved = rowsOf(window);
 
         const QString copyPath = app.pathInFolder(QStringLiteral("copy.acv"));

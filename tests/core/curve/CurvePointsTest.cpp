@@ -6,12 +6,13 @@
 namespace tavmeli {
 namespace {
 
-CurveChartData dataOf(std::vector<std::string> volumes, std::vector<std::string> elevations) {
-    CurveChartData data;
-    data.dimensioned = true;
-    data.volumes = std::move(volumes);
-    data.elevations = std::move(elevations);
-    return data;
+StorageCurve dataOf(const std::vector<std::string>& volumes,
+                    const std::vector<std::string>& elevations) {
+    StorageCurve curve;
+    for (std::size_t i = 0; i < volumes.size() && i < elevations.size(); ++i) {
+        curve.append(elevations[i], volumes[i]);
+    }
+    return curve;
 }
 
 TEST(CurveChartPoints, readEveryCellAsTheLocaleAwareConversionDoes) {
@@ -40,14 +41,18 @@ TEST(CurveChartPoints, pointsAreVolumeThenElevationInRowOrder) {
 }
 
 TEST(CurveChartPoints, endsComeFromTheFirstAndLastRowsOnly) {
-    const CurveChartData data = dataOf({"0", "9000", "5000"}, {"100.5", "130", "112"});
+    const std::optional<CurveEnds> data =
+        curveEndsOf(dataOf({"0", "9000", "5000"}, {"100.5", "130", "112"}));
     const NumberSeparators f = NumberSeparators::point();
     EXPECT_EQ(curveEndValue(data, CurveEnd::First, CurveColumn::Volume, f), 0.0);
     EXPECT_EQ(curveEndValue(data, CurveEnd::Last, CurveColumn::Volume, f), 5000.0);
     EXPECT_EQ(curveEndValue(data, CurveEnd::First, CurveColumn::Elevation, f), 100.5);
     EXPECT_EQ(curveEndValue(data, CurveEnd::Last, CurveColumn::Elevation, f), 112.0);
-    EXPECT_FALSE(curveEndValue(CurveChartData{}, CurveEnd::First, CurveColumn::Volume, f));
-    EXPECT_FALSE(curveEndValue(dataOf({"a"}, {"1"}), CurveEnd::Last, CurveColumn::Volume, f));
+    EXPECT_FALSE(
+        curveEndValue(curveEndsOf(StorageCurve{}), CurveEnd::First, CurveColumn::Volume, f));
+    EXPECT_FALSE(curveEndValue(std::nullopt, CurveEnd::Last, CurveColumn::Elevation, f));
+    EXPECT_FALSE(
+        curveEndValue(curveEndsOf(dataOf({"a"}, {"1"})), CurveEnd::Last, CurveColumn::Volume, f));
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ namespace tavmeli {
 namespace {
 
 using Rows = testing::CurveRows;
-using testing::curveTableOf;
+using testing::curveOf;
 
-Rows rowsOf(const TextGrid& grid) {
+Rows rowsOf(const StorageCurve& curve) {
     Rows rows;
-    for (int r = 1; r < grid.rows(); ++r) {
-        rows.emplace_back(grid.textMatrix(r, 0), grid.textMatrix(r, 1));
+    for (const CurveRow& row : curve) {
+        rows.emplace_back(row.elevation, row.volume);
     }
     return rows;
 }
@@ -48,30 +48,28 @@ TEST(ProjectFileRead, takesTheFirstTwoFieldsOfEveryLine) {
         {"12.5", false, {}},
     };
     for (const ReadCase& c : cases) {
-        TextGrid grid = curveTableOf({});
-        EXPECT_EQ(appendProjectFileRows(c.bytes, grid), c.ok) << c.bytes;
-        EXPECT_EQ(rowsOf(grid), c.rows) << c.bytes;
+        StorageCurve curve;
+        EXPECT_EQ(appendProjectFileRows(c.bytes, curve), c.ok) << c.bytes;
+        EXPECT_EQ(rowsOf(curve), c.rows) << c.bytes;
     }
 }
 
 TEST(ProjectFileWrite, everyCellIsFollowedByACommaAndEveryLineByCrLf) {
-    TextGrid grid;
-    ResetStorageCurve(grid, CurveReset::New);
-    EXPECT_EQ(projectFileText(grid), "0,0,\r\n");
-    EXPECT_EQ(projectFileText(curveTableOf({{"100.5", "0"}, {"112", "5000.000"}})),
+    EXPECT_EQ(projectFileText(StorageCurve::startingAtZero()), "0,0,\r\n");
+    EXPECT_EQ(projectFileText(curveOf({{"100.5", "0"}, {"112", "5000.000"}})),
               "100.5,0,\r\n112,5000.000,\r\n");
-    EXPECT_EQ(projectFileText(curveTableOf({})), "");
+    EXPECT_EQ(projectFileText(curveOf({})), "");
 }
 
 TEST(ProjectFileWrite, cellsWithoutACommaAreWrittenAsTheyStand) {
     // Quotes inside a cell, or a lone one in front, read back unchanged without quoting.
-    EXPECT_EQ(projectFileText(curveTableOf({{"a\"b", "\"5"}, {"", "x\"\""}})),
+    EXPECT_EQ(projectFileText(curveOf({{"a\"b", "\"5"}, {"", "x\"\""}})),
               "a\"b,\"5,\r\n,x\"\",\r\n");
 }
 
 TEST(ProjectFileWrite, cellsThatWouldNotReadBackAreQuoted) {
-    EXPECT_EQ(projectFileText(curveTableOf({{"12,5", "1.000,25"}})), "\"12,5\",\"1.000,25\",\r\n");
-    EXPECT_EQ(projectFileText(curveTableOf({{"\"7\"", "0"}})), "\"\"\"7\"\"\",0,\r\n");
+    EXPECT_EQ(projectFileText(curveOf({{"12,5", "1.000,25"}})), "\"12,5\",\"1.000,25\",\r\n");
+    EXPECT_EQ(projectFileText(curveOf({{"\"7\"", "0"}})), "\"\"\"7\"\"\",0,\r\n");
 }
 
 TEST(ProjectFileRoundTrip, savedCellsReadBackIdentically) {
@@ -79,16 +77,14 @@ TEST(ProjectFileRoundTrip, savedCellsReadBackIdentically) {
         {"12,5", "1.000,25"}, {"\"", "\"\""},  {"\"a,b\"", ","},    {"", ""},
         {"10.50", "0"},       {"a\"b", "\"x"}, {"\"q\"", "\"q\"x"},
     };
-    TextGrid read = curveTableOf({});
-    ASSERT_TRUE(appendProjectFileRows(projectFileText(curveTableOf(rows)), read));
+    StorageCurve read;
+    ASSERT_TRUE(appendProjectFileRows(projectFileText(curveOf(rows)), read));
     EXPECT_EQ(rowsOf(read), rows);
 }
 
 TEST(CurveChartRange, comesFromTheFirstAndLastPointsOnly) {
-    CurveChartData data;
-    ASSERT_TRUE(RebuildCurveChartData(
-        curveTableOf({{"100.5", "0"}, {"200", "9999"}, {"112", "5000"}}), data));
-    const auto range = curveChartRangeFromData(data, NumberSeparators::point());
+    const StorageCurve curve = curveOf({{"100.5", "0"}, {"200", "9999"}, {"112", "5000"}});
+    const auto range = curveChartRangeFromData(curve, NumberSeparators::point());
     ASSERT_TRUE(range);
     EXPECT_EQ(range->xMinimum, 0);
     EXPECT_EQ(range->xMaximum, 5000);
@@ -99,14 +95,11 @@ TEST(CurveChartRange, comesFromTheFirstAndLastPointsOnly) {
 TEST(CurveChartRange, failsWhenAnEndIsNotANumber) {
     const Rows middleText = {{"1", "0"}, {"x", "y"}, {"3", "9"}};
     const Rows cases[] = {{{"a", "0"}, {"3", "9"}}, {{"1", "0"}, {"3", "9 m3"}}, {{"1,5", "0"}}};
-    CurveChartData data;
-    ASSERT_TRUE(RebuildCurveChartData(curveTableOf(middleText), data));
-    EXPECT_TRUE(curveChartRangeFromData(data, NumberSeparators::point()));
+    EXPECT_TRUE(curveChartRangeFromData(curveOf(middleText), NumberSeparators::point()));
     for (const Rows& rows : cases) {
-        ASSERT_TRUE(RebuildCurveChartData(curveTableOf(rows), data));
-        EXPECT_FALSE(curveChartRangeFromData(data, NumberSeparators::point()));
+        EXPECT_FALSE(curveChartRangeFromData(curveOf(rows), NumberSeparators::point()));
     }
-    EXPECT_FALSE(curveChartRangeFromData(CurveChartData{}, NumberSeparators::point()));
+    EXPECT_FALSE(curveChartRangeFromData(StorageCurve{}, NumberSeparators::point()));
 }
 
 }  // namespace

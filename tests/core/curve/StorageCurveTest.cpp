@@ -2,78 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include "curve/CurveAxisRange.h"
+#include "curve/CurveTableColumns.h"
+
 namespace tavmeli {
 namespace {
 
-std::vector<std::string> rowTexts(const TextGrid& grid) {
-    std::vector<std::string> texts;
-    for (int r = 0; r < grid.rows(); ++r) {
-        texts.push_back(grid.textMatrix(r, 0) + "|" + grid.textMatrix(r, 1));
-    }
-    return texts;
+TEST(StorageCurve, NewCurvesHaveTheProjectHeadings) {
+    EXPECT_EQ(StorageCurve().headings(), (CurveHeadings{"Elevation", "Cumulative Volume"}));
+    StorageCurve curve = StorageCurve::startingAtZero();
+    EXPECT_EQ(curve.headings(), (CurveHeadings{"Elevation", "Cumulative Volume"}));
+    const std::uint64_t before = curve.revision();
+    curve.setHeadings({"Water Depth", "Cummulative Volume"});
+    EXPECT_EQ(curve.headings().elevation, "Water Depth");
+    EXPECT_NE(curve.revision(), before);
 }
 
-TEST(StorageCurve, ResetVariants) {
-    const struct {
-        CurveReset variant;
-        std::vector<std::string> rows;
-    } cases[] = {
-        {CurveReset::Load, {"Elevation|Cumulative Volume", "|"}},
-        {CurveReset::New, {"Elevation|Cumulative Volume", "0|0"}},
-        {CurveReset::Open, {"Elevation|Cumulative Volume"}},
-    };
-    for (const auto& c : cases) {
-        TextGrid grid;
-        if (c.variant != CurveReset::Load) {
-            grid.setCols(3);
-            grid.setRows(4);
-            grid.setFixedCols(1);
-            grid.setTextMatrix(1, 1, "old");
-            grid.setTextMatrix(3, 2, "old");
-        }
-        ResetStorageCurve(grid, c.variant);
-        EXPECT_EQ(grid.cols(), 2);
-        EXPECT_EQ(grid.fixedCols(), 0);
-        EXPECT_EQ(grid.fixedRows(), 1);
-        EXPECT_EQ(rowTexts(grid), c.rows);
-        EXPECT_EQ(grid.colWidth(0), 1458);
-        EXPECT_EQ(grid.colWidth(1), 2758);
-    }
+TEST(CurveTableColumns, WidthsFromTheTableWidth) {
+    EXPECT_EQ(curveColumnWidths(5415), (std::array<int, 2>{1458, 2758}));
 }
 
-TEST(StorageCurve, ColumnWidthsRoundHalvesToEven) {
-    TextGrid grid;
-    ResetStorageCurve(grid, CurveReset::New, 5401);  // 1450.5 and 2750.5
-    EXPECT_EQ(grid.colWidth(0), 1450);
-    EXPECT_EQ(grid.colWidth(1), 2750);
-    ResetStorageCurve(grid, CurveReset::New, 5403);  // 1451.5 and 2751.5
-    EXPECT_EQ(grid.colWidth(0), 1452);
-    EXPECT_EQ(grid.colWidth(1), 2752);
+TEST(CurveTableColumns, ColumnWidthsRoundHalvesToEven) {
+    EXPECT_EQ(curveColumnWidths(5401), (std::array<int, 2>{1450, 2750}));  // 1450.5 and 2750.5
+    EXPECT_EQ(curveColumnWidths(5403), (std::array<int, 2>{1452, 2752}));  // 1451.5 and 2751.5
 }
 
-TEST(StorageCurve, RebuildMirrorsTheTableInReverseColumnOrder) {
-    TextGrid grid;
-    ResetStorageCurve(grid, CurveReset::Open);
-    grid.addItem("10.50\t0");
-    grid.addItem("11\t300.25");
-    CurveChartData data;
-    ASSERT_TRUE(RebuildCurveChartData(grid, data));
-    EXPECT_TRUE(data.dimensioned);
-    EXPECT_EQ(data.volumes, (std::vector<std::string>{"0", "300.25"}));
-    EXPECT_EQ(data.elevations, (std::vector<std::string>{"10.50", "11"}));
-}
-
-TEST(StorageCurve, RebuildWithoutDataRowsFailsAndKeepsThePreviousData) {
-    TextGrid grid;
-    ResetStorageCurve(grid, CurveReset::New);
-    CurveChartData data;
-    ASSERT_TRUE(RebuildCurveChartData(grid, data));
-    EXPECT_EQ(data.volumes, (std::vector<std::string>{"0"}));
-    EXPECT_EQ(data.elevations, (std::vector<std::string>{"0"}));
-
-    ResetStorageCurve(grid, CurveReset::Open);
-    EXPECT_FALSE(RebuildCurveChartData(grid, data));
-    EXPECT_EQ(data.volumes, (std::vector<std::string>{"0"}));
+TEST(CurveEnds, AreTheFirstAndLastRowsTexts) {
+    StorageCurve curve;
+    EXPECT_FALSE(curveEndsOf(curve));
+    curve.append("10.50", "0");
+    curve.append("11", "300.25");
+    const std::optional<CurveEnds> ends = curveEndsOf(curve);
+    ASSERT_TRUE(ends);
+    EXPECT_EQ(ends->first, (CurveRow{"10.50", "0"}));
+    EXPECT_EQ(ends->last, (CurveRow{"11", "300.25"}));
+    EXPECT_EQ(curveEndsOf(StorageCurve::startingAtZero()), (CurveEnds{{"0", "0"}, {"0", "0"}}));
 }
 
 TEST(StorageCurve, RowsKeepTheirTextsAndEveryChangeGivesANewRevision) {

@@ -10,32 +10,32 @@ DepthSlice slice(std::string initial, std::string cut, std::string fill) {
     return {std::move(initial), {}, std::move(fill), std::move(cut)};
 }
 
-std::vector<std::vector<std::string>> rowsOf(const TextGrid& grid) {
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < grid.rows(); ++r) {
-        rows.push_back({grid.textMatrix(r, 0), grid.textMatrix(r, 1)});
+// The headings, then the rows.
+std::vector<std::vector<std::string>> rowsOf(const StorageCurve& curve) {
+    std::vector<std::vector<std::string>> rows = {
+        {curve.headings().elevation, curve.headings().volume}};
+    for (const CurveRow& row : curve) {
+        rows.push_back({row.elevation, row.volume});
     }
     return rows;
 }
 
-TextGrid curveGrid(int rows) {
-    TextGrid grid;
-    grid.setCols(2);
-    grid.setRows(rows);
-    grid.setFixedRows(1);
+// A curve with rows and headings of its own, which building replaces.
+StorageCurve curveGrid(int rows) {
+    StorageCurve curve;
+    curve.setHeadings({"old", "old"});
     for (int r = 0; r < rows; ++r) {
-        grid.setTextMatrix(r, 0, "old");
-        grid.setTextMatrix(r, 1, "old");
+        curve.append("old", "old");
     }
-    return grid;
+    return curve;
 }
 
 TEST(CumulativeCurve, sumsFromTheWrittenTextOfThePreviousRow) {
-    TextGrid grid = curveGrid(7);
+    StorageCurve curve = curveGrid(7);
     const std::vector<DepthSlice> slices = {slice("1", "100.24", "9"), slice("2", "200.5", "9"),
                                             slice("3", "50", ""), slice("4", "", "")};
-    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
-    EXPECT_EQ(rowsOf(grid),
+    ASSERT_TRUE(buildCumulativeCurve(curve, slices, NumberSeparators::point()));
+    EXPECT_EQ(rowsOf(curve),
               (std::vector<std::vector<std::string>>{{"Water Depth", "Cummulative Volume"},
                                                      {"1", "0.0"},
                                                      {"2", "100.2"},
@@ -44,31 +44,31 @@ TEST(CumulativeCurve, sumsFromTheWrittenTextOfThePreviousRow) {
 }
 
 TEST(CumulativeCurve, cutWinsAndAnEmptyCutTakesTheFill) {
-    TextGrid grid = curveGrid(2);
+    StorageCurve curve = curveGrid(2);
     const std::vector<DepthSlice> slices = {slice("1", "0.00", "512.3"), slice("2", "", "7.25"),
                                             slice("3", "", "")};
-    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
-    EXPECT_EQ(grid.textMatrix(2, 1), ".0");
-    EXPECT_EQ(grid.textMatrix(3, 1), "7.3");
+    ASSERT_TRUE(buildCumulativeCurve(curve, slices, NumberSeparators::point()));
+    EXPECT_EQ(curve[1].volume, ".0");
+    EXPECT_EQ(curve[2].volume, "7.3");
 }
 
 TEST(CumulativeCurve, singlePrecisionHasNoFinerStepAtTwentyMillion) {
-    TextGrid grid = curveGrid(2);
+    StorageCurve curve = curveGrid(2);
     const std::vector<DepthSlice> slices = {slice("1", "20000000.0", ""), slice("2", "0.3", ""),
                                             slice("3", "", "")};
-    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
-    EXPECT_EQ(grid.textMatrix(3, 1), "20000000.0");
+    ASSERT_TRUE(buildCumulativeCurve(curve, slices, NumberSeparators::point()));
+    EXPECT_EQ(curve[2].volume, "20000000.0");
 }
 
 TEST(CumulativeCurve, commaLocaleWritesAndReadsBackItsOwnFormat) {
-    TextGrid grid = curveGrid(2);
+    StorageCurve curve = curveGrid(2);
     const std::vector<DepthSlice> slices = {slice("1", "100,24", ""), slice("2", "1.200,5", ""),
                                             slice("3", "", "")};
-    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::comma()));
-    EXPECT_EQ(grid.textMatrix(1, 1), "0,0");
-    EXPECT_EQ(grid.textMatrix(2, 1), "100,2");
-    EXPECT_EQ(grid.textMatrix(3, 1), "1300,7");
-    EXPECT_EQ(toSingleLocale(grid.textMatrix(1, 1), NumberSeparators::comma()), 0.0f);
+    ASSERT_TRUE(buildCumulativeCurve(curve, slices, NumberSeparators::comma()));
+    EXPECT_EQ(curve[0].volume, "0,0");
+    EXPECT_EQ(curve[1].volume, "100,2");
+    EXPECT_EQ(curve[2].volume, "1300,7");
+    EXPECT_EQ(toSingleLocale(curve[0].volume, NumberSeparators::comma()), 0.0f);
 }
 
 // Each sum starts from the previous row's text as the locale-aware conversion reads it, in both
@@ -81,15 +81,14 @@ TEST(CumulativeCurve, everySumReadsThePreviousTextByTheLocaleConversion) {
             slices.push_back(slice(std::to_string(i), formatFixed3(volume, format), ""));
         }
         slices.push_back(slice("end", "", ""));
-        TextGrid grid = curveGrid(2);
-        ASSERT_TRUE(writeCumulativeCurve(grid, slices, format));
+        StorageCurve curve = curveGrid(2);
+        ASSERT_TRUE(buildCumulativeCurve(curve, slices, format));
         std::string previous = "0" + format.decimalSeparator + "0";
         for (std::size_t k = 1; k < slices.size(); ++k) {
             const float sum = *toSingleLocale(slices[k - 1].cutVolume, format) +
                               *toSingleLocale(previous, format);
             previous = formatOneDecimal(static_cast<double>(sum), format);
-            const int row = static_cast<int>(k) + 1;
-            ASSERT_EQ(grid.textMatrix(row, 1), previous) << "row " << row;
+            ASSERT_EQ(curve[k].volume, previous) << "row " << k;
         }
     }
 }
@@ -102,7 +101,8 @@ TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
     const std::vector<std::vector<std::string>> header = {{"Water Depth", "Cummulative Volume"}};
     const NumberSeparators point = NumberSeparators::point();
     const std::vector<Case> cases = {
-        {{}, {header[0], {"", ""}}},
+        // Without slices there is no row.
+        {{}, {header[0]}},
         {{slice("1", "5", ""), slice("2", "", ""), slice("3", "", "")},
          {header[0], {"1", "0.0"}, {"2", "5.0"}}},
         {{slice("1", "5", ""), slice("2", "1,5", ""), slice("3", "", "")},
@@ -113,9 +113,9 @@ TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
          {header[0], {"1", "0.0"}, {"2", "5.0"}, {"3", formatOneDecimal(3e38f + 5.0f, point)}}},
     };
     for (const Case& c : cases) {
-        TextGrid grid = curveGrid(5);
-        EXPECT_FALSE(writeCumulativeCurve(grid, c.slices, NumberSeparators::point()));
-        EXPECT_EQ(rowsOf(grid), c.rows);
+        StorageCurve curve = curveGrid(5);
+        EXPECT_FALSE(buildCumulativeCurve(curve, c.slices, NumberSeparators::point()));
+        EXPECT_EQ(rowsOf(curve), c.rows);
     }
 }
 

@@ -24,13 +24,12 @@ TEST(ExampleReport, importsToTheSampleCurve) {
     std::vector<DepthSlice> slices;
     ASSERT_EQ(buildDepthSlices(keepReportLines(report), {15, 29}, slices), SliceBuild::Built);
     EXPECT_EQ(slices.size(), 25u);
-    TextGrid grid;
-    grid.setCols(2);
-    ASSERT_TRUE(writeCumulativeCurve(grid, slices, NumberSeparators::point()));
-    // A project file: one line per data row, each cell followed by a comma.
+    StorageCurve built;
+    ASSERT_TRUE(buildCumulativeCurve(built, slices, NumberSeparators::point()));
+    // A project file: one line per row, each cell followed by a comma.
     std::string curve;
-    for (int r = 1; r < grid.rows(); ++r) {
-        curve += grid.textMatrix(r, 0) + "," + grid.textMatrix(r, 1) + ",\r\n";
+    for (const CurveRow& row : built) {
+        curve += row.elevation + "," + row.volume + ",\r\n";
     }
     EXPECT_EQ(curve, readFile(TAVMELI_EXAMPLES "/reservoir_volume_report.acv"));
 }

@@ -17,7 +17,7 @@ namespace tavmeli {
 namespace {
 
 using Rows = testing::CurveRows;
-using testing::curveTableOf;
+using testing::curveOf;
 
 const Rows kCurve = {{"10", "0"}, {"20", "100"}, {"30", "300"}};
 
@@ -29,10 +29,10 @@ struct QueryCase {
 
 void expectQueries(const Rows& rows, const NumberSeparators& format,
                    std::initializer_list<QueryCase> cases) {
-    const TextGrid grid = curveTableOf(rows);
+    const StorageCurve curve = curveOf(rows);
     CurveElevationIndex index;
     for (const QueryCase& c : cases) {
-        const QueryResult result = queryVolume(c.level, grid, format, index);
+        const QueryResult result = queryVolume(c.level, curve, format, index);
         EXPECT_EQ(result.outcome, c.outcome) << '"' << c.level << '"';
         EXPECT_EQ(result.volumeText, c.volume) << '"' << c.level << '"';
     }
@@ -120,27 +120,27 @@ TEST(VolumeQuery, inputThatIsNotANumberOrLiesOutsideTheCurveGetsAnOutcome) {
                   });
 }
 
-TEST(VolumeQuery, followsChangesOfTheTableAndTheFormat) {
-    TextGrid grid = curveTableOf(kCurve);
+TEST(VolumeQuery, followsChangesOfTheCurveAndTheFormat) {
+    StorageCurve curve = curveOf(kCurve);
     CurveElevationIndex index;
-    EXPECT_EQ(queryVolume("25", grid, NumberSeparators::point(), index).volumeText, "200.000");
-    grid.setTextMatrix(2, 0, "25");
-    EXPECT_EQ(queryVolume("25", grid, NumberSeparators::point(), index).volumeText, "100.000");
-    grid.setTextMatrix(2, 0, "20,0");
-    EXPECT_EQ(queryVolume("25", grid, NumberSeparators::comma(), index).volumeText, "200,000");
+    EXPECT_EQ(queryVolume("25", curve, NumberSeparators::point(), index).volumeText, "200.000");
+    curve = curveOf({{"10", "0"}, {"25", "100"}, {"30", "300"}});
+    EXPECT_EQ(queryVolume("25", curve, NumberSeparators::point(), index).volumeText, "100.000");
+    curve = curveOf({{"10", "0"}, {"20,0", "100"}, {"30", "300"}});
+    EXPECT_EQ(queryVolume("25", curve, NumberSeparators::comma(), index).volumeText, "200,000");
 }
 
-// The table's rule step by step, converting every cell it meets: the index must give the same
-// answer for any table, sorted or not, with text anywhere.
-std::optional<VolumeResult> interpolateRowByRow(double level, const TextGrid& grid,
+// The curve's rule step by step, converting every cell it meets: the index must give the same
+// answer for any curve, sorted or not, with text anywhere.
+std::optional<VolumeResult> interpolateRowByRow(double level, const StorageCurve& curve,
                                                 const NumberSeparators& format) {
-    const auto cell = [&](int row, int col) {
-        return toDoubleLocale(grid.textMatrix(row, col), format);
+    const auto cell = [&](std::size_t row, int col) {
+        return toDoubleLocale(col == 0 ? curve[row].elevation : curve[row].volume, format);
     };
     const auto rounded = [&](double value) {
         return toDoubleLocale(formatFixed3(value, format), format);
     };
-    const int n = grid.rows() - 1;
+    const std::size_t n = curve.size() - 1;
     const auto lastElevation = cell(n, 0);
     if (!lastElevation) {
         return std::nullopt;
@@ -149,13 +149,13 @@ std::optional<VolumeResult> interpolateRowByRow(double level, const TextGrid& gr
         const auto v = cell(n, 1);
         return v ? std::optional(VolumeResult{VolumeStatus::Ok, *rounded(*v)}) : std::nullopt;
     }
-    for (int b = 1; b <= n; ++b) {
+    for (std::size_t b = 0; b <= n; ++b) {
         const auto d = cell(b, 0);
         if (!d) {
             return std::nullopt;
         }
         if (*d > level) {
-            if (b == 1) {
+            if (b == 0) {
                 return VolumeResult{VolumeStatus::NoRowBelow, 0};
             }
             const auto c = cell(b - 1, 0);
@@ -171,7 +171,7 @@ std::optional<VolumeResult> interpolateRowByRow(double level, const TextGrid& gr
     return VolumeResult{VolumeStatus::NoRowAbove, 0};
 }
 
-TEST(interpolateVolume, matchesTheRowByRowRuleOnAnyTable) {
+TEST(interpolateVolume, matchesTheRowByRowRuleOnAnyCurve) {
     std::mt19937 random(7);
     const char* texts[] = {"x", "", "1.5.2"};
     for (int table = 0; table < 200; ++table) {
@@ -185,13 +185,13 @@ TEST(interpolateVolume, matchesTheRowByRowRuleOnAnyTable) {
                 roll == 1 ? texts[random() % 3] : std::to_string(static_cast<int>(random() % 1000));
             rows.emplace_back(elevation, volume);
         }
-        const TextGrid grid = curveTableOf(rows);
+        const StorageCurve curve = curveOf(rows);
         CurveElevationIndex index;
         for (double level = -1; level <= 10; level += 0.25) {
             const VolumeResult result =
-                interpolateVolume(level, grid, NumberSeparators::point(), index);
+                interpolateVolume(level, curve, NumberSeparators::point(), index);
             const std::optional<VolumeResult> expected =
-                interpolateRowByRow(level, grid, NumberSeparators::point());
+                interpolateRowByRow(level, curve, NumberSeparators::point());
             if (!expected) {
                 EXPECT_EQ(result.status, VolumeStatus::NotANumber) << table << " at " << level;
                 continue;

@@ -1,0 +1,28 @@
+#include "ui/TextTableView.h"
+
+#include <QHeaderView>
+
+#include "units/Twips.h"
+
+namespace tavmeli {
+
+TextTableView::TextTableView(QWidget* parent) : QTableView(parent) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+int TextTableView::widthTwips() const {
+    return pixelsToTwips(width(), logicalDpiX());
+}
+
+void TextTableView::setColumnWidthsTwips(const std::vector<int>& widths) {
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        setColumnWidth(static_cast<int>(c), twipsToPixels(widths[c], logicalDpiX()));
+    }
+}
+
+}  // namespace tavmeli
