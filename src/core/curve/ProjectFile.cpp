@@ -1,5 +1,7 @@
 #include "curve/ProjectFile.h"
 
+#include <algorithm>
+
 namespace tavmeli {
 namespace {
 
@@ -103,6 +105,10 @@ std::string projectFileText(const StorageCurve& curve) {
 }
 
 bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
+    // Room for one row per line, so a large file is read without moving the rows read so far.
+    const char lineEnd = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
+    curve.reserve(curve.size() +
+                  static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), lineEnd)) + 1);
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const Field first = readField(bytes, pos);

@@ -7,7 +7,7 @@
 
 namespace tavmeli {
 
-// Project files (*.acv): one line per data row of the storage curve, every cell followed by ","
+// Project files (*.acv): one line per row of the storage curve, every cell followed by ","
 // and every line by CR LF. Cells are written exactly as they stand; only a cell that would not
 // read back as itself (one holding a comma or a line break, or one that begins and ends like a
 // quoted cell) is written in double quotes with its own quotes doubled.

@@ -9,7 +9,7 @@ namespace {
 // copy shares it until either side changes).
 std::uint64_t nextCurveRevision() {
     static std::atomic<std::uint64_t> counter{0};
-    return ++counter;
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 }  // namespace
