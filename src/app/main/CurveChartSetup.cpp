@@ -10,7 +10,7 @@ CurveChartSetup::CurveChartSetup(Application& context, CurveChartView& chart)
     : m_app(context), m_chart(chart) {}
 
 bool CurveChartSetup::applyScale(ChartScale scale) {
-    m_chart.takeCurveEnds(m_app.curveModel());
+    takeCurveEnds();
     m_chart.setXYChartType();
     // The line chart over two value axes needs no further display settings: the titles and the
     // ranges are all it shows of the set-up.
@@ -30,6 +30,10 @@ bool CurveChartSetup::applyScale(ChartScale scale) {
         m_chart.refresh();
     }
     return true;
+}
+
+void CurveChartSetup::takeCurveEnds() {
+    m_chart.takeCurveEnds(m_app.curveModel());
 }
 
 bool CurveChartSetup::applyAxis(CurveChartView::Axis axis, const QString& title, CurveColumn column,

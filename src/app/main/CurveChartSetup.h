@@ -23,6 +23,11 @@ class CurveChartSetup {
     // done (each axis takes its title, then its maximum, then its minimum).
     bool applyScale(ChartScale scale);
 
+    // Has the chart take the curve's first and last rows without drawing them: an Open that read
+    // its rows hands them on even when the chart cannot be set up from them, so the level bars and
+    // the calibration then find no scale rather than the previous curve's.
+    void takeCurveEnds();
+
   private:
     bool applyAxis(CurveChartView::Axis axis, const QString& title, CurveColumn column,
                    ChartScale scale);

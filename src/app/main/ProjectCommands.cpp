@@ -83,6 +83,7 @@ bool ProjectCommands::openProject() {
             return false;
         }
     }
+    m_chart.takeCurveEnds();
     // The chart's from-data scale needs numbers in the first and last rows.
     if (!curveChartRangeFromData(model.curve(), m_app.services().locale.numberSeparators()) ||
         !m_chart.applyScale(ChartScale::FromData)) {

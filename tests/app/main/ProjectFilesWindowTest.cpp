@@ -184,15 +184,18 @@ class ProjectFilesWindowTest : public QObject {
     void failedOpenKeepsTheRowsReadSoFarAndNothingElse_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Rows>("rows");
+        // A file read to its end hands its first and last rows to the chart even when they give
+        // no scale, so the level bars then find none rather than the previous curve's.
+        QTest::addColumn<bool>("chartTakesTheRows");
         QTest::newRow("trailing empty line")
-            << QByteArray("1,2,\r\n3,4,\r\n\r\n") << Rows{{"1", "2"}, {"3", "4"}};
+            << QByteArray("1,2,\r\n3,4,\r\n\r\n") << Rows{{"1", "2"}, {"3", "4"}} << false;
         QTest::newRow("line without comma")
-            << QByteArray("1,2,\r\n5\r\n6,7,\r\n") << Rows{{"1", "2"}};
-        QTest::newRow("empty file") << QByteArray() << Rows{};
+            << QByteArray("1,2,\r\n5\r\n6,7,\r\n") << Rows{{"1", "2"}} << false;
+        QTest::newRow("empty file") << QByteArray() << Rows{} << false;
         QTest::newRow("first row not a number")
-            << QByteArray("low,0,\r\n3,4,\r\n") << Rows{{"low", "0"}, {"3", "4"}};
+            << QByteArray("low,0,\r\n3,4,\r\n") << Rows{{"low", "0"}, {"3", "4"}} << true;
         QTest::newRow("last row not a number")
-            << QByteArray("1,0,\r\n3,4 m3,\r\n") << Rows{{"1", "0"}, {"3", "4 m3"}};
+            << QByteArray("1,0,\r\n3,4 m3,\r\n") << Rows{{"1", "0"}, {"3", "4 m3"}} << true;
     }
     void failedOpenKeepsTheRowsReadSoFarAndNothingElse() {
         QFETCH(QByteArray, bytes);
@@ -214,8 +217,13 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
         QCOMPARE(rowsOf(window), rows);
         QVERIFY(statesOf(window) == atLoad);
-        if (rows.size() < 2) {
-            QCOMPARE(chartOf(window).curveEnds()->first.volume, std::string("before"));
+        QFETCH(bool, chartTakesTheRows);
+        const CurveEnds& ends = *chartOf(window).curveEnds();
+        if (chartTakesTheRows) {
+            QCOMPARE(QString::fromStdString(ends.first.elevation), rows.front().first);
+            QCOMPARE(QString::fromStdString(ends.last.volume), rows.back().second);
+        } else {
+            QCOMPARE(ends.first.volume, std::string("before"));
         }
     }
 
