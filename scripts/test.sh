@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: a normal build, a build of the lower layers alone
-# (TAVMELI_GUI=OFF), then an AddressSanitizer and UndefinedBehaviorSanitizer build. Window tests run on Qt's offscreen platform; the serial
-# end-to-end test uses a socat pseudo-terminal pair.
+# Sets up, builds and runs every test, as CI does:
+#   1. the normal build (RelWithDebInfo) and all its tests: core and platform tests with
+#      GoogleTest, window tests on Qt's offscreen platform in C.UTF-8 and de_DE.UTF-8, the serial
+#      end-to-end test over a socat pseudo-terminal pair;
+#   2. the lower layers alone (TAVMELI_GUI=OFF), built and tested without Qt Widgets or Charts;
+#   3. an AddressSanitizer and UndefinedBehaviorSanitizer build and all its tests;
+#   4. the house rules: the architecture check, clang-tidy and clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
@@ -10,7 +14,6 @@ jobs=$(nproc)
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The lower layers alone, without Qt Widgets or Charts.
 bash scripts/build.sh build-gui-off -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVMELI_GUI=OFF \
     -DTAVMELI_BUILD_BENCHMARKS=OFF
 ctest --test-dir build-gui-off --output-on-failure -j "$jobs"
@@ -19,11 +22,12 @@ bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVMELI_SANITIZE
     -DTAVMELI_BUILD_BENCHMARKS=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-if command -v clang-format >/dev/null; then
-    unformatted=$(git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep -c 'warning:' || true)
-    if [ "$unformatted" != "0" ]; then
-        echo "clang-format: $unformatted places differ from .clang-format (run: git ls-files '*.cpp' '*.h' | xargs clang-format -i)"
-        exit 1
-    fi
+bash scripts/check-architecture.sh
+bash scripts/tidy.sh build
+
+unformatted=$(git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run 2>&1 | grep -c 'warning:' || true)
+if [ "$unformatted" != "0" ]; then
+    echo "clang-format: $unformatted places differ from .clang-format (run: git ls-files '*.cpp' '*.h' | xargs clang-format -i)"
+    exit 1
 fi
 echo "All tests passed."

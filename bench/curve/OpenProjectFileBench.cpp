@@ -29,7 +29,7 @@ constexpr int kRows = 1'000'000;
 
 // A rising curve written the way Save Data writes it.
 QString generatedProjectFile(const QTemporaryDir& folder) {
-    const QString path = folder.filePath(QStringLiteral("million.acv"));
+    QString path = folder.filePath(QStringLiteral("million.acv"));
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(kRows) * 28);
     char line[64];
@@ -97,6 +97,7 @@ void BM_GetVolumeAfterOpen(benchmark::State& state) {
     app.locale.format = NumberSeparators::point();
     MainWindow& window = app.windows().show<MainWindow>();
     std::vector<QString> levels;
+    levels.reserve(1000);
     for (int i = 0; i < 1000; ++i) {
         levels.push_back(QString::number(100.0 + (i * 997 % 1000) * 0.9991, 'f', 4));
     }

@@ -9,8 +9,8 @@ namespace {
 
 // Characters the box takes at once, and with each later turn of the event loop: a few screens,
 // and then some thousand lines at a time, each a short pause only.
-constexpr qsizetype kFirstFill = 32 * 1024;
-constexpr qsizetype kLaterFill = 160 * 1024;
+constexpr qsizetype kFirstFill = qsizetype{32} * 1024;
+constexpr qsizetype kLaterFill = qsizetype{160} * 1024;
 
 // The end of the line that holds position `from`, or the end of the text.
 qsizetype endOfLineFrom(const QString& text, qsizetype from) {

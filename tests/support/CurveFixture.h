@@ -17,9 +17,6 @@ using tavmeli::testing::child;
 
 namespace tavmeli::testing {
 
-// A curve row as (elevation, volume) texts with "." decimals.
-using CurveRow = std::pair<std::string, std::string>;
-
 // The user's decimal separator in place of ".", as the table holds texts typed by the user.
 inline std::string localeText(const TestApp& app, std::string text) {
     const std::string& separator = app.locale.format.decimalSeparator;
@@ -29,12 +26,12 @@ inline std::string localeText(const TestApp& app, std::string text) {
     return text;
 }
 
-// Puts the rows in the curve and lets the chart take its ends, as File › Open does before the
-// chart's set-up.
+// Puts the rows (texts with "." decimals) in the curve, in the user's decimal sign, and lets the
+// chart take its ends, as File › Open does before the chart's set-up.
 inline void fillCurve(TestApp& app, MainWindow& main, const std::vector<CurveRow>& rows) {
     StorageCurve curve;
-    for (const auto& [elevation, volume] : rows) {
-        curve.append(localeText(app, elevation), localeText(app, volume));
+    for (const CurveRow& row : rows) {
+        curve.append(localeText(app, row.elevation), localeText(app, row.volume));
     }
     app.curveModel().replaceCurve(std::move(curve));
     child<CurveChartView>(main, "ChartFraTESCalc").takeCurveEnds(app.curveModel());

@@ -38,7 +38,7 @@ FileDialogResult FakeFileDialogService::show(const FileDialogRequest& request) {
     if (results.empty()) {
         return {FileDialogOutcome::Cancelled, {}};
     }
-    const FileDialogResult result = results.front();
+    FileDialogResult result = std::move(results.front());
     results.pop_front();
     return result;
 }

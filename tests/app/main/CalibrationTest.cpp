@@ -29,9 +29,12 @@ class CalibrationTest : public QObject {
     Q_OBJECT
   private:
     // The main window with a curve of volumes 0 to 1000 and elevations -20 to 0 shown.
+    static const std::vector<CurveRow>& minusTwentyToZero() {
+        static const std::vector<CurveRow> rows = {{"-20", "0"}, {"-10", "600"}, {"0", "1000"}};
+        return rows;
+    }
     static MainWindow& mainWithCurve(testing::TestApp& app,
-                                     std::vector<testing::CurveRow> rows = {
-                                         {"-20", "0"}, {"-10", "600"}, {"0", "1000"}}) {
+                                     const std::vector<CurveRow>& rows = minusTwentyToZero()) {
         MainWindow& main = app.windows().show<MainWindow>();
         main.showWorkPanel();
         testing::fillCurve(app, main, rows);
@@ -228,21 +231,21 @@ class CalibrationTest : public QObject {
 
     // With all offsets 0 the tests put the marker where the chart itself draws the value.
     void testsPutTheMarkerOnTheChartsOwnPoint_data() {
-        QTest::addColumn<std::vector<testing::CurveRow>>("rows");
+        QTest::addColumn<std::vector<CurveRow>>("rows");
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("elevation");
         QTest::newRow("below zero")
-            << std::vector<testing::CurveRow>{{"-20", "0"}, {"-10", "600"}, {"-2", "1000"}} << "300"
+            << std::vector<CurveRow>{{"-20", "0"}, {"-10", "600"}, {"-2", "1000"}} << "300"
             << "-12.5";
         QTest::newRow("above zero")
-            << std::vector<testing::CurveRow>{{"100.5", "0"}, {"112", "5000"}} << "1250"
+            << std::vector<CurveRow>{{"100.5", "0"}, {"112", "5000"}} << "1250"
             << "106.25";
         QTest::newRow("across zero, volumes from 2000")
-            << std::vector<testing::CurveRow>{{"-6", "2000"}, {"4", "6000"}} << "3000"
+            << std::vector<CurveRow>{{"-6", "2000"}, {"4", "6000"}} << "3000"
             << "1.5";
     }
     void testsPutTheMarkerOnTheChartsOwnPoint() {
-        QFETCH(std::vector<testing::CurveRow>, rows);
+        QFETCH(std::vector<CurveRow>, rows);
         QFETCH(QString, volume);
         QFETCH(QString, elevation);
         testing::TestApp app;

@@ -144,7 +144,7 @@ class CurveChartTest : public QObject {
     void largeCurve_drawsWhatThePixelsShowWithItsEnds() {
         testing::TestApp app;
         MainWindow& main = showMain(app);
-        std::vector<testing::CurveRow> rows;
+        std::vector<CurveRow> rows;
         for (int i = 0; i <= 20000; ++i) {
             rows.push_back(
                 {std::to_string(i / 100) + "." + std::to_string(i % 100 / 10), std::to_string(i)});

@@ -11,8 +11,6 @@ using tavmeli::testing::child;
 
 namespace tavmeli {
 
-using testing::CurveRow;
-
 class LevelIndicatorTest : public QObject {
     Q_OBJECT
   private:
