@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "units/Twips.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 
@@ -16,12 +16,12 @@ TextTableView::TextTableView(QWidget* parent) : QTableView(parent) {
 }
 
 int TextTableView::widthTwips() const {
-    return pixelsToTwips(width(), logicalDpiX());
+    return toTwipsX(*this, width());
 }
 
 void TextTableView::setColumnWidthsTwips(const std::vector<int>& widths) {
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        setColumnWidth(static_cast<int>(c), twipsToPixels(widths[c], logicalDpiX()));
+        setColumnWidth(static_cast<int>(c), toPixelsX(*this, widths[c]));
     }
 }
 

@@ -2,7 +2,10 @@
 
 namespace tavmeli {
 
-// Positions and sizes of the program are in twips: 1440 per inch, 15 per pixel at 96 DPI.
+// Twips, 1440 to the inch (15 to the pixel at 96 DPI), are the unit of every window's layout table
+// and of the calibration offsets that settings.ini stores. Windows turn them into pixels only
+// through ui/FixedGeometry, at the widget's own logical DPI, so a layout keeps its proportions on
+// any screen.
 inline constexpr int kTwipsPerInch = 1440;
 
 // Nearest whole pixel for a length in twips at the given logical DPI.
