@@ -25,7 +25,7 @@ void writeSettingsFile(Application& context) {
 }
 
 void handColumnEndTextToEditor(Application& context, int column, const std::string& text) {
-    // Touching the column editor loads it; its number box checks and applies the text.
+    // Asking for the column editor opens it (hidden); its number box checks and applies the text.
     context.windows().instance<ColumnEndsPage>().setColumnEndText(column,
                                                                   QString::fromStdString(text));
 }

@@ -26,7 +26,7 @@ void writeSettingsFile(Application& context);
 // Start-up's reading of settings.ini into the column ends and the calibration offsets.
 void readSettingsAtStartUp(Application& context);
 
-// Hands column end 1 or 2 to the column editor, loading it (hidden) when it is not loaded: a text
+// Hands column end 1 or 2 to the column editor, opening it (hidden) when it is not open: a text
 // goes through its number box and the box's checks, a value read from the file through its scroll
 // bar.
 void handColumnEndTextToEditor(Application& context, int column, const std::string& text);

@@ -21,7 +21,7 @@ const QByteArray kSettings =
 
 std::vector<std::string>* g_unloads = nullptr;
 
-// A window loaded after the main window, to see the order of the shutdown.
+// A window opened after the main window, to see the order of the shutdown.
 class LaterWindow final : public ManagedWindow<QWidget> {
   public:
     using ManagedWindow<QWidget>::ManagedWindow;

@@ -11,7 +11,7 @@ namespace tavmeli {
 
 // "Reduced depth properties": a drawing of the tide gauge installation and entry boxes for the
 // reduced level of the TBM and the cable length, each with the elevation unit of the moment the
-// window loaded. OK keeps the entries for this run and hides the window; Cancel puts back the
+// window opened. OK keeps the entries for this run and hides the window; Cancel puts back the
 // entries last kept and hides it. Nothing else reads the entries.
 class ReducedDepthDialog final : public ManagedWindow<QWidget> {
     Q_OBJECT

@@ -18,7 +18,7 @@ struct ColumnEndStyle;
 
 // Second page of the report import: shows the report's data lines in a fixed-pitch box and places
 // the two column ends over them, each edited by a scroll bar and a number box and shown by a
-// coloured marker at its character boundary. Loaded at start-up and kept, hidden, for the run.
+// coloured marker at its character boundary. Opened at start-up and kept, hidden, for the run.
 class ColumnEndsPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:

@@ -27,7 +27,7 @@ class CalibrationPanel final : public QGroupBox {
     CalibrationPanel(QWidget* parent, Application& context, CurveChartView& chart,
                      CalibrationMarker& marker);
 
-    // The "Calibrate" button: places and shows the panel and the marker, then loads the bars
+    // The "Calibrate" button: places and shows the panel and the marker, then sets the bars
     // from the offsets; a bar's change handling runs only when its value changes.
     void openPanel();
 

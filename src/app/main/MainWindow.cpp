@@ -145,7 +145,7 @@ void MainWindow::connectCommands() {
     connect(m_reducedDepthAction, &QAction::triggered, this,
             [this] { m_app.windows().show<ReducedDepthDialog>(); });
     connect(m_exitAction, &QAction::triggered, this, [this] { m_app.windows().close(*this); });
-    // When the capture window is already loaded, its port, text and capture go on.
+    // When the capture window is already open, its port, text and capture go on.
     connect(m_valeport780Action, &QAction::triggered, this,
             [this] { m_app.windows().show<GaugeCaptureWindow>(); });
     connect(m_aboutAction, &QAction::triggered, this,

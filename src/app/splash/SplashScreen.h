@@ -8,7 +8,7 @@
 
 namespace tavmeli {
 
-// The splash window. It stays loaded, hidden, for the whole run once clicked; unloading it is the
+// The splash window. It stays open, hidden, for the whole run once clicked; closing it is the
 // program's shutdown.
 class SplashScreen final : public ManagedWindow<QFrame> {
     Q_OBJECT
