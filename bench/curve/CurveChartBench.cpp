@@ -35,9 +35,9 @@ StorageCurve millionRows() {
 
 void BM_SetUpAndPaintMillionRowChart(benchmark::State& state) {
     testing::TestApp app;
-    Application& context = app.context();
-    MainWindow& main = context.windows().instance<MainWindow>();
-    context.curveModel().replaceCurve(millionRows());
+    Application& program = app.application();
+    MainWindow& main = program.windows().instance<MainWindow>();
+    program.curveModel().replaceCurve(millionRows());
     CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
     QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
 

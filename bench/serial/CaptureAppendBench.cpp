@@ -28,8 +28,8 @@ QString gaugeText(std::size_t characters) {
 
 void appendOneRead(benchmark::State& state, std::size_t held) {
     testing::TestApp app;
-    Application& context = app.context();
-    GaugeCaptureWindow& window = context.windows().show<GaugeCaptureWindow>();
+    Application& program = app.application();
+    GaugeCaptureWindow& window = program.windows().show<GaugeCaptureWindow>();
     // The document counts a CR LF as one character; fill it to the wanted count.
     const std::size_t lines = held / static_cast<std::size_t>(kLine.size() - 1);
     window.appendRead(gaugeText(lines * static_cast<std::size_t>(kLine.size())).chopped(2));

@@ -18,20 +18,20 @@ inline constexpr const char* kSettingsWriteError = "There is an error saving the
 // calibration and when the column settings are saved.
 
 // Reads settings.ini by the reading rule; a missing or unreadable file is an incomplete reading.
-SettingsReading readSettingsFile(Application& context, SettingsKeys keys);
+SettingsReading readSettingsFile(Application& app, SettingsKeys keys);
 
 // Writes settings.ini with the six current values; reports a failure and changes nothing in memory.
-void writeSettingsFile(Application& context);
+void writeSettingsFile(Application& app);
 
 // Start-up's reading of settings.ini into the column ends and the calibration offsets.
-void readSettingsAtStartUp(Application& context);
+void readSettingsAtStartUp(Application& app);
 
 // Hands column end 1 or 2 to the column editor, opening it (hidden) when it is not open: a text
 // goes through its number box and the box's checks, a value read from the file through its scroll
 // bar.
-void handColumnEndTextToEditor(Application& context, int column, const std::string& text);
-void handColumnEndToEditor(Application& context, int column, std::int16_t value);
+void handColumnEndTextToEditor(Application& app, int column, const std::string& text);
+void handColumnEndToEditor(Application& app, int column, std::int16_t value);
 
-QString settingsFilePath(Application& context);
+QString settingsFilePath(Application& app);
 
 }  // namespace tavmeli

@@ -14,7 +14,7 @@ class Application;
 // it, hidden until shown). The program ends when the last open window closes.
 class WindowRegistry {
   public:
-    explicit WindowRegistry(Application& context) : m_app(context) {}
+    explicit WindowRegistry(Application& app) : m_app(app) {}
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;

@@ -50,7 +50,7 @@ class StartUpShutdownTest : public QObject {
         testing::TestApp app;
         writeFile(app.pathInFolder("settings.ini"), kSettings);
         app.settings().calibrationChanged = true;
-        app.context().start();
+        app.application().start();
 
         auto* splash = app.windows().find<SplashScreen>();
         QVERIFY(splash && splash->isVisible());
@@ -88,7 +88,7 @@ class StartUpShutdownTest : public QObject {
             if (!c.content.isEmpty()) {
                 writeFile(app.pathInFolder("settings.ini"), c.content);
             }
-            app.context().start();
+            app.application().start();
             QCOMPARE(
                 app.messages.texts(),
                 QStringList(c.reports,
@@ -107,7 +107,7 @@ class StartUpShutdownTest : public QObject {
         for (const Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Return}) {
             testing::TestApp app;
             writeFile(app.pathInFolder("settings.ini"), kSettings);
-            app.context().start();
+            app.application().start();
             QTest::keyClick(app.windows().find<SplashScreen>(), Qt::Key_Shift);
             QVERIFY(!app.programEnded());
             QTest::keyClick(app.windows().find<SplashScreen>(), key);
@@ -121,7 +121,7 @@ class StartUpShutdownTest : public QObject {
         // On the frame's bare surface, and on the line drawn across it.
         for (const bool onTheLine : {false, true}) {
             testing::TestApp app;
-            app.context().start();
+            app.application().start();
             auto* splash = app.windows().find<SplashScreen>();
             QFrame& frame = child<QFrame>(*splash, "Frame1");
             const QPoint at =
@@ -141,7 +141,7 @@ class StartUpShutdownTest : public QObject {
 
     void clicksOnTheLogoDoNothing() {
         testing::TestApp app;
-        app.context().start();
+        app.application().start();
         auto* splash = app.windows().find<SplashScreen>();
         QTest::mouseClick(&child<QLabel>(*splash, "imgLogo"), Qt::LeftButton);
         QTest::mouseClick(&child<QLabel>(*splash, "lblVersion"), Qt::LeftButton);
@@ -155,7 +155,7 @@ class StartUpShutdownTest : public QObject {
             g_unloads = &unloads;
             testing::TestApp app;
             writeFile(app.pathInFolder("settings.ini"), kSettings);
-            app.context().start();
+            app.application().start();
             QTest::mouseClick(&child<QFrame>(*app.windows().find<SplashScreen>(), "Frame1"),
                               Qt::LeftButton, {}, QPoint(5, 5));
             auto* main = app.windows().find<MainWindow>();
@@ -177,7 +177,7 @@ class StartUpShutdownTest : public QObject {
     void shutdownWritesTheSettingsWhenTheCalibrationChanged() {
         testing::TestApp app;
         writeFile(app.pathInFolder("settings.ini"), kSettings);
-        app.context().start();
+        app.application().start();
         app.settings().calibration = {1, 2, 3, 4};
         app.settings().calibrationChanged = true;
         app.windows().close<SplashScreen>();
@@ -191,7 +191,7 @@ class StartUpShutdownTest : public QObject {
     void aFailedWriteIsReportedAndTheShutdownGoesOn() {
         testing::TestApp app;
         writeFile(app.pathInFolder("settings.ini"), kSettings);
-        app.context().start();
+        app.application().start();
         QVERIFY(QFile::remove(app.pathInFolder("settings.ini")));
         // A folder where the file should be: it cannot be replaced.
         QVERIFY(QDir(app.folder()).mkdir("settings.ini"));
@@ -206,7 +206,7 @@ class StartUpShutdownTest : public QObject {
     void aWriteThatFailsPartWayKeepsThePreviousFile() {
         testing::TestApp app;
         writeFile(app.pathInFolder("settings.ini"), kSettings);
-        app.context().start();
+        app.application().start();
         app.settings().calibrationChanged = true;
         app.settings().calibration.gridTop = 9;
         // A disk that takes no more than a few bytes.
@@ -215,7 +215,7 @@ class StartUpShutdownTest : public QObject {
         const rlimit small{8, limit.rlim_max};
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        writeSettingsFile(app.context());
+        writeSettingsFile(app.application());
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, previousHandler);
         QCOMPARE(app.messages.texts(), QStringList{"There is an error saving the file !"});

@@ -68,13 +68,13 @@ class FakeFileDialogService final : public FileDialogService {
     void fail() { results.push_back({FileDialogOutcome::Failed, {}}); }
 };
 
-// A program context over fakes, with its own empty program folder.
+// A whole program over stand-ins, with its own empty program folder.
 class TestApp {
   public:
     TestApp();
     ~TestApp();
 
-    Application& context() { return *m_app; }
+    Application& application() { return *m_app; }
     Settings& settings() { return m_app->settings(); }
     UnitCaptions& units() { return m_app->units(); }
     StorageCurveModel& curveModel() { return m_app->curveModel(); }

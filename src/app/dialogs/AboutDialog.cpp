@@ -87,11 +87,11 @@ void addSeparatorLine(QWidget* parent, const char* objectName, const QColor& col
 
 }  // namespace
 
-AboutDialog::AboutDialog(Application& context) : ManagedWindow<QDialog>(context) {
+AboutDialog::AboutDialog(Application& app) : ManagedWindow<QDialog>(app) {
     setObjectName(QStringLiteral("frmAbout"));
     makeFixedDialog(*this, kWidth, kHeight);
     setFont(appFont());
-    const QString title = context.services().program.title;
+    const QString title = app.services().program.title;
     buildLogo(title);
     buildLabels(title);
     buildButtons();

@@ -14,7 +14,7 @@ namespace tavmeli {
 class AboutDialog final : public ManagedWindow<QDialog> {
     Q_OBJECT
   public:
-    explicit AboutDialog(Application& context);
+    explicit AboutDialog(Application& app);
 
     // Starts the system information tool, or says that there is none.
     void showSystemInformation();

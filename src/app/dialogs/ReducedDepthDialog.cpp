@@ -93,7 +93,7 @@ std::pair<QLineEdit*, QLabel*> addEntryGroup(QWidget* window, const EntryGroupRo
 
 }  // namespace
 
-ReducedDepthDialog::ReducedDepthDialog(Application& context) : ManagedWindow<QWidget>(context) {
+ReducedDepthDialog::ReducedDepthDialog(Application& app) : ManagedWindow<QWidget>(app) {
     setObjectName(QStringLiteral("frmRDProp"));
     setWindowTitle(QStringLiteral("Reduced depth properties"));
     setWindowFlags(Qt::Window);

@@ -16,7 +16,7 @@ namespace tavmeli {
 class ReducedDepthDialog final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit ReducedDepthDialog(Application& context);
+    explicit ReducedDepthDialog(Application& app);
 
   protected:
     void onOpened() override;

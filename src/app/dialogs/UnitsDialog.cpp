@@ -35,7 +35,7 @@ static_assert(kUnitOptions.size() == kUnitChoices.size());
 
 }  // namespace
 
-UnitsDialog::UnitsDialog(Application& context) : ManagedWindow<QWidget>(context) {
+UnitsDialog::UnitsDialog(Application& app) : ManagedWindow<QWidget>(app) {
     setObjectName(QStringLiteral("dlgUnits"));
     setWindowTitle(QStringLiteral("Measurement units"));
     makeFixedDialog(*this, kWidth, kHeight);

@@ -17,7 +17,7 @@ namespace tavmeli {
 class UnitsDialog final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit UnitsDialog(Application& context);
+    explicit UnitsDialog(Application& app);
 
   protected:
     void onOpened() override;

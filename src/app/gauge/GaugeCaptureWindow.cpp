@@ -39,7 +39,7 @@ QString toDocumentPiece(std::string_view piece) {
 
 }  // namespace
 
-GaugeCaptureWindow::GaugeCaptureWindow(Application& context) : ManagedWindow<QWidget>(context) {
+GaugeCaptureWindow::GaugeCaptureWindow(Application& app) : ManagedWindow<QWidget>(app) {
     setObjectName(QStringLiteral("frmComm"));
     setWindowTitle(QStringLiteral("Form1"));
     resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);

@@ -20,7 +20,7 @@ namespace tavmeli {
 class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit GaugeCaptureWindow(Application& context);
+    explicit GaugeCaptureWindow(Application& app);
     ~GaugeCaptureWindow() override;
 
     static constexpr int kCaptureIntervalMs = 1000;

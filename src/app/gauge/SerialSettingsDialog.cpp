@@ -114,8 +114,8 @@ constexpr SerialSettingsDialog::PortRow SerialSettingsDialog::kPortRows[kPortRow
      "cboFControl", "lblFControl", "Flow Control:", 3120, "None", kFlowControlItems, false},
 };
 
-SerialSettingsDialog::SerialSettingsDialog(Application& context)
-    : ManagedWindow<QDialog>(context), m_controller(context.services().serialPorts.create()) {
+SerialSettingsDialog::SerialSettingsDialog(Application& app)
+    : ManagedWindow<QDialog>(app), m_controller(app.services().serialPorts.create()) {
     setObjectName(QStringLiteral("frmRealTimeTide"));
     setWindowTitle(QStringLiteral("Form1"));
     resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);

@@ -23,7 +23,7 @@ namespace tavmeli {
 class SerialSettingsDialog final : public ManagedWindow<QDialog> {
     Q_OBJECT
   public:
-    explicit SerialSettingsDialog(Application& context);
+    explicit SerialSettingsDialog(Application& app);
     ~SerialSettingsDialog() override;
 
   protected:

@@ -82,7 +82,7 @@ void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
 
 }  // namespace
 
-ColumnEndsPage::ColumnEndsPage(Application& context) : ManagedWindow<QWidget>(context) {
+ColumnEndsPage::ColumnEndsPage(Application& app) : ManagedWindow<QWidget>(app) {
     setUpWizardPage(*this, "dlgContentTerramodel", "");
     buildInstruction();
     buildReportView();

@@ -22,7 +22,7 @@ struct ColumnEndStyle;
 class ColumnEndsPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit ColumnEndsPage(Application& context);
+    explicit ColumnEndsPage(Application& app);
 
     // The report's kept lines as 8-bit text with CR LF line ends, the form the slicing reads. A
     // long text shows its first screens at once and the rest follows while the event loop turns,

@@ -18,14 +18,13 @@ void hidePage(WindowRegistry& windows) {
 
 }  // namespace
 
-bool showCurveFromSlices(Application& context) {
-    WindowRegistry& windows = context.windows();
+bool showCurveFromSlices(Application& app) {
+    WindowRegistry& windows = app.windows();
     MainWindow& main = windows.instance<MainWindow>();
     // The curve is built aside: slices that give no curve leave the main window with the curve
     // it shows instead of a part of the new one.
     StorageCurve curve;
-    if (!buildCumulativeCurve(curve, context.depthSlices(),
-                              context.services().locale.numberSeparators())) {
+    if (!buildCumulativeCurve(curve, app.depthSlices(), app.services().locale.numberSeparators())) {
         return false;
     }
     if (!main.showImportedCurve(std::move(curve))) {

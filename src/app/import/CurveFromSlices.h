@@ -9,6 +9,6 @@ class Application;
 // three wizard pages. False at the first step that fails: slices that give no curve leave the
 // main window as it was; a curve whose first or last depth the chart cannot read stays in the
 // table.
-bool showCurveFromSlices(Application& context);
+bool showCurveFromSlices(Application& app);
 
 }  // namespace tavmeli

@@ -15,7 +15,7 @@ constexpr TwipsRect kSliceTable{1560, 360, 8595, 2415};
 
 }  // namespace
 
-DepthSlicesPage::DepthSlicesPage(Application& context) : ManagedWindow<QWidget>(context) {
+DepthSlicesPage::DepthSlicesPage(Application& app) : ManagedWindow<QWidget>(app) {
     setUpWizardPage(*this, "dlgTableTerramodel", "Dialog Caption");
     m_sliceTable = placeAt(new TextTableView(this), "GridData", kSliceTable);
     m_sliceTable->setModel(&m_slices);

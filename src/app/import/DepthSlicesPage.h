@@ -13,7 +13,7 @@ namespace tavmeli {
 class DepthSlicesPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit DepthSlicesPage(Application& context);
+    explicit DepthSlicesPage(Application& app);
 
     // Builds the slices and the table anew from the column editor's text and the column ends;
     // column ends that cannot cut the text are reported and leave the table with its headers only.

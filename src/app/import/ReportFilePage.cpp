@@ -44,7 +44,7 @@ bool readReportLines(const QString& path, std::string& kept) {
 
 }  // namespace
 
-ReportFilePage::ReportFilePage(Application& context) : ManagedWindow<QWidget>(context) {
+ReportFilePage::ReportFilePage(Application& app) : ManagedWindow<QWidget>(app) {
     setUpWizardPage(*this, "dlgBrowseTerramodel", "Terramodel source file");
     buildPathRow();
     buildButtons();

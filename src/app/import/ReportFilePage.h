@@ -13,7 +13,7 @@ namespace tavmeli {
 class ReportFilePage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit ReportFilePage(Application& context);
+    explicit ReportFilePage(Application& app);
 
   public Q_SLOTS:
     // Asks for the report through the open dialog and shows the chosen path in the path box.

@@ -27,12 +27,9 @@ QString backgroundStyle(const char* colour) {
 
 }  // namespace
 
-CalibrationPanel::CalibrationPanel(QWidget* parent, Application& context, CurveChartView& chart,
+CalibrationPanel::CalibrationPanel(QWidget* parent, Application& app, CurveChartView& chart,
                                    CalibrationMarker& marker)
-    : QGroupBox(QStringLiteral("Calibrate"), parent),
-      m_app(context),
-      m_chart(chart),
-      m_marker(marker) {
+    : QGroupBox(QStringLiteral("Calibrate"), parent), m_app(app), m_chart(chart), m_marker(marker) {
     placeAt(this, "FrameCalibrate", Layout::kPanel);
     paintBackground();
     QFont captions = font();

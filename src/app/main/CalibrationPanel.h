@@ -24,7 +24,7 @@ struct CalibrationBarRow;
 class CalibrationPanel final : public QGroupBox {
     Q_OBJECT
   public:
-    CalibrationPanel(QWidget* parent, Application& context, CurveChartView& chart,
+    CalibrationPanel(QWidget* parent, Application& app, CurveChartView& chart,
                      CalibrationMarker& marker);
 
     // The "Calibrate" button: places and shows the panel and the marker, then sets the bars

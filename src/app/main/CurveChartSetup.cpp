@@ -6,8 +6,8 @@
 
 namespace tavmeli {
 
-CurveChartSetup::CurveChartSetup(Application& context, CurveChartView& chart)
-    : m_app(context), m_chart(chart) {}
+CurveChartSetup::CurveChartSetup(Application& app, CurveChartView& chart)
+    : m_app(app), m_chart(chart) {}
 
 bool CurveChartSetup::applyScale(ChartScale scale) {
     takeCurveEnds();

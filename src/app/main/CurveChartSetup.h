@@ -17,7 +17,7 @@ enum class ChartScale { Fixed, FromData };
 // points.
 class CurveChartSetup {
   public:
-    CurveChartSetup(Application& context, CurveChartView& chart);
+    CurveChartSetup(Application& app, CurveChartView& chart);
 
     // False when a range bound of the from-data scale is not a number; the steps before it stay
     // done (each axis takes its title, then its maximum, then its minimum).

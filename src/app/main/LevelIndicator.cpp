@@ -10,8 +10,8 @@
 
 namespace tavmeli {
 
-LevelIndicator::LevelIndicator(QWidget& panel, Application& context, CurveChartView& chart)
-    : m_app(context),
+LevelIndicator::LevelIndicator(QWidget& panel, Application& app, CurveChartView& chart)
+    : m_app(app),
       m_chart(chart),
       m_overlay(panel, {"FrameGraphRTLy", main_window::kHorizontalBarStart},
                 {"FrameGraphRTLx", main_window::kVerticalBarStart}) {}

@@ -15,7 +15,7 @@ class CurveChartView;
 class LevelIndicator {
   public:
     // The bars are made now, as the last children of the panel that holds the chart.
-    LevelIndicator(QWidget& panel, Application& context, CurveChartView& chart);
+    LevelIndicator(QWidget& panel, Application& app, CurveChartView& chart);
 
     // Shows the bars at the level, or hides them when the curve has no extent to mark it on;
     // false (with the bars left as they are) when the curve's first or last row is no number.

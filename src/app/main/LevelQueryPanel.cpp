@@ -91,9 +91,8 @@ QString twoDigits(int number) {
 
 }  // namespace
 
-LevelQueryPanel::LevelQueryPanel(QWidget* parent, Application& context,
-                                 const StorageCurveModel& curve)
-    : QFrame(parent), m_app(context), m_curve(curve) {
+LevelQueryPanel::LevelQueryPanel(QWidget* parent, Application& app, const StorageCurveModel& curve)
+    : QFrame(parent), m_app(app), m_curve(curve) {
     setObjectName(QStringLiteral("FrameTESInterpolate"));
     setGeometryTwips(*this, kQueryPanel);
     setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -32,7 +32,7 @@ class LevelQueryPanel final : public QFrame {
     Q_OBJECT
   public:
     // The model holds the curve the query reads; it is kept by reference.
-    LevelQueryPanel(QWidget* parent, Application& context, const StorageCurveModel& curve);
+    LevelQueryPanel(QWidget* parent, Application& app, const StorageCurveModel& curve);
 
     QString levelText() const;
     QString volumeText() const;

@@ -46,7 +46,7 @@ StorageCurve firstLoadCurve() {
 
 }  // namespace
 
-MainWindow::MainWindow(Application& context) : ManagedWindow<QMainWindow>(context) {
+MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
     setObjectName(QStringLiteral("frmMainMenu"));
     setFont(appFont());
     setMinimumSize(toPixelsX(*this, kMainMinimumWidth), toPixelsY(*this, kMainMinimumHeight));

@@ -29,7 +29,7 @@ class StorageCurve;
 class MainWindow final : public ManagedWindow<QMainWindow> {
     Q_OBJECT
   public:
-    explicit MainWindow(Application& context);
+    explicit MainWindow(Application& app);
     ~MainWindow() override;
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.

@@ -17,8 +17,8 @@ const QString kProjectExtension = QStringLiteral("acv");
 
 }  // namespace
 
-ProjectCommands::ProjectCommands(Application& context, CurveChartSetup& chart)
-    : m_app(context), m_chart(chart) {}
+ProjectCommands::ProjectCommands(Application& app, CurveChartSetup& chart)
+    : m_app(app), m_chart(chart) {}
 
 QString ProjectCommands::fileName() const {
     return m_fileName;

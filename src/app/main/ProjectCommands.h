@@ -13,7 +13,7 @@ class CurveChartSetup;
 // curve, with the chart set up to match.
 class ProjectCommands {
   public:
-    ProjectCommands(Application& context, CurveChartSetup& chart);
+    ProjectCommands(Application& app, CurveChartSetup& chart);
 
     // Asks for the new project's name. When one is chosen it becomes the name Save Data writes
     // to (the file itself is written by Save Data), the curve is the zero curve and the chart

@@ -32,7 +32,7 @@ QLabel* addLabel(QWidget* parent, const char* objectName, const TwipsRect& rect)
 
 }  // namespace
 
-SplashScreen::SplashScreen(Application& context) : ManagedWindow<QFrame>(context) {
+SplashScreen::SplashScreen(Application& app) : ManagedWindow<QFrame>(app) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -42,7 +42,7 @@ SplashScreen::SplashScreen(Application& context) : ManagedWindow<QFrame>(context
     setFixedSize(size());
     buildPanel();
     buildLogo();
-    buildLabels(context.services().program.title);
+    buildLabels(app.services().program.title);
 }
 
 void SplashScreen::buildPanel() {

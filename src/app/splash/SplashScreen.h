@@ -13,7 +13,7 @@ namespace tavmeli {
 class SplashScreen final : public ManagedWindow<QFrame> {
     Q_OBJECT
   public:
-    explicit SplashScreen(Application& context);
+    explicit SplashScreen(Application& app);
 
   protected:
     void onOpened() override;

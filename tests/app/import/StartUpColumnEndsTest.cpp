@@ -42,7 +42,7 @@ class StartUpColumnEndsTest : public QObject {
         if (!file.isEmpty()) {
             writeSettingsFile(app, file);
         }
-        app.context().start();
+        app.application().start();
         const QString error = QString::fromLatin1(kSettingsReadError);
         QCOMPARE(app.messages.texts(), QStringList(reports, error));
         ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
@@ -68,7 +68,7 @@ class StartUpColumnEndsTest : public QObject {
         testing::TestApp app;
         const std::string good = formatSettings({15, 27}, {1, 2, 3, 4});
         writeSettingsFile(app, QByteArray::fromStdString(good));
-        app.context().start();
+        app.application().start();
         QVERIFY(app.messages.shown.empty());
         ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
         QVERIFY(editor && !editor->isVisible());

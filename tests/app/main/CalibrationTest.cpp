@@ -315,7 +315,7 @@ class CalibrationTest : public QObject {
     // Calibrate, Apply, Exit, start again: the offsets are back.
     void appliedOffsets_surviveExitAndRestart() {
         testing::TestApp app;
-        app.context().start();
+        app.application().start();
         SplashScreen& splash = app.windows().instance<SplashScreen>();
         QTest::mouseClick(&child<QFrame>(splash, "Frame1"), Qt::LeftButton);
         MainWindow& main = *app.windows().find<MainWindow>();
