@@ -27,7 +27,9 @@ bool showCurveFromSlices(Application& app) {
     if (!buildCumulativeCurve(curve, app.depthSlices(), app.services().locale.numberSeparators())) {
         return false;
     }
-    if (!main.showImportedCurve(std::move(curve))) {
+    // The application's curve takes the new one, and the table follows it at once.
+    app.curveModel().replaceCurve(std::move(curve));
+    if (!main.showImportedCurve()) {
         return false;
     }
     hidePage<DepthSlicesPage>(windows);

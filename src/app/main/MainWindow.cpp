@@ -308,8 +308,7 @@ void MainWindow::saveProjectAs() {
     m_projectCommands->saveProjectAs();
 }
 
-bool MainWindow::showImportedCurve(StorageCurve curve) {
-    m_app.curveModel().replaceCurve(std::move(curve));
+bool MainWindow::showImportedCurve() {
     if (!setUpChart(ChartScale::FromData)) {
         return false;
     }

@@ -20,7 +20,6 @@ class CurveTableView;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
-class StorageCurve;
 
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the level query panel, the calibration panel and the level indicator bars over the
@@ -44,10 +43,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // volume on the curve or the curve's first or last row is not a number.
     bool drawLevelIndicator();
 
-    // Shows a curve the import built: puts it in the table, sets the chart up from it, brings
-    // the work panel forward, shows the window and enables the volume query. False at the first
-    // step that fails, the steps before it staying done.
-    bool showImportedCurve(StorageCurve curve);
+    // Follows a curve the import put in the application's model: sets the chart up from it, brings
+    // the work panel forward, shows the window and enables the volume query. False when the chart
+    // cannot be set up from the curve, the steps before it staying done.
+    bool showImportedCurve();
 
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
