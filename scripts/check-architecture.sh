@@ -24,7 +24,7 @@ layer_of_include() {
         platform/*) echo platform ;;
         ui/*) echo ui ;;
         app/*) echo app ;;
-        Q* | q*) echo qt ;;
+        Q* | qt* | q*.h) echo qt ;;
         *) echo core ;;
     esac
 }
@@ -35,7 +35,7 @@ upward=$(for file in $(sources src); do
     grep -hoE '^#include [<"][^>"]+' "$file" | sed -E 's/^#include [<"]//' | while read -r inc; do
         target=$(layer_of_include "$inc")
         if [ "$target" = qt ]; then
-            [ "$layer" = core ] && [ "${inc#*.}" = "$inc" -o "${inc:0:1}" = Q ] && echo "$file: $inc"
+            [ "$layer" = core ] && echo "$file: $inc"
             continue
         fi
         # Standard headers (<vector>) and core's folder paths both read as core here.
@@ -57,7 +57,6 @@ allusions=$(git grep -niE '\bclassic\b|\boriginal (program|system|application|ve
 public_members=$(for file in $(sources src); do
     grep -q 'Q_OBJECT' "$file" || continue
     awk -v f="$file" '
-        /^[[:space:]]*(class|struct) [A-Za-z_]+/ { depth = 0 }
         /Q_OBJECT/ { inq = 1; access = "private" }
         inq && /^[[:space:]]*public:/ { access = "public" }
         inq && /^[[:space:]]*(private|protected)( Q_SLOTS| slots)?:/ { access = "hidden" }
