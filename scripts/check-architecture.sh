@@ -24,7 +24,9 @@ layer_of_include() {
         platform/*) echo platform ;;
         ui/*) echo ui ;;
         app/*) echo app ;;
-        Q* | qt* | q*.h) echo qt ;;
+        Q* | qt*) echo qt ;;
+        */*) echo core ;;
+        q*.h) echo qt ;;
         *) echo core ;;
     esac
 }
