@@ -53,7 +53,8 @@ old=$(for file in $(sources src tests bench); do
 done)
 [ -n "$old" ] && report "Form-era names outside string literals:" <<<"$old"
 
-allusions=$(git grep -niE '\bclassic\b|\boriginal (program|system|application|version)\b|\bold(er)? (program|system|application|version)\b|\bVB6?\b|visual basic' -- src tests bench README.md CONTRIBUTING.md)
+# The words are spelt as character classes so that this check does not find itself.
+allusions=$(git grep -niE '\bcl[a]ssic\b|\bori[g]inal (program|system|application|version)\b|\bold(er)? (pro[g]ram|system|application|version)\b|\bV[B]6?\b|vi[s]ual basic' -- src tests bench README.md CONTRIBUTING.md)
 [ -n "$allusions" ] && report "Allusions to another program:" <<<"$allusions"
 
 public_members=$(for file in $(sources src); do
