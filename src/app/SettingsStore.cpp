@@ -1,5 +1,7 @@
 #include "app/SettingsStore.h"
 
+#include <QDir>
+
 #include "app/Application.h"
 #include "app/import/ColumnEndsPage.h"
 #include "platform/FileStore.h"
@@ -7,8 +9,12 @@
 
 namespace tavmeli {
 
+QString settingsFolder(Application& app) {
+    return app.services().program.folder;
+}
+
 QString settingsFilePath(Application& app) {
-    return app.services().program.pathInFolder(QStringLiteral("settings.ini"));
+    return QDir(settingsFolder(app)).filePath(QStringLiteral("settings.ini"));
 }
 
 SettingsReading readSettingsFile(Application& app, SettingsKeys keys) {

@@ -32,6 +32,8 @@ void readSettingsAtStartUp(Application& app);
 void handColumnEndTextToEditor(Application& app, int column, const std::string& text);
 void handColumnEndToEditor(Application& app, int column, std::int16_t value);
 
+// The folder that holds settings.ini; other settings files of the program live beside it.
+QString settingsFolder(Application& app);
 QString settingsFilePath(Application& app);
 
 }  // namespace tavmeli

@@ -290,9 +290,18 @@ void MainWindow::newProject() {
 }
 
 void MainWindow::openProject() {
-    if (!m_projectCommands->openProject()) {
-        return;
+    if (m_projectCommands->openProject()) {
+        showOpenedCurve();
     }
+}
+
+void MainWindow::openProjectFile(const QString& path) {
+    if (m_projectCommands->openProjectFile(path)) {
+        showOpenedCurve();
+    }
+}
+
+void MainWindow::showOpenedCurve() {
     m_queryPanel->readCurveElevations();
     showWorkPanel();
     m_queryPanel->setQueryEnabled(true);

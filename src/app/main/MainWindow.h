@@ -54,6 +54,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
   public Q_SLOTS:
     void newProject();
     void openProject();
+    // Opens the named project file as File › Open does after its dialog.
+    void openProjectFile(const QString& path);
     void saveProject();
     void saveProjectAs();
     void queryVolume();
@@ -69,6 +71,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void buildCalibration();
     void connectCommands();
     void applyLayoutRules();
+    // After a successful open: the work panel in front, the query on, Save Data off.
+    void showOpenedCurve();
     // Places the bars for the level and its volume and fills the display boxes; false when the
     // curve's first or last row is not a number.
     bool markLevel(double level, double volume);

@@ -70,11 +70,14 @@ bool ProjectCommands::openProject() {
     if (chosen.outcome != FileDialogOutcome::Chosen) {
         return false;
     }
+    return openProjectFile(chosen.fileName);
+}
 
+bool ProjectCommands::openProjectFile(const QString& path) {
     StorageCurveModel& model = m_app.curveModel();
     {
         StorageCurve curve;
-        const std::optional<std::string> bytes = readWholeFile(chosen.fileName);
+        const std::optional<std::string> bytes = readWholeFile(path);
         const bool read = bytes && appendProjectFileRows(*bytes, curve);
         // Rows read before a bad line stay in the table.
         model.replaceCurve(std::move(curve));

@@ -24,6 +24,9 @@ class ProjectCommands {
     // read (the rows read before a bad line stay in the table, the chart as it was) or its first
     // or last row is not a number.
     bool openProject();
+    // Reads the named project file into the curve and sets the chart up from it, as Open does
+    // after its dialog (a file named on the command line, dropped or picked from a list).
+    bool openProjectFile(const QString& path);
     // Writes the curve to the name confirmed in New.
     void saveProject();
     // Asks for a name and writes the curve to it.
