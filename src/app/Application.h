@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/Services.h"
@@ -12,11 +14,14 @@
 
 namespace tavmeli {
 
+class RecentFiles;
+
 // Everything a window reaches beyond itself: the platform services, the state the program's
 // windows share, and the open windows.
 class Application {
   public:
     Application(Services services, std::function<void()> onProgramEnd);
+    ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -30,6 +35,14 @@ class Application {
     // The import's slices from its last build, in report order.
     std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
+    // The project files used last and the file dialogs' last folder, read on first use from the
+    // settings folder.
+    RecentFiles& recentFiles();
+
+    // A project file to open once the main window first opens (one named on the command line);
+    // empty for none. The main window takes it and clears it.
+    void setFileToOpen(const QString& path);
+    QString fileToOpen() const;
 
     // A message box with the program's title as caption.
     MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
@@ -56,6 +69,8 @@ class Application {
     StorageCurveModel m_curveModel;
     std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
+    std::unique_ptr<RecentFiles> m_recentFiles;
+    QString m_fileToOpen;
     bool m_ended = false;
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };

@@ -6,6 +6,7 @@
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/WizardPage.h"
 #include "import/ReportParser.h"
+#include "ui/DialogKeys.h"
 #include "ui/FileDialogService.h"
 #include "ui/FixedGeometry.h"
 
@@ -61,10 +62,11 @@ void ReportFilePage::buildPathRow() {
 }
 
 void ReportFilePage::buildButtons() {
-    m_browseButton = wizardButton(*this, "cmdBrowse", "Browse...", kBrowseButton);
-    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
-    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
+    m_browseButton = wizardButton(*this, "cmdBrowse", "&Browse...", kBrowseButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "&Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "&Cancel", wizardLayout::kCancelButton);
     wizardRule(*this);
+    DialogKeys::install(*this, m_nextButton, m_cancelButton);
 
     connect(m_browseButton, &QPushButton::clicked, this, &ReportFilePage::browseForReport);
     connect(m_nextButton, &QPushButton::clicked, this, &ReportFilePage::goNext);

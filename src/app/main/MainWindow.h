@@ -20,6 +20,8 @@ class CurveTableView;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
+class ProjectSession;
+class RecentFilesMenu;
 
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the level query panel, the calibration panel and the level indicator bars over the
@@ -51,6 +53,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
 
+    // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
+    // when the window may close.
+    bool settleUnsavedChanges();
+
   public Q_SLOTS:
     void newProject();
     void openProject();
@@ -64,9 +70,15 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void onOpened() override;
     void onClosing() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The close box asks about unsaved changes first.
+    void closeEvent(QCloseEvent* event) override;
+    // A project file dropped on the window opens as File › Open would open it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void buildMenus();
+    void buildHelpMenu();
     void buildWorkPanel();
     void buildCalibration();
     void connectCommands();
@@ -88,6 +100,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     QAction* m_exitAction = nullptr;
     QAction* m_valeport780Action = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_userGuideAction = nullptr;
+    RecentFilesMenu* m_recentMenu = nullptr;
 
     QFrame* m_coverPanel = nullptr;
     QFrame* m_workPanel = nullptr;
@@ -102,6 +116,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
+    ProjectSession* m_session = nullptr;
 };
 
 }  // namespace tavmeli
