@@ -68,7 +68,12 @@ void DepthSlicesPage::goBack() {
 }
 
 void DepthSlicesPage::goNext() {
-    if (!showCurveFromSlices(m_app)) {
+    // Building a long curve and its chart takes a moment: the hourglass shows meanwhile.
+    MousePointer& pointer = m_app.services().pointer;
+    pointer.set(MousePointerShape::Hourglass);
+    const bool shown = showCurveFromSlices(m_app);
+    pointer.set(MousePointerShape::Normal);
+    if (!shown) {
         m_app.message(QStringLiteral("No valid data in Grid!"));
     }
 }

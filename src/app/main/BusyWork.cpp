@@ -6,7 +6,8 @@
 
 namespace tavmeli {
 
-BusyWork::BusyWork(Application& app, QStatusBar& statusBar, const QString& text) : m_app(app) {
+BusyWork::BusyWork(Application& app, QStatusBar& statusBar, const QString& text)
+    : m_app(app), m_statusBar(statusBar) {
     m_app.services().pointer.set(MousePointerShape::Hourglass);
     statusBar.showMessage(text);
     statusBar.repaint();
@@ -14,6 +15,7 @@ BusyWork::BusyWork(Application& app, QStatusBar& statusBar, const QString& text)
 
 BusyWork::~BusyWork() {
     m_app.services().pointer.set(MousePointerShape::Normal);
+    m_statusBar.clearMessage();
 }
 
 }  // namespace tavmeli

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -28,7 +29,11 @@ ProjectSession::ProjectSession(Application& app, ProjectCommands& commands, QMai
       m_commands(commands),
       m_window(window),
       m_recentMenu(recentMenu),
-      m_document(std::make_unique<ProjectDocument>(app.curveModel())) {
+      m_document(std::make_unique<ProjectDocument>(app.curveModel())),
+      m_statusText(new QLabel(window.statusBar())) {
+    m_statusText->setObjectName(QStringLiteral("statusText"));
+    m_statusText->setAccessibleName(QStringLiteral("Status"));
+    window.statusBar()->addWidget(m_statusText, 1);
     // Every change of the curve may change the unsaved-changes mark.
     connect(&app.curveModel(), &QAbstractItemModel::modelReset, this, &ProjectSession::updateTitle);
 }
@@ -45,7 +50,7 @@ void ProjectSession::updateTitle() {
 }
 
 void ProjectSession::report(const QString& text) {
-    m_window.statusBar()->showMessage(text);
+    m_statusText->setText(text);
 }
 
 void ProjectSession::showNamed() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QLabel;
 class QMainWindow;
 
 namespace tavmeli {
@@ -49,6 +50,8 @@ class ProjectSession final : public QObject {
     QMainWindow& m_window;
     RecentFilesMenu& m_recentMenu;
     std::unique_ptr<ProjectDocument> m_document;
+    // What was done last, at the status bar's left; menu hints hide it only while they show.
+    QLabel* m_statusText;
 };
 
 }  // namespace tavmeli

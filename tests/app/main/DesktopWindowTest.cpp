@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,7 +50,7 @@ QByteArray readFile(const QString& path) {
 }
 
 QString statusOf(MainWindow& main) {
-    return child<QStatusBar>(main, "statusBar").currentMessage();
+    return child<QLabel>(child<QStatusBar>(main, "statusBar"), "statusText").text();
 }
 
 void openThroughDialog(testing::TestApp& app, MainWindow& main, const QString& path) {
