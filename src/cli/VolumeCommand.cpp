@@ -33,16 +33,21 @@ const char* failureMessage(QueryOutcome outcome) {
     return "";
 }
 
-// The level's answer; a text that is no plain "." number (grouping, nan, inf, a value beyond
-// double's range) is refused before the query, which would read its leading number.
+// The level's answer by the volume query. A text that is no plain "." number (grouping, nan, inf,
+// a value beyond double's range) is no level here, although the query's range checks, which read
+// its leading number, might call it below or above the curve; that reading is looked at only
+// when the query finds no volume, so the answers cost one reading of the level.
 QueryResult answer(std::string_view level, const StorageCurve& curve, CurveElevationIndex& index) {
-    if (level.empty()) {
-        return {QueryOutcome::EmptyLevel, {}};
-    }
-    if (level.find(',') != std::string_view::npos || !toDoubleLocale(level, cliNumberFormat())) {
+    if (level.find(',') != std::string_view::npos) {
         return {QueryOutcome::LevelNotANumber, {}};
     }
-    return queryVolume(level, curve, cliNumberFormat(), index);
+    QueryResult result = queryVolume(level, curve, cliNumberFormat(), index);
+    if ((result.outcome == QueryOutcome::BelowMinimum ||
+         result.outcome == QueryOutcome::AboveMaximum) &&
+        !toDoubleLocale(level, cliNumberFormat())) {
+        return {QueryOutcome::LevelNotANumber, {}};
+    }
+    return result;
 }
 
 }  // namespace
