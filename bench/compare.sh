@@ -61,7 +61,7 @@ print_table() {
     done
 }
 
-# ---- helpers ---------------------------------------------------------------------------------
+# ---- timing and ratios ------------------------------------------------------------------------
 now() { date +%s.%N; }
 seconds_between() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
