@@ -1,0 +1,199 @@
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <csignal>
+
+#include "ExportTestSupport.h"
+#include "app/export/ExportCommands.h"
+#include "ui/CurveChartView.h"
+
+using tavmeli::testing::child;
+
+namespace tavmeli {
+
+namespace {
+
+QStringList captions(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts.append(action->text());
+    }
+    return texts;
+}
+
+}  // namespace
+
+class ExportCommandsTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void cleanup() { testing::flushDeletes(); }
+
+    void menus_exportAndPrintAfterSaveDataAs_editBetweenFileAndTideData() {
+        testing::TestApp app;
+        MainWindow& main = app.windows().show<MainWindow>();
+        const QStringList bar = captions(main.menuBar()->actions());
+        QCOMPARE(bar.mid(0, 3), (QStringList{"File", "Edit", "Tide Data"}));
+        const QStringList file = captions(child<QMenu>(main, "mnuFile").actions());
+        const qsizetype saveAs = file.indexOf(QStringLiteral("Save Data As"));
+        QCOMPARE(file.mid(saveAs, 4),
+                 (QStringList{"Save Data As", "Export", "Print…", "Print Preview…"}));
+        QCOMPARE(captions(child<QMenu>(main, "fileExportMenu").actions()),
+                 (QStringList{"Curve as CSV…", "Chart as image…", "Daily sheet as PDF…"}));
+        QCOMPARE(child<QAction>(main, "editCopy").shortcut(), QKeySequence(QKeySequence::Copy));
+
+        const char* commands[] = {"exportCurveCsv", "exportChartImage", "exportDailySheet",
+                                  "filePrint",      "filePrintPreview", "editCopy"};
+        const auto enabled = [&] {
+            QList<bool> states;
+            for (const char* name : commands) {
+                states.append(child<QAction>(main, name).isEnabled());
+            }
+            return states;
+        };
+        QCOMPARE(enabled(), QList<bool>(6, false));
+        // A cancelled New covers the work panel again: still nothing to export.
+        app.fileDialogs.cancel();
+        child<QAction>(main, "mnuFileNew").trigger();
+        QCOMPARE(enabled(), QList<bool>(6, false));
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
+        child<QAction>(main, "mnuFileNew").trigger();
+        QCOMPARE(enabled(), QList<bool>(6, true));
+    }
+
+    // The same bytes whatever the regional settings: "." as the decimal sign, LF line ends.
+    void curveCsv_byteForByte_data() {
+        QTest::addColumn<QString>("decimalSeparator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+    void curveCsv_byteForByte() {
+        QFETCH(QString, decimalSeparator);
+        testing::TestApp app;
+        app.locale.format =
+            decimalSeparator == "," ? NumberSeparators::comma() : NumberSeparators::point();
+        MainWindow& main = testing::openAndQuery(app, testing::kSmallCurve, "-5");
+        const QString path = app.pathInFolder(QStringLiteral("curve.csv"));
+        app.fileDialogs.choose(path);
+        child<QAction>(main, "exportCurveCsv").trigger();
+        QCOMPARE(testing::readBytes(path),
+                 QByteArray("elevation,volume\n-20,0\n-10,600\n-7.5,700.25\n0,1000\n"));
+        QVERIFY(app.messages.shown.empty());
+
+        const FileDialogRequest& asked = app.fileDialogs.requests.back();
+        QCOMPARE(asked.kind, FileDialogKind::Save);
+        QCOMPARE(asked.defaultExt, QStringLiteral("csv"));
+        QCOMPARE(asked.fileName, QStringLiteral("reservoir.csv"));
+        QVERIFY(asked.options.testFlag(FileDialogOption::OverwritePrompt));
+    }
+
+    void cancelledDialogWritesNothing() {
+        testing::TestApp app;
+        MainWindow& main = testing::openAndQuery(app, testing::kSmallCurve, "-5");
+        const QStringList before = QDir(app.folder()).entryList(QDir::Files);
+        for (const char* command : {"exportCurveCsv", "exportChartImage", "exportDailySheet"}) {
+            app.fileDialogs.cancel();
+            child<QAction>(main, command).trigger();
+        }
+        // Cancel in the options dialog that follows the file's choice ends the export too.
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("chart.png")));
+        testing::whileDialogOpen("exportOptionsDialog", [](QDialog& dialog) {
+            QTest::mouseClick(&child<QPushButton>(dialog, "exportOptionsCancel"), Qt::LeftButton);
+        });
+        child<QAction>(main, "exportChartImage").trigger();
+        QCOMPARE(QDir(app.folder()).entryList(QDir::Files), before);
+        QVERIFY(app.messages.shown.empty());
+    }
+
+    void failedExport_oneMessageNamingTheFile_oldFileKept() {
+        testing::TestApp app;
+        MainWindow& main = testing::openAndQuery(app, testing::kSmallCurve, "-5");
+        const QByteArray old("old content\r\n");
+        QStringList expected;
+
+        // A read-only folder (which the superuser may write to all the same).
+        if (geteuid() != 0) {
+            QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("locked")));
+            const QString locked = app.pathInFolder(QStringLiteral("locked/curve.csv"));
+            testing::writeBytes(locked, old);
+            QVERIFY(QFile::setPermissions(app.pathInFolder(QStringLiteral("locked")),
+                                          QFile::ReadOwner | QFile::ExeOwner));
+            for (const char* command : {"exportCurveCsv", "exportDailySheet"}) {
+                app.fileDialogs.choose(locked);
+                child<QAction>(main, command).trigger();
+                expected.append(QStringLiteral("Could not write %1; a file already there is left "
+                                               "as it was.")
+                                    .arg(locked));
+            }
+            QCOMPARE(testing::readBytes(locked), old);
+            QFile::setPermissions(app.pathInFolder(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+
+        // A disk that takes no more than a few bytes: the write fails part way.
+        const QString full = app.pathInFolder(QStringLiteral("full.svg"));
+        testing::writeBytes(full, old);
+        struct rlimit limit {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{8, limit.rlim_max};
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        app.fileDialogs.choose(full);
+        child<QAction>(main, "exportChartImage").trigger();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previousHandler);
+        expected.append(
+            QStringLiteral("Could not write %1; a file already there is left as it was.")
+                .arg(full));
+
+        QCOMPARE(testing::readBytes(full), old);
+        QCOMPARE(app.messages.texts(), expected);
+        QCOMPARE(app.messages.shown.back().icon, MessageIcon::Exclamation);
+        // No temporary file is left behind.
+        QCOMPARE(QDir(app.folder()).entryList({QStringLiteral("full*")}, QDir::Files),
+                 QStringList{"full.svg"});
+    }
+
+    void copy_selectedCellsAsTabSeparatedText_chartAsImage() {
+        testing::TestApp app;
+        MainWindow& main = testing::openAndQuery(app, testing::kSmallCurve, "-5");
+        auto& table = child<QTableView>(main, "GridFraTESCalc");
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        // Shortcuts work in the active window.
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        // Rows 2 and 3, both columns, picked with a click and a shift-click.
+        table.setFocus();
+        const auto cellCentre = [&](int row, int column) {
+            return table.visualRect(table.model()->index(row, column)).center();
+        };
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(1, 0));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 1));
+        QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+        const std::string expected = "-10\t600\n" + testing::localeText(app, "-7.5") + "\t" +
+                                     testing::localeText(app, "700.25");
+        QCOMPARE(clipboard->text(), QString::fromStdString(expected));
+
+        // One cell alone.
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
+        child<QAction>(main, "editCopy").trigger();
+        QCOMPARE(clipboard->text(), QStringLiteral("1000"));
+
+        // The chart, once it has the focus, as an image of its size on screen.
+        auto& chart = child<CurveChartView>(main, "ChartFraTESCalc");
+        QTest::mouseClick(chart.viewport(), Qt::LeftButton);
+        QCOMPARE(main.focusWidget(), &chart);
+        QTest::keyClick(&chart, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->image().size(), chart.size());
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::ExportCommandsTest)
+#include "ExportCommandsTest.moc"
