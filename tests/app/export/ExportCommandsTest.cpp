@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewWidget>
 #include <QTableView>
 #include <csignal>
 
@@ -190,6 +191,32 @@ class ExportCommandsTest : public QObject {
         QCOMPARE(main.focusWidget(), &chart);
         QTest::keyClick(&chart, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->image().size(), chart.size());
+    }
+
+    // The preview shows the daily sheet, one page for a small curve; a cancelled print dialog
+    // prints nothing and says nothing.
+    void printPreviewShowsTheSheet_cancelledPrintDoesNothing() {
+        testing::TestApp app;
+        MainWindow& main = testing::openAndQuery(app, testing::kSmallCurve, "-5");
+        int pages = -1;
+        testing::whileDialogOpen("printPreviewDialog", [&pages](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview != nullptr);
+            preview->updatePreview();
+            pages = preview->pageCount();
+            dialog.reject();
+        });
+        child<QAction>(main, "filePrintPreview").trigger();
+        QCOMPARE(pages, 1);
+
+        bool shown = false;
+        testing::whileDialogOpen("printDialog", [&shown](QDialog& dialog) {
+            shown = true;
+            dialog.reject();
+        });
+        child<QAction>(main, "filePrint").trigger();
+        QVERIFY(shown);
+        QVERIFY(app.messages.shown.empty());
     }
 };
 
