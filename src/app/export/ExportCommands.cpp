@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -294,6 +295,12 @@ void ExportCommands::copySelection() {
         return;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
+    // Edit › Copy chosen from the menu while a text box has the focus copies its selected text,
+    // as Ctrl+C there does.
+    if (auto* box = qobject_cast<QLineEdit*>(m_window.focusWidget())) {
+        box->copy();
+        return;
+    }
     if (m_window.focusWidget() == &m_sources->chart) {
         const ChartImageExport chart = chartExport();
         clipboard->setImage(chart.image(chart.shownSize()));

@@ -55,8 +55,8 @@ class ExportCommands final : public QObject {
     void exportDailySheet();
     void printDailySheet();
     void previewDailySheet();
-    // The chart as an image when it has the focus, else the table's selected cells as
-    // tab-separated text.
+    // The chart as an image when it has the focus, a text box's selected text when it has, else
+    // the table's selected cells as tab-separated text.
     void copySelection();
 
   private:

@@ -191,6 +191,17 @@ class ExportCommandsTest : public QObject {
         QCOMPARE(main.focusWidget(), &chart);
         QTest::keyClick(&chart, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->image().size(), chart.size());
+
+        // In the level box, Copy takes the box's selected text, from the keys and from the menu.
+        auto& levelBox = child<QLineEdit>(main, "txtElevUser");
+        levelBox.setFocus();
+        levelBox.selectAll();
+        clipboard->clear();
+        QTest::keyClick(&levelBox, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), levelBox.text());
+        clipboard->clear();
+        child<QAction>(main, "editCopy").trigger();
+        QCOMPARE(clipboard->text(), levelBox.text());
     }
 
     // The preview shows the daily sheet, one page for a small curve; a cancelled print dialog
