@@ -1,5 +1,8 @@
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -25,6 +28,32 @@ QStringList captions(const QList<QAction*>& actions) {
     }
     return texts;
 }
+
+// While it lives, this thread cannot write past file permissions, even as the superuser: the
+// capability that overrides them is taken out of the thread's effective set and put back after.
+class PermissionsEnforced {
+  public:
+    PermissionsEnforced() {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0) {
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~PermissionsEnforced() {
+        if (m_dropped) {
+            syscall(SYS_capset, &m_header, m_saved);
+        }
+    }
+    PermissionsEnforced(const PermissionsEnforced&) = delete;
+    PermissionsEnforced& operator=(const PermissionsEnforced&) = delete;
+
+  private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
 
 }  // namespace
 
@@ -115,24 +144,31 @@ class ExportCommandsTest : public QObject {
         const QByteArray old("old content\r\n");
         QStringList expected;
 
-        // A read-only folder (which the superuser may write to all the same).
-        if (geteuid() != 0) {
-            QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("locked")));
-            const QString locked = app.pathInFolder(QStringLiteral("locked/curve.csv"));
-            testing::writeBytes(locked, old);
-            QVERIFY(QFile::setPermissions(app.pathInFolder(QStringLiteral("locked")),
-                                          QFile::ReadOwner | QFile::ExeOwner));
+        // A read-only folder.
+        QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("locked")));
+        const QString locked = app.pathInFolder(QStringLiteral("locked/curve.csv"));
+        testing::writeBytes(locked, old);
+        QVERIFY(QFile::setPermissions(app.pathInFolder(QStringLiteral("locked")),
+                                      QFile::ReadOwner | QFile::ExeOwner));
+        {
+            const PermissionsEnforced enforced;
+            if (QFile probe(app.pathInFolder(QStringLiteral("locked/probe")));
+                probe.open(QIODevice::WriteOnly)) {
+                QSKIP("file permissions are not enforced here");
+            }
             for (const char* command : {"exportCurveCsv", "exportDailySheet"}) {
                 app.fileDialogs.choose(locked);
                 child<QAction>(main, command).trigger();
-                expected.append(QStringLiteral("Could not write %1; a file already there is left "
-                                               "as it was.")
-                                    .arg(locked));
+                expected.append(
+                    QStringLiteral("Could not write %1; a file already there is left as it was.")
+                        .arg(locked));
             }
-            QCOMPARE(testing::readBytes(locked), old);
-            QFile::setPermissions(app.pathInFolder(QStringLiteral("locked")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
+        QVERIFY(QFile::setPermissions(app.pathInFolder(QStringLiteral("locked")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(testing::readBytes(locked), old);
+        QCOMPARE(QDir(app.pathInFolder(QStringLiteral("locked"))).entryList(QDir::Files),
+                 QStringList{"curve.csv"});
 
         // A disk that takes no more than a few bytes: the write fails part way.
         const QString full = app.pathInFolder(QStringLiteral("full.svg"));
@@ -149,6 +185,11 @@ class ExportCommandsTest : public QObject {
         expected.append(
             QStringLiteral("Could not write %1; a file already there is left as it was.")
                 .arg(full));
+
+        // A save-file dialog that fails writes nothing and says so.
+        app.fileDialogs.fail();
+        child<QAction>(main, "exportCurveCsv").trigger();
+        expected.append(QStringLiteral("The file to export to could not be chosen."));
 
         QCOMPARE(testing::readBytes(full), old);
         QCOMPARE(app.messages.texts(), expected);
