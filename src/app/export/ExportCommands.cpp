@@ -248,9 +248,14 @@ void ExportCommands::exportDailySheet() {
     if (path.isEmpty()) {
         return;
     }
+    // A long curve takes a while: about 20 ms a page.
+    MousePointer& pointer = m_app.services().pointer;
+    pointer.set(MousePointerShape::Hourglass);
     const ChartImageExport chart = chartExport();
     const DailySheet sheet(sheetContent(), chart);
-    writeExport(path, sheet.pdf(m_sources->chart.logicalDpiX()));
+    const QByteArray bytes = sheet.pdf(m_sources->chart.logicalDpiX());
+    pointer.set(MousePointerShape::Normal);
+    writeExport(path, bytes);
 }
 
 void ExportCommands::printDailySheet() {
@@ -268,7 +273,10 @@ void ExportCommands::printDailySheet() {
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    if (!sheet.print(printer)) {
+    m_app.services().pointer.set(MousePointerShape::Hourglass);
+    const bool printed = sheet.print(printer);
+    m_app.services().pointer.set(MousePointerShape::Normal);
+    if (!printed) {
         m_app.message(QStringLiteral("The daily sheet could not be printed."), MessageButtons::Ok,
                       MessageIcon::Exclamation);
     }

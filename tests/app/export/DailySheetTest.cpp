@@ -54,6 +54,7 @@ class DailySheetTest : public QObject {
 
         const QString path = exportSheet(app, main, QStringLiteral("sheet.pdf"));
         QVERIFY(app.messages.shown.empty());
+        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
         QCOMPARE(pageCount(path), 1);
         const QByteArray info = testing::toolOutput("pdfinfo", {path});
         // A4 portrait: 595 × 842 points.
