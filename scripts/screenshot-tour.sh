@@ -175,12 +175,13 @@ clickrel() { # clickrel TITLE DX DY: click at DX,DY inside the window with that 
 }
 type_text() { xdotool type --delay 40 "$1"; }
 
-# Menu bar of the main window (which fills the screen at 0,0): File, Tide Data, Help, About.
-FILE_MENU="19 8"; TIDE_MENU="66 8"; ABOUT_MENU="163 8"
+# Menu bar of the main window (which fills the screen at 0,0): File, Edit, Tide Data, Tools, Help,
+# About.
+FILE_MENU="19 8"; TIDE_MENU="100 8"; ABOUT_MENU="229 8"
 # Rows of the File menu (x, y); Open Recent is the third row.
-F_NEW="47 28"; F_IMPORT="85 138"; F_UNITS="90 160"; F_REDUCED="100 182"; F_EXIT="45 204"
-F_IMPORT_TERRAMODEL="400 138"
-T_COMM="119 50"; T_COMM_VALEPORT="306 50"
+F_NEW="47 28"; F_IMPORT="85 204"; F_UNITS="90 226"; F_REDUCED="100 248"; F_EXIT="45 270"
+F_IMPORT_TERRAMODEL="400 204"
+T_COMM="153 50"; T_COMM_VALEPORT="340 50"
 MAIN_TITLE="Tavmeli v:1.1.10"
 # The title once File > New named tour.acv and the import changed the curve (a regular expression).
 MAIN_TITLE_CHANGED='tour\.acv\* .+ Tavmeli v:1\.1\.10'
@@ -237,7 +238,7 @@ hover $F_IMPORT 1
 # A submenu closes once the pointer leaves its row: here the pointer stays on that row.
 PARK_AT=$F_IMPORT shot import-submenu
 # Along the row into the submenu.
-hover 250 116 0.3
+hover 250 182 0.3
 hover $F_IMPORT_TERRAMODEL 0.5
 xdotool click 1
 win "Terramodel source file" >/dev/null

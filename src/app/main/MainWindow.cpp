@@ -1,9 +1,7 @@
 #include "app/main/MainWindow.h"
 
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -11,9 +9,12 @@
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ReducedDepthDialog.h"
 #include "app/dialogs/UnitsDialog.h"
+#include "app/export/ExportCommands.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/CalibrationPanel.h"
+#include "app/main/CurveCheckPanel.h"
+#include "app/main/LevelForVolumeDialog.h"
 #include "app/main/LevelIndicator.h"
 #include "app/main/LevelQueryPanel.h"
 #include "app/main/MainWindowGeometry.h"
@@ -72,7 +73,8 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
     connectCommands();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_session = new ProjectSession(m_app, *m_projectCommands, *this, *m_recentMenu);
-    setAcceptDrops(true);
+    connect(new ProjectFileDrop(*this), &ProjectFileDrop::fileDropped, this,
+            &MainWindow::openProjectFile);
     // Enter presses a focused button, as Space does.
     pressFocusedButtonsOnEnter(*this);
 }
@@ -99,18 +101,21 @@ void MainWindow::buildMenus() {
     fileMenu->addMenu(m_recentMenu);
     m_saveAction = addAction(fileMenu, "mnuFileSave", "&Save Data");
     m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data &As");
+    m_exportCommands = new ExportCommands(m_app, *this);
+    m_exportCommands->addToFileMenu(*fileMenu);
     m_importMenu = addMenu(fileMenu, "mnuFileDownload", "&Download/Import");
     m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
     m_importTerramodelAction =
         addAction(m_importMenu, "mnuDownloadTerramodel", "&Volume from Terramodel");
     m_unitsAction = addAction(fileMenu, "mnuFileUnits", "&Measurement units");
-    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced de&pth properties");
+    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dep&th properties");
     m_exitAction = addAction(fileMenu, "mnuFileExit", "E&xit");
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_exportCommands->addEditMenu(*bar);
 
     QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "&Tide Data");
     // "Tide gauge properties" does nothing.
@@ -118,16 +123,14 @@ void MainWindow::buildMenus() {
     QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "&Comm. Properties");
     m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "&Valeport Model 780");
 
-    buildHelpMenu();
-    m_aboutAction = addAction(bar, "mnuAbout", "&About");
-}
+    QAction* levelForVolume =
+        addMenu(bar, "toolsMenu", "T&ools")->addAction(QStringLiteral("&Level for a volume\u2026"));
+    levelForVolume->setObjectName(text("levelForVolumeAction"));
+    connect(levelForVolume, &QAction::triggered, this,
+            [this] { m_app.windows().show<LevelForVolumeDialog>(); });
 
-void MainWindow::buildHelpMenu() {
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    m_userGuideAction = helpMenu->addAction(QStringLiteral("&User Guide"));
-    m_userGuideAction->setObjectName(QStringLiteral("mnuHelpUserGuide"));
-    m_userGuideAction->setShortcut(QKeySequence(Qt::Key_F1));
+    m_userGuideAction = UserGuideWindow::addHelpMenu(*bar);
+    m_aboutAction = addAction(bar, "mnuAbout", "&About");
 }
 
 void MainWindow::buildWorkPanel() {
@@ -151,6 +154,9 @@ void MainWindow::buildWorkPanel() {
     m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
 
     m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_chartSetup);
+    m_exportCommands->readFrom(
+        {*m_curveChart, *m_curveTable, *m_levelIndicator, *m_queryPanel, *m_projectCommands});
+    m_curveCheck = new CurveCheckPanel(this, m_app);
 }
 
 void MainWindow::buildCalibration() {
@@ -234,20 +240,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     ManagedWindow<QMainWindow>::closeEvent(event);
 }
 
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedProjectFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedProjectFile(event->mimeData());
-    if (!path.isEmpty()) {
-        event->acceptProposedAction();
-        openProjectFile(path);
-    }
-}
-
 void MainWindow::onClosing() {
     m_app.windows().close<SplashScreen>();
 }
@@ -256,12 +248,14 @@ void MainWindow::showCoverPanel() {
     m_coverPanel->raise();
     m_workPanel->setEnabled(false);
     m_workPanelInFront = false;
+    m_exportCommands->setCurveShown(false);
 }
 
 void MainWindow::showWorkPanel() {
     m_workPanel->raise();
     m_workPanel->setEnabled(true);
     m_workPanelInFront = true;
+    m_exportCommands->setCurveShown(true);
 }
 
 bool MainWindow::isWorkPanelShown() const {
@@ -376,6 +370,7 @@ void MainWindow::showOpenedCurve() {
     m_queryPanel->setQueryEnabled(true);
     m_saveAction->setEnabled(false);
     m_saveAsAction->setEnabled(true);
+    m_curveCheck->checkCurve();
 }
 
 void MainWindow::saveProject() {
@@ -394,6 +389,7 @@ bool MainWindow::showImportedCurve() {
     m_app.windows().show<MainWindow>();
     m_queryPanel->setQueryEnabled(true);
     m_session->showImported();
+    m_curveCheck->checkCurve();
     return true;
 }
 

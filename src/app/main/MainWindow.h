@@ -15,8 +15,10 @@ namespace tavmeli {
 
 class CalibrationMarker;
 class CalibrationPanel;
+class CurveCheckPanel;
 class CurveChartView;
 class CurveTableView;
+class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
@@ -72,13 +74,9 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void resizeEvent(QResizeEvent* event) override;
     // The close box asks about unsaved changes first.
     void closeEvent(QCloseEvent* event) override;
-    // A project file dropped on the window opens as File › Open would open it.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
   private:
     void buildMenus();
-    void buildHelpMenu();
     void buildWorkPanel();
     void buildCalibration();
     void connectCommands();
@@ -113,10 +111,12 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     LevelQueryPanel* m_queryPanel = nullptr;
     CalibrationMarker* m_calibrationMarker = nullptr;
     CalibrationPanel* m_calibrationPanel = nullptr;
+    CurveCheckPanel* m_curveCheck = nullptr;
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
     ProjectSession* m_session = nullptr;
+    ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 
 }  // namespace tavmeli

@@ -38,6 +38,8 @@ class ProjectCommands {
 
     // The name last confirmed in New; Save Data writes to it.
     QString fileName() const;
+    // The file the shown curve belongs to: the name confirmed in New or the file last opened.
+    QString shownFileName() const;
     // Where the New, Open and Save Data As dialogs start: the folder used last while it exists,
     // else the "Accumulated Volume" folder beside the program when there is one, else the user's
     // Documents folder.
@@ -55,6 +57,7 @@ class ProjectCommands {
     CurveChartSetup& m_chart;
     QString m_fileName;
     QString m_savedFileName;
+    QString m_shownFileName;
 };
 
 }  // namespace tavmeli

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -55,6 +56,15 @@ QString UserGuideWindow::guideText() {
         return QStringLiteral("The user guide is missing from this copy of the program.");
     }
     return QString::fromUtf8(guide.readAll());
+}
+
+QAction* UserGuideWindow::addHelpMenu(QMenuBar& bar) {
+    QMenu* helpMenu = bar.addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* userGuide = helpMenu->addAction(QStringLiteral("&User Guide"));
+    userGuide->setObjectName(QStringLiteral("mnuHelpUserGuide"));
+    userGuide->setShortcut(QKeySequence(Qt::Key_F1));
+    return userGuide;
 }
 
 void UserGuideWindow::closeWindow() {

@@ -4,6 +4,8 @@
 
 #include "app/ManagedWindow.h"
 
+class QAction;
+class QMenuBar;
 class QPushButton;
 class QTextBrowser;
 
@@ -18,6 +20,8 @@ class UserGuideWindow final : public ManagedWindow<QWidget> {
 
     // The guide's text as shipped (Markdown).
     static QString guideText();
+    // Adds the Help menu with its User Guide entry (F1) to the menu bar; returns that entry.
+    static QAction* addHelpMenu(QMenuBar& bar);
 
   private:
     void closeWindow();
