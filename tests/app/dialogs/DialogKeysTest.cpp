@@ -13,6 +13,7 @@
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
+#include "app/main/LevelForVolumeDialog.h"
 #include "app/main/UserGuideWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -40,6 +41,8 @@ void addWindows() {
     QTest::newRow("column ends") << reinterpret_cast<void*>(&showWindow<ColumnEndsPage>);
     QTest::newRow("depth slices") << reinterpret_cast<void*>(&showWindow<DepthSlicesPage>);
     QTest::newRow("user guide") << reinterpret_cast<void*>(&showWindow<UserGuideWindow>);
+    QTest::newRow("level for a volume")
+        << reinterpret_cast<void*>(&showWindow<LevelForVolumeDialog>);
 }
 
 QWidget& openFromRow(testing::TestApp& app) {
