@@ -19,8 +19,8 @@
 #include "app/main/LevelQueryPanel.h"
 #include "app/main/MainWindowGeometry.h"
 #include "app/main/ProjectCommands.h"
+#include "app/main/ProjectFileActions.h"
 #include "app/main/ProjectFileDrop.h"
-#include "app/main/ProjectSession.h"
 #include "app/main/RecentFilesMenu.h"
 #include "app/main/UserGuideWindow.h"
 #include "app/splash/SplashScreen.h"
@@ -72,7 +72,7 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
     buildWorkPanel();
     connectCommands();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
-    m_session = new ProjectSession(m_app, *m_projectCommands, *this, *m_recentMenu);
+    m_fileActions = new ProjectFileActions(m_app, *m_projectCommands, *this, *m_recentMenu);
     connect(new ProjectFileDrop(*this), &ProjectFileDrop::fileDropped, this,
             &MainWindow::openProjectFile);
     // Enter presses a focused button, as Space does.
@@ -187,7 +187,7 @@ void MainWindow::connectCommands() {
         }
     });
     connect(m_recentMenu, &RecentFilesMenu::fileChosen, this, [this](const QString& path) {
-        if (m_session->openRecentFile(path)) {
+        if (m_fileActions->openRecentFile(path)) {
             showOpenedCurve();
         }
     });
@@ -207,7 +207,7 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::onOpened() {
-    m_session->updateTitle();
+    m_fileActions->updateTitle();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
@@ -229,7 +229,7 @@ void MainWindow::onOpened() {
 }
 
 bool MainWindow::settleUnsavedChanges() {
-    return m_session->settleUnsavedChanges(m_saveAction->isEnabled());
+    return m_fileActions->settleUnsavedChanges(m_saveAction->isEnabled());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -343,7 +343,7 @@ void MainWindow::newProject() {
         showCoverPanel();
         return;
     }
-    m_session->showNamed();
+    m_fileActions->showNamed();
     m_queryPanel->setQueryEnabled(false);
     m_saveAction->setEnabled(true);
     m_saveAsAction->setEnabled(true);
@@ -359,7 +359,7 @@ void MainWindow::openProject() {
 }
 
 void MainWindow::openProjectFile(const QString& path) {
-    if (m_session->openFile(path)) {
+    if (m_fileActions->openFile(path)) {
         showOpenedCurve();
     }
 }
@@ -374,11 +374,11 @@ void MainWindow::showOpenedCurve() {
 }
 
 void MainWindow::saveProject() {
-    m_session->save();
+    m_fileActions->save();
 }
 
 void MainWindow::saveProjectAs() {
-    m_session->saveAs();
+    m_fileActions->saveAs();
 }
 
 bool MainWindow::showImportedCurve() {
@@ -388,7 +388,7 @@ bool MainWindow::showImportedCurve() {
     showWorkPanel();
     m_app.windows().show<MainWindow>();
     m_queryPanel->setQueryEnabled(true);
-    m_session->showImported();
+    m_fileActions->showImported();
     m_curveCheck->checkCurve();
     return true;
 }

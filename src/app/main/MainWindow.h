@@ -22,7 +22,7 @@ class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
-class ProjectSession;
+class ProjectFileActions;
 class RecentFilesMenu;
 
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
@@ -115,7 +115,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
-    ProjectSession* m_session = nullptr;
+    ProjectFileActions* m_fileActions = nullptr;
     ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 

@@ -1,4 +1,4 @@
-#include "app/main/ProjectSession.h"
+#include "app/main/ProjectFileActions.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,8 +22,8 @@ QString nameOf(const QString& path) {
 
 }  // namespace
 
-ProjectSession::ProjectSession(Application& app, ProjectCommands& commands, QMainWindow& window,
-                               RecentFilesMenu& recentMenu)
+ProjectFileActions::ProjectFileActions(Application& app, ProjectCommands& commands,
+                                       QMainWindow& window, RecentFilesMenu& recentMenu)
     : QObject(&window),
       m_app(app),
       m_commands(commands),
@@ -35,12 +35,13 @@ ProjectSession::ProjectSession(Application& app, ProjectCommands& commands, QMai
     m_statusText->setAccessibleName(QStringLiteral("Status"));
     window.statusBar()->addWidget(m_statusText, 1);
     // Every change of the curve may change the unsaved-changes mark.
-    connect(&app.curveModel(), &QAbstractItemModel::modelReset, this, &ProjectSession::updateTitle);
+    connect(&app.curveModel(), &QAbstractItemModel::modelReset, this,
+            &ProjectFileActions::updateTitle);
 }
 
-ProjectSession::~ProjectSession() = default;
+ProjectFileActions::~ProjectFileActions() = default;
 
-void ProjectSession::updateTitle() {
+void ProjectFileActions::updateTitle() {
     const ProgramInfo& program = m_app.services().program;
     m_window.setWindowTitle(
         m_document->windowTitle(program.title + QStringLiteral(" v:") +
@@ -49,17 +50,17 @@ void ProjectSession::updateTitle() {
     m_window.setWindowModified(m_document->hasUnsavedChanges());
 }
 
-void ProjectSession::report(const QString& text) {
+void ProjectFileActions::report(const QString& text) {
     m_statusText->setText(text);
 }
 
-void ProjectSession::showNamed() {
+void ProjectFileActions::showNamed() {
     m_document->markSaved(m_commands.fileName());
     updateTitle();
     report(QStringLiteral("New project %1").arg(nameOf(m_commands.fileName())));
 }
 
-bool ProjectSession::openFile(const QString& path) {
+bool ProjectFileActions::openFile(const QString& path) {
     const QString name = nameOf(path);
     const BusyWork busy(m_app, *m_window.statusBar(), QStringLiteral("Opening %1\u2026").arg(name));
     if (!m_commands.openProjectFile(path)) {
@@ -74,7 +75,7 @@ bool ProjectSession::openFile(const QString& path) {
     return true;
 }
 
-bool ProjectSession::openRecentFile(const QString& path) {
+bool ProjectFileActions::openRecentFile(const QString& path) {
     if (QFileInfo(path).isFile()) {
         return openFile(path);
     }
@@ -88,7 +89,7 @@ bool ProjectSession::openRecentFile(const QString& path) {
     return false;
 }
 
-bool ProjectSession::save() {
+bool ProjectFileActions::save() {
     const QString name = nameOf(m_commands.fileName());
     const BusyWork busy(m_app, *m_window.statusBar(), QStringLiteral("Saving %1\u2026").arg(name));
     if (!m_commands.saveProject()) {
@@ -99,7 +100,7 @@ bool ProjectSession::save() {
     return true;
 }
 
-bool ProjectSession::saveAs() {
+bool ProjectFileActions::saveAs() {
     if (!m_commands.saveProjectAs()) {
         return false;
     }
@@ -107,7 +108,7 @@ bool ProjectSession::saveAs() {
     return true;
 }
 
-void ProjectSession::showSaved() {
+void ProjectFileActions::showSaved() {
     const QString path = m_commands.savedFileName();
     m_recentMenu.showFiles();
     m_document->markSaved(path);
@@ -117,12 +118,12 @@ void ProjectSession::showSaved() {
                .arg(m_app.curveModel().curve().size()));
 }
 
-void ProjectSession::showImported() {
+void ProjectFileActions::showImported() {
     report(
         QStringLiteral("Imported %1 rows from the report").arg(m_app.curveModel().curve().size()));
 }
 
-bool ProjectSession::settleUnsavedChanges(bool saveDataEnabled) {
+bool ProjectFileActions::settleUnsavedChanges(bool saveDataEnabled) {
     if (!m_document->hasUnsavedChanges()) {
         return true;
     }

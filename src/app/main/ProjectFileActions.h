@@ -16,12 +16,12 @@ class RecentFilesMenu;
 // The main window's project file commands as the user sees them: the title names the file and
 // marks unsaved changes, the status bar says what was done, long work shows the hourglass, the
 // recent files follow every open and save, and unsaved changes are asked about before closing.
-class ProjectSession final : public QObject {
+class ProjectFileActions final : public QObject {
     Q_OBJECT
   public:
-    ProjectSession(Application& app, ProjectCommands& commands, QMainWindow& window,
-                   RecentFilesMenu& recentMenu);
-    ~ProjectSession() override;
+    ProjectFileActions(Application& app, ProjectCommands& commands, QMainWindow& window,
+                       RecentFilesMenu& recentMenu);
+    ~ProjectFileActions() override;
 
     // After File › New named the project.
     void showNamed();
