@@ -50,6 +50,10 @@ class LevelQueryPanel final : public QFrame {
     // The display boxes: the level as "0.000" and the result box's volume, each shrunk to fit.
     void showMarkedLevel(double level);
 
+    // Puts the level into the level box and runs Get Volume; false, with nothing changed, while
+    // the query is off.
+    bool queryLevel(const QString& levelText);
+
   public Q_SLOTS:
     void queryVolume();
 

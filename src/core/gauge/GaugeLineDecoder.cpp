@@ -115,8 +115,7 @@ bool readDigits(std::string_view text, std::size_t count, int& value) {
 
 bool isValidTime(const GaugeTime& t) {
     static constexpr std::array<int, 12> kDays{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 ||
-        t.second > 59) {
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 || t.second > 59) {
         return false;
     }
     const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
@@ -288,7 +287,6 @@ GaugeLine readDepthSentence(const SentenceFields& fields) {
     if (unit == "0") {
         // No depth: the depth field, if anything, is not a level.
         line.kind = GaugeLineKind::PressureOnly;
-        line.unitText = "dBar";
         return line;
     }
     if (unit != "1" && unit != "2") {

@@ -44,12 +44,12 @@ struct GaugeTime {
 struct GaugeLine {
     GaugeLineKind kind = GaugeLineKind::Blank;
     GaugeRejection rejection = GaugeRejection::None;
-    // The depth (Depth) or the pressure in dBar (PressureOnly), and its text as sent; a pressure-only
-    // sentence sends no value and leaves the text empty.
+    // The depth (Depth) or the pressure in dBar (PressureOnly), and its text as sent; a
+    // pressure-only sentence sends no value and leaves the text empty.
     double value = 0.0;
     std::string valueText;
     GaugeDepthUnit unit = GaugeDepthUnit::Metres;
-    // "m", "ft" or "dBar".
+    // "m", "ft" or "dBar"; empty when no value is sent.
     std::string unitText;
     std::optional<GaugeTime> time;
     // Four hex digits, "0000" meaning OK, when the form sends a status.

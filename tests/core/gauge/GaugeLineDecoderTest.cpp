@@ -38,16 +38,41 @@ TEST(GaugeLineDecoder, EveryFormGivesItsReadingUnitTimeAndStatus) {
     using K = GaugeLineKind;
     const std::vector<ReadingCase> cases{
         // Long form, blanks or tabs between the fields.
-        {"ID:01 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152", K::Depth, 3.152, "3.152",
-         "m", kMorning, {}},
-        {"ID:01\tTIME:22/12/2026\t07:30:00\tP(dBar)=\t3.487\tD(m)=\t3.152", K::Depth, 3.152,
-         "3.152", "m", kMorning, {}},
-        {"ID:A7  TIME:22/12/2026  07:30:00  P(dBar)=3.487  D(m)=3.152  ", K::Depth, 3.152, "3.152",
-         "m", kMorning, {}},
-        {"ID:01 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(ft)= 10.341", K::Depth, 10.341, "10.341",
-         "ft", kMorning, {}},
-        {"ID:01 TIME:29/02/2024 23:59:59 P(dBar)= 3.487", K::PressureOnly, 3.487, "3.487", "dBar",
-         GaugeTime{2024, 2, 29, 23, 59, 59}, {}},
+        {"ID:01 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152",
+         K::Depth,
+         3.152,
+         "3.152",
+         "m",
+         kMorning,
+         {}},
+        {"ID:01\tTIME:22/12/2026\t07:30:00\tP(dBar)=\t3.487\tD(m)=\t3.152",
+         K::Depth,
+         3.152,
+         "3.152",
+         "m",
+         kMorning,
+         {}},
+        {"ID:A7  TIME:22/12/2026  07:30:00  P(dBar)=3.487  D(m)=3.152  ",
+         K::Depth,
+         3.152,
+         "3.152",
+         "m",
+         kMorning,
+         {}},
+        {"ID:01 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(ft)= 10.341",
+         K::Depth,
+         10.341,
+         "10.341",
+         "ft",
+         kMorning,
+         {}},
+        {"ID:01 TIME:29/02/2024 23:59:59 P(dBar)= 3.487",
+         K::PressureOnly,
+         3.487,
+         "3.487",
+         "dBar",
+         GaugeTime{2024, 2, 29, 23, 59, 59},
+         {}},
         // Short form.
         {"P(dBar)= 4.001\tD(m)= 3.900", K::Depth, 3.9, "3.900", "m", {}, {}},
         {"P(dBar)= 4.001   D(m)= 3.900", K::Depth, 3.9, "3.900", "m", {}, {}},
@@ -56,12 +81,12 @@ TEST(GaugeLineDecoder, EveryFormGivesItsReadingUnitTimeAndStatus) {
         // Sentences.
         {sentence("PVTM0,01,22122026,073000,3.152,0.004,1,12.6,0000"), K::Depth, 3.152, "3.152",
          "m", kMorning, "0000"},
-        {sentence("PVTM0,01,22122026,073000,10.341,0.010,2,12.6,0000"), K::Depth, 10.341,
-         "10.341", "ft", kMorning, "0000"},
+        {sentence("PVTM0,01,22122026,073000,10.341,0.010,2,12.6,0000"), K::Depth, 10.341, "10.341",
+         "ft", kMorning, "0000"},
         {sentence("PVTM0,07,29022024,235959,-0.250,0.002,1,11.9,00A1"), K::Depth, -0.25, "-0.250",
          "m", GaugeTime{2024, 2, 29, 23, 59, 59}, "00A1"},
-        {sentence("PVTM0,01,22122026,073000,,0.000,0,12.6,0004"), K::PressureOnly, 0.0, "",
-         "dBar", kMorning, "0004"},
+        {sentence("PVTM0,01,22122026,073000,,0.000,0,12.6,0004"), K::PressureOnly, 0.0, "", "",
+         kMorning, "0004"},
         // One plain number: metres.
         {"3.152", K::Depth, 3.152, "3.152", "m", {}, {}},
         {"  -12 ", K::Depth, -12.0, "-12", "m", {}, {}},
@@ -75,8 +100,7 @@ TEST(GaugeLineDecoder, EveryFormGivesItsReadingUnitTimeAndStatus) {
         EXPECT_DOUBLE_EQ(line.value, c.value);
         EXPECT_EQ(line.valueText, c.valueText);
         EXPECT_EQ(line.unitText, c.unitText);
-        EXPECT_EQ(line.unit,
-                  c.unitText == "ft" ? GaugeDepthUnit::Feet : GaugeDepthUnit::Metres);
+        EXPECT_EQ(line.unit, c.unitText == "ft" ? GaugeDepthUnit::Feet : GaugeDepthUnit::Metres);
         EXPECT_EQ(line.time, c.time);
         EXPECT_EQ(line.status, c.status);
     }
@@ -166,14 +190,17 @@ TEST(GaugeLineDecoder, RejectsWhatIsNoneOfTheForms) {
         {sentence("PVTM0,,22122026,073000,3.152,0.004,1,12.6,0000"), R::BadField},
         // Bytes that no form holds.
         {std::string("3.152\x01", 6), R::ControlCharacter},
-        {std::string("3.1\0" "52", 6), R::ControlCharacter},
+        {std::string("3.1\0"
+                     "52",
+                     6),
+         R::ControlCharacter},
         {"P(dBar)= 3.487\x7F", R::ControlCharacter},
         {"\x1B[2J", R::ControlCharacter},
         {"3.152 \xFF", R::InvalidUtf8},
-        {"\xC3", R::InvalidUtf8},           // cut short
-        {"\xC0\xAF", R::InvalidUtf8},       // overlong
-        {"\xED\xA0\x80", R::InvalidUtf8},   // a surrogate
-        {"\xF4\x90\x80\x80", R::InvalidUtf8},  // above U+10FFFF
+        {"\xC3", R::InvalidUtf8},                  // cut short
+        {"\xC0\xAF", R::InvalidUtf8},              // overlong
+        {"\xED\xA0\x80", R::InvalidUtf8},          // a surrogate
+        {"\xF4\x90\x80\x80", R::InvalidUtf8},      // above U+10FFFF
         {"D(m)= 3.152 \xC3\xA9", R::UnknownForm},  // valid UTF-8, but no form
         {std::string(kGaugeLineLimit + 1, '1'), R::TooLong},
     };
