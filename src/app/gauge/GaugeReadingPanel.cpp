@@ -100,6 +100,10 @@ void GaugeReadingPanel::buildButtons() {
                             "followGaugeCheck", layout::kFollowCheck);
     m_logButton = placeAt(new QPushButton(QStringLiteral("Log to file…"), this), "logToFileButton",
                           layout::kLogButton);
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{m_useLevelButton, m_followCheck, m_logButton}) {
+        button->setAccessibleName(button->text());
+    }
     m_logFileLabel = placeAt(new QLabel(this), "logFileLabel", layout::kLogFileLabel);
     m_logFileLabel->setAccessibleName(QStringLiteral("Log file"));
 
