@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "gauge/DotNumber.h"
 #include "gauge/GaugeLineSplitter.h"
@@ -53,11 +54,30 @@ GaugeLine rejected(GaugeRejection why) {
 
 // Control bytes (all below 0x20 but TAB, and DEL) and UTF-8 that does not decode, whichever comes
 // first; overlong forms and surrogates count as invalid.
+// True when none of the eight bytes is a control byte, DEL or above 0x7F: plain printable ASCII,
+// checked a word at a time, since nearly every line the gauge sends is just that.
+bool isPrintableAscii(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const std::uint64_t below0x20 = (word - 0x20 * kOnes) & ~word;
+    const std::uint64_t del = word ^ (0x7F * kOnes);
+    const std::uint64_t isDel = (del - kOnes) & ~del;
+    return ((word | below0x20 | isDel) & kHighBits) == 0;
+}
+
 GaugeRejection checkBytes(std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
+        if (size - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if (isPrintableAscii(word)) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char b = bytes[i];
         if (b < 0x80) {
             if ((b < 0x20 && b != '\t') || b == 0x7F) {
@@ -96,6 +116,25 @@ GaugeRejection checkBytes(std::string_view text) {
         i += extra + 1;
     }
     return GaugeRejection::None;
+}
+
+// The checksum of a sentence: the XOR of its bytes, taken a word at a time.
+unsigned xorOfBytes(std::string_view text) {
+    std::uint64_t words = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        words ^= word;
+    }
+    words ^= words >> 32;
+    words ^= words >> 16;
+    words ^= words >> 8;
+    auto sum = static_cast<unsigned>(words & 0xFF);
+    for (; i < text.size(); ++i) {
+        sum ^= static_cast<unsigned char>(text[i]);
+    }
+    return sum;
 }
 
 // Reads the fixed-width digits at the start of the text.
@@ -177,13 +216,13 @@ GaugeLine readPressureAndDepth(FieldCursor& cursor) {
     }
     cursor.blanks();
     const std::string_view pressureText = cursor.word();
-    const std::optional<double> pressure = readDotNumber(pressureText);
-    if (!pressure) {
+    if (!isDotNumber(pressureText)) {
         return rejected(GaugeRejection::BadField);
     }
     GaugeLine line;
     if (!cursor.blanks() || cursor.atEnd()) {
-        if (!cursor.atEnd()) {
+        const std::optional<double> pressure = readDotNumber(pressureText);
+        if (!cursor.atEnd() || !pressure) {
             return rejected(GaugeRejection::BadField);
         }
         line.kind = GaugeLineKind::PressureOnly;
@@ -234,27 +273,35 @@ GaugeLine readLongForm(std::string_view text) {
     return line;
 }
 
-// The fields of a sentence body, split at commas.
+// The fields of a sentence body, split at commas in one pass. Only where each field starts is
+// kept (a line is at most 1 KiB), so nothing needs clearing first.
 class SentenceFields {
   public:
-    explicit SentenceFields(std::string_view body) {
-        std::size_t start = 0;
-        while (m_count < m_fields.size()) {
-            const std::size_t comma = body.find(',', start);
-            m_fields[m_count++] = body.substr(start, comma - start);
-            if (comma == std::string_view::npos) {
-                return;
+    static constexpr std::size_t kMost = 9;
+
+    explicit SentenceFields(std::string_view body) : m_body(body) {
+        m_starts[0] = 0;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            if (body[i] != ',') {
+                continue;
             }
-            start = comma + 1;
+            if (m_count == kMost) {
+                m_overflow = true;
+                break;
+            }
+            m_starts[m_count++] = static_cast<std::uint16_t>(i + 1);
         }
-        m_overflow = true;
+        m_starts[m_count] = static_cast<std::uint16_t>(body.size() + 1);
     }
-    std::size_t count() const { return m_overflow ? m_fields.size() + 1 : m_count; }
-    std::string_view operator[](std::size_t i) const { return m_fields[i]; }
+    std::size_t count() const { return m_overflow ? kMost + 1 : m_count; }
+    std::string_view operator[](std::size_t i) const {
+        return m_body.substr(m_starts[i], m_starts[i + 1] - m_starts[i] - 1u);
+    }
 
   private:
-    std::array<std::string_view, 9> m_fields{};
-    std::size_t m_count = 0;
+    std::string_view m_body;
+    std::array<std::uint16_t, kMost + 1> m_starts;
+    std::size_t m_count = 1;
     bool m_overflow = false;
 };
 
@@ -277,7 +324,7 @@ GaugeLine readDepthSentence(const SentenceFields& fields) {
     for (const char c : status) {
         statusIsHex = statusIsHex && hexValue(c) >= 0;
     }
-    if (!statusIsHex || !readDotNumber(fields[Deviation]) || !readDotNumber(fields[Volts])) {
+    if (!statusIsHex || !isDotNumber(fields[Deviation]) || !isDotNumber(fields[Volts])) {
         return rejected(GaugeRejection::BadField);
     }
     GaugeLine line;
@@ -315,11 +362,7 @@ GaugeLine readSentence(std::string_view text) {
         return rejected(GaugeRejection::ChecksumMissing);
     }
     const std::string_view body = text.substr(1, star - 1);
-    std::uint8_t sum = 0;
-    for (const char c : body) {
-        sum ^= static_cast<std::uint8_t>(c);
-    }
-    if (sum != high * 16 + low) {
+    if (xorOfBytes(body) != static_cast<unsigned>(high * 16 + low)) {
         return rejected(GaugeRejection::ChecksumWrong);
     }
     const SentenceFields fields(body);

@@ -49,8 +49,8 @@ struct GaugeLine {
     double value = 0.0;
     std::string valueText;
     GaugeDepthUnit unit = GaugeDepthUnit::Metres;
-    // "m", "ft" or "dBar"; empty when no value is sent.
-    std::string unitText;
+    // "m", "ft" or "dBar"; empty when no value is sent. Always a literal of the decoder's.
+    std::string_view unitText;
     std::optional<GaugeTime> time;
     // Four hex digits, "0000" meaning OK, when the form sends a status.
     std::optional<std::string> status;

@@ -1,8 +1,34 @@
 #include "gauge/GaugeLineSplitter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace tavmeli {
+namespace {
+
+// The first CR or LF from the given place on, looked for eight bytes at a time.
+std::size_t findLineEnd(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    const auto hasZeroByte = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; };
+    std::size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (hasZeroByte(word ^ ('\r' * kOnes)) != 0 || hasZeroByte(word ^ ('\n' * kOnes)) != 0) {
+            break;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
 
 void GaugeLineSplitter::feed(std::string_view piece, const LineSink& sink) {
     if (piece.empty()) {
@@ -13,11 +39,12 @@ void GaugeLineSplitter::feed(std::string_view piece, const LineSink& sink) {
         start = 1;  // the LF of a CR LF that the previous read cut in two
     }
     m_afterCr = false;
-    for (std::size_t i = start; i < piece.size(); ++i) {
-        const char c = piece[i];
-        if (c != '\r' && c != '\n') {
-            continue;
+    while (true) {
+        std::size_t i = findLineEnd(piece, start);
+        if (i == std::string_view::npos) {
+            break;
         }
+        const char c = piece[i];
         finishLine(piece.substr(start, i - start), sink);
         if (c == '\r') {
             if (i + 1 == piece.size()) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "gauge/DotNumber.h"
 #include "gauge/GaugeLineSplitter.h"
 
 namespace tavmeli {
@@ -222,6 +224,39 @@ TEST(GaugeLineDecoder, BlankLinesAreNoLines) {
         EXPECT_EQ(decodeGaugeLine(text).kind, GaugeLineKind::Blank);
         EXPECT_EQ(decodeGaugeLine(text).rejection, GaugeRejection::None);
     }
+}
+
+TEST(DotNumber, ReadsExactlyAsTheStandardLibraryDoes) {
+    const std::vector<std::string> texts{"0",
+                                         "3.152",
+                                         "-0.5",
+                                         "+2",
+                                         ".5",
+                                         "12.",
+                                         "0.1",
+                                         "0.3048",
+                                         "10.341",
+                                         "-0.25",
+                                         "1.000",
+                                         "123456789012345",
+                                         "1234567890123456",
+                                         "0.000000000000001",
+                                         "9007199254740993",
+                                         "3.14159265358979323846",
+                                         "-0"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<double> value = readDotNumber(text);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, std::strtod(text.c_str(), nullptr));
+    }
+    for (const std::string text : {"", ".", "-", "+", "1.2.3", "1,5", " 1", "1 ", "1e5", "0x10",
+                                   "nan", "inf", "--1", "1-"}) {
+        EXPECT_FALSE(readDotNumber(text).has_value()) << text;
+    }
+    EXPECT_EQ(formatDotNumber(12.5), "12.5");
+    EXPECT_EQ(formatDotNumber(-0.0), "0");
+    EXPECT_EQ(formatDotNumber(1e6), "1000000");
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(InstallationValues, ReadingIsForgivingAboutLayoutButNotAboutNumbers) {
         std::optional<InstallationValues> expected;
     };
     const std::vector<Case> cases{
-        {"[ReducedDepth]\r\nTbmReducedLevel=12.5\r\nCableLength=8\r\n", InstallationValues{12.5, 8}},
+        {"[ReducedDepth]\r\nTbmReducedLevel=12.5\r\nCableLength=8\r\n",
+         InstallationValues{12.5, 8}},
         {"[ReducedDepth]\rCableLength = 8\r TbmReducedLevel =\t12.5", InstallationValues{12.5, 8}},
         {"; kept by Tavmeli\n[Other]\nCableLength=1\n[ReducedDepth]\n\n# note\nSomething=3\n"
          "TbmReducedLevel=12.5\nCableLength=8\n",
