@@ -1,20 +1,13 @@
 // Decoding a million gauge lines of every form, a tenth of them refused, as they arrive in reads
-// of 480 bytes (one second at 4800 baud); and the capture window's decoded panel taking ten
-// lines a second, to see that its memory stays flat.
+// of 480 bytes (one second at 4800 baud).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "../PeakMemory.h"
-#include "app/gauge/GaugeCaptureWindow.h"
 #include "gauge/GaugeLineDecoder.h"
 #include "gauge/GaugeLineSplitter.h"
-#include "support/FakeServices.h"
-#include "support/WidgetLookup.h"
 
 namespace {
 
@@ -70,35 +63,8 @@ void BM_DecodeAMillionMixedLines(benchmark::State& state) {
                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// One capture step of the window with ten lines waiting: the raw text, the panel and its log
-// path all run. Peak memory before and after a long run shows whether anything grows.
-void BM_CaptureWindowTakesTenLinesASecond(benchmark::State& state) {
-    testing::TestApp app;
-    GaugeCaptureWindow& window = app.windows().show<GaugeCaptureWindow>();
-    window.startCapture();
-    QTimer& timer = testing::child<QTimer>(window, "captureTimer");
-    QString second;
-    for (std::size_t i = 0; i < 10; ++i) {
-        second += QString::fromLatin1(kMix[i].data(), static_cast<qsizetype>(kMix[i].size()));
-    }
-    // The capture box's own bound is 10 MiB; the panel must add nothing that grows.
-    window.setKeptCharacters(std::size_t{64} * 1024);
-    for (int i = 0; i < 2000; ++i) {
-        app.serialPorts.last()->receive(second);
-        QMetaObject::invokeMethod(&timer, "timeout");
-    }
-    QCoreApplication::processEvents();
-    const double before = bench::peakMemoryMegabytes();
-    for (auto _ : state) {
-        app.serialPorts.last()->receive(second);
-        QMetaObject::invokeMethod(&timer, "timeout");
-        QCoreApplication::processEvents();
-    }
-    state.counters["peak MB before"] = before;
-    state.counters["peak MB after"] = bench::peakMemoryMegabytes();
-}
-
 BENCHMARK(BM_DecodeAMillionMixedLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CaptureWindowTakesTenLinesASecond)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
+
+BENCHMARK_MAIN();
