@@ -79,9 +79,9 @@ GaugeReadingTexts gaugeReadingTexts(const GaugeReadingAnswer& answer,
                                                : QStringLiteral("%1 dBar (pressure only)")
                                                      .arg(QString::fromStdString(line.valueText));
     } else {
-        texts.reading = QString::fromStdString(line.valueText) + QLatin1Char(' ') +
-                        QString::fromLatin1(line.unitText.data(),
-                                            static_cast<qsizetype>(line.unitText.size()));
+        texts.reading =
+            QString::fromStdString(line.valueText) + QLatin1Char(' ') +
+            QString::fromLatin1(line.unitText.data(), static_cast<qsizetype>(line.unitText.size()));
     }
     texts.time = line.time
                      ? gaugeDateTime(*line.time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))

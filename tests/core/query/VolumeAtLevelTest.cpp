@@ -19,8 +19,8 @@ TEST(VolumeAtLevel, GetVolumeRuleForANumericLevel) {
         double volume;
     };
     const std::vector<Case> cases{
-        {25.0, O::Volume, 200.0},      {15.0, O::Volume, 50.0},     {10.0, O::Volume, 0.0},
-        {20.0, O::Volume, 100.0},      {30.0, O::Volume, 300.0},    {12.3456, O::Volume, 23.456},
+        {25.0, O::Volume, 200.0},      {15.0, O::Volume, 50.0},    {10.0, O::Volume, 0.0},
+        {20.0, O::Volume, 100.0},      {30.0, O::Volume, 300.0},   {12.3456, O::Volume, 23.456},
         {12.34567, O::Volume, 23.457}, {9.99, O::BelowCurve, 0.0}, {30.01, O::AboveCurve, 0.0},
     };
     for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma()}) {
