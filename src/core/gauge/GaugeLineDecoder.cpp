@@ -245,13 +245,14 @@ GaugeLine readDepthSentence(const SentenceFields& fields) {
     GaugeLine line;
     line.time = time;
     line.status = std::string(status);
-    const std::string_view unit = fields[Unit];
-    if (unit == "0") {
+    const std::string_view unitField = fields[Unit];
+    const char unit = unitField.size() == 1 ? unitField[0] : '?';
+    if (unit == '0') {
         // No depth: the depth field, if anything, is not a level.
         line.kind = GaugeLineKind::PressureOnly;
         return line;
     }
-    if (unit != "1" && unit != "2") {
+    if (unit != '1' && unit != '2') {
         return rejected(GaugeRejection::BadField);
     }
     const std::optional<double> depth = readDotNumber(fields[Depth]);
@@ -261,8 +262,8 @@ GaugeLine readDepthSentence(const SentenceFields& fields) {
     line.kind = GaugeLineKind::Depth;
     line.value = *depth;
     line.valueText = fields[Depth];
-    line.unit = unit == "1" ? GaugeDepthUnit::Metres : GaugeDepthUnit::Feet;
-    line.unitText = unit == "1" ? "m" : "ft";
+    line.unit = unit == '1' ? GaugeDepthUnit::Metres : GaugeDepthUnit::Feet;
+    line.unitText = unit == '1' ? "m" : "ft";
     return line;
 }
 
@@ -281,12 +282,16 @@ GaugeLine readSentence(std::string_view text) {
         return rejected(GaugeRejection::ChecksumWrong);
     }
     const SentenceFields fields(body);
-    if (fields[0] == "PVTM1" || fields[0] == "PVTM2") {
+    // "PVTM0", "PVTM1" or "PVTM2", told apart by the last character.
+    const std::string_view name = fields[0];
+    const bool pvtm =
+        name.size() == 5 && name[0] == 'P' && name[1] == 'V' && name[2] == 'T' && name[3] == 'M';
+    if (pvtm && (name[4] == '1' || name[4] == '2')) {
         GaugeLine line;
         line.kind = GaugeLineKind::PassedOver;
         return line;
     }
-    if (fields[0] != "PVTM0") {
+    if (!pvtm || name[4] != '0') {
         return rejected(GaugeRejection::UnknownForm);
     }
     return readDepthSentence(fields);
