@@ -7,6 +7,7 @@
 
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
+#include "app/dialogs/InstallationValuesStore.h"
 #include "import/DepthSlice.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
@@ -43,6 +44,8 @@ class Application {
     // empty for none. The main window takes it and clears it.
     void setFileToOpen(const QString& path);
     QString fileToOpen() const;
+    // The tide gauge installation's values of "Reduced depth properties".
+    InstallationValuesStore& installationValues() { return m_installationValues; }
 
     // A message box with the program's title as caption.
     MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
@@ -72,6 +75,7 @@ class Application {
     std::unique_ptr<RecentFiles> m_recentFiles;
     QString m_fileToOpen;
     bool m_ended = false;
+    InstallationValuesStore m_installationValues{*this};
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };
 

@@ -92,13 +92,15 @@ class DialogKeysTest : public QObject {
             // Reduced depth: Enter in an entry box is OK, which keeps the entries and hides.
             testing::TestApp app;
             auto& dialog = app.windows().show<ReducedDepthDialog>();
+            child<QLineEdit>(dialog, "txtCableLength").setText(QStringLiteral("8"));
             auto& entry = child<QLineEdit>(dialog, "txtRLTBM");
             QVERIFY(testing::focusIn(&entry));
-            QTest::keyClicks(&entry, QStringLiteral("12.5"));
+            QTest::keyClicks(&entry, QStringLiteral("12"));
             QTest::keyClick(&entry, Qt::Key_Return);
             QVERIFY(!dialog.isVisible());
             QVERIFY(app.windows().isOpen<ReducedDepthDialog>());
-            QCOMPARE(entry.text(), QStringLiteral("12.5"));
+            QCOMPARE(entry.text(), QStringLiteral("12"));
+            QVERIFY(app.messages.shown.empty());
         }
         {
             // Report file: Enter in the path box is Next, which reads the report.
