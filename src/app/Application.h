@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/Services.h"
@@ -13,11 +15,14 @@
 
 namespace tavmeli {
 
+class RecentFiles;
+
 // Everything a window reaches beyond itself: the platform services, the state the program's
 // windows share, and the open windows.
 class Application {
   public:
     Application(Services services, std::function<void()> onProgramEnd);
+    ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -31,6 +36,14 @@ class Application {
     // The import's slices from its last build, in report order.
     std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
+    // The project files used last and the file dialogs' last folder, read on first use from the
+    // settings folder.
+    RecentFiles& recentFiles();
+
+    // A project file to open once the main window first opens (one named on the command line);
+    // empty for none. The main window takes it and clears it.
+    void setFileToOpen(const QString& path);
+    QString fileToOpen() const;
     // The tide gauge installation's values of "Reduced depth properties".
     InstallationValuesStore& installationValues() { return m_installationValues; }
 
@@ -59,6 +72,8 @@ class Application {
     StorageCurveModel m_curveModel;
     std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
+    std::unique_ptr<RecentFiles> m_recentFiles;
+    QString m_fileToOpen;
     bool m_ended = false;
     InstallationValuesStore m_installationValues{*this};
     WindowRegistry m_windows;  // last, so windows go before the state they use
