@@ -14,6 +14,12 @@ class MessageService {
     virtual ~MessageService() = default;
     virtual MessageAnswer show(const QString& text, MessageButtons buttons = MessageButtons::Ok,
                                MessageIcon icon = MessageIcon::None) = 0;
+    // A box whose main text is followed by an informative text in the box itself (what went
+    // wrong and where), not hidden under a details button.
+    virtual MessageAnswer showWithInformativeText(const QString& text,
+                                                  const QString& informativeText,
+                                                  MessageButtons buttons = MessageButtons::Ok,
+                                                  MessageIcon icon = MessageIcon::None) = 0;
 };
 
 }  // namespace tavmeli

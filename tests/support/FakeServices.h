@@ -22,9 +22,12 @@ class FakeMessageService final : public MessageService {
         QString text;
         MessageButtons buttons;
         MessageIcon icon;
+        QString informativeText;
     };
 
     MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer showWithInformativeText(const QString& text, const QString& informativeText,
+                                          MessageButtons buttons, MessageIcon icon) override;
 
     QStringList texts() const;
     std::vector<Shown> shown;

@@ -47,6 +47,9 @@ class LevelQueryPanel final : public QFrame {
     // when no row lies above it); nothing when the level is no number, lies below the first row
     // or the interpolation meets a cell that is no number.
     std::optional<LevelOnCurve> levelOnCurve();
+    // The level of the last query that found a volume, with the volume there on the curve as it
+    // is now; nothing after a refused query. The level bars are redrawn there on a resize.
+    std::optional<LevelOnCurve> answeredLevelOnCurve();
     // The display boxes: the level as "0.000" and the result box's volume, each shrunk to fit.
     void showMarkedLevel(double level);
 
@@ -64,6 +67,7 @@ class LevelQueryPanel final : public QFrame {
     Application& m_app;
     const StorageCurveModel& m_curve;
     CurveElevationIndex m_curveElevations;
+    std::optional<double> m_answeredLevel;
 
     QComboBox* m_year = nullptr;
     QComboBox* m_month = nullptr;

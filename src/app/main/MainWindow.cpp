@@ -257,7 +257,12 @@ bool MainWindow::setUpChart(ChartScale scale) {
 }
 
 bool MainWindow::drawLevelIndicator() {
-    const std::optional<LevelOnCurve> found = m_queryPanel->levelOnCurve();
+    // At the level last answered, whatever the level box holds by now; the level box's level
+    // when no query has answered yet.
+    std::optional<LevelOnCurve> found = m_queryPanel->answeredLevelOnCurve();
+    if (!found) {
+        found = m_queryPanel->levelOnCurve();
+    }
     return found && markLevel(found->level, found->volume);
 }
 

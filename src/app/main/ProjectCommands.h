@@ -20,9 +20,9 @@ class ProjectCommands {
     // has its fixed scale. False when the dialog was cancelled or failed.
     bool newProject();
     // Asks for a project file, reads it into the curve and sets the chart up from it. False when
-    // the dialog was cancelled, or after the open-failure message when the file could not be
-    // read (the rows read before a bad line stay in the table, the chart as it was) or its first
-    // or last row is not a number.
+    // the dialog was cancelled, or after the open-failure message (naming the file and the line
+    // where reading stopped) when the file could not be read or its first or last row is not a
+    // number; the curve, the table and the chart then stay as they were.
     bool openProject();
     // Reads the named project file into the curve and sets the chart up from it, as Open does
     // after its dialog (a file named on the command line, dropped or picked from a list).
@@ -41,8 +41,9 @@ class ProjectCommands {
   private:
     FileDialogRequest projectFileRequest(FileDialogKind kind, const QString& title,
                                          FileDialogOptions options) const;
-    // Ends a failed Open: normal pointer and the open-failure message.
-    void reportOpenFailure();
+    // Ends a failed Open: normal pointer and the open-failure message with the file's name and
+    // where reading stopped.
+    void reportOpenFailure(const QString& path, const QString& where);
     // Writes the curve as a project file, or shows the message when that fails.
     void saveTo(const QString& path);
 

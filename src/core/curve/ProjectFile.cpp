@@ -1,6 +1,9 @@
 #include "curve/ProjectFile.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "numbers/DecimalSign.h"
 
 namespace tavmeli {
 namespace {
@@ -65,7 +68,12 @@ Field readField(std::string_view bytes, std::size_t start) {
     return field;
 }
 
+// A cell that begins with a quote is always quoted: written as it stands it could pair with a quote
+// in the next cell of its line and read back as one quoted field.
 bool needsQuotes(std::string_view cell) {
+    if (!cell.empty() && cell.front() == kQuote) {
+        return true;
+    }
     const Field asRead = readField(cell, 0);
     return asRead.end != cell.size() || asRead.text() != cell;
 }
@@ -104,16 +112,26 @@ std::string projectFileText(const StorageCurve& curve) {
     return out;
 }
 
-bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads the rows as texts, one per line; the 1-based line of a line that holds no field separator
+// (an empty line too), or 0 when every line gave a row.
+std::size_t appendRows(std::string_view bytes, StorageCurve& curve) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
     // Room for one row per line, so a large file is read without moving the rows read so far.
     const char lineEnd = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
     curve.reserve(curve.size() +
                   static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), lineEnd)) + 1);
     std::size_t pos = 0;
+    std::size_t line = 1;
     while (pos < bytes.size()) {
         const Field first = readField(bytes, pos);
         if (first.end >= bytes.size() || bytes[first.end] != kSeparator) {
-            return false;
+            return line;
         }
         const Field second = readField(bytes, first.end + 1);
         curve.append(first.text(), second.text());
@@ -129,8 +147,74 @@ bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
         if (pos < bytes.size() && bytes[pos] == '\n') {
             ++pos;
         }
+        ++line;
     }
-    return true;
+    return 0;
+}
+
+ProjectFileProblem problemOf(CellStatus status) {
+    switch (status) {
+        case CellStatus::OutOfRange:
+            return ProjectFileProblem::NumberOutOfRange;
+        case CellStatus::Ambiguous:
+            return ProjectFileProblem::AmbiguousNumber;
+        case CellStatus::OtherSign:
+            return ProjectFileProblem::OtherDecimalSign;
+        case CellStatus::Number:
+        case CellStatus::NotANumber:
+            break;
+    }
+    return ProjectFileProblem::None;
+}
+
+}  // namespace
+
+bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
+    return appendRows(bytes, curve) == 0;
+}
+
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& session) {
+    ProjectFileReading result;
+    StorageCurve texts;
+    if (const std::size_t badLine = appendRows(bytes, texts); badLine != 0) {
+        result.problem = ProjectFileProblem::NoFieldSeparator;
+        result.line = badLine;
+        return result;
+    }
+    // Each column decides its sign; a column without a deciding cell takes the other's.
+    DecimalSignVote elevations;
+    DecimalSignVote volumes;
+    for (const CurveRow& row : texts) {
+        elevations.add(row.elevation);
+        volumes.add(row.volume);
+    }
+    const std::optional<DecimalSign> elevationSign =
+        elevations.decided() ? elevations.decided() : volumes.decided();
+    const std::optional<DecimalSign> volumeSign =
+        volumes.decided() ? volumes.decided() : elevations.decided();
+
+    StorageCurve& curve = result.curve;
+    curve.reserve(texts.size());
+    std::size_t line = 1;
+    for (const CurveRow& row : texts) {
+        const CellReading elevation = readCell(row.elevation, elevationSign);
+        const CellReading volume = readCell(row.volume, volumeSign);
+        for (const auto& [reading, text] :
+             {std::pair{elevation, &row.elevation}, std::pair{volume, &row.volume}}) {
+            if (const ProjectFileProblem problem = problemOf(reading.status);
+                problem != ProjectFileProblem::None) {
+                result.problem = problem;
+                result.line = line;
+                result.cellText = *text;
+                result.curve = StorageCurve{};
+                return result;
+            }
+        }
+        curve.append(cellTextForSession(row.elevation, elevation, session),
+                     cellTextForSession(row.volume, volume, session));
+        ++line;
+    }
+    return result;
 }
 
 }  // namespace tavmeli

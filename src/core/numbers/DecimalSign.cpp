@@ -1,0 +1,115 @@
+#include "numbers/DecimalSign.h"
+
+#include "numbers/NumberFormatting.h"
+
+namespace tavmeli {
+
+NumberSeparators separatorsOf(DecimalSign sign) {
+    return sign == DecimalSign::Comma ? NumberSeparators::comma() : NumberSeparators::point();
+}
+
+DecimalSign decimalSignOf(const NumberSeparators& session) {
+    return session.decimalSeparator == "," ? DecimalSign::Comma : DecimalSign::Point;
+}
+
+SignHint decimalSignHint(std::string_view text) {
+    if (text.find_first_of(".,") == std::string_view::npos) {
+        return SignHint::None;
+    }
+    const NumberReading point = readLocaleNumber(text, NumberSeparators::point());
+    const NumberReading comma = readLocaleNumber(text, NumberSeparators::comma());
+    const bool isPoint = point.status != NumberStatus::NotANumber;
+    const bool isComma = comma.status != NumberStatus::NotANumber;
+    if (isPoint && isComma) {
+        return point == comma ? SignHint::None : SignHint::Both;
+    }
+    if (isPoint) {
+        return SignHint::Point;
+    }
+    return isComma ? SignHint::Comma : SignHint::None;
+}
+
+void DecimalSignVote::add(SignHint hint) {
+    if (hint == SignHint::Point) {
+        ++m_point;
+    } else if (hint == SignHint::Comma) {
+        ++m_comma;
+    }
+}
+
+std::optional<DecimalSign> DecimalSignVote::decided() const {
+    if (m_point > m_comma) {
+        return DecimalSign::Point;
+    }
+    if (m_comma > m_point) {
+        return DecimalSign::Comma;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+CellReading fromReading(const NumberReading& reading, DecimalSign sign) {
+    switch (reading.status) {
+        case NumberStatus::Number:
+            return {CellStatus::Number, reading.value, sign};
+        case NumberStatus::OutOfRange:
+            return {CellStatus::OutOfRange, 0.0, sign};
+        case NumberStatus::NotANumber:
+            break;
+    }
+    return {CellStatus::NotANumber, 0.0, sign};
+}
+
+}  // namespace
+
+CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign) {
+    const SignHint hint = decimalSignHint(text);
+    if (fileSign) {
+        const NumberReading own = readLocaleNumber(text, separatorsOf(*fileSign));
+        if (own.status == NumberStatus::NotANumber &&
+            (hint == SignHint::Point || hint == SignHint::Comma)) {
+            return {CellStatus::OtherSign, 0.0, *fileSign};
+        }
+        return fromReading(own, *fileSign);
+    }
+    switch (hint) {
+        case SignHint::Both:
+            return {CellStatus::Ambiguous, 0.0, DecimalSign::Point};
+        case SignHint::Comma:
+            return fromReading(readLocaleNumber(text, NumberSeparators::comma()),
+                               DecimalSign::Comma);
+        case SignHint::Point:
+        case SignHint::None:
+            break;
+    }
+    return fromReading(readLocaleNumber(text, NumberSeparators::point()), DecimalSign::Point);
+}
+
+std::string cellTextForSession(std::string_view text, const CellReading& reading,
+                               const NumberSeparators& session) {
+    const NumberReading asSession = readLocaleNumber(text, session);
+    if (reading.status != CellStatus::Number ||
+        (asSession.status == NumberStatus::Number && asSession.value == reading.value)) {
+        return std::string(text);
+    }
+    const NumberSeparators from = separatorsOf(reading.sign);
+    const char decimal = from.decimalSeparator.front();
+    const char grouping = from.thousandsSeparator.front();
+    std::string converted;
+    converted.reserve(text.size() + session.decimalSeparator.size());
+    for (const char c : text) {
+        if (c == decimal) {
+            converted += session.decimalSeparator;
+        } else if (c != grouping) {
+            converted += c;
+        }
+    }
+    const NumberReading check = readLocaleNumber(converted, session);
+    if (check.status == NumberStatus::Number && check.value == reading.value) {
+        return converted;
+    }
+    return formatShortest(reading.value, session);
+}
+
+}  // namespace tavmeli
