@@ -64,9 +64,8 @@ void DepthSlicesPage::goBack() {
 }
 
 void DepthSlicesPage::goNext() {
-    if (!showCurveFromSlices(m_app)) {
-        m_app.message(QStringLiteral("No valid data in Grid!"));
-    }
+    // A refusal is shown by the build itself, with the text and report line that stopped it.
+    showCurveFromSlices(m_app);
 }
 
 void DepthSlicesPage::cancelImport() {
