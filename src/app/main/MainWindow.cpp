@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ReducedDepthDialog.h"
@@ -180,6 +181,10 @@ void MainWindow::onOpened() {
     m_queryPanel->showUnits(QString::fromStdString(m_app.units().elevation),
                             QString::fromStdString(m_app.units().volume));
     applyLayoutRules();
+    // A window manager frames the window after it is shown; it is fitted when it first gets
+    // the focus or moves with its frame known.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { fitFrameToAvailableArea(); });
 }
 
 void MainWindow::onClosing() {
@@ -205,6 +210,32 @@ bool MainWindow::isWorkPanelShown() const {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     applyLayoutRules();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitFrameToAvailableArea();
+}
+
+void MainWindow::fitFrameToAvailableArea() {
+    if (m_frameFitted || !isVisible() || isMinimized() || isMaximized() || isFullScreen()) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins border(inside.left() - frame.left(), inside.top() - frame.top(),
+                          frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (border.isNull()) {
+        return;
+    }
+    m_frameFitted = true;
+    const QScreen* onScreen = screen();
+    if (onScreen == nullptr) {
+        return;
+    }
+    // "Fills the screen" as far as the window manager allows: the frame over the area that its
+    // panels leave free, so the title bar stays on the screen and the window can be moved.
+    setGeometry(onScreen->availableGeometry().marginsRemoved(border));
 }
 
 void MainWindow::applyLayoutRules() {
