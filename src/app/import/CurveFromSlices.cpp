@@ -35,9 +35,10 @@ QString problemText(const ReportCurveBuild& build, std::optional<DecimalSign> re
                               .arg(reportSign == DecimalSign::Comma ? QStringLiteral(",")
                                                                     : QStringLiteral("."));
         case ReportNumberProblem::Ambiguous:
-            return text + QStringLiteral(" could be read as two different numbers; nothing in "
-                                         "the report tells whether its decimal sign is \".\" "
-                                         "or \",\".");
+            return text + QStringLiteral(
+                              " could be read as two different numbers; nothing in "
+                              "the report tells whether its decimal sign is \".\" "
+                              "or \",\".");
         case ReportNumberProblem::OutOfRange:
             return text + QStringLiteral(" is too large a number.");
         case ReportNumberProblem::SumOutOfRange:

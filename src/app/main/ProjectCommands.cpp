@@ -19,16 +19,18 @@ QString openFailureText(const ProjectFileReading& reading) {
     QString why;
     switch (reading.problem) {
         case ProjectFileProblem::NoFieldSeparator:
-            why = QStringLiteral("the line holds no comma (a row is an elevation and a volume, "
-                                 "each followed by a comma).");
+            why = QStringLiteral(
+                "the line holds no comma (a row is an elevation and a volume, "
+                "each followed by a comma).");
             break;
         case ProjectFileProblem::OtherDecimalSign:
             why = QStringLiteral("\"%1\" uses another decimal sign than the rest of its column.")
                       .arg(cell);
             break;
         case ProjectFileProblem::AmbiguousNumber:
-            why = QStringLiteral("\"%1\" could be read as two different numbers; nothing in the "
-                                 "file tells whether its decimal sign is \".\" or \",\".")
+            why = QStringLiteral(
+                      "\"%1\" could be read as two different numbers; nothing in the "
+                      "file tells whether its decimal sign is \".\" or \",\".")
                       .arg(cell);
             break;
         case ProjectFileProblem::NumberOutOfRange:
@@ -123,14 +125,13 @@ bool ProjectCommands::openProjectFile(const QString& path) {
         return false;
     }
     if (!curveChartRangeFromData(reading.curve, session)) {
-        const bool firstIsNumber =
-            toDoubleLocale(reading.curve.front().elevation, session) &&
-            toDoubleLocale(reading.curve.front().volume, session);
+        const bool firstIsNumber = toDoubleLocale(reading.curve.front().elevation, session) &&
+                                   toDoubleLocale(reading.curve.front().volume, session);
         const std::size_t line = firstIsNumber ? reading.curve.size() : 1;
-        reportOpenFailure(path, QStringLiteral("Line %1: the %2 row does not hold two numbers.")
-                                    .arg(line)
-                                    .arg(firstIsNumber ? QStringLiteral("last")
-                                                       : QStringLiteral("first")));
+        reportOpenFailure(
+            path, QStringLiteral("Line %1: the %2 row does not hold two numbers.")
+                      .arg(line)
+                      .arg(firstIsNumber ? QStringLiteral("last") : QStringLiteral("first")));
         return false;
     }
     m_app.curveModel().replaceCurve(std::move(reading.curve));

@@ -48,7 +48,8 @@ long long leadingDigitExponent(std::string_view plain) {
     constexpr long long kSaturated = 1'000'000'000;
     const std::size_t point = plain.find('.');
     const std::size_t exponentAt = plain.find_first_of("eE");
-    const std::size_t mantissaEnd = exponentAt == std::string_view::npos ? plain.size() : exponentAt;
+    const std::size_t mantissaEnd =
+        exponentAt == std::string_view::npos ? plain.size() : exponentAt;
     const std::size_t integerEnd = std::min(point, mantissaEnd);
     const std::size_t firstSignificant = plain.substr(0, mantissaEnd).find_first_of("123456789");
     if (firstSignificant == std::string_view::npos) {

@@ -11,15 +11,15 @@ namespace tavmeli {
 
 // What a volume query for a typed level comes to; the window shows the message that goes with it.
 enum class QueryOutcome {
-    Volume,           // volumeText holds the volume, "0.000"
-    EmptyLevel,       // nothing typed
-    NoCurveData,      // the curve has no row
-    BelowMinimum,     // the level lies below the first row's elevation
-    AboveMaximum,     // the level lies above the last row's elevation
-    LevelNotANumber,  // the level passed the checks but is not a number
+    Volume,               // volumeText holds the volume, "0.000"
+    EmptyLevel,           // nothing typed
+    NoCurveData,          // the curve has no row
+    BelowMinimum,         // the level lies below the first row's elevation
+    AboveMaximum,         // the level lies above the last row's elevation
+    LevelNotANumber,      // the level passed the checks but is not a number
     LevelNotANumberHere,  // the level looks like a number but not with the session's separators
     LevelOutOfRange,      // the level is a number too large for a double
-    CurveNotANumber,  // a cell that the query reads is not a number
+    CurveNotANumber,      // a cell that the query reads is not a number
 };
 
 struct QueryResult {

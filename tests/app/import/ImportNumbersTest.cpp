@@ -30,7 +30,8 @@ Rows rowsOf(MainWindow& window) {
 
 // A Latin-1 report with a byte order mark, headings above 127, and a data line of choice on line 6.
 std::string report(const std::string& sixthLine) {
-    return "\xEF\xBB\xBF Volumenbericht \xDC" "ber H\xF6hen\r\n"
+    return "\xEF\xBB\xBF Volumenbericht \xDC"
+           "ber H\xF6hen\r\n"
            "\r\n"
            "  Tiefe (m)          Abtrag (m\xB3)\r\n"
            "  1.00 > 1.50        100.5\r\n"
@@ -118,10 +119,10 @@ class ImportNumbersTest : public QObject {
     void aRefusedImportChangesNothing_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("where");
-        QTest::newRow("decimal comma slip") << QByteArray("  2.00 > 2.50        2500,500")
-                                            << R"(Line 6 of the report: "2500,500")";
-        QTest::newRow("bad grouping") << QByteArray("  2.00 > 2.50        25,00")
-                                      << R"(Line 6 of the report: "25,00")";
+        QTest::newRow("decimal comma slip")
+            << QByteArray("  2.00 > 2.50        2500,500") << R"(Line 6 of the report: "2500,500")";
+        QTest::newRow("bad grouping")
+            << QByteArray("  2.00 > 2.50        25,00") << R"(Line 6 of the report: "25,00")";
         QTest::newRow("not a number") << QByteArray("  2.00 > 2.50        lots")
                                       << R"(Line 6 of the report: "lots" is not a number.)";
         QTest::newRow("too large") << QByteArray("  2.00 > 2.50        1e999")

@@ -192,8 +192,8 @@ class ProjectFilesWindowTest : public QObject {
         QTest::newRow("ambiguous cell") << QByteArray("1,0,\r\n1.000,5,\r\n") << "Line 2:";
         QTest::newRow("other decimal sign")
             << QByteArray("1.5,0,\r\n2.5,1,\r\n\"2500,500\",7,\r\n") << "Line 3:";
-        QTest::newRow("too large")
-            << QByteArray("1,0,\r\n2,1") + QByteArray(400, '0') + "e-2,\r\n" << "Line 2:";
+        QTest::newRow("too large") << QByteArray("1,0,\r\n2,1") + QByteArray(400, '0') + "e-2,\r\n"
+                                   << "Line 2:";
     }
     // The table, the chart and the commands stay as they were; the message names the file and
     // the line where reading stopped.

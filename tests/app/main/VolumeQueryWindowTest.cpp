@@ -154,8 +154,8 @@ class VolumeQueryWindowTest : public QObject {
         QVERIFY(m_app->messages.shown[1].informativeText.contains(QStringLiteral("Line 3:")));
         m_app->messages.shown.clear();
 
-        for (const auto& [level, volume] : {std::pair{"25", "200.000"}, std::pair{"30", "300.000"},
-                                            std::pair{"10", "0.000"}}) {
+        for (const auto& [level, volume] :
+             {std::pair{"25", "200.000"}, std::pair{"30", "300.000"}, std::pair{"10", "0.000"}}) {
             ask(window, QString::fromLatin1(level));
             QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QString::fromLatin1(volume));
         }
@@ -178,10 +178,12 @@ class VolumeQueryWindowTest : public QObject {
                                  << R"("100,5" is not a number here: the decimal sign is ".")";
         QTest::newRow("C -1,5") << false << "-1,5"
                                 << R"("-1,5" is not a number here: the decimal sign is ".")";
-        QTest::newRow("C 2500,500") << false << "2500,500"
-                                    << R"("2500,500" is not a number here: the decimal sign is ".")";
-        QTest::newRow("de 2500.500") << true << "2500.500"
-                                     << R"("2500.500" is not a number here: the decimal sign is ",")";
+        QTest::newRow("C 2500,500")
+            << false << "2500,500"
+            << R"("2500,500" is not a number here: the decimal sign is ".")";
+        QTest::newRow("de 2500.500")
+            << true << "2500.500"
+            << R"("2500.500" is not a number here: the decimal sign is ",")";
         QTest::newRow("too large") << false << "1e999"
                                    << R"("1e999" is too large a number for a level)";
     }

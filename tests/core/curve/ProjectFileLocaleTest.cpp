@@ -87,9 +87,8 @@ TEST(ProjectFileLocale, curvesTravelBetweenRegionalSettings) {
         ASSERT_TRUE(there.ok());
         ASSERT_EQ(there.curve.size(), rows.size());
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            for (const auto& [mine, theirs] :
-                 {std::pair{rows[r].first, there.curve[r].elevation},
-                  std::pair{rows[r].second, there.curve[r].volume}}) {
+            for (const auto& [mine, theirs] : {std::pair{rows[r].first, there.curve[r].elevation},
+                                               std::pair{rows[r].second, there.curve[r].volume}}) {
                 EXPECT_EQ(toDoubleLocale(mine, written), toDoubleLocale(theirs, other)) << mine;
             }
         }
@@ -145,11 +144,17 @@ TEST(ProjectFileLocale, refusalsNameTheLineAndTheCell) {
 }
 
 TEST(ProjectFileLocale, aByteOrderMarkIsReadPast) {
-    const ProjectFileReading read = readProjectFile("\xEF\xBB\xBF" "0.00,0.0,\r\n1.00,5.5,\r\n", kComma);
+    const ProjectFileReading read = readProjectFile(
+        "\xEF\xBB\xBF"
+        "0.00,0.0,\r\n1.00,5.5,\r\n",
+        kComma);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(rowsOf(read.curve), (Rows{{"0,00", "0,0"}, {"1,00", "5,5"}}));
     StorageCurve raw;
-    EXPECT_TRUE(appendProjectFileRows("\xEF\xBB\xBF" "1,2,\r\n", raw));
+    EXPECT_TRUE(
+        appendProjectFileRows("\xEF\xBB\xBF"
+                              "1,2,\r\n",
+                              raw));
     EXPECT_EQ(raw[0].elevation, "1");
 }
 
@@ -157,13 +162,8 @@ TEST(ProjectFileLocale, aByteOrderMarkIsReadPast) {
 // never hold a line break: every source of a cell is read line by line.)
 TEST(ProjectFileLocale, everyWrittenCellReadsBackAsItsText) {
     const Rows cases[] = {
-        {{"\"a", "b\""}},
-        {{"\"", "\""}},
-        {{"\"x\"", "\"y"}},
-        {{"\"1,5\"", "\"\""}},
-        {{"\"\"\"", "a\"b"}},
-        {{"\"12\",", ","}},
-        {{"\"q", "\"q\",x"}},
+        {{"\"a", "b\""}},     {{"\"", "\""}},     {{"\"x\"", "\"y"}},   {{"\"1,5\"", "\"\""}},
+        {{"\"\"\"", "a\"b"}}, {{"\"12\",", ","}}, {{"\"q", "\"q\",x"}},
     };
     for (const Rows& rows : cases) {
         const std::string bytes = projectFileText(curveOf(rows));

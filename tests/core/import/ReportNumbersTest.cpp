@@ -74,17 +74,23 @@ struct CellCase {
 // Report cells: grouping only where well formed. The depths ("1.50", "1,50") decide the sign.
 TEST(ReportNumbers, groupingOnlyWhereWellFormed) {
     const CellCase point[] = {
-        {"2,500,500.5", true, "2500500.5"}, {"2500500.5", true, "2500500.5"},
-        {"2500,500", false},                {"25,00", false},
-        {"1,2345", false},                  {"1e999", false},
+        {"2,500,500.5", true, "2500500.5"},
+        {"2500500.5", true, "2500500.5"},
+        {"2500,500", false},
+        {"25,00", false},
+        {"1,2345", false},
+        {"1e999", false},
     };
     const CellCase comma[] = {
-        {"2.500.500,5", true, "2500500.5"}, {"2500500,5", true, "2500500.5"},
-        {"2500.500", false},                {"25.00", false},
+        {"2.500.500,5", true, "2500500.5"},
+        {"2500500,5", true, "2500500.5"},
+        {"2500.500", false},
+        {"25.00", false},
         {"1.2345", false},
     };
-    for (const auto& [cases, depths] : {std::pair{std::span<const CellCase>(point), "1.50 > 2.00"},
-                                        std::pair{std::span<const CellCase>(comma), "1,50 > 2,00"}}) {
+    for (const auto& [cases, depths] :
+         {std::pair{std::span<const CellCase>(point), "1.50 > 2.00"},
+          std::pair{std::span<const CellCase>(comma), "1,50 > 2,00"}}) {
         for (const CellCase& c : cases) {
             const std::string line = std::string(depths) + "    " + c.cut;
             const std::vector<DepthSlice> slices = slicesOf(line + "\r\n", {12, 40});
@@ -115,10 +121,8 @@ TEST(ReportNumbers, refusalsNameTheTextAndItsSlice) {
         {"1.5 > 2.5   10.5\r\n2.5 > 3.5   lots\r\n", ReportNumberProblem::NotANumber, 1, "lots"},
         {"1.5 > 2.5   3e38\r\n2.5 > 3.5   3e38\r\n", ReportNumberProblem::SumOutOfRange, 1, "3e38"},
         {"1.5 > 2.5   1e39\r\n", ReportNumberProblem::OutOfRange, 0, "1e39"},
-        {"1.5 > 2.5   1.0\r\n2,5 > 3.5   1.0\r\n", ReportNumberProblem::OtherDecimalSign, 1,
-         "2,5"},
-        {"1.5 > 2.5   1.0\r\n2.5 > 3,5   1.0\r\n", ReportNumberProblem::OtherDecimalSign, 1,
-         "3,5"},
+        {"1.5 > 2.5   1.0\r\n2,5 > 3.5   1.0\r\n", ReportNumberProblem::OtherDecimalSign, 1, "2,5"},
+        {"1.5 > 2.5   1.0\r\n2.5 > 3,5   1.0\r\n", ReportNumberProblem::OtherDecimalSign, 1, "3,5"},
     };
     for (const Case& c : cases) {
         StorageCurve curve;
@@ -132,12 +136,13 @@ TEST(ReportNumbers, refusalsNameTheTextAndItsSlice) {
 // Kept lines remember their line in the report, as an editor counts them (CR, LF or CR LF each
 // end one), whatever the pieces the report comes in; a byte order mark is read past.
 TEST(ReportNumbers, keptLinesKnowTheirReportLine) {
-    const std::string report = "\xEF\xBB\xBFHeading \xE4\xF6\xFC\r\n"
-                               "\r\n"
-                               "1 > 2  5\n"
-                               "note\r"
-                               "2 > 3  6\r\n"
-                               "3 > 4  7";
+    const std::string report =
+        "\xEF\xBB\xBFHeading \xE4\xF6\xFC\r\n"
+        "\r\n"
+        "1 > 2  5\n"
+        "note\r"
+        "2 > 3  6\r\n"
+        "3 > 4  7";
     for (std::size_t size = 1; size <= report.size(); size += 3) {
         ReportLineFilter filter;
         for (std::size_t i = 0; i < report.size(); i += size) {
@@ -148,7 +153,9 @@ TEST(ReportNumbers, keptLinesKnowTheirReportLine) {
         EXPECT_EQ(filter.keptLineNumbers(), (std::vector<std::size_t>{3, 5, 6})) << size;
     }
     // A data line right after the mark keeps its first depth clean.
-    EXPECT_EQ(keepReportLines("\xEF\xBB\xBF" "0.00 > 0.50  7\r\n"), "0.00 > 0.50  7\r\n");
+    EXPECT_EQ(keepReportLines("\xEF\xBB\xBF"
+                              "0.00 > 0.50  7\r\n"),
+              "0.00 > 0.50  7\r\n");
     // Bytes that only begin like a mark are text.
     EXPECT_EQ(keepReportLines("\xEF\xBB> x\r\n"), "\xEF\xBB> x\r\n");
 }

@@ -25,18 +25,28 @@ struct GroupingCase {
 // exactly three; anything else is no number, never another number.
 TEST(StrictNumbers, groupingOnlyWhereWellFormed) {
     const GroupingCase point[] = {
-        {"2,500,500.5", true, 2500500.5}, {"2500,500", false}, {"25,00", false},
-        {"1,2345", false},                {"1,234", true, 1234}, {"123,456,789", true, 123456789},
-        {"1234,567", false},              {",500", false},       {"1,,500", false},
-        {"-2,500.5", true, -2500.5},      {"2500500.5", true, 2500500.5},
+        {"2,500,500.5", true, 2500500.5},
+        {"2500,500", false},
+        {"25,00", false},
+        {"1,2345", false},
+        {"1,234", true, 1234},
+        {"123,456,789", true, 123456789},
+        {"1234,567", false},
+        {",500", false},
+        {"1,,500", false},
+        {"-2,500.5", true, -2500.5},
+        {"2500500.5", true, 2500500.5},
     };
     const GroupingCase comma[] = {
-        {"2.500.500,5", true, 2500500.5}, {"2500.500", false}, {"25.00", false},
-        {"1.2345", false},                {"1.234", true, 1234}, {"2500500,5", true, 2500500.5},
+        {"2.500.500,5", true, 2500500.5},
+        {"2500.500", false},
+        {"25.00", false},
+        {"1.2345", false},
+        {"1.234", true, 1234},
+        {"2500500,5", true, 2500500.5},
     };
-    for (const auto& [cases, format] :
-         {std::pair{std::span<const GroupingCase>(point), kPoint},
-          std::pair{std::span<const GroupingCase>(comma), kComma}}) {
+    for (const auto& [cases, format] : {std::pair{std::span<const GroupingCase>(point), kPoint},
+                                        std::pair{std::span<const GroupingCase>(comma), kComma}}) {
         for (const GroupingCase& c : cases) {
             const std::optional<double> value = toDoubleLocale(c.text, format);
             EXPECT_EQ(value.has_value(), c.accepted) << c.text;
@@ -94,14 +104,14 @@ TEST(StrictNumbers, rangeOfADouble) {
 
 TEST(DecimalSign, whatACellSaysAboutItsFilesSign) {
     const std::pair<const char*, SignHint> cases[] = {
-        {"12.5", SignHint::Point},        {"0.00", SignHint::Point},
-        {"1,000,000", SignHint::Point},   {"1,000.25", SignHint::Point},
-        {"12,5", SignHint::Comma},        {"2500,500", SignHint::Comma},
-        {"1.000,25", SignHint::Comma},    {"1.000.000", SignHint::Comma},
-        {"1,234", SignHint::Both},        {"1.000", SignHint::Both},
-        {"12", SignHint::None},           {"1e3", SignHint::None},
-        {"15 m", SignHint::None},         {"", SignHint::None},
-        {"1.2.3", SignHint::None},        {"-0,5", SignHint::Comma},
+        {"12.5", SignHint::Point},      {"0.00", SignHint::Point},
+        {"1,000,000", SignHint::Point}, {"1,000.25", SignHint::Point},
+        {"12,5", SignHint::Comma},      {"2500,500", SignHint::Comma},
+        {"1.000,25", SignHint::Comma},  {"1.000.000", SignHint::Comma},
+        {"1,234", SignHint::Both},      {"1.000", SignHint::Both},
+        {"12", SignHint::None},         {"1e3", SignHint::None},
+        {"15 m", SignHint::None},       {"", SignHint::None},
+        {"1.2.3", SignHint::None},      {"-0,5", SignHint::Comma},
     };
     for (const auto& [text, hint] : cases) {
         EXPECT_EQ(decimalSignHint(text), hint) << text;
