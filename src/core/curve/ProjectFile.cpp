@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "numbers/DecimalSign.h"
 
@@ -181,12 +182,16 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
         result.line = badLine;
         return result;
     }
-    // Each column decides its sign; a column without a deciding cell takes the other's.
+    // Each column decides its sign; a column without a deciding cell takes the other's. Each
+    // cell's hint is worked out once, for the vote and for the reading.
+    std::vector<std::pair<SignHint, SignHint>> hints;
+    hints.reserve(texts.size());
     DecimalSignVote elevations;
     DecimalSignVote volumes;
     for (const CurveRow& row : texts) {
-        elevations.add(row.elevation);
-        volumes.add(row.volume);
+        hints.emplace_back(decimalSignHint(row.elevation), decimalSignHint(row.volume));
+        elevations.add(hints.back().first);
+        volumes.add(hints.back().second);
     }
     const std::optional<DecimalSign> elevationSign =
         elevations.decided() ? elevations.decided() : volumes.decided();
@@ -195,16 +200,16 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
 
     StorageCurve& curve = result.curve;
     curve.reserve(texts.size());
-    std::size_t line = 1;
-    for (const CurveRow& row : texts) {
-        const CellReading elevation = readCell(row.elevation, elevationSign);
-        const CellReading volume = readCell(row.volume, volumeSign);
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+        const CurveRow& row = texts[r];
+        const CellReading elevation = readCell(row.elevation, elevationSign, hints[r].first);
+        const CellReading volume = readCell(row.volume, volumeSign, hints[r].second);
         for (const auto& [reading, text] :
              {std::pair{elevation, &row.elevation}, std::pair{volume, &row.volume}}) {
             if (const ProjectFileProblem problem = problemOf(reading.status);
                 problem != ProjectFileProblem::None) {
                 result.problem = problem;
-                result.line = line;
+                result.line = r + 1;
                 result.cellText = *text;
                 result.curve = StorageCurve{};
                 return result;
@@ -212,7 +217,6 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
         }
         curve.append(cellTextForSession(row.elevation, elevation, session),
                      cellTextForSession(row.volume, volume, session));
-        ++line;
     }
     return result;
 }

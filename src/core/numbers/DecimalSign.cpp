@@ -64,7 +64,10 @@ CellReading fromReading(const NumberReading& reading, DecimalSign sign) {
 }  // namespace
 
 CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign) {
-    const SignHint hint = decimalSignHint(text);
+    return readCell(text, fileSign, decimalSignHint(text));
+}
+
+CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign, SignHint hint) {
     if (fileSign) {
         const NumberReading own = readLocaleNumber(text, separatorsOf(*fileSign));
         if (own.status == NumberStatus::NotANumber &&
@@ -88,12 +91,19 @@ CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign)
 
 std::string cellTextForSession(std::string_view text, const CellReading& reading,
                                const NumberSeparators& session) {
+    const NumberSeparators from = separatorsOf(reading.sign);
+    // The session reads with the very separators the number was read with: the same value.
+    if (reading.status != CellStatus::Number ||
+        (session.decimalSeparator == from.decimalSeparator &&
+         session.thousandsSeparator == from.thousandsSeparator) ||
+        text.find_first_of(".,") == std::string_view::npos) {
+        return std::string(text);
+    }
     const NumberReading asSession = readLocaleNumber(text, session);
     if (reading.status != CellStatus::Number ||
         (asSession.status == NumberStatus::Number && asSession.value == reading.value)) {
         return std::string(text);
     }
-    const NumberSeparators from = separatorsOf(reading.sign);
     const char decimal = from.decimalSeparator.front();
     const char grouping = from.thousandsSeparator.front();
     std::string converted;

@@ -53,6 +53,8 @@ struct CellReading {
     DecimalSign sign = DecimalSign::Point;  // the sign the number was read with
 };
 CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign);
+// The same with the text's hint already known (a file's reading computes each hint once).
+CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign, SignHint hint);
 
 // The text of a number cell as the session reads it: the text itself when the session's separators
 // read it as the same value (so a file opened in the regional setting it was written in keeps its
