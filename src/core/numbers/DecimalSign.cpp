@@ -12,9 +12,49 @@ DecimalSign decimalSignOf(const NumberSeparators& session) {
     return session.decimalSeparator == "," ? DecimalSign::Comma : DecimalSign::Point;
 }
 
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The common cell, an optional minus, digits, one separator, digits ("-100.5", "2500,500"), told
+// without reading it: with its own sign it is a number; with the other sign the separator is
+// grouping, which holds only for one to three digits before it and exactly three after.
+std::optional<SignHint> simpleCellHint(std::string_view text) {
+    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+    std::size_t separatorAt = std::string_view::npos;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            continue;
+        }
+        if ((text[i] != '.' && text[i] != ',') || separatorAt != std::string_view::npos) {
+            return std::nullopt;
+        }
+        separatorAt = i;
+    }
+    if (separatorAt == std::string_view::npos || separatorAt == start) {
+        return std::nullopt;
+    }
+    const std::size_t before = separatorAt - start;
+    const std::size_t after = text.size() - separatorAt - 1;
+    const bool alsoGrouping = before <= 3 && after == 3;
+    if (alsoGrouping) {
+        // Zero reads as zero both ways.
+        const bool zero = text.find_first_of("123456789") == std::string_view::npos;
+        return zero ? SignHint::None : SignHint::Both;
+    }
+    return text[separatorAt] == '.' ? SignHint::Point : SignHint::Comma;
+}
+
+}  // namespace
+
 SignHint decimalSignHint(std::string_view text) {
     if (text.find_first_of(".,") == std::string_view::npos) {
         return SignHint::None;
+    }
+    if (const std::optional<SignHint> simple = simpleCellHint(text)) {
+        return *simple;
     }
     const NumberReading point = readLocaleNumber(text, NumberSeparators::point());
     const NumberReading comma = readLocaleNumber(text, NumberSeparators::comma());

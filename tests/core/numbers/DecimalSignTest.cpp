@@ -118,6 +118,33 @@ TEST(DecimalSign, whatACellSaysAboutItsFilesSign) {
     }
 }
 
+// The hint is what the two strict readings say, for every shape of a plain cell.
+TEST(DecimalSign, hintsAgreeWithTheTwoReadings) {
+    const auto expected = [](const std::string& text) {
+        const NumberReading point = readLocaleNumber(text, kPoint);
+        const NumberReading comma = readLocaleNumber(text, kComma);
+        const bool isPoint = point.status != NumberStatus::NotANumber;
+        const bool isComma = comma.status != NumberStatus::NotANumber;
+        if (isPoint && isComma) {
+            return point == comma ? SignHint::None : SignHint::Both;
+        }
+        return isPoint ? SignHint::Point : isComma ? SignHint::Comma : SignHint::None;
+    };
+    for (const std::string sign : {"", "-", "+"}) {
+        for (const char separator : {'.', ','}) {
+            for (std::size_t before = 0; before <= 5; ++before) {
+                for (std::size_t after = 0; after <= 5; ++after) {
+                    for (const char digit : {'0', '7'}) {
+                        const std::string text = sign + std::string(before, digit) + separator +
+                                                 std::string(after, digit);
+                        EXPECT_EQ(decimalSignHint(text), expected(text)) << text;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(DecimalSign, theMajorityOfDecidingCellsWins) {
     DecimalSignVote vote;
     EXPECT_EQ(vote.decided(), std::nullopt);
