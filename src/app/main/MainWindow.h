@@ -17,6 +17,7 @@ class CalibrationMarker;
 class CalibrationPanel;
 class CurveChartView;
 class CurveTableView;
+class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
@@ -108,6 +109,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
+    ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 
 }  // namespace tavmeli

@@ -54,6 +54,10 @@ QString ProjectCommands::fileName() const {
     return m_fileName;
 }
 
+QString ProjectCommands::shownFileName() const {
+    return m_shownFileName;
+}
+
 QString ProjectCommands::projectFolder() const {
     const QString programFolder = m_app.services().program.folder;
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Accumulated Volume"));
@@ -81,6 +85,7 @@ bool ProjectCommands::newProject() {
         return false;
     }
     m_fileName = chosen.fileName;
+    m_shownFileName = chosen.fileName;
     m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
     m_chart.applyScale(ChartScale::Fixed);
     return true;
@@ -135,6 +140,7 @@ bool ProjectCommands::openProjectFile(const QString& path) {
         return false;
     }
     m_app.curveModel().replaceCurve(std::move(reading.curve));
+    m_shownFileName = path;
     m_chart.takeCurveEnds();
     return m_chart.applyScale(ChartScale::FromData);
 }
