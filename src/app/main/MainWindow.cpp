@@ -226,7 +226,10 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::fitFrameToAvailableArea() {
-    if (m_frameFitted || !isVisible() || isMinimized() || isMaximized() || isFullScreen()) {
+    // Only an X11 window manager frames the window from outside (the offscreen platform of the
+    // tests only imitates a frame).
+    if (m_frameFitted || !isVisible() || isMinimized() || isMaximized() || isFullScreen() ||
+        QGuiApplication::platformName() != QStringLiteral("xcb")) {
         return;
     }
     const QRect frame = frameGeometry();
