@@ -64,6 +64,10 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
     m_coverPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     buildWorkPanel();
     connectCommands();
+    // A window manager frames the window after it is shown; it is fitted when it first gets
+    // the focus or moves with its frame known.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { fitFrameToAvailableArea(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -187,10 +191,7 @@ void MainWindow::onOpened() {
     m_queryPanel->showUnits(QString::fromStdString(m_app.units().elevation),
                             QString::fromStdString(m_app.units().volume));
     applyLayoutRules();
-    // A window manager frames the window after it is shown; it is fitted when it first gets
-    // the focus or moves with its frame known.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { fitFrameToAvailableArea(); });
+    m_frameFitted = false;
 }
 
 void MainWindow::onClosing() {
