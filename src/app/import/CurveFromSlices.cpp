@@ -73,11 +73,11 @@ QString lineText(Application& app, std::size_t slice) {
 bool showCurveFromSlices(Application& app) {
     WindowRegistry& windows = app.windows();
     MainWindow& main = windows.instance<MainWindow>();
-    const NumberSeparators session = app.services().locale.numberSeparators();
+    const NumberSeparators userFormat = app.services().locale.numberSeparators();
     // The curve is built aside and checked whole: slices that give no curve leave the main
     // window with the curve it shows instead of a part of the new one.
     StorageCurve curve;
-    const ReportCurveBuild build = buildReportCurve(curve, app.depthSlices(), session);
+    const ReportCurveBuild build = buildReportCurve(curve, app.depthSlices(), userFormat);
     if (!build.ok()) {
         reportRefusal(app, build.problem == ReportNumberProblem::NoSlices
                                ? QString()
@@ -86,8 +86,8 @@ bool showCurveFromSlices(Application& app) {
         return false;
     }
     // The chart's from-data scale needs numbers in the first and last rows.
-    if (!curveChartRangeFromData(curve, session)) {
-        const bool firstIsNumber = toDoubleLocale(curve.front().elevation, session).has_value();
+    if (!curveChartRangeFromData(curve, userFormat)) {
+        const bool firstIsNumber = toDoubleLocale(curve.front().elevation, userFormat).has_value();
         const std::size_t slice = firstIsNumber ? app.depthSlices().size() - 2 : 0;
         const std::string& depth = firstIsNumber ? app.depthSlices().back().initialDepth
                                                  : app.depthSlices().front().initialDepth;

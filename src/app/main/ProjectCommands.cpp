@@ -118,8 +118,8 @@ bool ProjectCommands::openProjectFile(const QString& path) {
         reportOpenFailure(path, QStringLiteral("The file cannot be read."));
         return false;
     }
-    const NumberSeparators session = m_app.services().locale.numberSeparators();
-    ProjectFileReading reading = readProjectFile(*bytes, session);
+    const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
+    ProjectFileReading reading = readProjectFile(*bytes, userFormat);
     if (!reading.ok()) {
         reportOpenFailure(path, openFailureText(reading));
         return false;
@@ -129,9 +129,9 @@ bool ProjectCommands::openProjectFile(const QString& path) {
         reportOpenFailure(path, QStringLiteral("Line 1: the file holds no rows."));
         return false;
     }
-    if (!curveChartRangeFromData(reading.curve, session)) {
-        const bool firstIsNumber = toDoubleLocale(reading.curve.front().elevation, session) &&
-                                   toDoubleLocale(reading.curve.front().volume, session);
+    if (!curveChartRangeFromData(reading.curve, userFormat)) {
+        const bool firstIsNumber = toDoubleLocale(reading.curve.front().elevation, userFormat) &&
+                                   toDoubleLocale(reading.curve.front().volume, userFormat);
         const std::size_t line = firstIsNumber ? reading.curve.size() : 1;
         reportOpenFailure(
             path, QStringLiteral("Line %1: the %2 row does not hold two numbers.")

@@ -174,7 +174,7 @@ bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
     return appendRows(bytes, curve) == 0;
 }
 
-ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& session) {
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
     ProjectFileReading result;
     StorageCurve texts;
     if (const std::size_t badLine = appendRows(bytes, texts); badLine != 0) {
@@ -215,8 +215,8 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
                 return result;
             }
         }
-        curve.append(cellTextForSession(row.elevation, elevation, session),
-                     cellTextForSession(row.volume, volume, session));
+        curve.append(cellTextInUserFormat(row.elevation, elevation, userFormat),
+                     cellTextInUserFormat(row.volume, volume, userFormat));
     }
     return result;
 }

@@ -39,11 +39,11 @@ struct ProjectFileReading {
     bool ok() const { return problem == ProjectFileProblem::None; }
 };
 
-// Reads a whole project file for the session. The file decides its decimal sign from its own
+// Reads a whole project file for the userFormat. The file decides its decimal sign from its own
 // cells, each column by the cells that read as a number with one sign only (the other column's
-// decision when it has none), never from the session's regional settings. Number cells come out
-// as the session reads them (see cellTextForSession: unchanged when the session reads them as the
-// same value); a cell that is no number with either sign is kept as it stands.
-ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& session);
+// decision when it has none), never from your regional settings. Number cells come out
+// as the userFormat reads them (see cellTextInUserFormat: unchanged when the userFormat reads them
+// as the same value); a cell that is no number with either sign is kept as it stands.
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat);
 
 }  // namespace tavmeli

@@ -50,10 +50,10 @@ class SliceTextReader {
     ReportCurveBuild problem;
 };
 
-// As the session's format reads them; depths are taken as they stand.
-class SessionTextReader final : public SliceTextReader {
+// As the user's format reads them; depths are taken as they stand.
+class UserFormatReader final : public SliceTextReader {
   public:
-    explicit SessionTextReader(const NumberSeparators& format) : m_format(format) {}
+    explicit UserFormatReader(const NumberSeparators& format) : m_format(format) {}
     std::optional<std::string> depth(const std::string& text) override { return text; }
     std::optional<float> volume(const std::string& text) override {
         const std::optional<float> value = toSingleLocale(text, m_format);
@@ -83,15 +83,15 @@ ReportNumberProblem problemOf(CellStatus status) {
     return ReportNumberProblem::None;
 }
 
-// With the report's own decimal sign; depths that are numbers are given the session's.
+// With the report's own decimal sign; depths that are numbers are given the user's.
 class ReportTextReader final : public SliceTextReader {
   public:
-    ReportTextReader(std::optional<DecimalSign> sign, const NumberSeparators& session)
-        : m_sign(sign), m_session(session) {}
+    ReportTextReader(std::optional<DecimalSign> sign, const NumberSeparators& userFormat)
+        : m_sign(sign), m_userFormat(userFormat) {}
     std::optional<std::string> depth(const std::string& text) override {
         const CellReading reading = readCell(text, m_sign);
         if (reading.status == CellStatus::Number || reading.status == CellStatus::NotANumber) {
-            return cellTextForSession(text, reading, m_session);
+            return cellTextInUserFormat(text, reading, m_userFormat);
         }
         problem = {problemOf(reading.status), 0, text};
         return std::nullopt;
@@ -111,7 +111,7 @@ class ReportTextReader final : public SliceTextReader {
 
   private:
     std::optional<DecimalSign> m_sign;
-    const NumberSeparators& m_session;
+    const NumberSeparators& m_userFormat;
 };
 
 ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& slices,
@@ -163,7 +163,7 @@ ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& s
 
 bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
                           const NumberSeparators& format) {
-    SessionTextReader reader(format);
+    UserFormatReader reader(format);
     return buildWith(curve, slices, format, reader).ok();
 }
 
@@ -179,9 +179,9 @@ std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slic
 }
 
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
-                                  const NumberSeparators& session) {
-    ReportTextReader reader(reportDecimalSign(slices), session);
-    return buildWith(curve, slices, session, reader);
+                                  const NumberSeparators& userFormat) {
+    ReportTextReader reader(reportDecimalSign(slices), userFormat);
+    return buildWith(curve, slices, userFormat, reader);
 }
 
 }  // namespace tavmeli

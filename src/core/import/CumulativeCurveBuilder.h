@@ -41,12 +41,12 @@ struct ReportCurveBuild {
 // that read as a number with one sign only; nothing when no text decides or on a tie.
 std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices);
 
-// buildCumulativeCurve for a report whose decimal sign the report decides, never the session:
+// buildCumulativeCurve for a report whose decimal sign the report decides, never the userFormat:
 // every depth and volume is read strictly with that sign (grouping only where well formed), the
-// depths that are numbers are written as the session reads them (cellTextForSession), and the
-// volumes summed and written "#.0" with the session's separators. The first text that cannot be
+// depths that are numbers are written as the userFormat reads them (cellTextInUserFormat), and the
+// volumes summed and written "#.0" with the user's separators. The first text that cannot be
 // used stops the build with the problem; the curve is then to be discarded.
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
-                                  const NumberSeparators& session);
+                                  const NumberSeparators& userFormat);
 
 }  // namespace tavmeli

@@ -8,8 +8,8 @@ NumberSeparators separatorsOf(DecimalSign sign) {
     return sign == DecimalSign::Comma ? NumberSeparators::comma() : NumberSeparators::point();
 }
 
-DecimalSign decimalSignOf(const NumberSeparators& session) {
-    return session.decimalSeparator == "," ? DecimalSign::Comma : DecimalSign::Point;
+DecimalSign decimalSignOf(const NumberSeparators& userFormat) {
+    return userFormat.decimalSeparator == "," ? DecimalSign::Comma : DecimalSign::Point;
 }
 
 namespace {
@@ -129,37 +129,37 @@ CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign,
     return fromReading(readLocaleNumber(text, NumberSeparators::point()), DecimalSign::Point);
 }
 
-std::string cellTextForSession(std::string_view text, const CellReading& reading,
-                               const NumberSeparators& session) {
+std::string cellTextInUserFormat(std::string_view text, const CellReading& reading,
+                                 const NumberSeparators& userFormat) {
     const NumberSeparators from = separatorsOf(reading.sign);
-    // The session reads with the very separators the number was read with: the same value.
+    // The userFormat reads with the very separators the number was read with: the same value.
     if (reading.status != CellStatus::Number ||
-        (session.decimalSeparator == from.decimalSeparator &&
-         session.thousandsSeparator == from.thousandsSeparator) ||
+        (userFormat.decimalSeparator == from.decimalSeparator &&
+         userFormat.thousandsSeparator == from.thousandsSeparator) ||
         text.find_first_of(".,") == std::string_view::npos) {
         return std::string(text);
     }
-    const NumberReading asSession = readLocaleNumber(text, session);
+    const NumberReading asUser = readLocaleNumber(text, userFormat);
     if (reading.status != CellStatus::Number ||
-        (asSession.status == NumberStatus::Number && asSession.value == reading.value)) {
+        (asUser.status == NumberStatus::Number && asUser.value == reading.value)) {
         return std::string(text);
     }
     const char decimal = from.decimalSeparator.front();
     const char grouping = from.thousandsSeparator.front();
     std::string converted;
-    converted.reserve(text.size() + session.decimalSeparator.size());
+    converted.reserve(text.size() + userFormat.decimalSeparator.size());
     for (const char c : text) {
         if (c == decimal) {
-            converted += session.decimalSeparator;
+            converted += userFormat.decimalSeparator;
         } else if (c != grouping) {
             converted += c;
         }
     }
-    const NumberReading check = readLocaleNumber(converted, session);
+    const NumberReading check = readLocaleNumber(converted, userFormat);
     if (check.status == NumberStatus::Number && check.value == reading.value) {
         return converted;
     }
-    return formatShortest(reading.value, session);
+    return formatShortest(reading.value, userFormat);
 }
 
 }  // namespace tavmeli

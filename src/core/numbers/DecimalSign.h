@@ -14,8 +14,8 @@ namespace tavmeli {
 enum class DecimalSign { Point, Comma };
 
 NumberSeparators separatorsOf(DecimalSign sign);
-// The sign the session's separators use, "." for anything but ",".
-DecimalSign decimalSignOf(const NumberSeparators& session);
+// The sign the user's separators use, "." for anything but ",".
+DecimalSign decimalSignOf(const NumberSeparators& userFormat);
 
 // What one text says about the decimal sign of the file it comes from.
 enum class SignHint {
@@ -56,10 +56,10 @@ CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign)
 // The same with the text's hint already known (a file's reading computes each hint once).
 CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign, SignHint hint);
 
-// The text of a number cell as the session reads it: the text itself when the session's separators
+// The text of a number cell as the userFormat reads it: the text itself when the user's separators
 // read it as the same value (so a file opened in the regional setting it was written in keeps its
-// bytes), else the same digits with the session's decimal separator and without grouping.
-std::string cellTextForSession(std::string_view text, const CellReading& reading,
-                               const NumberSeparators& session);
+// bytes), else the same digits with the user's decimal separator and without grouping.
+std::string cellTextInUserFormat(std::string_view text, const CellReading& reading,
+                                 const NumberSeparators& userFormat);
 
 }  // namespace tavmeli

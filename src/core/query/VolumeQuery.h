@@ -17,7 +17,7 @@ enum class QueryOutcome {
     BelowMinimum,         // the level lies below the first row's elevation
     AboveMaximum,         // the level lies above the last row's elevation
     LevelNotANumber,      // the level passed the checks but is not a number
-    LevelNotANumberHere,  // the level looks like a number but not with the session's separators
+    LevelNotANumberHere,  // the level looks like a number but not with the user's separators
     LevelOutOfRange,      // the level is a number too large for a double
     CurveNotANumber,      // a cell that the query reads is not a number
 };
@@ -28,7 +28,7 @@ struct QueryResult {
 };
 
 // The query for the typed level (UTF-8): an empty text is refused; so is a text made of digits,
-// signs and separators that is no number with the session's separators (under "." as the decimal
+// signs and separators that is no number with the user's separators (under "." as the decimal
 // sign "100,5" is never 1005, "2500,500" never 2500500), and a number too large for a double; the
 // level's leading number is checked against the first and the last row's elevation (equal
 // passes); then the strict reading of the level is interpolated on the curve.

@@ -81,7 +81,7 @@ class ImportNumbersTest : public QObject {
     // A report written with "." imports the same in both regional settings, and so does the same
     // report written with ",".
     void aReportImportsWithItsOwnDecimalSign_data() {
-        QTest::addColumn<bool>("commaSession");
+        QTest::addColumn<bool>("commaUser");
         QTest::addColumn<bool>("commaReport");
         QTest::newRow("C, point report") << false << false;
         QTest::newRow("C, comma report") << false << true;
@@ -89,12 +89,12 @@ class ImportNumbersTest : public QObject {
         QTest::newRow("de, comma report") << true << true;
     }
     void aReportImportsWithItsOwnDecimalSign() {
-        QFETCH(bool, commaSession);
+        QFETCH(bool, commaUser);
         QFETCH(bool, commaReport);
         testing::TestApp app;
-        const NumberSeparators session =
-            commaSession ? NumberSeparators::comma() : NumberSeparators::point();
-        app.locale.format = session;
+        const NumberSeparators userFormat =
+            commaUser ? NumberSeparators::comma() : NumberSeparators::point();
+        app.locale.format = userFormat;
         MainWindow& main = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
         child<QAction>(main, "mnuFileNew").trigger();
@@ -106,7 +106,7 @@ class ImportNumbersTest : public QObject {
         }
         importReport(app, main, text);
         QVERIFY2(app.messages.shown.empty(), qPrintable(app.messages.texts().join('|')));
-        const QString d = QString::fromStdString(session.decimalSeparator);
+        const QString d = QString::fromStdString(userFormat.decimalSeparator);
         QCOMPARE(rowsOf(main), (Rows{{"1" + d + "00", "0" + d + "0"},
                                      {"1" + d + "50", "100" + d + "5"},
                                      {"2" + d + "00", "301" + d + "0"},

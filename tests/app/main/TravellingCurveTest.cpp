@@ -21,7 +21,7 @@ class TravellingCurveTest : public QObject {
         child<QAction>(main, "mnuFileOpen").trigger();
     }
 
-    // The answers to the levels, typed with the session's decimal sign, written with ".".
+    // The answers to the levels, typed with the user's decimal sign, written with ".".
     static QStringList answers(testing::TestApp& app, MainWindow& main) {
         QStringList result;
         const QString sign = QString::fromStdString(app.locale.format.decimalSeparator);

@@ -170,7 +170,7 @@ class VolumeQueryWindowTest : public QObject {
 
     // A level typed with the other decimal sign, or grouped badly, is refused with a message that
     // quotes it; the result box is cleared and the bars hidden, as after every refusal.
-    void aLevelNotANumberUnderTheSessionsSeparatorsIsQuoted_data() {
+    void aLevelNotANumberUnderTheUsersSeparatorsIsQuoted_data() {
         QTest::addColumn<bool>("comma");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("message");
@@ -187,7 +187,7 @@ class VolumeQueryWindowTest : public QObject {
         QTest::newRow("too large") << false << "1e999"
                                    << R"("1e999" is too large a number for a level)";
     }
-    void aLevelNotANumberUnderTheSessionsSeparatorsIsQuoted() {
+    void aLevelNotANumberUnderTheUsersSeparatorsIsQuoted() {
         QFETCH(bool, comma);
         QFETCH(QString, level);
         QFETCH(QString, message);

@@ -37,17 +37,18 @@ Rows rowsOf(const StorageCurve& curve) {
     return rows;
 }
 
-// The answers of a few levels typed in the session's format, for comparing curves across sessions.
-std::vector<std::string> answers(const StorageCurve& curve, const NumberSeparators& session,
+// The answers of a few levels typed in the user's format, for comparing curves across regional
+// settings.
+std::vector<std::string> answers(const StorageCurve& curve, const NumberSeparators& userFormat,
                                  const std::vector<double>& levels) {
     std::vector<std::string> result;
     CurveElevationIndex index;
     for (const double level : levels) {
         std::string typed = std::to_string(level);
-        if (session.decimalSeparator != ".") {
-            typed.replace(typed.find('.'), 1, session.decimalSeparator);
+        if (userFormat.decimalSeparator != ".") {
+            typed.replace(typed.find('.'), 1, userFormat.decimalSeparator);
         }
-        const QueryResult answer = queryVolume(typed, curve, session, index);
+        const QueryResult answer = queryVolume(typed, curve, userFormat, index);
         std::string text = answer.outcome == QueryOutcome::Volume ? answer.volumeText : "refused";
         // Compare values, not decimal signs.
         for (char& c : text) {
@@ -67,11 +68,11 @@ TEST(ProjectFileLocale, theExampleOpensWithTheSameAnswersInEveryRegionalSetting)
     EXPECT_EQ(projectFileText(inC.curve), bytes);
     const std::vector<std::string> expected = answers(inC.curve, kPoint, levels);
     EXPECT_EQ(expected[1], "4326.550");
-    for (const NumberSeparators& session : {kComma, kSwiss, kFrench}) {
-        const ProjectFileReading read = readProjectFile(bytes, session);
-        ASSERT_TRUE(read.ok()) << session.decimalSeparator;
+    for (const NumberSeparators& userFormat : {kComma, kSwiss, kFrench}) {
+        const ProjectFileReading read = readProjectFile(bytes, userFormat);
+        ASSERT_TRUE(read.ok()) << userFormat.decimalSeparator;
         ASSERT_EQ(read.curve.size(), inC.curve.size());
-        EXPECT_EQ(answers(read.curve, session, levels), expected) << session.decimalSeparator;
+        EXPECT_EQ(answers(read.curve, userFormat, levels), expected) << userFormat.decimalSeparator;
     }
 }
 

@@ -68,7 +68,7 @@ TEST(ReportNumbers, aReportDecidesItsDecimalSign) {
 struct CellCase {
     const char* cut;
     bool accepted;
-    const char* secondVolume = "";  // the second row's volume in a "." session
+    const char* secondVolume = "";  // the second row's volume in a "." userFormat
 };
 
 // Report cells: grouping only where well formed. The depths ("1.50", "1,50") decide the sign.

@@ -160,13 +160,13 @@ TEST(DecimalSign, theMajorityOfDecidingCellsWins) {
     EXPECT_EQ(vote.decided(), DecimalSign::Point);
 }
 
-TEST(DecimalSign, cellsReadWithTheFilesSignAndWrittenForTheSession) {
+TEST(DecimalSign, cellsReadWithTheFilesSignAndWrittenForTheUser) {
     struct Case {
         const char* text;
         std::optional<DecimalSign> file;
         CellStatus status;
-        const char* forPoint;  // as a "." session reads it
-        const char* forComma;  // as a "," session reads it
+        const char* forPoint;  // as a "." userFormat reads it
+        const char* forComma;  // as a "," userFormat reads it
     };
     const Case cases[] = {
         {"10.50", DecimalSign::Point, CellStatus::Number, "10.50", "10,50"},
@@ -186,32 +186,33 @@ TEST(DecimalSign, cellsReadWithTheFilesSignAndWrittenForTheSession) {
     for (const Case& c : cases) {
         const CellReading reading = readCell(c.text, c.file);
         EXPECT_EQ(reading.status, c.status) << c.text;
-        EXPECT_EQ(cellTextForSession(c.text, reading, kPoint), c.forPoint) << c.text;
-        EXPECT_EQ(cellTextForSession(c.text, reading, kComma), c.forComma) << c.text;
+        EXPECT_EQ(cellTextInUserFormat(c.text, reading, kPoint), c.forPoint) << c.text;
+        EXPECT_EQ(cellTextInUserFormat(c.text, reading, kComma), c.forComma) << c.text;
         if (reading.status == CellStatus::Number) {
-            for (const NumberSeparators& session : {kPoint, kComma}) {
-                EXPECT_EQ(toDoubleLocale(cellTextForSession(c.text, reading, session), session),
-                          reading.value)
+            for (const NumberSeparators& userFormat : {kPoint, kComma}) {
+                EXPECT_EQ(
+                    toDoubleLocale(cellTextInUserFormat(c.text, reading, userFormat), userFormat),
+                    reading.value)
                     << c.text;
             }
         }
     }
 }
 
-// Separators other than "." and "," in the session (de_CH's apostrophe, fr_FR's narrow no-break
+// Separators other than "." and "," in the userFormat (de_CH's apostrophe, fr_FR's narrow no-break
 // space) still read the converted texts as the same values.
-TEST(DecimalSign, sessionsWithOtherGroupingReadTheSameValues) {
+TEST(DecimalSign, usersWithOtherGroupingReadTheSameValues) {
     const NumberSeparators swiss{".", "\u2019"};
     const NumberSeparators french{",", "\u202F"};
     for (const char* text : {"10.50", "1,000.5", "0.0", "123456.7"}) {
         const CellReading reading = readCell(text, DecimalSign::Point);
-        for (const NumberSeparators& session : {swiss, french}) {
-            EXPECT_EQ(toDoubleLocale(cellTextForSession(text, reading, session), session),
+        for (const NumberSeparators& userFormat : {swiss, french}) {
+            EXPECT_EQ(toDoubleLocale(cellTextInUserFormat(text, reading, userFormat), userFormat),
                       reading.value)
                 << text;
         }
     }
-    EXPECT_EQ(cellTextForSession("10.50", readCell("10.50", DecimalSign::Point), swiss), "10.50");
+    EXPECT_EQ(cellTextInUserFormat("10.50", readCell("10.50", DecimalSign::Point), swiss), "10.50");
 }
 
 }  // namespace

@@ -120,9 +120,9 @@ TEST(VolumeQuery, inputThatIsNotANumberOrLiesOutsideTheCurveGetsAnOutcome) {
                   });
 }
 
-// A typed level is read strictly with the session's separators: digit grouping only where it is
+// A typed level is read strictly with the user's separators: digit grouping only where it is
 // well formed, never a decimal sign of the other convention read as grouping.
-TEST(VolumeQuery, typedLevelsFollowTheSessionsSeparatorsStrictly) {
+TEST(VolumeQuery, typedLevelsFollowTheUsersSeparatorsStrictly) {
     const Rows wide = {{"-3000000", "0"}, {"3000000", "6000000"}};
     expectQueries(wide, NumberSeparators::point(),
                   {
