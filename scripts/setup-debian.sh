@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth socat locales x11-apps fonts-liberation
     qt6-svg-dev poppler-utils
+    python3-numpy
     openbox xdotool x11-utils
 )
 
