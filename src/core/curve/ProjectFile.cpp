@@ -117,16 +117,20 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Reads the rows as texts, one per line; the 1-based line of a line that holds no field separator
-// (an empty line too), or 0 when every line gave a row.
-std::size_t appendRows(std::string_view bytes, StorageCurve& curve) {
+// The number of lines, for reserving one row per line.
+std::size_t lineCount(std::string_view bytes) {
+    const char lineEnd = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), lineEnd)) + 1;
+}
+
+// Calls row(elevation, volume) for the first two fields of every line, first to last (a byte
+// order mark at the start read past); stops when row returns false. The 1-based line of a line
+// that holds no field separator (an empty line too), or 0 when every line gave a row.
+template <class RowVisitor>
+std::size_t forEachRow(std::string_view bytes, RowVisitor&& row) {
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    // Room for one row per line, so a large file is read without moving the rows read so far.
-    const char lineEnd = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
-    curve.reserve(curve.size() +
-                  static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), lineEnd)) + 1);
     std::size_t pos = 0;
     std::size_t line = 1;
     while (pos < bytes.size()) {
@@ -135,7 +139,9 @@ std::size_t appendRows(std::string_view bytes, StorageCurve& curve) {
             return line;
         }
         const Field second = readField(bytes, first.end + 1);
-        curve.append(first.text(), second.text());
+        if (!row(first.text(), second.text())) {
+            return 0;
+        }
         // The fields after the second are ignored. No field, quoted or not, runs past a line end,
         // so they end at the next one; going there directly keeps a line of many fields linear.
         pos = second.end;
@@ -171,27 +177,33 @@ ProjectFileProblem problemOf(CellStatus status) {
 }  // namespace
 
 bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
-    return appendRows(bytes, curve) == 0;
+    // Room for one row per line, so a large file is read without moving the rows read so far.
+    curve.reserve(curve.size() + lineCount(bytes));
+    return forEachRow(bytes, [&curve](std::string_view elevation, std::string_view volume) {
+               curve.append(elevation, volume);
+               return true;
+           }) == 0;
 }
 
 ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
     ProjectFileReading result;
-    StorageCurve texts;
-    if (const std::size_t badLine = appendRows(bytes, texts); badLine != 0) {
+    // First the lines and the vote: each column decides its sign, a column without a deciding
+    // cell takes the other's. Then the rows, read with those signs. The bytes are gone through
+    // twice rather than keeping a second copy of every cell.
+    DecimalSignVote elevations;
+    DecimalSignVote volumes;
+    std::size_t rows = 0;
+    const std::size_t badLine =
+        forEachRow(bytes, [&](std::string_view elevation, std::string_view volume) {
+            elevations.add(elevation);
+            volumes.add(volume);
+            ++rows;
+            return true;
+        });
+    if (badLine != 0) {
         result.problem = ProjectFileProblem::NoFieldSeparator;
         result.line = badLine;
         return result;
-    }
-    // Each column decides its sign; a column without a deciding cell takes the other's. Each
-    // cell's hint is worked out once, for the vote and for the reading.
-    std::vector<std::pair<SignHint, SignHint>> hints;
-    hints.reserve(texts.size());
-    DecimalSignVote elevations;
-    DecimalSignVote volumes;
-    for (const CurveRow& row : texts) {
-        hints.emplace_back(decimalSignHint(row.elevation), decimalSignHint(row.volume));
-        elevations.add(hints.back().first);
-        volumes.add(hints.back().second);
     }
     const std::optional<DecimalSign> elevationSign =
         elevations.decided() ? elevations.decided() : volumes.decided();
@@ -199,24 +211,26 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
         volumes.decided() ? volumes.decided() : elevations.decided();
 
     StorageCurve& curve = result.curve;
-    curve.reserve(texts.size());
-    for (std::size_t r = 0; r < texts.size(); ++r) {
-        const CurveRow& row = texts[r];
-        const CellReading elevation = readCell(row.elevation, elevationSign, hints[r].first);
-        const CellReading volume = readCell(row.volume, volumeSign, hints[r].second);
+    curve.reserve(rows);
+    forEachRow(bytes, [&](std::string_view elevationText, std::string_view volumeText) {
+        const CellReading elevation = readCell(elevationText, elevationSign);
+        const CellReading volume = readCell(volumeText, volumeSign);
         for (const auto& [reading, text] :
-             {std::pair{elevation, &row.elevation}, std::pair{volume, &row.volume}}) {
+             {std::pair{elevation, elevationText}, std::pair{volume, volumeText}}) {
             if (const ProjectFileProblem problem = problemOf(reading.status);
                 problem != ProjectFileProblem::None) {
                 result.problem = problem;
-                result.line = r + 1;
-                result.cellText = *text;
-                result.curve = StorageCurve{};
-                return result;
+                result.line = curve.size() + 1;
+                result.cellText = std::string(text);
+                return false;
             }
         }
-        curve.append(cellTextInUserFormat(row.elevation, elevation, userFormat),
-                     cellTextInUserFormat(row.volume, volume, userFormat));
+        curve.append(cellTextInUserFormat(elevationText, elevation, userFormat),
+                     cellTextInUserFormat(volumeText, volume, userFormat));
+        return true;
+    });
+    if (!result.ok()) {
+        result.curve = StorageCurve{};
     }
     return result;
 }
