@@ -1,5 +1,7 @@
 #include "numbers/DecimalSign.h"
 
+#include <algorithm>
+
 #include "numbers/NumberFormatting.h"
 
 namespace tavmeli {
@@ -16,6 +18,12 @@ namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// Whether the text holds a "." or a ",": a plain loop, which a string search for either of two
+// characters is much slower than on short cells.
+bool holdsSeparator(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; });
 }
 
 // The common cell, an optional minus, digits, one separator, digits ("-100.5", "2500,500"), told
@@ -41,7 +49,8 @@ std::optional<SignHint> simpleCellHint(std::string_view text) {
     const bool alsoGrouping = before <= 3 && after == 3;
     if (alsoGrouping) {
         // Zero reads as zero both ways.
-        const bool zero = text.find_first_of("123456789") == std::string_view::npos;
+        const bool zero =
+            std::all_of(text.begin(), text.end(), [](char c) { return c < '1' || c > '9'; });
         return zero ? SignHint::None : SignHint::Both;
     }
     return text[separatorAt] == '.' ? SignHint::Point : SignHint::Comma;
@@ -50,7 +59,7 @@ std::optional<SignHint> simpleCellHint(std::string_view text) {
 }  // namespace
 
 SignHint decimalSignHint(std::string_view text) {
-    if (text.find_first_of(".,") == std::string_view::npos) {
+    if (!holdsSeparator(text)) {
         return SignHint::None;
     }
     if (const std::optional<SignHint> simple = simpleCellHint(text)) {
@@ -136,7 +145,7 @@ std::string cellTextInUserFormat(std::string_view text, const CellReading& readi
     if (reading.status != CellStatus::Number ||
         (userFormat.decimalSeparator == from.decimalSeparator &&
          userFormat.thousandsSeparator == from.thousandsSeparator) ||
-        text.find_first_of(".,") == std::string_view::npos) {
+        !holdsSeparator(text)) {
         return std::string(text);
     }
     const NumberReading asUser = readLocaleNumber(text, userFormat);
