@@ -11,6 +11,7 @@ packages=(
     xvfb xauth socat locales x11-apps fonts-liberation
     qt6-svg-dev poppler-utils
     python3-numpy
+    openbox xdotool x11-utils
 )
 
 missing=()
