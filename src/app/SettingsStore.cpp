@@ -25,7 +25,8 @@ SettingsReading readSettingsFile(Application& app, SettingsKeys keys) {
 void writeSettingsFile(Application& app) {
     const std::string text = formatSettings(app.settings().columnEnds, app.settings().calibration);
     if (!replaceFileContent(settingsFilePath(app), text)) {
-        app.message(QString::fromLatin1(kSettingsWriteError));
+        app.services().messages.showWithDetail(QString::fromLatin1(kSettingsWriteError),
+                                               QDir::toNativeSeparators(settingsFilePath(app)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tavmeli {
 namespace {
@@ -27,6 +28,7 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
         case MessageButtons::OkCancel:
             return QMessageBox::Ok | QMessageBox::Cancel;
         case MessageButtons::YesNo:
+        case MessageButtons::RestoreDiscard:
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -40,8 +42,27 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
 
 MessageAnswer QtMessageService::show(const QString& text, MessageButtons buttons,
                                      MessageIcon icon) {
+    return showWithDetail(text, {}, buttons, icon);
+}
+
+MessageAnswer QtMessageService::showWithDetail(const QString& text, const QString& detail,
+                                               MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(toQtIcon(icon), m_caption, text, toQtButtons(buttons),
                     QApplication::activeWindow());
+    box.setInformativeText(detail);
+    if (buttons == MessageButtons::RestoreDiscard) {
+        // Neither button has a "no" role, so Escape and the close button throw no work away.
+        box.setStandardButtons(QMessageBox::NoButton);
+        QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.exec();
+        if (box.clickedButton() == restore) {
+            return MessageAnswer::Yes;
+        }
+        return box.clickedButton() == discard ? MessageAnswer::No : MessageAnswer::Cancel;
+    }
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;

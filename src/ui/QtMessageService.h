@@ -8,6 +8,8 @@ class QtMessageService final : public MessageService {
   public:
     explicit QtMessageService(QString caption) : m_caption(std::move(caption)) {}
     MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer showWithDetail(const QString& text, const QString& detail, MessageButtons buttons,
+                                 MessageIcon icon) override;
 
   private:
     QString m_caption;

@@ -7,7 +7,12 @@ namespace tavmeli::testing {
 
 MessageAnswer FakeMessageService::show(const QString& text, MessageButtons buttons,
                                        MessageIcon icon) {
-    shown.push_back({text, buttons, icon});
+    return showWithDetail(text, {}, buttons, icon);
+}
+
+MessageAnswer FakeMessageService::showWithDetail(const QString& text, const QString& detail,
+                                                 MessageButtons buttons, MessageIcon icon) {
+    shown.push_back({text, buttons, icon, detail});
     if (whileShown) {
         whileShown(shown.back());
     }
@@ -19,6 +24,7 @@ MessageAnswer FakeMessageService::show(const QString& text, MessageButtons butto
     switch (buttons) {
         case MessageButtons::YesNo:
         case MessageButtons::YesNoCancel:
+        case MessageButtons::RestoreDiscard:
             return MessageAnswer::Yes;
         default:
             return MessageAnswer::Ok;

@@ -22,9 +22,13 @@ class FakeMessageService final : public MessageService {
         QString text;
         MessageButtons buttons;
         MessageIcon icon;
+        // The second text under the first (a file's name), empty when there is none.
+        QString detail;
     };
 
     MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    MessageAnswer showWithDetail(const QString& text, const QString& detail, MessageButtons buttons,
+                                 MessageIcon icon) override;
 
     QStringList texts() const;
     std::vector<Shown> shown;

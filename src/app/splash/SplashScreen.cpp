@@ -93,6 +93,7 @@ void SplashScreen::onOpened() {
 void SplashScreen::showMainWindow() {
     hide();
     m_app.windows().show<MainWindow>();
+    m_app.recovery().offerRestore();
 }
 
 void SplashScreen::keyPressEvent(QKeyEvent* event) {

@@ -1,0 +1,176 @@
+#include "app/recovery/CurveRecovery.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "app/Application.h"
+#include "app/SettingsStore.h"
+#include "app/main/MainWindow.h"
+#include "curve/ProjectFile.h"
+#include "curve/StorageCurve.h"
+#include "platform/FileStore.h"
+
+namespace tavmeli {
+namespace {
+
+const QString kFilePattern = QStringLiteral("recovery-*.acv");
+
+QString lockPathFor(const QString& recoveryPath) {
+    return recoveryPath.left(recoveryPath.size() - 4) + QStringLiteral(".lock");
+}
+
+std::unique_ptr<QLockFile> lockFor(const QString& recoveryPath) {
+    auto lock = std::make_unique<QLockFile>(lockPathFor(recoveryPath));
+    // Only a copy that is no longer running gives up its lock; a long-running copy keeps it.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+qint64 processOf(const QString& recoveryPath) {
+    static const QRegularExpression kName(QStringLiteral("^recovery-(\\d+)\\.acv$"));
+    const QRegularExpressionMatch match = kName.match(QFileInfo(recoveryPath).fileName());
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+}  // namespace
+
+CurveRecovery::CurveRecovery(Application& app) : m_app(app) {
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kWriteDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &CurveRecovery::writeOrRemove);
+    connect(&m_app.curveModel(), &QAbstractItemModel::modelReset, this,
+            &CurveRecovery::onCurveReplaced);
+}
+
+CurveRecovery::~CurveRecovery() {
+    // A clean exit: nothing is left to recover.
+    removeOwnFile();
+}
+
+QString CurveRecovery::folder() const {
+    return settingsFolder(m_app);
+}
+
+QString CurveRecovery::ownFilePath() const {
+    return QDir(folder()).filePath(
+        QStringLiteral("recovery-%1.acv").arg(QCoreApplication::applicationPid()));
+}
+
+void CurveRecovery::onCurveReplaced() {
+    // A new curve is taken as one from a file (an Open, the starting curve) unless the one who
+    // replaced it says otherwise right after; the verdict is acted on when the timer runs out.
+    m_unsaved = false;
+    m_timer.start();
+}
+
+void CurveRecovery::markUnsaved() {
+    m_unsaved = true;
+    m_timer.start();
+}
+
+void CurveRecovery::saveEnded(bool saved) {
+    if (!saved) {
+        return;
+    }
+    m_unsaved = false;
+    m_timer.stop();
+    removeOwnFile();
+}
+
+void CurveRecovery::writeOrRemove() {
+    if (m_unsaved) {
+        writeNow();
+    } else {
+        removeOwnFile();
+    }
+}
+
+bool CurveRecovery::writeNow() {
+    const QString path = ownFilePath();
+    if (!m_lock) {
+        m_lock = lockFor(path);
+        if (!m_lock->tryLock(0)) {
+            m_lock.reset();
+        }
+    }
+    if (m_lock && replaceFileContent(path, projectFileText(m_app.curveModel().curve()))) {
+        m_failureShown = false;
+        return true;
+    }
+    // Once until a write succeeds again, not at every change.
+    if (!m_failureShown) {
+        m_failureShown = true;
+        m_app.message(QString::fromLatin1(kRecoveryWriteError) + QDir::toNativeSeparators(path));
+    }
+    return false;
+}
+
+void CurveRecovery::removeOwnFile() {
+    if (!m_lock) {
+        return;
+    }
+    QFile::remove(ownFilePath());
+    m_lock->unlock();
+    m_lock.reset();
+}
+
+QString CurveRecovery::newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) const {
+    const QFileInfoList found =
+        QDir(folder()).entryInfoList({kFilePattern}, QDir::Files, QDir::Time);
+    for (const QFileInfo& file : found) {
+        const QString path = file.absoluteFilePath();
+        if (processOf(path) < 0) {
+            continue;
+        }
+        if (path == ownFilePath()) {
+            // Before this copy keeps anything, a file under its own number is an earlier copy's.
+            if (m_lock) {
+                continue;
+            }
+            ownerLock.reset();
+            return path;
+        }
+        std::unique_ptr<QLockFile> lock = lockFor(path);
+        if (lock->tryLock(0)) {
+            ownerLock = std::move(lock);
+            return path;
+        }
+    }
+    return {};
+}
+
+void CurveRecovery::offerRestore() {
+    std::unique_ptr<QLockFile> ownerLock;
+    const QString path = newestLeftFile(ownerLock);
+    if (path.isEmpty()) {
+        return;
+    }
+    const MessageAnswer answer = m_app.message(
+        QString::fromLatin1(kRecoveryOffer), MessageButtons::RestoreDiscard, MessageIcon::Question);
+    if (answer == MessageAnswer::Yes) {
+        const std::optional<std::string> bytes = readWholeFile(path);
+        if (!bytes) {
+            return;
+        }
+        StorageCurve curve;
+        // The rows before a damaged line are still the operator's work.
+        appendProjectFileRows(*bytes, curve);
+        m_app.curveModel().replaceCurve(std::move(curve));
+        markUnsaved();
+        m_app.windows().instance<MainWindow>().showImportedCurve();
+        // This copy keeps the curve before the left file goes, so no moment is without one.
+        if (!writeNow()) {
+            return;
+        }
+    } else if (answer != MessageAnswer::No) {
+        // Neither chosen: the file waits for the next start.
+        return;
+    }
+    if (path != ownFilePath()) {
+        QFile::remove(path);
+    }
+}
+
+}  // namespace tavmeli
