@@ -14,6 +14,7 @@ void Application::start() {
 }
 
 void Application::shutDown() {
+    m_recovery.programEnds();
     if (m_settings.calibrationChanged) {
         writeSettingsFile(*this);
     }

@@ -71,6 +71,23 @@ WriteFailure::WriteFailure(WriteFailureKind kind, const QString& fileName,
     : m_kind(kind), m_fileName(fileName), m_previous(previousBytes) {
     m_folder = QDir(m_root.path()).filePath(QStringLiteral("folder"));
     QDir().mkpath(m_folder);
+    setUp();
+}
+
+WriteFailure::WriteFailure(WriteFailureKind kind, const QString& folder, const QString& fileName,
+                           const QByteArray& previousBytes)
+    : m_kind(kind), m_fileName(fileName), m_previous(previousBytes), m_folder(folder) {
+    if (kind != WriteFailureKind::FullDisk && kind != WriteFailureKind::VanishedFolder) {
+        m_othersBefore = QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                  QDir::NoDotAndDotDot);
+        m_othersBefore.removeAll(fileName);
+    }
+    setUp();
+}
+
+void WriteFailure::setUp() {
+    const WriteFailureKind kind = m_kind;
+    const QByteArray& previousBytes = m_previous;
     if (kind == WriteFailureKind::FullDisk) {
         m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", 0,
                             kSmallDiskOptions) == 0;
@@ -150,7 +167,7 @@ QString WriteFailure::leftAsItWas() {
         return QFileInfo::exists(m_folder) ? QStringLiteral("the missing folder was made")
                                            : QString();
     }
-    QStringList expected;
+    QStringList expected = m_othersBefore;
     if (!m_previous.isNull()) {
         expected << m_fileName;
     }

@@ -31,6 +31,10 @@ inline constexpr WriteFailureKind kEveryWriteFailure[] = {
 class WriteFailure {
   public:
     WriteFailure(WriteFailureKind kind, const QString& fileName, const QByteArray& previousBytes);
+    // The same in a folder that exists already (the folder a program keeps its settings in); its
+    // other files stay out of the comparison, and a full disk is mounted over it meanwhile.
+    WriteFailure(WriteFailureKind kind, const QString& folder, const QString& fileName,
+                 const QByteArray& previousBytes);
     ~WriteFailure();
     WriteFailure(const WriteFailure&) = delete;
     WriteFailure& operator=(const WriteFailure&) = delete;
@@ -46,6 +50,7 @@ class WriteFailure {
     QString leftAsItWas();
 
   private:
+    void setUp();
     void lift();
 
     WriteFailureKind m_kind;
@@ -53,6 +58,7 @@ class WriteFailure {
     QByteArray m_previous;
     QTemporaryDir m_root;
     QString m_folder;
+    QStringList m_othersBefore;
     bool m_available = true;
     bool m_mounted = false;
     bool m_lifted = false;

@@ -45,7 +45,12 @@ CurveRecovery::CurveRecovery(Application& app) : m_app(app) {
 }
 
 CurveRecovery::~CurveRecovery() {
-    // A clean exit: nothing is left to recover.
+    programEnds();
+}
+
+void CurveRecovery::programEnds() {
+    m_unsaved = false;
+    m_timer.stop();
     removeOwnFile();
 }
 
@@ -96,8 +101,14 @@ bool CurveRecovery::writeNow() {
         }
     }
     if (m_lock && replaceFileContent(path, projectFileText(m_app.curveModel().curve()))) {
+        m_written = true;
         m_failureShown = false;
         return true;
+    }
+    // A lock beside no file of this copy keeps nothing; a file written before stays as it was.
+    if (m_lock && !m_written) {
+        m_lock->unlock();
+        m_lock.reset();
     }
     // Once until a write succeeds again, not at every change.
     if (!m_failureShown) {
@@ -108,12 +119,14 @@ bool CurveRecovery::writeNow() {
 }
 
 void CurveRecovery::removeOwnFile() {
-    if (!m_lock) {
-        return;
+    if (m_written) {
+        QFile::remove(ownFilePath());
+        m_written = false;
     }
-    QFile::remove(ownFilePath());
-    m_lock->unlock();
-    m_lock.reset();
+    if (m_lock) {
+        m_lock->unlock();
+        m_lock.reset();
+    }
 }
 
 QString CurveRecovery::newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) const {
@@ -126,7 +139,7 @@ QString CurveRecovery::newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) con
         }
         if (path == ownFilePath()) {
             // Before this copy keeps anything, a file under its own number is an earlier copy's.
-            if (m_lock) {
+            if (m_written) {
                 continue;
             }
             ownerLock.reset();

@@ -34,6 +34,8 @@ class CurveRecovery final : public QObject {
     void markUnsaved();
     // A save ended: after a successful one the curve is in a file, and the recovery file goes.
     void saveEnded(bool saved);
+    // The program ends cleanly: nothing is left to recover.
+    void programEnds();
     // Offers the newest recovery file left by a copy that is no longer running; Restore puts its
     // curve in the main window as an import does, Discard removes it.
     void offerRestore();
@@ -55,6 +57,8 @@ class CurveRecovery final : public QObject {
     QTimer m_timer;
     std::unique_ptr<QLockFile> m_lock;
     bool m_unsaved = false;
+    // This copy's file exists because this copy wrote it.
+    bool m_written = false;
     bool m_failureShown = false;
 };
 
