@@ -51,9 +51,11 @@ FileDialogResult FakeFileDialogService::show(const FileDialogRequest& request) {
 
 FakeLocaleInfo::FakeLocaleInfo() : format(QtLocaleInfo().numberSeparators()) {}
 
-TestApp::TestApp() {
+TestApp::TestApp() : TestApp(QString()) {}
+
+TestApp::TestApp(const QString& programFolder) : m_givenFolder(programFolder) {
     ProgramInfo program;
-    program.folder = m_folder.path();
+    program.folder = folder();
     m_app = std::make_unique<Application>(
         Services{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts},
         [this] { m_ended = true; });

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "RecoverySteps.h"
 #include "app/SettingsStore.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
@@ -24,17 +25,6 @@ namespace {
 
 constexpr int kWithinMs = CurveRecovery::kWriteDelayMs + 3000;
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray curveText(testing::TestApp& app) {
     return QByteArray::fromStdString(projectFileText(app.curveModel().curve()));
 }
@@ -52,19 +42,6 @@ qint64 goneProcess() {
     return process.processId() > 0 ? process.processId() : 999999;
 }
 
-void importSample(testing::TestApp& app, MainWindow& main) {
-    child<QAction>(main, "mnuDownloadTerramodel").trigger();
-    ReportFilePage* browse = app.windows().find<ReportFilePage>();
-    QVERIFY(browse);
-    child<QLineEdit>(*browse, "txtFile")
-        .setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
-    QTest::mouseClick(&child<QPushButton>(*browse, "cmdNext"), Qt::LeftButton);
-    QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
-                      Qt::LeftButton);
-    QTest::mouseClick(&child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
-                      Qt::LeftButton);
-}
-
 std::vector<std::vector<QString>> cellsOf(const QAbstractItemModel& model) {
     std::vector<std::vector<QString>> rows;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -72,17 +49,6 @@ std::vector<std::vector<QString>> cellsOf(const QAbstractItemModel& model) {
             {model.index(row, 0).data().toString(), model.index(row, 1).data().toString()});
     }
     return rows;
-}
-
-// A settings.ini that reads without a message, so that a start shows only the offer.
-void writeSettings(testing::TestApp& app) {
-    writeFile(app.pathInFolder(QStringLiteral("settings.ini")),
-              QByteArray::fromStdString(formatSettings({15, 29}, {})));
-}
-
-void clickSplashAway(testing::TestApp& app) {
-    QTest::mouseClick(&child<QFrame>(*app.windows().find<SplashScreen>(), "Frame1"),
-                      Qt::LeftButton);
 }
 
 }  // namespace
@@ -93,7 +59,7 @@ class CurveRecoveryTest : public QObject {
     void anImportIsKeptWithinSecondsAndASaveRemovesIt() {
         testing::TestApp app;
         app.locale.format = NumberSeparators::point();
-        writeSettings(app);
+        writeSampleSettings(app);
         MainWindow& main = app.windows().show<MainWindow>();
         const QString kept = app.application().recovery().ownFilePath();
         QCOMPARE(QFileInfo(kept).absolutePath(),
@@ -102,12 +68,12 @@ class CurveRecoveryTest : public QObject {
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("sample.acv")));
         child<QAction>(main, "mnuFileNew").trigger();
         QVERIFY(!QFile::exists(kept));  // not at once: a few seconds after the change
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(kept), curveText(app), kWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(readBytes(kept), curveText(app), kWithinMs);
 
         importSample(app, main);
         QVERIFY(app.messages.shown.empty());
         QVERIFY(app.curveModel().rowCount() > 2);
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(kept), curveText(app), kWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(readBytes(kept), curveText(app), kWithinMs);
         QCOMPARE(recoveryEntries(app).size(), 2);  // the file and its lock, nothing else
 
         child<QAction>(main, "mnuFileSave").trigger();
@@ -121,7 +87,7 @@ class CurveRecoveryTest : public QObject {
         MainWindow& main = app.windows().show<MainWindow>();
         const QString kept = app.application().recovery().ownFilePath();
         const QString opened = app.pathInFolder(QStringLiteral("opened.acv"));
-        writeFile(opened, "1,2,\r\n3,4,\r\n");
+        writeBytes(opened, "1,2,\r\n3,4,\r\n");
 
         // An Open replaces the unsaved curve with one that is in a file: nothing is kept.
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
@@ -159,9 +125,9 @@ class CurveRecoveryTest : public QObject {
         testing::TestApp app;
         const QString left = app.pathInFolder(QStringLiteral("recovery-%1.acv").arg(goneProcess()));
         const QByteArray curve = "100,0,\r\n101,\"1,5\",\r\n102,40,\r\n";
-        writeFile(left, curve);
+        writeBytes(left, curve);
         app.messages.answers.push_back(static_cast<MessageAnswer>(answer));
-        writeSettings(app);
+        writeSampleSettings(app);
 
         app.application().start();
         QVERIFY(app.messages.shown.empty());  // not over the splash
@@ -178,7 +144,7 @@ class CurveRecoveryTest : public QObject {
                                                     {"100", "0"}, {"101", "1,5"}, {"102", "40"}}));
             QVERIFY(main->isWorkPanelShown());
             // This copy keeps the curve from the moment it is restored.
-            QCOMPARE(readFile(own), curve);
+            QCOMPARE(readBytes(own), curve);
         } else {
             QVERIFY(!QFile::exists(own));
             QVERIFY(!main->isWorkPanelShown());
@@ -190,15 +156,15 @@ class CurveRecoveryTest : public QObject {
         // Another copy, alive: its lock is held by a running program (this one).
         const QString other =
             app.pathInFolder(QStringLiteral("recovery-%1.acv").arg(goneProcess()));
-        writeFile(other, "1,2,\r\n");
+        writeBytes(other, "1,2,\r\n");
         QLockFile lock(other.left(other.size() - 4) + QStringLiteral(".lock"));
         lock.setStaleLockTime(0);
         QVERIFY(lock.tryLock(0));
-        writeSettings(app);
+        writeSampleSettings(app);
         app.application().start();
         clickSplashAway(app);
         QVERIFY(app.messages.shown.empty());
-        QCOMPARE(readFile(other), QByteArray("1,2,\r\n"));
+        QCOMPARE(readBytes(other), QByteArray("1,2,\r\n"));
     }
 
     void aRecoveryFileThatCannotBeWrittenIsReportedOnce() {
