@@ -113,11 +113,11 @@ void WriteFailure::setUp() {
             m_overrideDropped = setPermissionOverride(false);
             break;
         case WriteFailureKind::FileSizeLimit: {
-            // A limit below any content the tests write, and a failed write instead of the signal.
+            // A limit below any content a writer writes (one byte gets through), and a failed
+            // write instead of the signal.
             std::signal(SIGXFSZ, SIG_IGN);
             getrlimit(RLIMIT_FSIZE, &m_fileSizeLimit);
-            const rlimit small{static_cast<rlim_t>(previousBytes.size() / 2),
-                               m_fileSizeLimit.rlim_max};
+            const rlimit small{1, m_fileSizeLimit.rlim_max};
             setrlimit(RLIMIT_FSIZE, &small);
             break;
         }
