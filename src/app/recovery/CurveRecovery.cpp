@@ -9,7 +9,6 @@
 #include "app/SettingsStore.h"
 #include "app/main/MainWindow.h"
 #include "curve/ProjectFile.h"
-#include "curve/StorageCurve.h"
 #include "platform/FileStore.h"
 
 namespace tavmeli {
@@ -35,6 +34,28 @@ qint64 processOf(const QString& recoveryPath) {
 }
 
 }  // namespace
+
+std::string CurveRecovery::fileText(const StorageCurve& curve) {
+    StorageCurve headings;
+    headings.append(curve.headings().elevation, curve.headings().volume);
+    return projectFileText(headings) + projectFileText(curve);
+}
+
+StorageCurve CurveRecovery::curveOf(std::string_view fileText) {
+    StorageCurve read;
+    // The rows before a damaged line are still the operator's work.
+    appendProjectFileRows(fileText, read);
+    StorageCurve curve;
+    if (read.empty()) {
+        return curve;
+    }
+    curve.setHeadings({read.front().elevation, read.front().volume});
+    curve.reserve(read.size() - 1);
+    for (std::size_t row = 1; row < read.size(); ++row) {
+        curve.append(read[row].elevation, read[row].volume);
+    }
+    return curve;
+}
 
 CurveRecovery::CurveRecovery(Application& app) : m_app(app) {
     m_timer.setSingleShot(true);
@@ -100,7 +121,7 @@ bool CurveRecovery::writeNow() {
             m_lock.reset();
         }
     }
-    if (m_lock && replaceFileContent(path, projectFileText(m_app.curveModel().curve()))) {
+    if (m_lock && replaceFileContent(path, fileText(m_app.curveModel().curve()))) {
         m_written = true;
         m_failureShown = false;
         return true;
@@ -167,10 +188,7 @@ void CurveRecovery::offerRestore() {
         if (!bytes) {
             return;
         }
-        StorageCurve curve;
-        // The rows before a damaged line are still the operator's work.
-        appendProjectFileRows(*bytes, curve);
-        m_app.curveModel().replaceCurve(std::move(curve));
+        m_app.curveModel().replaceCurve(curveOf(*bytes));
         markUnsaved();
         m_app.windows().instance<MainWindow>().showImportedCurve();
         // This copy keeps the curve before the left file goes, so no moment is without one.

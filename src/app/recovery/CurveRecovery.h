@@ -5,6 +5,10 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <string_view>
+
+#include "curve/StorageCurve.h"
 
 namespace tavmeli {
 
@@ -42,6 +46,10 @@ class CurveRecovery final : public QObject {
 
     // The recovery file of this running copy (it exists only while a curve is not saved).
     QString ownFilePath() const;
+    // The recovery file's bytes: a project file whose first row holds the curve's headings, so
+    // that a restored curve shows the headings its table showed; and the curve read back from it.
+    static std::string fileText(const StorageCurve& curve);
+    static StorageCurve curveOf(std::string_view fileText);
     // How long after a change the curve is written.
     static constexpr int kWriteDelayMs = 2000;
 

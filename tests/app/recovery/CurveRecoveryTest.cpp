@@ -13,7 +13,6 @@
 #include "app/main/MainWindow.h"
 #include "app/recovery/CurveRecovery.h"
 #include "app/splash/SplashScreen.h"
-#include "curve/ProjectFile.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -26,7 +25,7 @@ namespace {
 constexpr int kWithinMs = CurveRecovery::kWriteDelayMs + 3000;
 
 QByteArray curveText(testing::TestApp& app) {
-    return QByteArray::fromStdString(projectFileText(app.curveModel().curve()));
+    return QByteArray::fromStdString(CurveRecovery::fileText(app.curveModel().curve()));
 }
 
 QStringList recoveryEntries(const testing::TestApp& app) {
@@ -124,7 +123,8 @@ class CurveRecoveryTest : public QObject {
         QFETCH(bool, leftFileStays);
         testing::TestApp app;
         const QString left = app.pathInFolder(QStringLiteral("recovery-%1.acv").arg(goneProcess()));
-        const QByteArray curve = "100,0,\r\n101,\"1,5\",\r\n102,40,\r\n";
+        const QByteArray curve =
+            "Water Depth,Cummulative Volume,\r\n100,0,\r\n101,\"1,5\",\r\n102,40,\r\n";
         writeBytes(left, curve);
         app.messages.answers.push_back(static_cast<MessageAnswer>(answer));
         writeSampleSettings(app);
@@ -142,6 +142,8 @@ class CurveRecoveryTest : public QObject {
         if (restored) {
             QCOMPARE(cellsOf(app.curveModel()), (std::vector<std::vector<QString>>{
                                                     {"100", "0"}, {"101", "1,5"}, {"102", "40"}}));
+            QCOMPARE(app.curveModel().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     QStringLiteral("Cummulative Volume"));
             QVERIFY(main->isWorkPanelShown());
             // This copy keeps the curve from the moment it is restored.
             QCOMPARE(readBytes(own), curve);

@@ -12,7 +12,6 @@
 #include "app/main/MainWindow.h"
 #include "app/recovery/CurveRecovery.h"
 #include "app/splash/SplashScreen.h"
-#include "curve/ProjectFile.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
 
@@ -22,7 +21,7 @@ namespace {
 constexpr int kStartMs = 60000;
 
 QByteArray curveText(testing::TestApp& app) {
-    return QByteArray::fromStdString(projectFileText(app.curveModel().curve()));
+    return QByteArray::fromStdString(CurveRecovery::fileText(app.curveModel().curve()));
 }
 
 void say(const QByteArray& line) {
