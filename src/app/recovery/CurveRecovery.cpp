@@ -154,7 +154,7 @@ QString CurveRecovery::newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) con
     const QFileInfoList found =
         QDir(folder()).entryInfoList({kFilePattern}, QDir::Files, QDir::Time);
     for (const QFileInfo& file : found) {
-        const QString path = file.absoluteFilePath();
+        QString path = file.absoluteFilePath();
         if (processOf(path) < 0) {
             continue;
         }
