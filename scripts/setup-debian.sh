@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-serialport-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth socat locales x11-apps fonts-liberation
+    qt6-svg-dev poppler-utils
+    python3-numpy
 )
 
 missing=()

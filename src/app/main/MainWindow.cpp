@@ -8,9 +8,12 @@
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ReducedDepthDialog.h"
 #include "app/dialogs/UnitsDialog.h"
+#include "app/export/ExportCommands.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/CalibrationPanel.h"
+#include "app/main/CurveCheckPanel.h"
+#include "app/main/LevelForVolumeDialog.h"
 #include "app/main/LevelIndicator.h"
 #include "app/main/LevelQueryPanel.h"
 #include "app/main/MainWindowGeometry.h"
@@ -84,6 +87,8 @@ void MainWindow::buildMenus() {
     m_openAction = addAction(fileMenu, "mnuFileOpen", "Open");
     m_saveAction = addAction(fileMenu, "mnuFileSave", "Save Data");
     m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data As");
+    m_exportCommands = new ExportCommands(m_app, *this);
+    m_exportCommands->addToFileMenu(*fileMenu);
     m_importMenu = addMenu(fileMenu, "mnuFileDownload", "Download/Import");
     m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
     m_importTerramodelAction =
@@ -91,12 +96,19 @@ void MainWindow::buildMenus() {
     m_unitsAction = addAction(fileMenu, "mnuFileUnits", "Measurement units");
     m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced depth properties");
     m_exitAction = addAction(fileMenu, "mnuFileExit", "Exit");
+    m_exportCommands->addEditMenu(*bar);
 
     QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "Tide Data");
     // "Tide gauge properties" does nothing.
     addAction(tideMenu, "mnuTideGaugeProp", "Tide gauge properties");
     QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "Comm. Properties");
     m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "Valeport Model 780");
+
+    QAction* levelForVolume =
+        addMenu(bar, "toolsMenu", "Tools")->addAction(QStringLiteral("Level for a volume\u2026"));
+    levelForVolume->setObjectName(text("levelForVolumeAction"));
+    connect(levelForVolume, &QAction::triggered, this,
+            [this] { m_app.windows().show<LevelForVolumeDialog>(); });
 
     m_aboutAction = addAction(bar, "mnuAbout", "About");
 }
@@ -120,6 +132,9 @@ void MainWindow::buildWorkPanel() {
     m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
 
     m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_chartSetup);
+    m_exportCommands->readFrom(
+        {*m_curveChart, *m_curveTable, *m_levelIndicator, *m_queryPanel, *m_projectCommands});
+    m_curveCheck = new CurveCheckPanel(this, m_app);
 }
 
 void MainWindow::buildCalibration() {
@@ -190,12 +205,14 @@ void MainWindow::showCoverPanel() {
     m_coverPanel->raise();
     m_workPanel->setEnabled(false);
     m_workPanelInFront = false;
+    m_exportCommands->setCurveShown(false);
 }
 
 void MainWindow::showWorkPanel() {
     m_workPanel->raise();
     m_workPanel->setEnabled(true);
     m_workPanelInFront = true;
+    m_exportCommands->setCurveShown(true);
 }
 
 bool MainWindow::isWorkPanelShown() const {
@@ -307,6 +324,7 @@ void MainWindow::showOpenedCurve() {
     m_queryPanel->setQueryEnabled(true);
     m_saveAction->setEnabled(false);
     m_saveAsAction->setEnabled(true);
+    m_curveCheck->checkCurve();
 }
 
 void MainWindow::saveProject() {
@@ -324,6 +342,7 @@ bool MainWindow::showImportedCurve() {
     showWorkPanel();
     m_app.windows().show<MainWindow>();
     m_queryPanel->setQueryEnabled(true);
+    m_curveCheck->checkCurve();
     return true;
 }
 

@@ -15,8 +15,10 @@ namespace tavmeli {
 
 class CalibrationMarker;
 class CalibrationPanel;
+class CurveCheckPanel;
 class CurveChartView;
 class CurveTableView;
+class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
@@ -99,9 +101,11 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     LevelQueryPanel* m_queryPanel = nullptr;
     CalibrationMarker* m_calibrationMarker = nullptr;
     CalibrationPanel* m_calibrationPanel = nullptr;
+    CurveCheckPanel* m_curveCheck = nullptr;
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
+    ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 
 }  // namespace tavmeli

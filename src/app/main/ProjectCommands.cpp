@@ -24,6 +24,10 @@ QString ProjectCommands::fileName() const {
     return m_fileName;
 }
 
+QString ProjectCommands::shownFileName() const {
+    return m_shownFileName;
+}
+
 QString ProjectCommands::projectFolder() const {
     const QString programFolder = m_app.services().program.folder;
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Accumulated Volume"));
@@ -51,6 +55,7 @@ bool ProjectCommands::newProject() {
         return false;
     }
     m_fileName = chosen.fileName;
+    m_shownFileName = chosen.fileName;
     m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
     m_app.recovery().markUnsaved();
     m_chart.applyScale(ChartScale::Fixed);
@@ -82,6 +87,7 @@ bool ProjectCommands::openProjectFile(const QString& path) {
         const bool read = bytes && appendProjectFileRows(*bytes, curve);
         // Rows read before a bad line stay in the table.
         model.replaceCurve(std::move(curve));
+        m_shownFileName = path;
         if (!read) {
             reportOpenFailure();
             return false;

@@ -34,6 +34,8 @@ class ProjectCommands {
 
     // The name last confirmed in New; Save Data writes to it.
     QString fileName() const;
+    // The file the shown curve belongs to: the name confirmed in New or the file last opened.
+    QString shownFileName() const;
     // Where the Open and Save Data As dialogs start: the "Accumulated Volume" folder beside the
     // program when there is one, else the program's folder.
     QString projectFolder() const;
@@ -49,6 +51,7 @@ class ProjectCommands {
     Application& m_app;
     CurveChartSetup& m_chart;
     QString m_fileName;
+    QString m_shownFileName;
 };
 
 }  // namespace tavmeli

@@ -1,7 +1,7 @@
 #include "query/PercentFull.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tavmeli {
 
@@ -17,9 +17,11 @@ std::string formatPercent(double percent) {
     if (tenths == 0.0) {
         tenths = 0.0;  // no "-0.0 %"
     }
+    // to_chars, unlike printf, ignores the process's numeric locale, so the sign stays ".".
     char text[64];
-    std::snprintf(text, sizeof text, "%.1f %%", tenths);
-    return text;
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, tenths, std::chars_format::fixed, 1);
+    return std::string(text, end.ptr) + " %";
 }
 
 }  // namespace tavmeli

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 namespace tavmeli {
 namespace {
@@ -20,6 +22,17 @@ TEST(PercentFull, TextHasOneDecimalAndALeadingZero) {
     EXPECT_EQ(formatPercent(0.44), "0.4 %");
     EXPECT_EQ(formatPercent(99.96), "100.0 %");
     EXPECT_EQ(formatPercent(-0.01), "0.0 %");
+}
+
+// A window program runs with the user's numeric locale set for the whole process.
+TEST(PercentFull, TextKeepsThePointUnderADecimalCommaLocale) {
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    }
+    const std::string text = formatPercent(26.29);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(text, "26.3 %");
 }
 
 }  // namespace
