@@ -6,6 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/main/MainWindow.h"
 #include "app/recovery/CurveRecovery.h"
+#include "export/ExportTestSupport.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
 #include "support/WriteFailure.h"
@@ -17,7 +18,7 @@ using tavmeli::testing::WriteFailureKind;
 namespace tavmeli {
 namespace {
 
-enum class Writer { Settings, SaveDataAs, Recovery };
+enum class Writer { Settings, SaveDataAs, Recovery, CurveCsv };
 
 const QByteArray kPrevious =
     "\"[ TextCol_1 ]\"\r\n15\r\n\"[ TextCol_2 ]\"\r\n29\r\n\"[ PLOTGRIDleft ]\"\r\n0\r\n"
@@ -36,7 +37,8 @@ class FailedWritesWindowTest : public QObject {
             const char* name;
         } writers[] = {{Writer::Settings, "settings.ini"},
                        {Writer::SaveDataAs, "Save Data As"},
-                       {Writer::Recovery, "recovery file"}};
+                       {Writer::Recovery, "recovery file"},
+                       {Writer::CurveCsv, "Export Curve as CSV"}};
         for (const auto& w : writers) {
             for (const WriteFailureKind kind : testing::kEveryWriteFailure) {
                 QTest::addRow("%s, %s", w.name, testing::nameOf(kind))
@@ -61,12 +63,23 @@ class FailedWritesWindowTest : public QObject {
             case Writer::Recovery:
                 fileName = QFileInfo(app.application().recovery().ownFilePath()).fileName();
                 break;
+            case Writer::CurveCsv:
+                fileName = QStringLiteral("curve.csv");
+                break;
         }
-        MainWindow& main = app.windows().show<MainWindow>();
-        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
-        child<QAction>(main, "mnuFileNew").trigger();
+        MainWindow* shown = nullptr;
+        if (static_cast<Writer>(writer) == Writer::CurveCsv) {
+            shown = &testing::openAndQuery(app, testing::kSmallCurve, "-5");
+        } else {
+            shown = &app.windows().show<MainWindow>();
+            app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
+            child<QAction>(*shown, "mnuFileNew").trigger();
+        }
+        MainWindow& main = *shown;
+        QVERIFY(app.messages.shown.empty());
         std::unique_ptr<WriteFailure> failure;
-        if (static_cast<Writer>(writer) == Writer::SaveDataAs) {
+        if (static_cast<Writer>(writer) == Writer::SaveDataAs ||
+            static_cast<Writer>(writer) == Writer::CurveCsv) {
             failure = std::make_unique<WriteFailure>(failureKind, fileName, kPrevious);
         } else {
             failure =
@@ -97,6 +110,15 @@ class FailedWritesWindowTest : public QObject {
                                          CurveRecovery::kWriteDelayMs + 3000);
                 QCOMPARE(app.messages.texts(),
                          QStringList{QString::fromLatin1(kRecoveryWriteError) + path});
+                break;
+            case Writer::CurveCsv:
+                app.fileDialogs.choose(failure->filePath());
+                child<QAction>(main, "exportCurveCsv").trigger();
+                QCOMPARE(app.messages.texts(),
+                         QStringList{QStringLiteral(
+                                         "Could not write %1; a file already there is left as it "
+                                         "was.")
+                                         .arg(path)});
                 break;
         }
         QCOMPARE(failure->leftAsItWas(), QString());
