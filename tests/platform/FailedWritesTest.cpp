@@ -88,6 +88,9 @@ TEST(FailedWrites, theWritersWriteWhenNothingStandsInTheWay) {
 
 TEST(FailedWrites, aWritableFileInAReadOnlyFolderCanBeAddedTo) {
     WriteFailure folder(WriteFailureKind::ReadOnlyFolder, QStringLiteral("gauge.log"), "one\n");
+    if (!folder.available()) {
+        GTEST_SKIP() << folder.whyUnavailable().toStdString();
+    }
     EXPECT_TRUE(appendFileContent(folder.filePath(), "two\n"));
     EXPECT_FALSE(replaceFileContent(folder.filePath(), "three\n"));
     folder.leftAsItWas();

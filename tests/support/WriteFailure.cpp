@@ -125,6 +125,13 @@ void WriteFailure::setUp() {
             QDir(m_folder).removeRecursively();
             break;
     }
+    // The super-user writes read-only files unless that right could be set aside.
+    const bool readOnly =
+        kind == WriteFailureKind::ReadOnlyFolder || kind == WriteFailureKind::ReadOnlyFile;
+    if (readOnly && ::geteuid() == 0 && !m_overrideDropped) {
+        m_available = false;
+        m_whyUnavailable = QStringLiteral("the super-user's right to write anything stays");
+    }
 }
 
 WriteFailure::~WriteFailure() {
