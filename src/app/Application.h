@@ -5,6 +5,7 @@
 
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
+#include "app/dialogs/InstallationValuesStore.h"
 #include "app/recovery/CurveRecovery.h"
 #include "import/DepthSlice.h"
 #include "settings/Settings.h"
@@ -33,6 +34,8 @@ class Application {
     // The import's slices from its last build, in report order.
     std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
+    // The tide gauge installation's values of "Reduced depth properties".
+    InstallationValuesStore& installationValues() { return m_installationValues; }
 
     // A message box with the program's title as caption.
     MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
@@ -61,6 +64,7 @@ class Application {
     std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
     bool m_ended = false;
+    InstallationValuesStore m_installationValues{*this};
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };
 
