@@ -21,16 +21,6 @@ QDateTime gaugeDateTime(const GaugeTime& t) {
     return {QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)};
 }
 
-// formatPercent's text with the given decimal sign, whatever the C library's locale.
-std::string percentText(double percent, const std::string& decimalSign) {
-    std::string text = formatPercent(percent);
-    const std::size_t sign = text.find_first_of(".,");
-    if (sign != std::string::npos) {
-        text.replace(sign, 1, decimalSign);
-    }
-    return text;
-}
-
 std::string statusText(const GaugeLine& line) {
     if (!line.status) {
         return {};
@@ -121,8 +111,7 @@ GaugeReadingTexts gaugeReadingTexts(const GaugeReadingAnswer& answer,
             break;
     }
     if (answer.percent) {
-        texts.percentFull =
-            QString::fromStdString(percentText(*answer.percent, format.decimalSeparator));
+        texts.percentFull = QString::fromStdString(formatPercent(*answer.percent, format));
     }
     return texts;
 }
@@ -143,7 +132,7 @@ GaugeLogRow gaugeLogRow(const GaugeReadingAnswer& answer, const QString& raw) {
     if (answer.hasVolume()) {
         row.storedVolume = formatFixed3(answer.volume.volume, point);
         if (answer.percent) {
-            row.percentFull = percentText(*answer.percent, ".");
+            row.percentFull = formatPercent(*answer.percent);
             row.percentFull.resize(row.percentFull.size() - 2);  // without " %"
         }
     }
