@@ -5,7 +5,8 @@
 #      end-to-end test over a socat pseudo-terminal pair;
 #   2. the lower layers alone (TAVMELI_GUI=OFF), built and tested without Qt Widgets or Charts;
 #   3. an AddressSanitizer and UndefinedBehaviorSanitizer build and all its tests;
-#   4. the house rules: the architecture check, clang-tidy and clang-format.
+#   4. the fuzz targets (clang, libFuzzer), each briefly from no corpus and from its seeds;
+#   5. the house rules: the architecture check, clang-tidy and clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh
@@ -21,6 +22,8 @@ ctest --test-dir build-gui-off --output-on-failure -j "$jobs"
 bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVMELI_SANITIZE=ON \
     -DTAVMELI_BUILD_BENCHMARKS=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+bash scripts/fuzz.sh build-fuzz
 
 bash scripts/check-architecture.sh
 bash scripts/tidy.sh build

@@ -25,7 +25,9 @@ SettingsReading readSettingsFile(Application& app, SettingsKeys keys) {
 void writeSettingsFile(Application& app) {
     const std::string text = formatSettings(app.settings().columnEnds, app.settings().calibration);
     if (!replaceFileContent(settingsFilePath(app), text)) {
-        app.message(QString::fromLatin1(kSettingsWriteError));
+        app.services().messages.showWithInformativeText(
+            QString::fromLatin1(kSettingsWriteError),
+            QDir::toNativeSeparators(settingsFilePath(app)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 #include "app/Application.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char* argv[]) {
     using namespace tavmeli;
+    // A file-size limit makes a write fail, which the program reports, instead of ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto message = missingDisplayMessage(currentDisplayEnvironment())) {
         std::fputs(message->c_str(), stderr);
         return 1;
