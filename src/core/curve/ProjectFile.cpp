@@ -74,8 +74,13 @@ bool needsQuotes(std::string_view cell) {
     if (!cell.empty() && cell.front() == kQuote) {
         return true;
     }
-    const Field asRead = readField(cell, 0);
-    return asRead.end != cell.size() || asRead.text() != cell;
+    // Unquoted, a cell reads back as itself up to its first separator or line end.
+    for (const char c : cell) {
+        if (c == kSeparator || isLineEnd(c)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void appendCell(std::string& out, std::string_view cell) {
@@ -103,13 +108,17 @@ std::string projectFileText(const StorageCurve& curve) {
     }
     out.reserve(size);
     for (const CurveRow& row : curve) {
-        appendCell(out, row.elevation);
-        out.push_back(kSeparator);
-        appendCell(out, row.volume);
-        out.push_back(kSeparator);
-        out.append("\r\n");
+        appendProjectFileRow(out, row.elevation, row.volume);
     }
     return out;
+}
+
+void appendProjectFileRow(std::string& out, std::string_view elevation, std::string_view volume) {
+    appendCell(out, elevation);
+    out.push_back(kSeparator);
+    appendCell(out, volume);
+    out.push_back(kSeparator);
+    out.append("\r\n");
 }
 
 namespace {
