@@ -1,6 +1,7 @@
 // tavmeli-cli import REPORT.txt -o CURVE.acv --columns END1,END2: the report import of the
 // window's three pages and Save Data, without windows.
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -84,13 +85,28 @@ int importProblem(const ImportRequest& request, const ColumnEnds& columns,
 
 // One pass from the report's bytes to the project file's, written in one block.
 int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
-    const std::optional<std::string> report = readTextFile(request.report);
-    if (!report) {
-        return kExitUsage;
+    // The report is read where it lies, mapped, when it can be: no copy of a large file. Any
+    // file that cannot be mapped, or that is no text, goes the usual way with its messages.
+    QFile file(QFile::decodeName(QByteArray::fromStdString(request.report)));
+    const uchar* mapped = nullptr;
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        mapped = file.map(0, file.size());
+    }
+    std::optional<std::string> copy;
+    std::string_view report;
+    if (mapped != nullptr &&
+        std::memchr(mapped, '\0', static_cast<std::size_t>(file.size())) == nullptr) {
+        report = {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(file.size())};
+    } else {
+        copy = readTextFile(request.report);
+        if (!copy) {
+            return kExitUsage;
+        }
+        report = *copy;
     }
     std::string projectText;
     const ReportImportResult result =
-        importReportAsProjectFile(*report, columns, cliNumberFormat(), projectText);
+        importReportAsProjectFile(report, columns, cliNumberFormat(), projectText);
     if (!result.ok()) {
         return importProblem(request, columns, result);
     }

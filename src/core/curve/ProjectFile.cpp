@@ -114,6 +114,17 @@ std::string projectFileText(const StorageCurve& curve) {
 }
 
 void appendProjectFileRow(std::string& out, std::string_view elevation, std::string_view volume) {
+    if (!needsQuotes(elevation) && !needsQuotes(volume)) {
+        // The usual row, in one step.
+        const std::size_t at = out.size();
+        out.resize(at + elevation.size() + volume.size() + 4);
+        char* cursor = out.data() + at;
+        cursor = std::copy(elevation.begin(), elevation.end(), cursor);
+        *cursor++ = kSeparator;
+        cursor = std::copy(volume.begin(), volume.end(), cursor);
+        std::copy_n(",\r\n", 3, cursor);
+        return;
+    }
     appendCell(out, elevation);
     out.push_back(kSeparator);
     appendCell(out, volume);
