@@ -3,7 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include <QTableView>
@@ -152,6 +156,51 @@ void BM_SliceTableNext(benchmark::State& state) {
     finish(state, w);
 }
 
+// The longest time the event loop does not turn while the column page takes a report with one
+// line of a mebibyte without a blank and the operator presses a key: a timer probe notes the
+// longest gap between its beats.
+void BM_ColumnPageLongLineStall(benchmark::State& state) {
+    testing::TestApp app;
+    app.locale.format = NumberSeparators::point();
+    std::string report(std::size_t{1024} * 1024, 'x');
+    report.replace(0, 3, "1>2");
+    report.append("\r\n");
+    double longest = 0.0;
+    for (auto _ : state) {
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastBeat = 0;
+        qint64 longestGap = 0;
+        QTimer probe;
+        probe.setInterval(1);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.nsecsElapsed() - lastBeat);
+            lastBeat = clock.nsecsElapsed();
+        });
+        probe.start();
+        const auto beatAfter = [&](auto&& step) {
+            QCoreApplication::processEvents();
+            lastBeat = clock.nsecsElapsed();
+            step();
+            QCoreApplication::processEvents();
+            longestGap = std::max(longestGap, clock.nsecsElapsed() - lastBeat);
+        };
+        beatAfter([&] { page.setReportText(report); });
+        while (page.isFillingReport()) {
+            QCoreApplication::processEvents();
+        }
+        QWidget& box = child<QWidget>(page, "TextEdit");
+        beatAfter([&] { QTest::keyClick(&box, Qt::Key_End); });
+        beatAfter([&] { QTest::keyClick(&box, Qt::Key_A); });
+        page.close();
+        longest = std::max(longest, static_cast<double>(longestGap) / 1e6);
+    }
+    state.counters["longest_stall_ms"] = longest;
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+
+BENCHMARK(BM_ColumnPageLongLineStall)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportFileNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportFileNextWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColumnEditorNext)->Unit(benchmark::kMillisecond)->Iterations(5);
