@@ -244,8 +244,8 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
                 return false;
             }
         }
-        curve.append(cellTextInUserFormat(elevationText, elevation, userFormat),
-                     cellTextInUserFormat(volumeText, volume, userFormat));
+        curve.appendOwned(cellTextInUserFormat(elevationText, elevation, userFormat),
+                          cellTextInUserFormat(volumeText, volume, userFormat));
         return true;
     });
     if (!result.ok()) {

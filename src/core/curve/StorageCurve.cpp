@@ -51,6 +51,11 @@ void StorageCurve::append(std::string_view elevation, std::string_view volume) {
     changed();
 }
 
+void StorageCurve::appendOwned(std::string&& elevation, std::string&& volume) {
+    ownRows().push_back({std::move(elevation), std::move(volume)});
+    changed();
+}
+
 void StorageCurve::clear() {
     m_rows = noRows();
     changed();

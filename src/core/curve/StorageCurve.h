@@ -49,6 +49,8 @@ class StorageCurve {
     std::vector<CurveRow>::const_iterator end() const { return m_rows->cend(); }
 
     void append(std::string_view elevation, std::string_view volume);
+    // The same, taking texts already made.
+    void appendOwned(std::string&& elevation, std::string&& volume);
     void reserve(std::size_t rows);
     void clear();
 

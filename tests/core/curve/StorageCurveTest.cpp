@@ -59,5 +59,36 @@ TEST(StorageCurve, RowsKeepTheirTextsAndEveryChangeGivesANewRevision) {
     EXPECT_NE(StorageCurve().revision(), StorageCurve().revision());
 }
 
+// Copies and moves: a copy keeps its rows and revision when the original changes, and the
+// original keeps its own when the copy changes; a curve moved from is empty with a new revision.
+TEST(StorageCurve, CopiesAndMovesKeepTheirOwnRows) {
+    StorageCurve original;
+    original.append("1", "10");
+    original.append("2", "20");
+    const StorageCurve copy = original;
+    EXPECT_EQ(copy.revision(), original.revision());
+    original.append("3", "30");
+    EXPECT_EQ(copy.size(), 2u);
+    EXPECT_EQ(original.size(), 3u);
+    EXPECT_NE(copy.revision(), original.revision());
+
+    StorageCurve second = copy;
+    second.clear();
+    second.append("9", "90");
+    EXPECT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy[1], (CurveRow{"2", "20"}));
+    EXPECT_EQ(second.front(), (CurveRow{"9", "90"}));
+
+    const std::uint64_t before = original.revision();
+    StorageCurve moved = std::move(original);
+    EXPECT_EQ(moved.revision(), before);
+    EXPECT_EQ(moved.size(), 3u);
+    EXPECT_TRUE(original.empty());  // NOLINT(bugprone-use-after-move): what a move leaves
+    EXPECT_NE(original.revision(), before);
+    original.append("4", "40");
+    EXPECT_EQ(moved.size(), 3u);
+    EXPECT_EQ(original.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tavmeli
