@@ -25,6 +25,14 @@ void Application::shutDown() {
     }
 }
 
+void Application::setFileToOpen(const QString& path) {
+    m_fileToOpen = path;
+}
+
+const QString& Application::fileToOpen() const {
+    return m_fileToOpen;
+}
+
 void Application::endProgram() {
     if (m_ended) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,11 @@ class Application {
     // calibration is written to settings.ini, then every other open window closes, newest first.
     void shutDown();
 
+    // The project file named on the command line, opened once the splash has been clicked away;
+    // empty when none was named.
+    void setFileToOpen(const QString& path);
+    const QString& fileToOpen() const;
+
     // Called when no window is left open.
     void endProgram();
     bool programEnded() const { return m_ended; }
@@ -56,6 +62,7 @@ class Application {
     StorageCurveModel m_curveModel;
     std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
+    QString m_fileToOpen;
     bool m_ended = false;
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };

@@ -1,24 +1,57 @@
 #include "app/SettingsStore.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "app/Application.h"
 #include "app/import/ColumnEndsPage.h"
 #include "platform/FileStore.h"
+#include "platform/SettingsLocation.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli {
+namespace {
+
+constexpr const char* kSettingsFileName = "settings.ini";
+
+SettingsLocation settingsLocation(Application& app) {
+    return SettingsLocation::ofProgram(app.services().program.folder);
+}
+
+// The user's file, or where the user has none yet, the system's default.
+QString settingsFileToRead(Application& app) {
+    const SettingsLocation location = settingsLocation(app);
+    const QString fileName = QString::fromLatin1(kSettingsFileName);
+    const QString own = location.filePath(fileName);
+    if (location.isBesideProgram() || QFileInfo::exists(own)) {
+        return own;
+    }
+    const QString fallback = location.defaultFilePath(fileName);
+    return fallback.isEmpty() ? own : fallback;
+}
+
+}  // namespace
+
+QString settingsFolder(Application& app) {
+    return settingsLocation(app).folder();
+}
 
 QString settingsFilePath(Application& app) {
-    return app.services().program.pathInFolder(QStringLiteral("settings.ini"));
+    return settingsLocation(app).filePath(QString::fromLatin1(kSettingsFileName));
 }
 
 SettingsReading readSettingsFile(Application& app, SettingsKeys keys) {
-    const std::optional<std::string> content = readWholeFile(settingsFilePath(app));
+    const std::optional<std::string> content = readWholeFile(settingsFileToRead(app));
     return content ? readSettings(*content, keys) : SettingsReading{};
 }
 
 void writeSettingsFile(Application& app) {
     const std::string text = formatSettings(app.settings().columnEnds, app.settings().calibration);
-    if (!replaceFileContent(settingsFilePath(app), text)) {
+    const SettingsLocation location = settingsLocation(app);
+    // The user's config folder may not exist before the first write; a folder that cannot be
+    // made fails the write below, which reports it.
+    QDir().mkpath(location.folder());
+    if (!replaceFileContent(location.filePath(QString::fromLatin1(kSettingsFileName)), text)) {
         app.message(QString::fromLatin1(kSettingsWriteError));
     }
 }

@@ -1,23 +1,47 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 
 #include "app/Application.h"
-#include "app/SettingsStore.h"
+#include "app/CommandLine.h"
 #include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtSerialPort.h"
+#include "platform/SettingsLocation.h"
 #include "ui/QtMessageService.h"
 #include "ui/QtMousePointer.h"
 #include "window/StartupEnvironment.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) {
+        arguments << QString::fromLocal8Bit(argv[k]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     using namespace tavmeli;
+    // The options are read before anything needs a display.
+    const CommandLineRequest request = readCommandLine(argumentsOf(argc, argv));
+    if (!request.startWindows) {
+        std::fputs(request.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(request.standardError.toLocal8Bit().constData(), stderr);
+        return request.exitCode;
+    }
     if (const auto message = missingDisplayMessage(currentDisplayEnvironment())) {
         std::fputs(message->c_str(), stderr);
         return 1;
     }
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+    // The installed desktop entry and icon, so the desktop shows the windows under them.
+    QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kApplicationId)));
     QApplication::setQuitOnLastWindowClosed(false);
 
     const ProgramInfo program = ProgramInfo::ofRunningProgram();
@@ -26,7 +50,8 @@ int main(int argc, char* argv[]) {
     QtLocaleInfo locale;
     QtFileDialogService fileDialogs;
     NoRegistrySystemInfo systemInfo;
-    QtSerialPorts serialPorts(program.folder);
+    // serialports.ini lies beside settings.ini.
+    QtSerialPorts serialPorts(SettingsLocation::ofProgram(program.folder).folder());
     const Services services{messages, pointer,    locale,     fileDialogs,
                             program,  systemInfo, serialPorts};
     int exitCode = 0;
@@ -35,6 +60,7 @@ int main(int argc, char* argv[]) {
             // Leave the event loop once the handler that closed the last window has returned.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });
+        app.setFileToOpen(request.fileToOpen);
         app.start();
         if (!app.programEnded()) {
             exitCode = QApplication::exec();
