@@ -22,7 +22,7 @@ SettingsLocation settingsLocation(Application& app) {
 QString settingsFileToRead(Application& app) {
     const SettingsLocation location = settingsLocation(app);
     const QString fileName = QString::fromLatin1(kSettingsFileName);
-    const QString own = location.filePath(fileName);
+    QString own = location.filePath(fileName);
     if (location.isBesideProgram() || QFileInfo::exists(own)) {
         return own;
     }

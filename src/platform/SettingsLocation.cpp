@@ -14,7 +14,7 @@ bool isAbsoluteFolder(const QString& path) {
 }
 
 QString userConfigFolder(const QProcessEnvironment& environment) {
-    const QString configHome = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
+    QString configHome = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
     if (isAbsoluteFolder(configHome)) {
         return configHome;
     }
