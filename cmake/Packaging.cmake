@@ -1,6 +1,8 @@
 # The Debian package: cpack -G DEB in a build folder configured with -DCMAKE_INSTALL_PREFIX=/usr
 # (scripts/package-deb.sh does both). Its dependencies are the Debian packages of the shared
-# libraries the program links; the project's own layers are linked in statically.
+# libraries the program links (libqt6widgets6, libqt6charts6, libqt6serialport6, ...), found by
+# dpkg-shlibdeps from the program itself, so a Qt module added later is not forgotten; the
+# project's own layers are linked in statically.
 set(CPACK_PACKAGE_NAME tavmeli)
 set(CPACK_PACKAGE_VENDOR "The Tavmeli developers")
 set(CPACK_PACKAGE_CONTACT "The Tavmeli developers")
@@ -15,8 +17,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 12), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6charts6 (>= 6.4), libqt6serialport6 (>= 6.4)")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows were laid out for Arial; Liberation Sans has its metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 # The default settings in /etc belong to the administrator: an upgrade keeps their changes.

@@ -175,12 +175,12 @@ clickrel() { # clickrel TITLE DX DY: click at DX,DY inside the window with that 
 }
 type_text() { xdotool type --delay 40 "$1"; }
 
-# Menu bar of the main window (which fills the screen at 0,0): File, Tide Data, About.
-FILE_MENU="19 8"; TIDE_MENU="66 8"; ABOUT_MENU="119 8"
+# Menu bar of the main window (which fills the screen at 0,0): File, Edit, Tide Data, About.
+FILE_MENU="19 8"; TIDE_MENU="100 8"; ABOUT_MENU="153 8"
 # Rows of the File menu (x, y).
-F_NEW="47 28"; F_IMPORT="85 116"; F_UNITS="90 138"; F_REDUCED="100 160"; F_EXIT="45 182"
-F_IMPORT_TERRAMODEL="313 116"
-T_COMM="119 50"; T_COMM_VALEPORT="306 50"
+F_NEW="47 28"; F_IMPORT="85 182"; F_UNITS="90 204"; F_REDUCED="100 226"; F_EXIT="45 248"
+F_IMPORT_TERRAMODEL="313 182"
+T_COMM="153 50"; T_COMM_VALEPORT="340 50"
 MAIN_TITLE="Tavmeli v:1.1.10"
 
 # --- the program ---------------------------------------------------------------------------------
@@ -235,7 +235,7 @@ hover $F_IMPORT 1
 # A submenu closes once the pointer leaves its row: here the pointer stays on that row.
 PARK_AT=$F_IMPORT shot import-submenu
 # Along the row into the submenu.
-hover 250 116 0.3
+hover 250 182 0.3
 hover $F_IMPORT_TERRAMODEL 0.5
 xdotool click 1
 win "Terramodel source file" >/dev/null

@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-serialport-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth socat locales x11-apps fonts-liberation
+    qt6-svg-dev poppler-utils
     # the installed program's checks and its Debian package
     desktop-file-utils appstream shared-mime-info librsvg2-bin man-db groff-base file dpkg-dev
     xdotool x11-utils

@@ -136,6 +136,11 @@ void CurveChartView::refresh() {
     viewport()->repaint();
 }
 
+void CurveChartView::renderInto(QPainter& painter, const QRectF& target) {
+    bringUpToDate();
+    render(&painter, target, viewport()->rect(), Qt::IgnoreAspectRatio);
+}
+
 void CurveChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     bringUpToDate();

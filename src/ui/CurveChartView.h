@@ -57,6 +57,9 @@ class CurveChartView final : public QChartView {
 
     // Brings layout and drawing up to date and repaints now.
     void refresh();
+    // Draws the chart as it is shown, scaled into the target rectangle, on any painter (an image,
+    // an SVG or a PDF page); text stays text on vector devices.
+    void renderInto(QPainter& painter, const QRectF& target);
 
     PlotRectangle plotRectangle();
     // Where the chart draws the point (x, y), in pixels of this widget.

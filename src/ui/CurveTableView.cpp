@@ -7,6 +7,8 @@ namespace tavmeli {
 
 CurveTableView::CurveTableView(StorageCurveModel& model, QWidget* parent) : TextTableView(parent) {
     setModel(&model);
+    // A block of cells can be selected, so Copy can take more than one.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
     // After the header has taken the model's new shape, which resets its sections' sizes.
     connect(&model, &QAbstractItemModel::modelReset, this, &CurveTableView::applyColumnWidths);
     applyColumnWidths();

@@ -7,7 +7,8 @@ namespace tavmeli {
 class StorageCurveModel;
 
 // The storage curve as a table: the model's headings over its elevation and volume columns. At
-// every reset of the model the columns take their widths from the table's width again.
+// every reset of the model the columns take their widths from the table's width again. A block of
+// cells can be selected.
 class CurveTableView final : public TextTableView {
     Q_OBJECT
   public:

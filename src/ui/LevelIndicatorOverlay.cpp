@@ -49,4 +49,11 @@ bool LevelIndicatorOverlay::isShown() const {
     return !m_horizontal->isHidden();
 }
 
+std::optional<LevelIndicatorOverlay::Places> LevelIndicatorOverlay::shownPlaces() const {
+    if (!isShown()) {
+        return std::nullopt;
+    }
+    return Places{m_horizontal->geometry(), m_vertical->geometry()};
+}
+
 }  // namespace tavmeli

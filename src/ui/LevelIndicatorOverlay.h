@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <optional>
+
 #include "query/LevelMarkerGeometry.h"
 #include "units/Twips.h"
 
@@ -28,6 +31,13 @@ class LevelIndicatorOverlay {
     void showAt(const IndicatorBars& bars);
     void hide();
     bool isShown() const;
+
+    // Where the shown bars lie, in pixels of the parent, for drawings of the chart elsewhere.
+    struct Places {
+        QRect horizontal;
+        QRect vertical;
+    };
+    std::optional<Places> shownPlaces() const;
 
   private:
     QFrame* m_horizontal;

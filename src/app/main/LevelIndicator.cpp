@@ -13,6 +13,7 @@ namespace tavmeli {
 LevelIndicator::LevelIndicator(QWidget& panel, Application& app, CurveChartView& chart)
     : m_app(app),
       m_chart(chart),
+      m_panel(panel),
       m_overlay(panel, {"FrameGraphRTLy", main_window::kHorizontalBarStart},
                 {"FrameGraphRTLx", main_window::kVerticalBarStart}) {}
 
@@ -47,6 +48,7 @@ bool LevelIndicator::mark(double level, double volume) {
         // A curve without extent has no line to mark.
         m_overlay.hide();
     }
+    m_marked = MarkedLevel{level, volume};
     return true;
 }
 
@@ -56,6 +58,20 @@ void LevelIndicator::hide() {
 
 bool LevelIndicator::isShown() const {
     return m_overlay.isShown();
+}
+
+std::optional<LevelIndicator::MarkedLevel> LevelIndicator::markedLevel() const {
+    return m_marked;
+}
+
+std::optional<LevelIndicatorOverlay::Places> LevelIndicator::barsOverChart() const {
+    std::optional<LevelIndicatorOverlay::Places> places = m_overlay.shownPlaces();
+    if (places) {
+        const QPoint chartOrigin = m_chart.mapTo(&m_panel, QPoint(0, 0));
+        places->horizontal.translate(-chartOrigin);
+        places->vertical.translate(-chartOrigin);
+    }
+    return places;
 }
 
 }  // namespace tavmeli

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/LevelIndicatorOverlay.h"
 
 class QWidget;
@@ -23,10 +25,23 @@ class LevelIndicator {
     void hide();
     bool isShown() const;
 
+    // The level and volume of the last mark that succeeded, which the display boxes go on
+    // showing after the bars were hidden; nothing before the first.
+    struct MarkedLevel {
+        double level = 0.0;
+        double volume = 0.0;
+    };
+    std::optional<MarkedLevel> markedLevel() const;
+    // The shown bars in pixels of the chart, so a drawing of the chart can carry them; nothing
+    // while they are hidden.
+    std::optional<LevelIndicatorOverlay::Places> barsOverChart() const;
+
   private:
     Application& m_app;
     CurveChartView& m_chart;
+    QWidget& m_panel;
     LevelIndicatorOverlay m_overlay;
+    std::optional<MarkedLevel> m_marked;
 };
 
 }  // namespace tavmeli

@@ -113,9 +113,10 @@ void LevelQueryPanel::buildDataEntry() {
     m_month = numberList(group, "cboMonth", "Month", kMonthList, 1, 12, 2);
     m_day = numberList(group, "cboDate", "Day", kDayList, 1, 31, 2);
     label(group, "Label7", "Time:", kTimeLabel);
-    entryBox(group, "txtHour", "Time: hour", kHourBox, Qt::AlignRight | Qt::AlignVCenter);
+    m_hour = entryBox(group, "txtHour", "Time: hour", kHourBox, Qt::AlignRight | Qt::AlignVCenter);
     label(group, "Label6", ":", kTimeSeparator);
-    entryBox(group, "txtMinute", "Time: minute", kMinuteBox, Qt::AlignLeft | Qt::AlignVCenter);
+    m_minute =
+        entryBox(group, "txtMinute", "Time: minute", kMinuteBox, Qt::AlignLeft | Qt::AlignVCenter);
     QLabel* levelLabel = label(group, "Label1", "Water level/elevation:", kLevelLabel);
     m_levelEdit =
         entryBox(group, "txtElevUser", "Water level/elevation:", kLevelBox, Qt::AlignCenter);
@@ -210,6 +211,15 @@ void LevelQueryPanel::showMarkedLevel(double level) {
     setTextShrunkToFit(*m_levelDisplay, QString::fromStdString(formatFixed3(level, format)),
                        displayFont);
     setTextShrunkToFit(*m_volumeDisplay, m_volumeResult->text(), displayFont);
+}
+
+QString LevelQueryPanel::readingTimeText() const {
+    QString text = m_year->currentText() + QLatin1Char('-') + m_month->currentText() +
+                   QLatin1Char('-') + m_day->currentText();
+    if (!m_hour->text().isEmpty() || !m_minute->text().isEmpty()) {
+        text += QLatin1Char(' ') + m_hour->text() + QLatin1Char(':') + m_minute->text();
+    }
+    return text;
 }
 
 }  // namespace tavmeli

@@ -49,6 +49,9 @@ class LevelQueryPanel final : public QFrame {
     std::optional<LevelOnCurve> levelOnCurve();
     // The display boxes: the level as "0.000" and the result box's volume, each shrunk to fit.
     void showMarkedLevel(double level);
+    // The reading's date and time as the Data Entry boxes hold them, "2011-05-21 14:30"; without
+    // the time while its boxes are empty.
+    QString readingTimeText() const;
 
   public Q_SLOTS:
     void queryVolume();
@@ -68,6 +71,8 @@ class LevelQueryPanel final : public QFrame {
     QComboBox* m_year = nullptr;
     QComboBox* m_month = nullptr;
     QComboBox* m_day = nullptr;
+    QLineEdit* m_hour = nullptr;
+    QLineEdit* m_minute = nullptr;
     QLineEdit* m_levelEdit = nullptr;
     QLineEdit* m_volumeResult = nullptr;
     QPushButton* m_getVolumeButton = nullptr;

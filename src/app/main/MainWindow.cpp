@@ -8,6 +8,7 @@
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ReducedDepthDialog.h"
 #include "app/dialogs/UnitsDialog.h"
+#include "app/export/ExportCommands.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/CalibrationPanel.h"
@@ -84,6 +85,8 @@ void MainWindow::buildMenus() {
     m_openAction = addAction(fileMenu, "mnuFileOpen", "Open");
     m_saveAction = addAction(fileMenu, "mnuFileSave", "Save Data");
     m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data As");
+    m_exportCommands = new ExportCommands(m_app, *this);
+    m_exportCommands->addToFileMenu(*fileMenu);
     m_importMenu = addMenu(fileMenu, "mnuFileDownload", "Download/Import");
     m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
     m_importTerramodelAction =
@@ -91,6 +94,7 @@ void MainWindow::buildMenus() {
     m_unitsAction = addAction(fileMenu, "mnuFileUnits", "Measurement units");
     m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced depth properties");
     m_exitAction = addAction(fileMenu, "mnuFileExit", "Exit");
+    m_exportCommands->addEditMenu(*bar);
 
     QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "Tide Data");
     // "Tide gauge properties" does nothing.
@@ -120,6 +124,8 @@ void MainWindow::buildWorkPanel() {
     m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
 
     m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_chartSetup);
+    m_exportCommands->readFrom(
+        {*m_curveChart, *m_curveTable, *m_levelIndicator, *m_queryPanel, *m_projectCommands});
 }
 
 void MainWindow::buildCalibration() {
@@ -190,12 +196,14 @@ void MainWindow::showCoverPanel() {
     m_coverPanel->raise();
     m_workPanel->setEnabled(false);
     m_workPanelInFront = false;
+    m_exportCommands->setCurveShown(false);
 }
 
 void MainWindow::showWorkPanel() {
     m_workPanel->raise();
     m_workPanel->setEnabled(true);
     m_workPanelInFront = true;
+    m_exportCommands->setCurveShown(true);
 }
 
 bool MainWindow::isWorkPanelShown() const {
@@ -290,9 +298,18 @@ void MainWindow::newProject() {
 }
 
 void MainWindow::openProject() {
-    if (!m_projectCommands->openProject()) {
-        return;
+    if (m_projectCommands->openProject()) {
+        showOpenedCurve();
     }
+}
+
+void MainWindow::openProjectFile(const QString& path) {
+    if (m_projectCommands->openProjectFile(path)) {
+        showOpenedCurve();
+    }
+}
+
+void MainWindow::showOpenedCurve() {
     m_queryPanel->readCurveElevations();
     showWorkPanel();
     m_queryPanel->setQueryEnabled(true);

@@ -17,6 +17,7 @@ class CalibrationMarker;
 class CalibrationPanel;
 class CurveChartView;
 class CurveTableView;
+class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
@@ -54,6 +55,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
   public Q_SLOTS:
     void newProject();
     void openProject();
+    // Opens the named project file as File › Open does after its dialog.
+    void openProjectFile(const QString& path);
     void saveProject();
     void saveProjectAs();
     void queryVolume();
@@ -69,6 +72,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void buildCalibration();
     void connectCommands();
     void applyLayoutRules();
+    // After a successful open: the work panel in front, the query on, Save Data off.
+    void showOpenedCurve();
     // Places the bars for the level and its volume and fills the display boxes; false when the
     // curve's first or last row is not a number.
     bool markLevel(double level, double volume);
@@ -98,6 +103,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
+    ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 
 }  // namespace tavmeli

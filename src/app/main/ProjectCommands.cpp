@@ -24,6 +24,10 @@ QString ProjectCommands::fileName() const {
     return m_fileName;
 }
 
+QString ProjectCommands::shownFileName() const {
+    return m_shownFileName;
+}
+
 QString ProjectCommands::projectFolder() const {
     const QString programFolder = m_app.services().program.folder;
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Accumulated Volume"));
@@ -51,6 +55,7 @@ bool ProjectCommands::newProject() {
         return false;
     }
     m_fileName = chosen.fileName;
+    m_shownFileName = chosen.fileName;
     m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
     m_chart.applyScale(ChartScale::Fixed);
     return true;
@@ -70,14 +75,18 @@ bool ProjectCommands::openProject() {
     if (chosen.outcome != FileDialogOutcome::Chosen) {
         return false;
     }
+    return openProjectFile(chosen.fileName);
+}
 
+bool ProjectCommands::openProjectFile(const QString& path) {
     StorageCurveModel& model = m_app.curveModel();
     {
         StorageCurve curve;
-        const std::optional<std::string> bytes = readWholeFile(chosen.fileName);
+        const std::optional<std::string> bytes = readWholeFile(path);
         const bool read = bytes && appendProjectFileRows(*bytes, curve);
         // Rows read before a bad line stay in the table.
         model.replaceCurve(std::move(curve));
+        m_shownFileName = path;
         if (!read) {
             reportOpenFailure();
             return false;

@@ -24,6 +24,9 @@ class ProjectCommands {
     // read (the rows read before a bad line stay in the table, the chart as it was) or its first
     // or last row is not a number.
     bool openProject();
+    // Reads the named project file into the curve and sets the chart up from it, as Open does
+    // after its dialog (a file named on the command line, dropped or picked from a list).
+    bool openProjectFile(const QString& path);
     // Writes the curve to the name confirmed in New.
     void saveProject();
     // Asks for a name and writes the curve to it.
@@ -31,6 +34,8 @@ class ProjectCommands {
 
     // The name last confirmed in New; Save Data writes to it.
     QString fileName() const;
+    // The file the shown curve belongs to: the name confirmed in New or the file last opened.
+    QString shownFileName() const;
     // Where the Open and Save Data As dialogs start: the "Accumulated Volume" folder beside the
     // program when there is one, else the program's folder.
     QString projectFolder() const;
@@ -46,6 +51,7 @@ class ProjectCommands {
     Application& m_app;
     CurveChartSetup& m_chart;
     QString m_fileName;
+    QString m_shownFileName;
 };
 
 }  // namespace tavmeli

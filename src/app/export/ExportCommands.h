@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace tavmeli {
+
+class Application;
+class ChartImageExport;
+class CurveChartView;
+class CurveTableView;
+class LevelIndicator;
+class LevelQueryPanel;
+class ProjectCommands;
+struct DailySheetContent;
+
+// What the exports read from the main window; each part is only read.
+struct ExportSources {
+    CurveChartView& chart;
+    CurveTableView& table;
+    LevelIndicator& indicator;
+    LevelQueryPanel& queryPanel;
+    ProjectCommands& project;
+};
+
+// File › Export (the curve as CSV, the chart as an image, the daily sheet as PDF), File › Print…
+// and Print Preview… of the daily sheet, and Edit › Copy. Each export asks for the file first,
+// then for any further choice in a small dialog, and writes through a temporary file and a rename:
+// a failed export names the file in one message and leaves a file already there as it was. The
+// commands are off until the main window shows a curve.
+class ExportCommands final : public QObject {
+    Q_OBJECT
+  public:
+    ExportCommands(Application& app, QWidget& window);
+
+    // Appends the Export submenu, Print… and Print Preview… to the menu.
+    void addToFileMenu(QMenu& fileMenu);
+    // Appends the Edit menu with Copy to the bar.
+    void addEditMenu(QMenuBar& bar);
+    // The window's parts the commands read, once they are made.
+    void readFrom(const ExportSources& sources);
+    // On while the main window shows a curve.
+    void setCurveShown(bool shown);
+
+  public Q_SLOTS:
+    void exportCurveCsv();
+    void exportChartImage();
+    void exportDailySheet();
+    void printDailySheet();
+    void previewDailySheet();
+    // The chart as an image when it has the focus, a text box's selected text when it has, else
+    // the table's selected cells as tab-separated text.
+    void copySelection();
+
+  private:
+    // The name chosen in the save-file dialog; empty when it was cancelled.
+    QString askExportFile(const QString& title, const QString& filter, const QString& extension);
+    void writeExport(const QString& path, const QByteArray& bytes);
+    ChartImageExport chartExport() const;
+    DailySheetContent sheetContent() const;
+
+    Application& m_app;
+    QWidget& m_window;
+    std::optional<ExportSources> m_sources;
+    QMenu* m_exportMenu = nullptr;
+    QAction* m_csvAction = nullptr;
+    QAction* m_imageAction = nullptr;
+    QAction* m_sheetAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_previewAction = nullptr;
+    QAction* m_copyAction = nullptr;
+};
+
+}  // namespace tavmeli
