@@ -17,8 +17,9 @@ inline constexpr const char* kSettingsWriteError = "There is an error saving the
 // settings.ini in the settings folder: read at start-up, written at shutdown after an applied
 // calibration and when the column settings are saved.
 
-// The folder of the program's settings files: the program folder when it holds a settings.ini or
-// is writable, else the user's config folder (platform/SettingsLocation.h).
+// The folder of the program's settings files: the program folder when it holds a settings.ini, or
+// is writable and not an installed copy's, else the user's config folder
+// (platform/SettingsLocation.h). It may not exist yet; the first write makes it.
 QString settingsFolder(Application& app);
 
 // settings.ini in the settings folder.
