@@ -52,7 +52,7 @@ for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
 export DISPLAY=:$(head -n1 "$WORK/display")
 
-# --- helpers -------------------------------------------------------------------------------------
+# --- waiting, clicking, keys --------------------------------------------------------------------
 program_windows() { xdotool search --onlyvisible --class '^tavmeli$' 2>/dev/null || true; }
 wait_until() { # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds
     local tries=$(($1 * 10))
