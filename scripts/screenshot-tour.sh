@@ -175,8 +175,8 @@ clickrel() { # clickrel TITLE DX DY: click at DX,DY inside the window with that 
 }
 type_text() { xdotool type --delay 40 "$1"; }
 
-# Menu bar of the main window (which fills the screen at 0,0): File, Edit, Tide Data, About.
-FILE_MENU="19 8"; TIDE_MENU="100 8"; ABOUT_MENU="153 8"
+# Menu bar of the main window (which fills the screen at 0,0): File, Edit, Tide Data, Tools, About.
+FILE_MENU="19 8"; TIDE_MENU="100 8"; ABOUT_MENU="192 8"
 # Rows of the File menu (x, y).
 F_NEW="47 28"; F_IMPORT="85 182"; F_UNITS="90 204"; F_REDUCED="100 226"; F_EXIT="45 248"
 F_IMPORT_TERRAMODEL="313 182"

@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth socat locales x11-apps fonts-liberation
     qt6-svg-dev poppler-utils
+    python3-numpy
     # the installed program's checks and its Debian package
     desktop-file-utils appstream shared-mime-info librsvg2-bin man-db groff-base file dpkg-dev
     xdotool x11-utils

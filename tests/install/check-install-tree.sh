@@ -18,8 +18,9 @@ ID=org.tavmeli.Tavmeli
 
 cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 
-# --- exactly these files (the command-line companion may join the program) -----------------------
+# --- exactly these files --------------------------------------------------------------------------
 expected="bin/tavmeli
+bin/tavmeli-cli
 etc/xdg/Tavmeli/settings.ini
 share/applications/$ID.desktop
 share/doc/tavmeli/CHANGELOG.md
@@ -29,22 +30,25 @@ share/icons/hicolor/128x128/apps/$ID.png
 share/icons/hicolor/256x256/apps/$ID.png
 share/icons/hicolor/48x48/apps/$ID.png
 share/icons/hicolor/scalable/apps/$ID.svg
+share/man/man1/tavmeli-cli.1
 share/man/man1/tavmeli.1
 share/metainfo/$ID.metainfo.xml
 share/mime/packages/$ID.xml"
-found=$(cd "$PREFIX" && find . -type f -o -type l | sed 's|^\./||' | grep -vx 'bin/tavmeli-cli' | LC_ALL=C sort)
+found=$(cd "$PREFIX" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$found" = "$(LC_ALL=C sort <<<"$expected")" ] ||
     fail "installed files differ: $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$found") || true)"
 
-# --- the program runs from the prefix, without a display, on the system's libraries only ---------
+# --- the programs run from the prefix, without a display, on the system's libraries only --------
+for program in "$PREFIX/bin/tavmeli" "$PREFIX/bin/tavmeli-cli"; do
+    [ -x "$program" ] || fail "$program is not executable"
+    if readelf -d "$program" | grep -qE 'R(UN)?PATH'; then
+        fail "$program has an RPATH: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
+    fi
+    if ldd "$program" | grep -qE "not found|$BUILD"; then
+        fail "$program needs libraries it cannot find: $(ldd "$program" | grep -E "not found|$BUILD")"
+    fi
+done
 program=$PREFIX/bin/tavmeli
-[ -x "$program" ] || fail "bin/tavmeli is not executable"
-if readelf -d "$program" | grep -qE 'R(UN)?PATH'; then
-    fail "bin/tavmeli has an RPATH: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
-fi
-if ldd "$program" | grep -qE "not found|$BUILD"; then
-    fail "bin/tavmeli needs libraries it cannot find: $(ldd "$program" | grep -E "not found|$BUILD")"
-fi
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$program" --version) ||
     fail "tavmeli --version failed"
 [ "$version" = "tavmeli 1.1.10" ] || fail "tavmeli --version printed \"$version\""
@@ -84,10 +88,12 @@ done
 svg=$PREFIX/share/icons/hicolor/scalable/apps/$ID.svg
 rsvg-convert -w 64 -h 64 "$svg" >/dev/null || fail "the scalable icon does not render"
 
-# --- man page ------------------------------------------------------------------------------------
+# --- man pages -----------------------------------------------------------------------------------
+for page in "$PREFIX"/share/man/man1/*.1; do
+    warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1) || fail "groff: $warnings"
+    [ -z "$warnings" ] || fail "groff warns about $(basename "$page"): $warnings"
+done
 page=$PREFIX/share/man/man1/tavmeli.1
-warnings=$(groff -man -ww -z -Tutf8 "$page" 2>&1) || fail "groff: $warnings"
-[ -z "$warnings" ] || fail "groff warns: $warnings"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null) || fail "man -l cannot show the page"
 for part in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "--version" "--help" "tavmeli - "; do
     grep -qF -- "$part" <<<"$text" || fail "the man page lacks \"$part\""

@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "app/main/MainWindowGeometry.h"
+#include "app/main/PercentFullLabel.h"
 #include "numbers/NumberText.h"
 #include "query/VolumeInterpolation.h"
 #include "query/VolumeQuery.h"
@@ -134,6 +135,7 @@ void LevelQueryPanel::buildDisplayBoxes() {
     m_volumeDisplay = displayBox(this, "txtVolDisplay", "Volume:", kVolumeDisplay);
     m_levelUnitLabel = label(this, "lblDispElevUnit", "", kLevelUnitLabel);
     m_volumeUnitLabel = label(this, "lblDispVolUnit", "", kVolumeUnitLabel);
+    m_percentFull = new PercentFullLabel(this);
     const QFont labelFont = appFont(9.75, true);
     for (QLabel* l : {levelLabel, volumeLabel, m_levelUnitLabel, m_volumeUnitLabel}) {
         l->setFont(labelFont);
@@ -211,6 +213,7 @@ void LevelQueryPanel::showMarkedLevel(double level) {
     setTextShrunkToFit(*m_levelDisplay, QString::fromStdString(formatFixed3(level, format)),
                        displayFont);
     setTextShrunkToFit(*m_volumeDisplay, m_volumeResult->text(), displayFont);
+    m_percentFull->showVolume(m_volumeResult->text(), m_curve.curve(), format);
 }
 
 QString LevelQueryPanel::readingTimeText() const {

@@ -14,6 +14,7 @@ class QPushButton;
 namespace tavmeli {
 
 class Application;
+class PercentFullLabel;
 class StorageCurveModel;
 
 // A level read from the level box, with the storage curve's volume at it.
@@ -80,6 +81,7 @@ class LevelQueryPanel final : public QFrame {
     QLineEdit* m_volumeDisplay = nullptr;
     QLabel* m_levelUnitLabel = nullptr;
     QLabel* m_volumeUnitLabel = nullptr;
+    PercentFullLabel* m_percentFull = nullptr;
 };
 
 }  // namespace tavmeli

@@ -12,6 +12,8 @@
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/CalibrationPanel.h"
+#include "app/main/CurveCheckPanel.h"
+#include "app/main/LevelForVolumeDialog.h"
 #include "app/main/LevelIndicator.h"
 #include "app/main/LevelQueryPanel.h"
 #include "app/main/MainWindowGeometry.h"
@@ -102,6 +104,12 @@ void MainWindow::buildMenus() {
     QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "Comm. Properties");
     m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "Valeport Model 780");
 
+    QAction* levelForVolume =
+        addMenu(bar, "toolsMenu", "Tools")->addAction(QStringLiteral("Level for a volume\u2026"));
+    levelForVolume->setObjectName(text("levelForVolumeAction"));
+    connect(levelForVolume, &QAction::triggered, this,
+            [this] { m_app.windows().show<LevelForVolumeDialog>(); });
+
     m_aboutAction = addAction(bar, "mnuAbout", "About");
 }
 
@@ -126,6 +134,7 @@ void MainWindow::buildWorkPanel() {
     m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_chartSetup);
     m_exportCommands->readFrom(
         {*m_curveChart, *m_curveTable, *m_levelIndicator, *m_queryPanel, *m_projectCommands});
+    m_curveCheck = new CurveCheckPanel(this, m_app);
 }
 
 void MainWindow::buildCalibration() {
@@ -315,6 +324,7 @@ void MainWindow::showOpenedCurve() {
     m_queryPanel->setQueryEnabled(true);
     m_saveAction->setEnabled(false);
     m_saveAsAction->setEnabled(true);
+    m_curveCheck->checkCurve();
 }
 
 void MainWindow::saveProject() {
@@ -332,6 +342,7 @@ bool MainWindow::showImportedCurve() {
     showWorkPanel();
     m_app.windows().show<MainWindow>();
     m_queryPanel->setQueryEnabled(true);
+    m_curveCheck->checkCurve();
     return true;
 }
 

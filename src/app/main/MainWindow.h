@@ -15,6 +15,7 @@ namespace tavmeli {
 
 class CalibrationMarker;
 class CalibrationPanel;
+class CurveCheckPanel;
 class CurveChartView;
 class CurveTableView;
 class ExportCommands;
@@ -100,6 +101,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     LevelQueryPanel* m_queryPanel = nullptr;
     CalibrationMarker* m_calibrationMarker = nullptr;
     CalibrationPanel* m_calibrationPanel = nullptr;
+    CurveCheckPanel* m_curveCheck = nullptr;
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;

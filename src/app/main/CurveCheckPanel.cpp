@@ -1,0 +1,88 @@
+#include "app/main/CurveCheckPanel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/Application.h"
+
+namespace tavmeli {
+namespace {
+
+// More lines would tell the operator nothing new; the summary gives the count.
+constexpr std::size_t kShownProblems = 1000;
+
+}  // namespace
+
+CurveCheckPanel::CurveCheckPanel(QWidget* parent, Application& app)
+    : QWidget(parent, Qt::Tool), m_app(app) {
+    setObjectName(QStringLiteral("curveCheckPanel"));
+    setWindowTitle(QStringLiteral("Curve check"));
+    auto* layout = new QVBoxLayout(this);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("curveCheckSummary"));
+    m_summary->setWordWrap(true);
+    m_problemList = new QListWidget(this);
+    m_problemList->setObjectName(QStringLiteral("curveProblemList"));
+    m_problemList->setAccessibleName(QStringLiteral("Curve problems"));
+    m_summary->setBuddy(m_problemList);
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("curveCheckCloseButton"));
+    layout->addWidget(m_summary);
+    layout->addWidget(m_problemList);
+    layout->addWidget(m_closeButton, 0, Qt::AlignRight);
+    resize(460, 260);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(&m_watcher, &QFutureWatcher<std::vector<CurveProblem>>::finished, this,
+            [this] { showProblems(m_watcher.result()); });
+}
+
+CurveCheckPanel::~CurveCheckPanel() {
+    m_watcher.disconnect();
+    m_watcher.waitForFinished();
+}
+
+void CurveCheckPanel::checkCurve() {
+    // The worker reads its own copy, so the window may change the curve meanwhile.
+    StorageCurve curve = m_app.curveModel().curve();
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    m_watcher.setFuture(QtConcurrent::run(
+        [curve = std::move(curve), format] { return tavmeli::checkCurve(curve, format); }));
+}
+
+bool CurveCheckPanel::isChecking() const {
+    return m_watcher.isRunning();
+}
+
+void CurveCheckPanel::showProblems(const std::vector<CurveProblem>& problems) {
+    m_problemList->clear();
+    if (problems.empty()) {
+        hide();
+        emit checkFinished(0);
+        return;
+    }
+    m_summary->setText(problems.size() == 1
+                           ? QStringLiteral("The curve has a problem:")
+                           : QStringLiteral("The curve has %1 problems:").arg(problems.size()));
+    QStringList lines;
+    for (std::size_t i = 0; i < problems.size() && i < kShownProblems; ++i) {
+        lines.append(QString::fromStdString(describeCurveProblem(problems[i])));
+    }
+    if (problems.size() > kShownProblems) {
+        lines.append(QStringLiteral("... and %1 more").arg(problems.size() - kShownProblems));
+    }
+    m_problemList->addItems(lines);
+    // At the main window's top right corner the first time, without taking the focus from it.
+    if (!m_placed && parentWidget() != nullptr) {
+        const QRect main = parentWidget()->geometry();
+        move(main.right() - width() - 24, main.top() + 48);
+        m_placed = true;
+    }
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    emit checkFinished(static_cast<int>(problems.size()));
+}
+
+}  // namespace tavmeli

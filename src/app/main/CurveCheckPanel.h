@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <vector>
+
+#include "curve/CurveCheck.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tavmeli {
+
+class Application;
+
+// The curve check after an Open or an import: it runs on a copy of the curve on a worker
+// thread, so a curve of a million rows does not hold up the window, and shows what it found in
+// this small window beside the main window, one line per problem with its row, never in a
+// message box. It stays hidden while the curve is sound; the curve stays open either way.
+class CurveCheckPanel final : public QWidget {
+    Q_OBJECT
+  public:
+    // Shown over the parent window.
+    CurveCheckPanel(QWidget* parent, Application& app);
+    ~CurveCheckPanel() override;
+
+    // Checks the application's curve as it is now; a check still running is dropped.
+    void checkCurve();
+    // Whether a check is running.
+    bool isChecking() const;
+
+  Q_SIGNALS:
+    void checkFinished(int problems);
+
+  private:
+    void showProblems(const std::vector<CurveProblem>& problems);
+
+    Application& m_app;
+    QLabel* m_summary = nullptr;
+    QListWidget* m_problemList = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QFutureWatcher<std::vector<CurveProblem>> m_watcher;
+    bool m_placed = false;
+};
+
+}  // namespace tavmeli

@@ -1,0 +1,97 @@
+#include "app/main/LevelForVolumeDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/AppFont.h"
+#include "ui/FixedDialog.h"
+#include "ui/FixedGeometry.h"
+
+namespace tavmeli {
+namespace {
+
+// The dialog's layout in twips.
+constexpr int kWidth = 5355;
+constexpr int kHeight = 1095;
+constexpr TwipsRect kVolumeLabel{120, 180, 1095, 255};
+constexpr TwipsRect kVolumeEdit{1260, 120, 2415, 345};
+constexpr TwipsRect kGetLevelButton{3840, 120, 1335, 345};
+constexpr TwipsRect kLevelLabel{120, 660, 1095, 255};
+constexpr TwipsRect kLevelResult{1260, 600, 2415, 345};
+constexpr TwipsRect kCloseButton{3840, 600, 1335, 345};
+
+// The words for a volume that has no level; the same as the volume query's where they fit.
+QString failureMessage(LevelOutcome outcome) {
+    switch (outcome) {
+        case LevelOutcome::EmptyVolume:
+            return QStringLiteral("Enter a volume value!");
+        case LevelOutcome::BelowMinimum:
+            return QStringLiteral("Value is less then Minimum!");
+        case LevelOutcome::AboveMaximum:
+            return QStringLiteral("Value is more then Maximum!");
+        case LevelOutcome::NoCurveData:
+            return QStringLiteral("The curve table holds no data!");
+        case LevelOutcome::VolumeNotANumber:
+            return QStringLiteral("Enter the volume as a number!");
+        case LevelOutcome::CurveNotANumber:
+            return QStringLiteral("The curve table holds a value that is not a number!");
+        case LevelOutcome::Level:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+LevelForVolumeDialog::LevelForVolumeDialog(Application& app) : ManagedWindow<QDialog>(app) {
+    setObjectName(QStringLiteral("levelForVolumeDialog"));
+    setWindowTitle(QStringLiteral("Level for a volume"));
+    makeFixedDialog(*this, kWidth, kHeight);
+    setFont(appFont());
+    m_volumeLabel =
+        placeAt(new QLabel(QStringLiteral("&Volume:"), this), "volumeLabel", kVolumeLabel);
+    m_volumeEdit = placeAt(new QLineEdit(this), "volumeEdit", kVolumeEdit);
+    m_volumeEdit->setAccessibleName(QStringLiteral("Volume:"));
+    m_volumeLabel->setBuddy(m_volumeEdit);
+    m_getLevelButton = placeAt(new QPushButton(QStringLiteral("&Get Level"), this),
+                               "getLevelButton", kGetLevelButton);
+    m_getLevelButton->setDefault(true);
+    m_levelLabel = placeAt(new QLabel(QStringLiteral("Level:"), this), "levelLabel", kLevelLabel);
+    m_levelResult = placeAt(new QLineEdit(this), "levelResult", kLevelResult);
+    m_levelResult->setReadOnly(true);
+    m_levelResult->setAccessibleName(QStringLiteral("Level:"));
+    m_levelLabel->setBuddy(m_levelResult);
+    m_closeButton =
+        placeAt(new QPushButton(QStringLiteral("Close"), this), "closeButton", kCloseButton);
+    m_closeButton->setAutoDefault(false);
+    connect(m_getLevelButton, &QPushButton::clicked, this, &LevelForVolumeDialog::queryLevel);
+    connect(m_closeButton, &QPushButton::clicked, this, &LevelForVolumeDialog::reject);
+}
+
+QString LevelForVolumeDialog::levelText() const {
+    return m_levelResult->text();
+}
+
+void LevelForVolumeDialog::onOpened() {
+    m_volumeEdit->setFocus();
+    m_volumeEdit->selectAll();
+}
+
+void LevelForVolumeDialog::reject() {
+    m_app.windows().close(*this);
+}
+
+void LevelForVolumeDialog::queryLevel() {
+    const LevelQueryResult result =
+        tavmeli::queryLevel(m_volumeEdit->text().toUtf8().toStdString(), m_app.curveModel().curve(),
+                            m_app.services().locale.numberSeparators(), m_levels, m_elevations);
+    if (result.outcome == LevelOutcome::Level) {
+        m_levelResult->setText(QString::fromStdString(result.levelText));
+        return;
+    }
+    m_levelResult->clear();
+    m_app.message(failureMessage(result.outcome), MessageButtons::Ok, MessageIcon::Exclamation);
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,40 @@
+#include "app/main/PercentFullLabel.h"
+
+#include "numbers/NumberText.h"
+#include "query/PercentFull.h"
+#include "ui/AppFont.h"
+#include "ui/FixedGeometry.h"
+
+namespace tavmeli {
+namespace {
+
+// To the right of the volume display box, above its unit.
+constexpr TwipsRect kPercentFullLabel{12600, 1560, 1215, 240};
+
+}  // namespace
+
+PercentFullLabel::PercentFullLabel(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("percentFullLabel"));
+    setAccessibleName(QStringLiteral("Percent full"));
+    setToolTip(QStringLiteral("The volume as a share of the curve's last volume"));
+    setFont(appFont(8.25, true));
+    setGeometryTwips(*this, kPercentFullLabel);
+}
+
+void PercentFullLabel::showVolume(const QString& volumeText, const StorageCurve& curve,
+                                  const NumberSeparators& format) {
+    const std::optional<double> volume = toDoubleLocale(volumeText.toStdString(), format);
+    const std::optional<double> full =
+        curve.empty() ? std::nullopt : toDoubleLocale(curve.back().volume, format);
+    const std::optional<double> percent =
+        volume && full ? percentFull(*volume, *full) : std::nullopt;
+    if (!percent) {
+        clear();
+        return;
+    }
+    QString text = QString::fromStdString(formatPercent(*percent));
+    text.replace(QLatin1Char('.'), QString::fromStdString(format.decimalSeparator));
+    setText(text);
+}
+
+}  // namespace tavmeli

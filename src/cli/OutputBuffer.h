@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavmeli::cli {
+
+// Standard output collected in large blocks, so that a million rows cost a few writes.
+class OutputBuffer {
+  public:
+    OutputBuffer();
+    ~OutputBuffer();
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    void append(std::string_view text);
+    void append(char c) { m_buffer.push_back(c); }
+    // Writes what is collected; false when standard output refused it.
+    bool flush();
+
+  private:
+    std::string m_buffer;
+};
+
+}  // namespace tavmeli::cli
