@@ -68,6 +68,12 @@ named_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head 
 has_named_window() { [ -n "$(named_window "$1")" ]; }
 no_named_window() { ! has_named_window "$1"; }
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.3; }
+# Opens the File menu of the main window (the only window shown) and waits for the menu's own
+# window, so that the keys that follow reach the menu even on a busy machine.
+open_file_menu() {
+    click 19 8
+    wait_until 20 window_count_is 2 || fail "the File menu did not open: $(window_names)"
+}
 key() { xdotool key "$@"; sleep 0.3; }
 
 start_program() {
@@ -95,7 +101,7 @@ calibrate_and_exit() {
     wait_until 30 has_named_window "Tavmeli v:1.1.10" || fail "the main window did not appear"
     main=$(named_window "Tavmeli v:1.1.10")
     sleep 0.5
-    click 19 8                                 # File
+    open_file_menu
     key Down Down Return                       # Open (second in the menu)
     wait_until 30 has_named_window "Open File" || fail "the Open File dialog did not appear"
     sleep 0.3
@@ -108,7 +114,7 @@ calibrate_and_exit() {
     click 240 28                               # Calibrate
     for _ in $(seq "$steps"); do click 606 311; done   # the grid-left bar's right arrow
     click 772 402                              # Apply
-    click 19 8                                 # File
+    open_file_menu
     key Up Return                              # Exit (last in the menu)
     wait_until 30 eval '! alive' || fail "the program did not end after File > Exit"
     local code=0
