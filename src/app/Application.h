@@ -6,6 +6,7 @@
 
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
+#include "app/dialogs/InstallationValuesStore.h"
 #include "import/DepthSlice.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
@@ -31,6 +32,8 @@ class Application {
     // The import's slices from its last build, in report order.
     std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
+    // The tide gauge installation's values of "Reduced depth properties".
+    InstallationValuesStore& installationValues() { return m_installationValues; }
 
     // A message box with the program's title as caption.
     MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
@@ -64,6 +67,7 @@ class Application {
     std::function<void()> m_onProgramEnd;
     QString m_fileToOpen;
     bool m_ended = false;
+    InstallationValuesStore m_installationValues{*this};
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };
 

@@ -1,9 +1,12 @@
 #include "app/dialogs/ReducedDepthDialog.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <tuple>
 #include <utility>
 
+#include "app/dialogs/InstallationValuesStore.h"
+#include "numbers/NumberText.h"
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
@@ -111,7 +114,7 @@ void ReducedDepthDialog::buildButtons() {
     m_okButton = placeAt(new QPushButton(QStringLiteral("OK"), this), "cmdOK", kOkButton);
     m_cancelButton =
         placeAt(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", kCancelButton);
-    connect(m_okButton, &QPushButton::clicked, this, &ReducedDepthDialog::keepEntries);
+    connect(m_okButton, &QPushButton::clicked, this, &ReducedDepthDialog::storeEntries);
     connect(m_cancelButton, &QPushButton::clicked, this, &ReducedDepthDialog::revertEntries);
 }
 
@@ -121,18 +124,58 @@ void ReducedDepthDialog::onOpened() {
         label->setText(unit);
         widenToFitText(*label);
     }
+    showStoredValues();
     m_drawing->setFocus();
 }
 
-void ReducedDepthDialog::keepEntries() {
-    m_keptTbmLevel = m_tbmLevelEdit->text();
-    m_keptCableLength = m_cableLengthEdit->text();
+void ReducedDepthDialog::showStoredValues() {
+    const std::optional<InstallationValues> stored = m_app.installationValues().values();
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    const auto text = [&](double value) {
+        return stored ? QString::fromStdString(formatShortest(value, format)) : QString();
+    };
+    m_tbmLevelEdit->setText(text(stored ? stored->tbmLevel : 0.0));
+    m_cableLengthEdit->setText(text(stored ? stored->cableLength : 0.0));
+}
+
+std::optional<double> ReducedDepthDialog::readEntry(QLineEdit* edit, const char* prompt) {
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    if (const std::optional<double> value =
+            toDoubleLocale(edit->text().trimmed().toStdString(), format)) {
+        return value;
+    }
+    m_app.message(
+        QStringLiteral("Enter a number in \"%1\", for example %2.")
+            .arg(QString::fromLatin1(prompt), QString::fromStdString(formatShortest(12.5, format))),
+        MessageButtons::Ok, MessageIcon::Exclamation);
+    edit->setFocus();
+    edit->selectAll();
+    return std::nullopt;
+}
+
+void ReducedDepthDialog::storeEntries() {
+    const std::optional<double> tbmLevel = readEntry(m_tbmLevelEdit, kTbmLevelGroup.prompt);
+    if (!tbmLevel) {
+        return;
+    }
+    const std::optional<double> cableLength =
+        readEntry(m_cableLengthEdit, kCableLengthGroup.prompt);
+    if (!cableLength) {
+        return;
+    }
+    InstallationValuesStore& store = m_app.installationValues();
+    if (!store.store({*tbmLevel, *cableLength})) {
+        m_app.message(QStringLiteral("The reduced depth values could not be saved to %1. They "
+                                     "apply until the program ends.")
+                          .arg(QDir::toNativeSeparators(store.filePath())),
+                      MessageButtons::Ok, MessageIcon::Exclamation);
+    }
+    showStoredValues();
     hide();
 }
 
 void ReducedDepthDialog::revertEntries() {
-    m_tbmLevelEdit->setText(m_keptTbmLevel);
-    m_cableLengthEdit->setText(m_keptCableLength);
+    showStoredValues();
     hide();
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "app/ManagedWindow.h"
 #include "app/dialogs/ReducedDepthDrawing.h"
@@ -11,8 +12,9 @@ namespace tavmeli {
 
 // "Reduced depth properties": a drawing of the tide gauge installation and entry boxes for the
 // reduced level of the TBM and the cable length, each with the elevation unit of the moment the
-// window opened. OK keeps the entries for this run and hides the window; Cancel puts back the
-// entries last kept and hides it. Nothing else reads the entries.
+// window opened. OK checks both entries (numbers in the user's decimal sign), stores them for the
+// tide gauge's reduced level and hides the window; a bad entry is named in a message and the window
+// stays open. Cancel shows the stored values again and hides the window.
 class ReducedDepthDialog final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
@@ -23,10 +25,13 @@ class ReducedDepthDialog final : public ManagedWindow<QWidget> {
 
   private:
     void buildButtons();
-    // Keeps the entries for this run and hides the window.
-    void keepEntries();
-    // Puts back the entries last kept and hides the window.
+    // Stores the entries and hides the window, or names the first bad one.
+    void storeEntries();
+    // Shows the stored values again and hides the window.
     void revertEntries();
+    void showStoredValues();
+    // The entry read as a number, or a message naming its box.
+    std::optional<double> readEntry(QLineEdit* edit, const char* prompt);
 
     ReducedDepthDrawing* m_drawing;
     QLineEdit* m_tbmLevelEdit;
@@ -35,9 +40,6 @@ class ReducedDepthDialog final : public ManagedWindow<QWidget> {
     QLabel* m_cableLengthUnitLabel;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
-
-    QString m_keptTbmLevel;
-    QString m_keptCableLength;
 };
 
 }  // namespace tavmeli

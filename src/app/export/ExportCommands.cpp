@@ -212,9 +212,7 @@ DailySheetContent ExportCommands::sheetContent() const {
             m_sources->chart.curveEnds(), CurveEnd::Last, CurveColumn::Volume, format);
         if (const auto percent = full ? percentFull(marked->volume, *full) : std::nullopt) {
             // In the decimal sign of the level and the volume beside it.
-            content.percentFullText =
-                QString::fromStdString(formatPercent(*percent))
-                    .replace(QLatin1Char('.'), QString::fromStdString(format.decimalSeparator));
+            content.percentFullText = QString::fromStdString(formatPercent(*percent, format));
         }
     }
     content.elevationUnit = QString::fromStdString(m_app.units().elevation);

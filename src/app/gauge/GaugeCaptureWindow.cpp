@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "app/gauge/GaugeReadingPanel.h"
 #include "app/splash/SplashScreen.h"
 #include "gauge/CaptureBuffer.h"
 #include "ui/FixedGeometry.h"
@@ -15,13 +16,15 @@
 namespace tavmeli {
 namespace {
 
-// The window's layout in twips. 6585 x 5190 twips outside; the window system adds about 60 twips
-// of border on each side and the caption.
+// The window's layout in twips: the Start button and the raw text as they have always stood in a
+// window of 6585 x 5190 twips outside (the window system adds about 60 twips of border on each
+// side and the caption), widened for the decoded reading to the right of the text.
 namespace layout {
-constexpr int kInsideWidth = 6585 - 120;
-constexpr int kInsideHeight = 5190 - 405;
 constexpr TwipsRect kStartButton{120, 240, 1575, 495};
 constexpr TwipsRect kCaptureView{360, 1080, 5295, 3495};
+constexpr TwipsRect kReadingPanel{5835, 240, 4500, 4335};
+constexpr int kInsideWidth = 5835 + 4500 + 120;
+constexpr int kInsideHeight = 5190 - 405;
 }  // namespace layout
 
 // In the box, a CR LF pair is a line break (a block of the document). A lone LF inside a piece
@@ -45,6 +48,7 @@ GaugeCaptureWindow::GaugeCaptureWindow(Application& app) : ManagedWindow<QWidget
     resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);
     addStartButton();
     addCaptureView();
+    addReadingPanel();
     setTabOrder(m_startButton, m_captureView);
     createPort();
     addCaptureTimer();
@@ -67,6 +71,11 @@ void GaugeCaptureWindow::addCaptureView() {
     m_captureView->setTabChangesFocus(true);
     // Every append would otherwise stay on the undo stack for as long as the capture runs.
     m_captureView->setUndoRedoEnabled(false);
+}
+
+void GaugeCaptureWindow::addReadingPanel() {
+    m_readingPanel = new GaugeReadingPanel(this, m_app);
+    setGeometryTwips(*m_readingPanel, layout::kReadingPanel);
 }
 
 void GaugeCaptureWindow::createPort() {
@@ -103,6 +112,7 @@ void GaugeCaptureWindow::onClosing() {
 void GaugeCaptureWindow::startCapture() {
     // Capture runs once; a second Start leaves it as it is.
     if (!m_captureTimer->isActive()) {
+        m_readingPanel->startCounting();
         m_captureTimer->start();
     }
 }
@@ -113,9 +123,15 @@ void GaugeCaptureWindow::readPort() {
         if (!m_port->open()) {
             return;
         }
+        if (m_lostReported) {
+            m_readingPanel->markPortRegained();
+        }
         m_lostReported = false;
     }
-    appendRead(m_port->readAll());
+    // The raw text and the decoded reading come from the same read.
+    const QString read = m_port->readAll();
+    appendRead(read);
+    m_readingPanel->takeRead(read);
 }
 
 void GaugeCaptureWindow::appendRead(const QString& read) {
@@ -192,6 +208,7 @@ void GaugeCaptureWindow::reportLostPort() {
         return;
     }
     m_lostReported = true;
+    m_readingPanel->markPortLost();
     warn(QStringLiteral("The tide gauge port %1 is no longer available. "
                         "Capture goes on when the device is back.")
              .arg(portDescription()));

@@ -15,8 +15,11 @@ class QTimer;
 
 namespace tavmeli {
 
+class GaugeReadingPanel;
+
 // The tide gauge capture window: opens serial port 1 at load and, after Start, shows once a
-// second everything the gauge has sent. Closing it closes the port and ends the program.
+// second everything the gauge has sent, as it was sent, and beside it the decoded reading (see
+// GaugeReadingPanel), fed from the same reads. Closing it closes the port and ends the program.
 class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
@@ -45,6 +48,7 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     // Steps of building the window.
     void addStartButton();
     void addCaptureView();
+    void addReadingPanel();
     void createPort();
     void addCaptureTimer();
 
@@ -56,6 +60,7 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
 
     QPushButton* m_startButton = nullptr;
     QPlainTextEdit* m_captureView = nullptr;
+    GaugeReadingPanel* m_readingPanel = nullptr;
     std::unique_ptr<SerialPort> m_port;
     QTimer* m_captureTimer = nullptr;
     std::size_t m_keptCharacters = kCaptureKeptCharacters;

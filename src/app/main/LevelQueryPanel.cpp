@@ -171,6 +171,15 @@ void LevelQueryPanel::readCurveElevations() {
     m_curveElevations.update(m_curve.curve(), m_app.services().locale.numberSeparators());
 }
 
+bool LevelQueryPanel::queryLevel(const QString& levelText) {
+    if (!m_levelEdit->isEnabled()) {
+        return false;
+    }
+    m_levelEdit->setText(levelText);
+    queryVolume();
+    return true;
+}
+
 void LevelQueryPanel::queryVolume() {
     const QueryResult result =
         tavmeli::queryVolume(m_levelEdit->text().toUtf8().toStdString(), m_curve.curve(),

@@ -54,6 +54,10 @@ class LevelQueryPanel final : public QFrame {
     // the time while its boxes are empty.
     QString readingTimeText() const;
 
+    // Puts the level into the level box and runs Get Volume; false, with nothing changed, while
+    // the query is off.
+    bool queryLevel(const QString& levelText);
+
   public Q_SLOTS:
     void queryVolume();
 

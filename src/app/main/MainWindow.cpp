@@ -290,6 +290,10 @@ void MainWindow::queryVolume() {
     m_queryPanel->queryVolume();
 }
 
+bool MainWindow::queryLevel(const QString& levelText) {
+    return m_queryPanel->queryLevel(levelText);
+}
+
 QString MainWindow::projectFileName() const {
     return m_projectCommands->fileName();
 }

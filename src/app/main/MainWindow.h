@@ -50,6 +50,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // cannot be set up from the curve, the steps before it staying done.
     bool showImportedCurve();
 
+    // Writes the level into the level box and runs Get Volume, as the operator would; false while
+    // the volume query is off.
+    bool queryLevel(const QString& levelText);
+
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
 

@@ -32,9 +32,7 @@ void PercentFullLabel::showVolume(const QString& volumeText, const StorageCurve&
         clear();
         return;
     }
-    QString text = QString::fromStdString(formatPercent(*percent));
-    text.replace(QLatin1Char('.'), QString::fromStdString(format.decimalSeparator));
-    setText(text);
+    setText(QString::fromStdString(formatPercent(*percent, format)));
 }
 
 }  // namespace tavmeli

@@ -12,7 +12,7 @@ std::optional<double> percentFull(double volume, double fullVolume) {
     return volume / fullVolume * 100.0;
 }
 
-std::string formatPercent(double percent) {
+std::string formatPercent(double percent, const NumberSeparators& format) {
     double tenths = std::round(percent * 10.0) / 10.0;
     if (tenths == 0.0) {
         tenths = 0.0;  // no "-0.0 %"
@@ -21,7 +21,9 @@ std::string formatPercent(double percent) {
     char text[64];
     const std::to_chars_result end =
         std::to_chars(text, text + sizeof text, tenths, std::chars_format::fixed, 1);
-    return std::string(text, end.ptr) + " %";
+    std::string written(text, end.ptr);
+    written.replace(written.find('.'), 1, format.decimalSeparator);
+    return written + " %";
 }
 
 }  // namespace tavmeli

@@ -1,4 +1,10 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+#include <optional>
+#include <utility>
 
 #include "DialogTestSupport.h"
 #include "app/dialogs/ReducedDepthDialog.h"
@@ -73,20 +79,126 @@ class ReducedDepthWindowTest : public QObject {
     void okKeepsTheEntriesAndCancelPutsBackTheKeptOnes() {
         testing::TestApp app;
         ReducedDepthDialog& window = openProperties(app);
-        QTest::keyClicks(&child<QLineEdit>(window, "txtRLTBM"), QStringLiteral("12.5"));
+        const QString twelveAndAHalf =
+            QStringLiteral("12") + QString::fromStdString(app.locale.format.decimalSeparator) + "5";
+        QTest::keyClicks(&child<QLineEdit>(window, "txtRLTBM"), twelveAndAHalf);
         QTest::keyClicks(&child<QLineEdit>(window, "txtCableLength"), QStringLiteral("8"));
         QTest::mouseClick(&child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QVERIFY(app.windows().isOpen<ReducedDepthDialog>());
 
         openProperties(app);
-        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), QStringLiteral("12.5"));
+        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), twelveAndAHalf);
         QTest::keyClicks(&child<QLineEdit>(window, "txtCableLength"), QStringLiteral("0"));
         QTest::keyClicks(&child<QLineEdit>(window, "txtRLTBM"), QStringLiteral("9"));
         QTest::mouseClick(&child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
-        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), QStringLiteral("12.5"));
+        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), twelveAndAHalf);
         QCOMPARE(child<QLineEdit>(window, "txtCableLength").text(), QStringLiteral("8"));
+    }
+
+    static QString localeNumber(const testing::TestApp& app, const char* text) {
+        return QString::fromLatin1(text).replace(
+            QLatin1Char('.'), QString::fromStdString(app.locale.format.decimalSeparator));
+    }
+
+    static QByteArray storedFile(const testing::TestApp& app) {
+        QFile file(app.pathInFolder(QStringLiteral("reduced-depth.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    }
+
+    static void enter(ReducedDepthDialog& window, const QString& tbmLevel,
+                      const QString& cableLength) {
+        for (const auto& [name, text] :
+             {std::pair{"txtRLTBM", tbmLevel}, std::pair{"txtCableLength", cableLength}}) {
+            QLineEdit& edit = child<QLineEdit>(window, name);
+            edit.clear();
+            QTest::keyClicks(&edit, text);
+        }
+    }
+
+    void okNamesTheBoxThatHoldsNoNumberAndStaysOpen_data() {
+        QTest::addColumn<QString>("tbmLevel");
+        QTest::addColumn<QString>("cableLength");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("focused");
+        const QString tbm = QStringLiteral("Enter RL of the TBM based from LSD:");
+        const QString cable = QStringLiteral("Enter the cable length from TBM to 0m tide gauge:");
+        QTest::newRow("TBM empty") << ""
+                                   << "8" << tbm << "txtRLTBM";
+        QTest::newRow("TBM text") << "high"
+                                  << "8" << tbm << "txtRLTBM";
+        QTest::newRow("cable with unit") << "20"
+                                         << "8 m" << cable << "txtCableLength";
+        QTest::newRow("both bad: the first named") << "x"
+                                                   << "y" << tbm << "txtRLTBM";
+    }
+    void okNamesTheBoxThatHoldsNoNumberAndStaysOpen() {
+        QFETCH(QString, tbmLevel);
+        QFETCH(QString, cableLength);
+        QFETCH(QString, named);
+        QFETCH(QString, focused);
+        testing::TestApp app;
+        ReducedDepthDialog& window = openProperties(app);
+        enter(window, tbmLevel, cableLength);
+        QTest::mouseClick(&child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(app.messages.shown.size(), std::size_t{1});
+        QVERIFY2(
+            app.messages.shown.front().text.contains(QLatin1Char('"') + named + QLatin1Char('"')),
+            qPrintable(app.messages.shown.front().text));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.focusWidget() != nullptr);
+        QCOMPARE(window.focusWidget()->objectName(), focused);
+        QCOMPARE(storedFile(app), QByteArray("(none)"));
+        QVERIFY(!app.application().installationValues().values());
+    }
+
+    void okStoresTheValuesInTheirOwnFileAndTheNextStartShowsThem() {
+        testing::TestApp app;
+        ReducedDepthDialog& window = openProperties(app);
+        enter(window, localeNumber(app, "20.25"), localeNumber(app, "8.5"));
+        QTest::mouseClick(&child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QVERIFY(app.messages.shown.empty());
+        QVERIFY(!window.isVisible());
+        const QByteArray stored = storedFile(app);
+        QCOMPARE(stored, QByteArray("[ReducedDepth]\nTbmReducedLevel=20.25\nCableLength=8.5\n"));
+        QCOMPARE(app.application().installationValues().values(),
+                 (std::optional<InstallationValues>{{20.25, 8.5}}));
+        // settings.ini is not written for it.
+        QVERIFY(!QFile::exists(app.pathInFolder(QStringLiteral("settings.ini"))));
+
+        // Cancel leaves the stored values and shows them again.
+        openProperties(app);
+        enter(window, QStringLiteral("1"), QStringLiteral("2"));
+        QTest::mouseClick(&child<QPushButton>(window, "cmdCancel"), Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(storedFile(app), stored);
+        QCOMPARE(child<QLineEdit>(window, "txtRLTBM").text(), localeNumber(app, "20.25"));
+
+        // The next start: another program over a folder that holds the file.
+        testing::TestApp next;
+        QFile file(next.pathInFolder(QStringLiteral("reduced-depth.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+        file.close();
+        ReducedDepthDialog& reopened = openProperties(next);
+        QCOMPARE(child<QLineEdit>(reopened, "txtRLTBM").text(), localeNumber(next, "20.25"));
+        QCOMPARE(child<QLineEdit>(reopened, "txtCableLength").text(), localeNumber(next, "8.5"));
+    }
+
+    void aFailedWriteIsReportedAndTheValuesApplyForTheRun() {
+        testing::TestApp app;
+        // A folder in the file's place: the rename into place fails.
+        QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("reduced-depth.ini")));
+        ReducedDepthDialog& window = openProperties(app);
+        enter(window, QStringLiteral("20"), QStringLiteral("8"));
+        QTest::mouseClick(&child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(app.messages.shown.size(), std::size_t{1});
+        QVERIFY2(app.messages.shown.front().text.contains(QStringLiteral("could not be saved")),
+                 qPrintable(app.messages.shown.front().text));
+        QVERIFY(QFileInfo(app.pathInFolder(QStringLiteral("reduced-depth.ini"))).isDir());
+        QCOMPARE(app.application().installationValues().values(),
+                 (std::optional<InstallationValues>{{20.0, 8.0}}));
     }
 
     void pictureShowsTheRedDatumAndTheBlueGaugeZero() {

@@ -1,11 +1,15 @@
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
+#include "GaugePanelSupport.h"
+#include "app/dialogs/ReducedDepthDialog.h"
 #include "app/gauge/GaugeCaptureWindow.h"
+#include "app/main/MainWindow.h"
 #include "platform/QtSerialPort.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -174,6 +178,91 @@ class CaptureEndToEndTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), QStringLiteral("one\r\n\r\ntwo\r\n\r\n"),
                                   kTimeoutMs);
         QCOMPARE(app.fakes.messages.shown.size(), std::size_t{1});
+    }
+
+    void gaugeLinesBecomeReducedLevelsAndStoredVolumesLive() {
+        QTemporaryDir links;
+        PtyPair pty(links.path());
+        QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
+        RealPortApp app(pty.portPath);
+        testing::TestApp& fakes = app.fakes;
+        MainWindow& main = app.context->windows().show<MainWindow>();
+        testing::openGaugeCurve(fakes, main);
+
+        // The installation's values, entered as the operator does.
+        child<QAction>(main, "mnuFileRDProp").trigger();
+        ReducedDepthDialog& values = *app.context->windows().find<ReducedDepthDialog>();
+        QTest::keyClicks(&child<QLineEdit>(values, "txtRLTBM"), QStringLiteral("20"));
+        QTest::keyClicks(&child<QLineEdit>(values, "txtCableLength"), QStringLiteral("8"));
+        QTest::mouseClick(&child<QPushButton>(values, "cmdOK"), Qt::LeftButton);
+        QVERIFY(!values.isVisible());
+        QVERIFY(QFile::exists(fakes.pathInFolder(QStringLiteral("reduced-depth.ini"))));
+
+        child<QAction>(main, "mnuTideGaugeValeport780").trigger();
+        GaugeCaptureWindow& window = *app.context->windows().find<GaugeCaptureWindow>();
+        QVERIFY(window.isPortOpen());
+        const QString log = fakes.pathInFolder(QStringLiteral("readings.csv"));
+        fakes.fileDialogs.choose(log);
+        QTest::mouseClick(&child<QPushButton>(window, "logToFileButton"), Qt::LeftButton);
+        QTest::mouseClick(&child<QPushButton>(window, "Command1"), Qt::LeftButton);
+        const auto box = [&window](const char* label) {
+            return testing::panelBox(window, QString::fromLatin1(label));
+        };
+        const auto local = [&fakes](const char* number) {
+            return testing::inLocale(fakes, QString::fromLatin1(number));
+        };
+
+        struct Arrival {
+            QByteArray line;
+            const char* reading;
+            const char* level;
+            const char* volume;
+        };
+        const std::vector<Arrival> arrivals{
+            {"ID:01 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152\r\n", "3.152 m", "15.152",
+             "515.200"},
+            {"P(dBar)= 4.001\tD(m)= 1.500\n", "1.500 m", "13.500", "350.000"},
+            {"$PVTM0,01,22122026,073200,3.900,0.004,1,12.6,0004*0D\r", "3.900 m", "15.900",
+             "590.000"},
+            {"ID:01 TIME:22/12/2026 07:31:00 P(dBar)= 3.487 D(ft)= 10.000\r\n", "10.000 ft",
+             "15.048", "504.800"},
+        };
+        for (const Arrival& arrival : arrivals) {
+            pty.send(arrival.line);
+            QTRY_COMPARE_WITH_TIMEOUT(box("Gauge reading"), QString::fromLatin1(arrival.reading),
+                                      kTimeoutMs);
+            QCOMPARE(box("Reduced level"), local(arrival.level));
+            QCOMPARE(box("Stored volume"), local(arrival.volume));
+        }
+        QCOMPARE(box("Percent full"), local("16.8 %"));
+        QCOMPARE(box("Rejected lines"), QStringLiteral("0"));
+
+        // Refused lines are counted and leave the reading as it was; a right sentence of another
+        // sensor is neither.
+        pty.send(
+            "$PVTM0,01,22122026,073200,9.900,0.004,1,12.6,0004*0D\r\nnoise\r\n"
+            "$PVTM2,01,22122026,073000,14.25*01\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(box("Rejected lines"), QStringLiteral("2"), kTimeoutMs);
+        QCOMPARE(box("Gauge reading"), QStringLiteral("10.000 ft"));
+        QCOMPARE(box("Reduced level"), local("15.048"));
+
+        QTest::mouseClick(&child<QPushButton>(window, "useLevelButton"), Qt::LeftButton);
+        QCOMPARE(child<QLineEdit>(main, "txtElevUser").text(), local("15.048"));
+        QCOMPARE(child<QLineEdit>(main, "txtVolume").text(), local("504.800"));
+        QCOMPARE(child<QLineEdit>(main, "txtVolDisplay").text(), local("504.800"));
+        QVERIFY(fakes.messages.shown.empty());
+
+        // One log line per line that arrived, after the header.
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 1 + 7 + 1);
+        QVERIFY(lines.front().startsWith("received,gauge_time,reading,"));
+        QVERIFY2(lines[4].contains(",10.000,ft,15.048,504.800,16.8,,\"ID:01"),
+                 lines[4].constData());
+        QVERIFY2(lines[5].contains("rejected: checksum wrong"), lines[5].constData());
+        QVERIFY2(lines[7].contains("passed over"), lines[7].constData());
+        QVERIFY(lines.back().isEmpty());
     }
 
     void absentDeviceIsNamedInTheMessage() {

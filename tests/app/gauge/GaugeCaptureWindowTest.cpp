@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,9 +75,9 @@ class CaptureWindowTest : public QObject {
         c.startButton().setFocus();
         QTest::keyClick(&c.startButton(), Qt::Key_Tab);
         QVERIFY(c.captureView().hasFocus());
-        // The box passes Tab on instead of taking it as text.
+        // The box passes Tab on, to the decoded reading beside it, instead of taking it as text.
         QTest::keyClick(&c.captureView(), Qt::Key_Tab);
-        QVERIFY(c.startButton().hasFocus());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("gaugeReadingBox"));
         QCOMPARE(c.window->capturedText(), QString());
     }
 

@@ -22,6 +22,7 @@ TEST(PercentFull, TextHasOneDecimalAndALeadingZero) {
     EXPECT_EQ(formatPercent(0.44), "0.4 %");
     EXPECT_EQ(formatPercent(99.96), "100.0 %");
     EXPECT_EQ(formatPercent(-0.01), "0.0 %");
+    EXPECT_EQ(formatPercent(45.25, NumberSeparators::comma()), "45,3 %");
 }
 
 // A window program runs with the user's numeric locale set for the whole process.
