@@ -33,7 +33,11 @@ QString settingsFileToRead(Application& app) {
 }  // namespace
 
 QString settingsFolder(Application& app) {
-    return settingsLocation(app).folder();
+    const QString folder = settingsLocation(app).folder();
+    // The user's config folder may not exist yet; the features that keep files of their own there
+    // write them straight in.
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString settingsFilePath(Application& app) {

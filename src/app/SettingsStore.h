@@ -19,7 +19,7 @@ inline constexpr const char* kSettingsWriteError = "There is an error saving the
 
 // The folder of the program's settings files: the program folder when it holds a settings.ini, or
 // is writable and not an installed copy's, else the user's config folder
-// (platform/SettingsLocation.h). It may not exist yet; the first write makes it.
+// (platform/SettingsLocation.h). Made when it does not exist yet.
 QString settingsFolder(Application& app);
 
 // settings.ini in the settings folder.

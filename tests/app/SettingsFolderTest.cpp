@@ -94,7 +94,6 @@ class SettingsFolderTest : public QObject {
         copy.setSystemDefault(kSystemDefault);
         testing::TestApp fakes;
         const auto app = copy.run(fakes);
-        QCOMPARE(settingsFolder(*app), copy.path("home/.config/Tavmeli"));
         app->start();
         QVERIFY(fakes.messages.shown.empty());
         QCOMPARE(app->settings().columnEnds, (ColumnEnds{15, 29}));
@@ -104,6 +103,15 @@ class SettingsFolderTest : public QObject {
         QVERIFY(app->programEnded());
         QVERIFY(!QFileInfo::exists(copy.path("home/.config/Tavmeli")));
         QVERIFY(!QFileInfo::exists(copy.path("prefix/bin/settings.ini")));
+    }
+
+    void theUsersFolderIsMadeForTheFilesOfOtherFeatures() {
+        InstalledCopy copy;
+        testing::TestApp fakes;
+        const auto app = copy.run(fakes);
+        QCOMPARE(settingsFolder(*app), copy.path("home/.config/Tavmeli"));
+        QVERIFY(QFileInfo(copy.path("home/.config/Tavmeli")).isDir());
+        QCOMPARE(settingsFilePath(*app), copy.userFile());
     }
 
     void anAppliedCalibrationGoesToTheUsersFileAndComesBack() {
