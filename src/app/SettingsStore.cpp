@@ -33,7 +33,7 @@ QString settingsFileToRead(Application& app) {
 }  // namespace
 
 QString settingsFolder(Application& app) {
-    const QString folder = settingsLocation(app).folder();
+    QString folder = settingsLocation(app).folder();
     // The user's config folder may not exist yet; the features that keep files of their own there
     // write them straight in.
     QDir().mkpath(folder);
