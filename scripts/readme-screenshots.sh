@@ -99,9 +99,9 @@ xdotool key Return
 sleep 1
 click 19 8                                   # File
 sleep 0.5
-hover 85 182 1                               # Download/Import (its row, as in screenshot-tour.sh)
-hover 250 182 0.3                            # along its row into the submenu
-hover 313 182                                # Volume from Terramodel
+hover 85 204 1                               # Download/Import (its row, as in screenshot-tour.sh)
+hover 250 204 0.3                            # along its row into the submenu
+hover 400 204                                # Volume from Terramodel
 xdotool click 1
 page1=$(named_window "Terramodel source file")
 sleep 0.3

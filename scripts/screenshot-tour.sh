@@ -175,13 +175,16 @@ clickrel() { # clickrel TITLE DX DY: click at DX,DY inside the window with that 
 }
 type_text() { xdotool type --delay 40 "$1"; }
 
-# Menu bar of the main window (which fills the screen at 0,0): File, Edit, Tide Data, Tools, About.
-FILE_MENU="19 8"; TIDE_MENU="100 8"; ABOUT_MENU="192 8"
-# Rows of the File menu (x, y).
-F_NEW="47 28"; F_IMPORT="85 182"; F_UNITS="90 204"; F_REDUCED="100 226"; F_EXIT="45 248"
-F_IMPORT_TERRAMODEL="313 182"
+# Menu bar of the main window (which fills the screen at 0,0): File, Edit, Tide Data, Tools, Help,
+# About.
+FILE_MENU="19 8"; TIDE_MENU="100 8"; ABOUT_MENU="229 8"
+# Rows of the File menu (x, y); Open Recent is the third row.
+F_NEW="47 28"; F_IMPORT="85 204"; F_UNITS="90 226"; F_REDUCED="100 248"; F_EXIT="45 270"
+F_IMPORT_TERRAMODEL="400 204"
 T_COMM="153 50"; T_COMM_VALEPORT="340 50"
 MAIN_TITLE="Tavmeli v:1.1.10"
+# The title once File > New named tour.acv and the import changed the curve (a regular expression).
+MAIN_TITLE_CHANGED='tour\.acv\* .+ Tavmeli v:1\.1\.10'
 
 # --- the program ---------------------------------------------------------------------------------
 echo "tour: $BINARY -> $OUT"
@@ -258,7 +261,7 @@ no_win "Dialog Caption"
 shot main-curve
 
 STEP=level
-click 200 939                                   # "Water level/elevation:" box
+click 200 917                                   # "Water level/elevation:" box (above the status bar)
 type_text 6.25
 shot level-typed
 xdotool key Return
@@ -310,7 +313,7 @@ xdotool click 1
 # (before or after the window shows). Shoot each such box, close it with Enter (its OK button),
 # and go on once the capture window is shown and no other window has come for 2 s.
 STEP=capture-window
-main=$(win "$MAIN_TITLE")
+main=$(win "$MAIN_TITLE_CHANGED")
 sleep 0.5                                       # the menu closes
 quiet=0
 messages=0
@@ -349,6 +352,11 @@ shot capture-window-moved
 click $FILE_MENU
 shot file-menu-exit
 click $F_EXIT
+# The imported curve was never saved: Exit asks Save / Discard / Cancel first. Discard (Alt+D).
+STEP=unsaved-question
+win Tavmeli >/dev/null
+shot unsaved-question
+xdotool key alt+d
 for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$APP_PID" 2>/dev/null; then fail "the program did not end after File > Exit"; fi
 rc=0; wait "$APP_PID" || rc=$?

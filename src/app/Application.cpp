@@ -1,12 +1,33 @@
 #include "app/Application.h"
 
+#include <QDir>
+
 #include "app/SettingsStore.h"
+#include "app/main/RecentFiles.h"
 #include "app/splash/SplashScreen.h"
 
 namespace tavmeli {
 
 Application::Application(Services services, std::function<void()> onProgramEnd)
     : m_services(std::move(services)), m_onProgramEnd(std::move(onProgramEnd)), m_windows(*this) {}
+
+Application::~Application() = default;
+
+RecentFiles& Application::recentFiles() {
+    if (!m_recentFiles) {
+        m_recentFiles = std::make_unique<RecentFiles>(
+            QDir(settingsFolder(*this)).filePath(QStringLiteral("tavmeli.conf")));
+    }
+    return *m_recentFiles;
+}
+
+void Application::setFileToOpen(const QString& path) {
+    m_fileToOpen = path;
+}
+
+QString Application::fileToOpen() const {
+    return m_fileToOpen;
+}
 
 void Application::start() {
     m_windows.show<SplashScreen>();
@@ -23,14 +44,6 @@ void Application::shutDown() {
             m_windows.close(*open[k]);
         }
     }
-}
-
-void Application::setFileToOpen(const QString& path) {
-    m_fileToOpen = path;
-}
-
-const QString& Application::fileToOpen() const {
-    return m_fileToOpen;
 }
 
 void Application::endProgram() {

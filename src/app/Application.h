@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/Services.h"
@@ -14,11 +15,14 @@
 
 namespace tavmeli {
 
+class RecentFiles;
+
 // Everything a window reaches beyond itself: the platform services, the state the program's
 // windows share, and the open windows.
 class Application {
   public:
     Application(Services services, std::function<void()> onProgramEnd);
+    ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
@@ -32,6 +36,14 @@ class Application {
     // The import's slices from its last build, in report order.
     std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
+    // The project files used last and the file dialogs' last folder, read on first use from the
+    // settings folder.
+    RecentFiles& recentFiles();
+
+    // A project file to open once the main window first opens (one named on the command line);
+    // empty for none. The main window takes it and clears it.
+    void setFileToOpen(const QString& path);
+    QString fileToOpen() const;
     // The tide gauge installation's values of "Reduced depth properties".
     InstallationValuesStore& installationValues() { return m_installationValues; }
 
@@ -49,11 +61,6 @@ class Application {
     // calibration is written to settings.ini, then every other open window closes, newest first.
     void shutDown();
 
-    // The project file named on the command line, opened once the splash has been clicked away;
-    // empty when none was named.
-    void setFileToOpen(const QString& path);
-    const QString& fileToOpen() const;
-
     // Called when no window is left open.
     void endProgram();
     bool programEnded() const { return m_ended; }
@@ -65,6 +72,7 @@ class Application {
     StorageCurveModel m_curveModel;
     std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
+    std::unique_ptr<RecentFiles> m_recentFiles;
     QString m_fileToOpen;
     bool m_ended = false;
     InstallationValuesStore m_installationValues{*this};

@@ -7,6 +7,8 @@ namespace tavmeli {
 enum class MessageIcon { None, Exclamation, Question, Information, Critical };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
+// The answers to the question about unsaved changes.
+enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
 // Modal message boxes with the program's title as caption.
 class MessageService {
@@ -14,6 +16,8 @@ class MessageService {
     virtual ~MessageService() = default;
     virtual MessageAnswer show(const QString& text, MessageButtons buttons = MessageButtons::Ok,
                                MessageIcon icon = MessageIcon::None) = 0;
+    // Asks what becomes of unsaved changes, with Save (the default), Discard and Cancel (Esc).
+    virtual UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) = 0;
 };
 
 }  // namespace tavmeli

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tavmeli {
 namespace {
@@ -52,6 +53,26 @@ MessageAnswer QtMessageService::show(const QString& text, MessageButtons buttons
         default:
             return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
+}
+
+UnsavedChangesAnswer QtMessageService::askAboutUnsavedChanges(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, m_caption, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("unsavedChangesQuestion"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save)) {
+        return UnsavedChangesAnswer::Save;
+    }
+    if (box.clickedButton() == box.button(QMessageBox::Discard)) {
+        return UnsavedChangesAnswer::Discard;
+    }
+    return UnsavedChangesAnswer::Cancel;
 }
 
 }  // namespace tavmeli

@@ -8,6 +8,7 @@ class QtMessageService final : public MessageService {
   public:
     explicit QtMessageService(QString caption) : m_caption(std::move(caption)) {}
     MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) override;
 
   private:
     QString m_caption;

@@ -25,6 +25,16 @@ MessageAnswer FakeMessageService::show(const QString& text, MessageButtons butto
     }
 }
 
+UnsavedChangesAnswer FakeMessageService::askAboutUnsavedChanges(const QString& text) {
+    unsavedChangesQuestions << text;
+    if (unsavedChangesAnswers.empty()) {
+        return UnsavedChangesAnswer::Discard;
+    }
+    const UnsavedChangesAnswer answer = unsavedChangesAnswers.front();
+    unsavedChangesAnswers.pop_front();
+    return answer;
+}
+
 QStringList FakeMessageService::texts() const {
     QStringList list;
     for (const Shown& s : shown) {

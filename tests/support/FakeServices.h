@@ -25,12 +25,17 @@ class FakeMessageService final : public MessageService {
     };
 
     MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
+    // Records the question and answers from `unsavedChangesAnswers` (Discard when empty, so a test
+    // that does not speak of it closes as before).
+    UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) override;
 
     QStringList texts() const;
     std::vector<Shown> shown;
     std::deque<MessageAnswer> answers;
     // Runs while a box is "open", for tests of what happens behind a modal message box.
     std::function<void(const Shown&)> whileShown;
+    QStringList unsavedChangesQuestions;
+    std::deque<UnsavedChangesAnswer> unsavedChangesAnswers;
 };
 
 class FakeMousePointer final : public MousePointer {

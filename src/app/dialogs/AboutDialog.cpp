@@ -49,7 +49,7 @@ struct ButtonRow {
     const char* caption;
     TwipsRect rect;
 };
-constexpr ButtonRow kOkButton{"cmdOK", "OK", {4995, 2625, 1260, 345}};
+constexpr ButtonRow kOkButton{"cmdOK", "&OK", {4995, 2625, 1260, 345}};
 constexpr ButtonRow kSystemInfoButton{"cmdSysInfo", "&System Info...", {4995, 3075, 1260, 345}};
 
 QLabel* addLabel(QWidget* parent, const LabelRow& row, const QString& text) {

@@ -8,6 +8,7 @@
 #include "app/dialogs/InstallationValuesStore.h"
 #include "numbers/NumberText.h"
 #include "ui/AppFont.h"
+#include "ui/DialogKeys.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
 #include "ui/TabOrder.h"
@@ -111,9 +112,11 @@ ReducedDepthDialog::ReducedDepthDialog(Application& app) : ManagedWindow<QWidget
 }
 
 void ReducedDepthDialog::buildButtons() {
-    m_okButton = placeAt(new QPushButton(QStringLiteral("OK"), this), "cmdOK", kOkButton);
+    m_okButton = placeAt(new QPushButton(QStringLiteral("&OK"), this), "cmdOK", kOkButton);
     m_cancelButton =
-        placeAt(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel", kCancelButton);
+        placeAt(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel", kCancelButton);
+    // Enter presses the focused button, else OK; Esc presses Cancel.
+    DialogKeys::install(*this, m_okButton, m_cancelButton);
     connect(m_okButton, &QPushButton::clicked, this, &ReducedDepthDialog::storeEntries);
     connect(m_cancelButton, &QPushButton::clicked, this, &ReducedDepthDialog::revertEntries);
 }

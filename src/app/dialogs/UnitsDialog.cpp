@@ -1,6 +1,7 @@
 #include "app/dialogs/UnitsDialog.h"
 
 #include "ui/AppFont.h"
+#include "ui/DialogKeys.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
 #include "ui/TabOrder.h"
@@ -71,13 +72,10 @@ void UnitsDialog::buildSummaryAndButtons() {
     m_summaryEdit->setAccessibleName(QStringLiteral("Chosen units"));
 
     m_cancelButton =
-        placeAt(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", kCancelButton);
-    m_okButton = placeAt(new QPushButton(QStringLiteral("OK"), this), "OKButton", kOkButton);
-    // Neither button answers Enter or Esc on behalf of the dialog; Enter presses only the
-    // button that has the focus.
-    for (QPushButton* button : {m_cancelButton, m_okButton}) {
-        button->setAutoDefault(true);
-    }
+        placeAt(new QPushButton(QStringLiteral("&Cancel"), this), "CancelButton", kCancelButton);
+    m_okButton = placeAt(new QPushButton(QStringLiteral("&OK"), this), "OKButton", kOkButton);
+    // Enter presses the focused button, else OK; Esc presses Cancel.
+    DialogKeys::install(*this, m_okButton, m_cancelButton);
     connect(m_okButton, &QPushButton::clicked, this, &UnitsDialog::keepChoice);
     connect(m_cancelButton, &QPushButton::clicked, this, &UnitsDialog::closeDialog);
 }

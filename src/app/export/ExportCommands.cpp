@@ -79,19 +79,19 @@ void ExportCommands::readFrom(const ExportSources& sources) {
 }
 
 void ExportCommands::addToFileMenu(QMenu& fileMenu) {
-    m_exportMenu = new QMenu(QStringLiteral("Export"), &fileMenu);
+    m_exportMenu = new QMenu(QStringLiteral("&Export"), &fileMenu);
     m_exportMenu->setObjectName(QStringLiteral("fileExportMenu"));
     m_exportMenu->menuAction()->setObjectName(QStringLiteral("fileExportMenuAction"));
-    m_csvAction = addEntry(*m_exportMenu, "exportCurveCsv", QStringLiteral("Curve as CSV…"));
-    m_imageAction = addEntry(*m_exportMenu, "exportChartImage", QStringLiteral("Chart as image…"));
+    m_csvAction = addEntry(*m_exportMenu, "exportCurveCsv", QStringLiteral("Curve as &CSV…"));
+    m_imageAction = addEntry(*m_exportMenu, "exportChartImage", QStringLiteral("Chart as &image…"));
     m_sheetAction =
-        addEntry(*m_exportMenu, "exportDailySheet", QStringLiteral("Daily sheet as PDF…"));
+        addEntry(*m_exportMenu, "exportDailySheet", QStringLiteral("&Daily sheet as PDF…"));
     fileMenu.addMenu(m_exportMenu);
 
-    m_printAction = new QAction(QStringLiteral("Print…"), &fileMenu);
+    m_printAction = new QAction(QStringLiteral("&Print…"), &fileMenu);
     m_printAction->setObjectName(QStringLiteral("filePrint"));
     m_printAction->setShortcut(QKeySequence::Print);
-    m_previewAction = new QAction(QStringLiteral("Print Preview…"), &fileMenu);
+    m_previewAction = new QAction(QStringLiteral("Print Pre&view…"), &fileMenu);
     m_previewAction->setObjectName(QStringLiteral("filePrintPreview"));
     fileMenu.addActions({m_printAction, m_previewAction});
 
@@ -104,10 +104,10 @@ void ExportCommands::addToFileMenu(QMenu& fileMenu) {
 }
 
 void ExportCommands::addEditMenu(QMenuBar& bar) {
-    auto* editMenu = new QMenu(QStringLiteral("Edit"), &bar);
+    auto* editMenu = new QMenu(QStringLiteral("&Edit"), &bar);
     editMenu->setObjectName(QStringLiteral("editMenu"));
     editMenu->menuAction()->setObjectName(QStringLiteral("editMenuAction"));
-    m_copyAction = addEntry(*editMenu, "editCopy", QStringLiteral("Copy"));
+    m_copyAction = addEntry(*editMenu, "editCopy", QStringLiteral("&Copy"));
     m_copyAction->setShortcut(QKeySequence::Copy);
     bar.addMenu(editMenu);
     connect(m_copyAction, &QAction::triggered, this, &ExportCommands::copySelection);

@@ -58,7 +58,7 @@ GaugeCaptureWindow::~GaugeCaptureWindow() = default;
 
 void GaugeCaptureWindow::addStartButton() {
     m_startButton =
-        placeAt(new QPushButton(QStringLiteral("Start"), this), "Command1", layout::kStartButton);
+        placeAt(new QPushButton(QStringLiteral("&Start"), this), "Command1", layout::kStartButton);
     connect(m_startButton, &QPushButton::clicked, this, &GaugeCaptureWindow::startCapture);
 }
 

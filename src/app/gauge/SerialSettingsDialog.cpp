@@ -152,10 +152,10 @@ void SerialSettingsDialog::addPortRows(QWidget* page) {
 }
 
 void SerialSettingsDialog::addButtons(QWidget* page) {
-    m_okButton = button(page, "cmdOK", "OK", layout::kOkButton, m_pagePlaces);
-    m_applyButton = button(page, "cmdApply", "Apply", layout::kApplyButton, m_pagePlaces);
+    m_okButton = button(page, "cmdOK", "&OK", layout::kOkButton, m_pagePlaces);
+    m_applyButton = button(page, "cmdApply", "&Apply", layout::kApplyButton, m_pagePlaces);
     m_applyButton->setEnabled(false);
-    m_cancelButton = button(page, "cmdCancel", "Cancel", layout::kCancelButton, m_pagePlaces);
+    m_cancelButton = button(page, "cmdCancel", "&Cancel", layout::kCancelButton, m_pagePlaces);
 }
 
 void SerialSettingsDialog::addDataLog(QWidget* page) {

@@ -13,6 +13,7 @@
 #include "settings/SettingsFormat.h"
 #include "ui/AppFont.h"
 #include "ui/ChunkedTextView.h"
+#include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
@@ -112,6 +113,8 @@ void ColumnEndsPage::buildReportView() {
     m_reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_reportView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_reportView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab moves on to the next control rather than into the text.
+    m_reportView->setTabChangesFocus(true);
 }
 
 void ColumnEndsPage::buildColumnEndEditor(int index, const ColumnEndStyle& style) {
@@ -167,10 +170,11 @@ void ColumnEndsPage::buildHint() {
 }
 
 void ColumnEndsPage::buildButtons() {
-    m_backButton = wizardButton(*this, "cmdBack", "Back", wizardLayout::kBackButton);
-    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
-    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
+    m_backButton = wizardButton(*this, "cmdBack", "&Back", wizardLayout::kBackButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "&Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "&Cancel", wizardLayout::kCancelButton);
     wizardRule(*this);
+    DialogKeys::install(*this, m_nextButton, m_cancelButton);
 
     connect(m_backButton, &QPushButton::clicked, this, &ColumnEndsPage::goBack);
     connect(m_nextButton, &QPushButton::clicked, this, &ColumnEndsPage::goNext);

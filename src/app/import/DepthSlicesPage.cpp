@@ -6,6 +6,7 @@
 #include "app/import/WizardPage.h"
 #include "import/DepthSlicer.h"
 #include "numbers/NumberText.h"
+#include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"
 
 namespace tavmeli {
@@ -20,14 +21,17 @@ DepthSlicesPage::DepthSlicesPage(Application& app) : ManagedWindow<QWidget>(app)
     m_sliceTable = placeAt(new TextTableView(this), "GridData", kSliceTable);
     m_sliceTable->setModel(&m_slices);
     m_sliceTable->setAccessibleName(QStringLiteral("Depth slices"));
+    // Tab leaves the table for the buttons; the arrow keys move between its cells.
+    m_sliceTable->setTabKeyNavigation(false);
     buildButtons();
 }
 
 void DepthSlicesPage::buildButtons() {
-    m_backButton = wizardButton(*this, "cmdBack", "Back", wizardLayout::kBackButton);
-    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
-    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
+    m_backButton = wizardButton(*this, "cmdBack", "&Back", wizardLayout::kBackButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "&Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "&Cancel", wizardLayout::kCancelButton);
     wizardRule(*this);
+    DialogKeys::install(*this, m_nextButton, m_cancelButton);
 
     connect(m_backButton, &QPushButton::clicked, this, &DepthSlicesPage::goBack);
     connect(m_nextButton, &QPushButton::clicked, this, &DepthSlicesPage::goNext);
@@ -64,7 +68,12 @@ void DepthSlicesPage::goBack() {
 }
 
 void DepthSlicesPage::goNext() {
-    if (!showCurveFromSlices(m_app)) {
+    // Building a long curve and its chart takes a moment: the hourglass shows meanwhile.
+    MousePointer& pointer = m_app.services().pointer;
+    pointer.set(MousePointerShape::Hourglass);
+    const bool shown = showCurveFromSlices(m_app);
+    pointer.set(MousePointerShape::Normal);
+    if (!shown) {
         m_app.message(QStringLiteral("No valid data in Grid!"));
     }
 }

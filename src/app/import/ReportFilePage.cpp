@@ -5,7 +5,9 @@
 
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/WizardPage.h"
+#include "app/main/RecentFiles.h"
 #include "import/ReportParser.h"
+#include "ui/DialogKeys.h"
 #include "ui/FileDialogService.h"
 #include "ui/FixedGeometry.h"
 
@@ -61,10 +63,11 @@ void ReportFilePage::buildPathRow() {
 }
 
 void ReportFilePage::buildButtons() {
-    m_browseButton = wizardButton(*this, "cmdBrowse", "Browse...", kBrowseButton);
-    m_nextButton = wizardButton(*this, "cmdNext", "Next", wizardLayout::kNextButton);
-    m_cancelButton = wizardButton(*this, "cmdCancel", "Cancel", wizardLayout::kCancelButton);
+    m_browseButton = wizardButton(*this, "cmdBrowse", "&Browse...", kBrowseButton);
+    m_nextButton = wizardButton(*this, "cmdNext", "&Next", wizardLayout::kNextButton);
+    m_cancelButton = wizardButton(*this, "cmdCancel", "&Cancel", wizardLayout::kCancelButton);
     wizardRule(*this);
+    DialogKeys::install(*this, m_nextButton, m_cancelButton);
 
     connect(m_browseButton, &QPushButton::clicked, this, &ReportFilePage::browseForReport);
     connect(m_nextButton, &QPushButton::clicked, this, &ReportFilePage::goNext);
@@ -79,10 +82,13 @@ void ReportFilePage::browseForReport() {
     request.title = QStringLiteral("Open File");
     request.options = FileDialogOption::PathMustExist | FileDialogOption::FileMustExist;
     request.fileName = m_dialogFileName;
+    // The folder used last, as for project files; a name chosen before shows its own folder.
+    request.initialDir = m_app.recentFiles().startFolder();
     const FileDialogResult result = m_app.services().fileDialogs.show(request);
     switch (result.outcome) {
         case FileDialogOutcome::Chosen:
             m_dialogFileName = result.fileName;
+            m_app.recentFiles().useFolderOf(result.fileName);
             break;
         case FileDialogOutcome::Cancelled:
             // A cancel leaves the dialog's name from before, which the box then shows.

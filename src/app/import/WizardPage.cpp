@@ -40,7 +40,8 @@ QPushButton* wizardButton(QWidget& page, const char* objectName, const char* cap
                           const TwipsRect& rect) {
     auto* button = new QPushButton(QString::fromLatin1(caption), &page);
     button->setObjectName(QString::fromLatin1(objectName));
-    button->setAutoDefault(false);
+    // Enter presses the button while it has the focus.
+    button->setAutoDefault(true);
     setGeometryTwips(*button, rect);
     return button;
 }

@@ -63,7 +63,7 @@ LevelForVolumeDialog::LevelForVolumeDialog(Application& app) : ManagedWindow<QDi
     m_levelResult->setAccessibleName(QStringLiteral("Level:"));
     m_levelLabel->setBuddy(m_levelResult);
     m_closeButton =
-        placeAt(new QPushButton(QStringLiteral("Close"), this), "closeButton", kCloseButton);
+        placeAt(new QPushButton(QStringLiteral("&Close"), this), "closeButton", kCloseButton);
     m_closeButton->setAutoDefault(false);
     connect(m_getLevelButton, &QPushButton::clicked, this, &LevelForVolumeDialog::queryLevel);
     connect(m_closeButton, &QPushButton::clicked, this, &LevelForVolumeDialog::reject);

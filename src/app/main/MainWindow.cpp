@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ReducedDepthDialog.h"
@@ -18,12 +19,17 @@
 #include "app/main/LevelQueryPanel.h"
 #include "app/main/MainWindowGeometry.h"
 #include "app/main/ProjectCommands.h"
+#include "app/main/ProjectFileActions.h"
+#include "app/main/ProjectFileDrop.h"
+#include "app/main/RecentFilesMenu.h"
+#include "app/main/UserGuideWindow.h"
 #include "app/splash/SplashScreen.h"
 #include "curve/StorageCurve.h"
 #include "ui/AppFont.h"
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
 #include "ui/CurveTableView.h"
+#include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"
 #include "window/MainWindowLayoutRules.h"
 
@@ -65,6 +71,12 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
     m_coverPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     buildWorkPanel();
     connectCommands();
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    m_fileActions = new ProjectFileActions(m_app, *m_projectCommands, *this, *m_recentMenu);
+    connect(new ProjectFileDrop(*this), &ProjectFileDrop::fileDropped, this,
+            &MainWindow::openProjectFile);
+    // Enter presses a focused button, as Space does.
+    pressFocusedButtonsOnEnter(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -82,35 +94,43 @@ void MainWindow::buildMenus() {
         return action;
     };
     QMenuBar* bar = menuBar();
-    QMenu* fileMenu = addMenu(bar, "mnuFile", "File");
-    m_newAction = addAction(fileMenu, "mnuFileNew", "New");
-    m_openAction = addAction(fileMenu, "mnuFileOpen", "Open");
-    m_saveAction = addAction(fileMenu, "mnuFileSave", "Save Data");
-    m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data As");
+    QMenu* fileMenu = addMenu(bar, "mnuFile", "&File");
+    m_newAction = addAction(fileMenu, "mnuFileNew", "&New");
+    m_openAction = addAction(fileMenu, "mnuFileOpen", "&Open");
+    m_recentMenu = new RecentFilesMenu(m_app.recentFiles(), fileMenu);
+    fileMenu->addMenu(m_recentMenu);
+    m_saveAction = addAction(fileMenu, "mnuFileSave", "&Save Data");
+    m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data &As");
     m_exportCommands = new ExportCommands(m_app, *this);
     m_exportCommands->addToFileMenu(*fileMenu);
-    m_importMenu = addMenu(fileMenu, "mnuFileDownload", "Download/Import");
+    m_importMenu = addMenu(fileMenu, "mnuFileDownload", "&Download/Import");
     m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
     m_importTerramodelAction =
-        addAction(m_importMenu, "mnuDownloadTerramodel", "Volume from Terramodel");
-    m_unitsAction = addAction(fileMenu, "mnuFileUnits", "Measurement units");
-    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced depth properties");
-    m_exitAction = addAction(fileMenu, "mnuFileExit", "Exit");
+        addAction(m_importMenu, "mnuDownloadTerramodel", "&Volume from Terramodel");
+    m_unitsAction = addAction(fileMenu, "mnuFileUnits", "&Measurement units");
+    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dep&th properties");
+    m_exitAction = addAction(fileMenu, "mnuFileExit", "E&xit");
+    m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    m_exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_exportCommands->addEditMenu(*bar);
 
-    QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "Tide Data");
+    QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "&Tide Data");
     // "Tide gauge properties" does nothing.
-    addAction(tideMenu, "mnuTideGaugeProp", "Tide gauge properties");
-    QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "Comm. Properties");
-    m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "Valeport Model 780");
+    addAction(tideMenu, "mnuTideGaugeProp", "Tide gauge &properties");
+    QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "&Comm. Properties");
+    m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "&Valeport Model 780");
 
     QAction* levelForVolume =
-        addMenu(bar, "toolsMenu", "Tools")->addAction(QStringLiteral("Level for a volume\u2026"));
+        addMenu(bar, "toolsMenu", "T&ools")->addAction(QStringLiteral("&Level for a volume\u2026"));
     levelForVolume->setObjectName(text("levelForVolumeAction"));
     connect(levelForVolume, &QAction::triggered, this,
             [this] { m_app.windows().show<LevelForVolumeDialog>(); });
 
-    m_aboutAction = addAction(bar, "mnuAbout", "About");
+    m_userGuideAction = UserGuideWindow::addHelpMenu(*bar);
+    m_aboutAction = addAction(bar, "mnuAbout", "&About");
 }
 
 void MainWindow::buildWorkPanel() {
@@ -121,6 +141,8 @@ void MainWindow::buildWorkPanel() {
     m_curveTable =
         placeAt(new CurveTableView(m_app.curveModel(), m_workPanel), "GridFraTESCalc", kCurveTable);
     m_curveTable->setAccessibleName(QStringLiteral("Storage curve"));
+    // Tab leaves the table for the next control; the arrow keys move between its cells.
+    m_curveTable->setTabKeyNavigation(false);
 
     m_curveChart = placeAt(new CurveChartView(m_workPanel), "ChartFraTESCalc", kCurveChart);
     m_curveChart->setAccessibleName(QStringLiteral("Storage curve chart"));
@@ -159,7 +181,18 @@ void MainWindow::connectCommands() {
             [this] { m_app.windows().show<UnitsDialog>(); });
     connect(m_reducedDepthAction, &QAction::triggered, this,
             [this] { m_app.windows().show<ReducedDepthDialog>(); });
-    connect(m_exitAction, &QAction::triggered, this, [this] { m_app.windows().close(*this); });
+    connect(m_exitAction, &QAction::triggered, this, [this] {
+        if (settleUnsavedChanges()) {
+            m_app.windows().close(*this);
+        }
+    });
+    connect(m_recentMenu, &RecentFilesMenu::fileChosen, this, [this](const QString& path) {
+        if (m_fileActions->openRecentFile(path)) {
+            showOpenedCurve();
+        }
+    });
+    connect(m_userGuideAction, &QAction::triggered, this,
+            [this] { m_app.windows().show<UserGuideWindow>(); });
     // When the capture window is already open, its port, text and capture go on.
     connect(m_valeport780Action, &QAction::triggered, this,
             [this] { m_app.windows().show<GaugeCaptureWindow>(); });
@@ -174,9 +207,7 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::onOpened() {
-    const ProgramInfo& program = m_app.services().program;
-    setWindowTitle(program.title + QStringLiteral(" v:") +
-                   QString::fromStdString(program.version.shortText()));
+    m_fileActions->updateTitle();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
@@ -195,6 +226,18 @@ void MainWindow::onOpened() {
     m_queryPanel->showUnits(QString::fromStdString(m_app.units().elevation),
                             QString::fromStdString(m_app.units().volume));
     applyLayoutRules();
+}
+
+bool MainWindow::settleUnsavedChanges() {
+    return m_fileActions->settleUnsavedChanges(m_saveAction->isEnabled());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    ManagedWindow<QMainWindow>::closeEvent(event);
 }
 
 void MainWindow::onClosing() {
@@ -228,8 +271,9 @@ void MainWindow::applyLayoutRules() {
     if (isMinimized()) {
         return;
     }
-    const QSize outer = frameGeometry().size();
-    // The rules speak of the outer size; Qt sizes the inside, so the border is taken off.
+    // The rules speak of the outer size; Qt sizes the inside, so the border is taken off. The
+    // status bar is taken off the height they see, so it covers nothing of the panels.
+    const QSize outer = frameGeometry().size() - QSize(0, statusBar()->sizeHint().height());
     const QSize border = outer - size();
     const QSize minimumInside(toPixelsX(*this, kMainMinimumWidth) - border.width(),
                               toPixelsY(*this, kMainMinimumHeight) - border.height());
@@ -303,6 +347,7 @@ void MainWindow::newProject() {
         showCoverPanel();
         return;
     }
+    m_fileActions->showNamed();
     m_queryPanel->setQueryEnabled(false);
     m_saveAction->setEnabled(true);
     m_saveAsAction->setEnabled(true);
@@ -311,13 +356,14 @@ void MainWindow::newProject() {
 }
 
 void MainWindow::openProject() {
-    if (m_projectCommands->openProject()) {
-        showOpenedCurve();
+    const QString path = m_projectCommands->chooseFileToOpen();
+    if (!path.isEmpty()) {
+        openProjectFile(path);
     }
 }
 
 void MainWindow::openProjectFile(const QString& path) {
-    if (m_projectCommands->openProjectFile(path)) {
+    if (m_fileActions->openFile(path)) {
         showOpenedCurve();
     }
 }
@@ -332,11 +378,11 @@ void MainWindow::showOpenedCurve() {
 }
 
 void MainWindow::saveProject() {
-    m_projectCommands->saveProject();
+    m_fileActions->save();
 }
 
 void MainWindow::saveProjectAs() {
-    m_projectCommands->saveProjectAs();
+    m_fileActions->saveAs();
 }
 
 bool MainWindow::showImportedCurve() {
@@ -346,6 +392,7 @@ bool MainWindow::showImportedCurve() {
     showWorkPanel();
     m_app.windows().show<MainWindow>();
     m_queryPanel->setQueryEnabled(true);
+    m_fileActions->showImported();
     m_curveCheck->checkCurve();
     return true;
 }

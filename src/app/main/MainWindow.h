@@ -22,6 +22,8 @@ class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
+class ProjectFileActions;
+class RecentFilesMenu;
 
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the level query panel, the calibration panel and the level indicator bars over the
@@ -57,6 +59,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
 
+    // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
+    // when the window may close.
+    bool settleUnsavedChanges();
+
   public Q_SLOTS:
     void newProject();
     void openProject();
@@ -70,6 +76,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void onOpened() override;
     void onClosing() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The close box asks about unsaved changes first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildMenus();
@@ -94,6 +102,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     QAction* m_exitAction = nullptr;
     QAction* m_valeport780Action = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_userGuideAction = nullptr;
+    RecentFilesMenu* m_recentMenu = nullptr;
 
     QFrame* m_coverPanel = nullptr;
     QFrame* m_workPanel = nullptr;
@@ -109,6 +119,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     std::unique_ptr<LevelIndicator> m_levelIndicator;
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
+    ProjectFileActions* m_fileActions = nullptr;
     ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/main/CurveChartSetup.h"
+#include "app/main/RecentFiles.h"
 #include "curve/CurveAxisRange.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
@@ -31,7 +32,7 @@ QString ProjectCommands::shownFileName() const {
 QString ProjectCommands::projectFolder() const {
     const QString programFolder = m_app.services().program.folder;
     const QString folder = QDir(programFolder).filePath(QStringLiteral("Accumulated Volume"));
-    return QDir(folder).exists() ? folder : programFolder;
+    return m_app.recentFiles().startFolder(folder);
 }
 
 FileDialogRequest ProjectCommands::projectFileRequest(FileDialogKind kind, const QString& title,
@@ -46,14 +47,16 @@ FileDialogRequest ProjectCommands::projectFileRequest(FileDialogKind kind, const
 }
 
 bool ProjectCommands::newProject() {
-    const FileDialogRequest request =
+    FileDialogRequest request =
         projectFileRequest(FileDialogKind::Save, QStringLiteral("New File"),
                            FileDialogOption::OverwritePrompt | FileDialogOption::HideReadOnly |
                                FileDialogOption::PathMustExist);
+    request.initialDir = projectFolder();
     const FileDialogResult chosen = m_app.services().fileDialogs.show(request);
     if (chosen.outcome != FileDialogOutcome::Chosen) {
         return false;
     }
+    m_app.recentFiles().useFolderOf(chosen.fileName);
     m_fileName = chosen.fileName;
     m_shownFileName = chosen.fileName;
     m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
@@ -67,15 +70,21 @@ void ProjectCommands::reportOpenFailure() {
 }
 
 bool ProjectCommands::openProject() {
+    const QString path = chooseFileToOpen();
+    return !path.isEmpty() && openProjectFile(path);
+}
+
+QString ProjectCommands::chooseFileToOpen() {
     FileDialogRequest request =
         projectFileRequest(FileDialogKind::Open, QStringLiteral("Open File"),
                            FileDialogOption::PathMustExist | FileDialogOption::FileMustExist);
     request.initialDir = projectFolder();
     const FileDialogResult chosen = m_app.services().fileDialogs.show(request);
     if (chosen.outcome != FileDialogOutcome::Chosen) {
-        return false;
+        return {};
     }
-    return openProjectFile(chosen.fileName);
+    m_app.recentFiles().useFolderOf(chosen.fileName);
+    return chosen.fileName;
 }
 
 bool ProjectCommands::openProjectFile(const QString& path) {
@@ -102,20 +111,28 @@ bool ProjectCommands::openProjectFile(const QString& path) {
     return true;
 }
 
-void ProjectCommands::saveTo(const QString& path) {
+bool ProjectCommands::saveTo(const QString& path) {
     const bool saved =
         !path.isEmpty() && replaceFileContent(path, projectFileText(m_app.curveModel().curve()));
     m_app.services().pointer.set(MousePointerShape::Normal);
     if (!saved) {
         m_app.message(QStringLiteral("Error saving data "));
+        return false;
     }
+    m_savedFileName = path;
+    m_app.recentFiles().add(path);
+    return true;
 }
 
-void ProjectCommands::saveProject() {
-    saveTo(m_fileName);
+QString ProjectCommands::savedFileName() const {
+    return m_savedFileName;
 }
 
-void ProjectCommands::saveProjectAs() {
+bool ProjectCommands::saveProject() {
+    return saveTo(m_fileName);
+}
+
+bool ProjectCommands::saveProjectAs() {
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
     FileDialogRequest request =
@@ -127,14 +144,14 @@ void ProjectCommands::saveProjectAs() {
     switch (chosen.outcome) {
         case FileDialogOutcome::Cancelled:
             pointer.set(MousePointerShape::Normal);
-            return;
+            return false;
         case FileDialogOutcome::Failed:
-            saveTo({});
-            return;
+            return saveTo({});
         case FileDialogOutcome::Chosen:
-            saveTo(chosen.fileName);
-            return;
+            m_app.recentFiles().useFolderOf(chosen.fileName);
+            return saveTo(chosen.fileName);
     }
+    return false;
 }
 
 }  // namespace tavmeli

@@ -24,20 +24,25 @@ class ProjectCommands {
     // read (the rows read before a bad line stay in the table, the chart as it was) or its first
     // or last row is not a number.
     bool openProject();
+    // The Open dialog alone: the chosen file, or empty when it was cancelled or failed.
+    QString chooseFileToOpen();
     // Reads the named project file into the curve and sets the chart up from it, as Open does
     // after its dialog (a file named on the command line, dropped or picked from a list).
     bool openProjectFile(const QString& path);
-    // Writes the curve to the name confirmed in New.
-    void saveProject();
-    // Asks for a name and writes the curve to it.
-    void saveProjectAs();
+    // Writes the curve to the name confirmed in New; false (after its message) when that failed.
+    bool saveProject();
+    // Asks for a name and writes the curve to it; false when cancelled or failed.
+    bool saveProjectAs();
+    // The file the last successful Save Data or Save Data As wrote.
+    QString savedFileName() const;
 
     // The name last confirmed in New; Save Data writes to it.
     QString fileName() const;
     // The file the shown curve belongs to: the name confirmed in New or the file last opened.
     QString shownFileName() const;
-    // Where the Open and Save Data As dialogs start: the "Accumulated Volume" folder beside the
-    // program when there is one, else the program's folder.
+    // Where the New, Open and Save Data As dialogs start: the folder used last while it exists,
+    // else the "Accumulated Volume" folder beside the program when there is one, else the user's
+    // Documents folder.
     QString projectFolder() const;
 
   private:
@@ -46,11 +51,12 @@ class ProjectCommands {
     // Ends a failed Open: normal pointer and the open-failure message.
     void reportOpenFailure();
     // Writes the curve as a project file, or shows the message when that fails.
-    void saveTo(const QString& path);
+    bool saveTo(const QString& path);
 
     Application& m_app;
     CurveChartSetup& m_chart;
     QString m_fileName;
+    QString m_savedFileName;
     QString m_shownFileName;
 };
 

@@ -92,7 +92,13 @@ void SplashScreen::onOpened() {
 
 void SplashScreen::showMainWindow() {
     hide();
-    m_app.windows().show<MainWindow>();
+    MainWindow& main = m_app.windows().show<MainWindow>();
+    // A file named on the command line opens now, once.
+    const QString file = m_app.fileToOpen();
+    if (!file.isEmpty()) {
+        m_app.setFileToOpen({});
+        main.openProjectFile(file);
+    }
 }
 
 void SplashScreen::keyPressEvent(QKeyEvent* event) {

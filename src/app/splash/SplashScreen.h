@@ -24,7 +24,7 @@ class SplashScreen final : public ManagedWindow<QFrame> {
     void buildPanel();
     void buildLogo();
     void buildLabels(const QString& title);
-    // Hides the splash and shows the main window.
+    // Hides the splash and shows the main window, which opens the file to open, if any.
     void showMainWindow();
 
     ClickableFrame* m_panel;

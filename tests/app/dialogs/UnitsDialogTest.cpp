@@ -150,19 +150,36 @@ class UnitsWindowTest : public QObject {
         QCOMPARE(child<QLineEdit>(dialog, "Text1").text(), QStringLiteral("Unit & Cu. unit"));
     }
 
-    void enterAndEscapeHaveNoMeaningOfTheirOwn() {
-        testing::TestApp app;
-        UnitsDialog& dialog = openUnits(app);
-        clickOption(dialog, 1);
-        for (QWidget* focus : {static_cast<QWidget*>(&child<QLineEdit>(dialog, "Text1")),
-                               static_cast<QWidget*>(&testing::unitOption(dialog, 1))}) {
-            focus->setFocus();
-            QTest::keyClick(focus, Qt::Key_Return);
-            QTest::keyClick(focus, Qt::Key_Escape);
+    void enterPressesOkAndEscapeCancels() {
+        {
+            testing::TestApp app;
+            UnitsDialog& dialog = openUnits(app);
+            clickOption(dialog, 1);
+            // Enter in the summary box, which does not use it, presses OK: hidden, choice kept.
+            QVERIFY(testing::focusIn(&child<QLineEdit>(dialog, "Text1")));
+            QTest::keyClick(&child<QLineEdit>(dialog, "Text1"), Qt::Key_Return);
+            QVERIFY(!dialog.isVisible());
+            QVERIFY(app.windows().isOpen<UnitsDialog>());
+            verifyUnits(app, "Feet", "Cu. feet");
         }
-        QVERIFY(dialog.isVisible());
-        QVERIFY(app.windows().isOpen<UnitsDialog>());
-        verifyUnits(app, "Feet", "Cu. feet");
+        {
+            testing::TestApp app;
+            UnitsDialog& dialog = openUnits(app);
+            clickOption(dialog, 1);
+            // Enter on the focused Cancel button presses Cancel, not the default OK.
+            QVERIFY(testing::focusIn(&child<QPushButton>(dialog, "CancelButton")));
+            QTest::keyClick(&child<QPushButton>(dialog, "CancelButton"), Qt::Key_Return);
+            QVERIFY(!app.windows().isOpen<UnitsDialog>());
+        }
+        {
+            testing::TestApp app;
+            UnitsDialog& dialog = openUnits(app);
+            clickOption(dialog, 2);
+            // Esc from an option closes the dialog as Cancel does.
+            QVERIFY(testing::focusIn(&testing::unitOption(dialog, 2)));
+            QTest::keyClick(&testing::unitOption(dialog, 2), Qt::Key_Escape);
+            QVERIFY(!app.windows().isOpen<UnitsDialog>());
+        }
     }
 
     void arrowKeysMoveTheChoice() {

@@ -21,10 +21,11 @@ namespace tavmeli {
 
 namespace {
 
+// The entries' captions as the menu shows them, without the mnemonic marks.
 QStringList captions(const QList<QAction*>& actions) {
     QStringList texts;
     for (const QAction* action : actions) {
-        texts.append(action->text());
+        texts.append(QString(action->text()).remove(QLatin1Char('&')));
     }
     return texts;
 }

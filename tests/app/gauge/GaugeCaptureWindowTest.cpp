@@ -56,7 +56,7 @@ class CaptureWindowTest : public QObject {
         QVERIFY(c.window != nullptr);
         QVERIFY(c.window->isVisible());
         QCOMPARE(c.window->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(c.startButton().text(), QStringLiteral("Start"));
+        QCOMPARE(c.startButton().text(), QStringLiteral("&Start"));
         QCOMPARE(c.window->capturedText(), QString());
         QCOMPARE(c.port().portNumber(), 1);
         QCOMPARE(c.port().lineSettings(), QStringLiteral("4800,N,8,1"));

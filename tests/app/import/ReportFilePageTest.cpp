@@ -1,4 +1,7 @@
 // The report file page: the open dialog, the report read into the column editor, cancel.
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "ImportPages.h"
@@ -39,7 +42,16 @@ class ReportFilePageTest : public QObject {
         QCOMPARE(request.options.toInt(), FileDialogOptions(FileDialogOption::PathMustExist |
                                                             FileDialogOption::FileMustExist)
                                               .toInt());
-        QCOMPARE(request.initialDir, QString());
+        // No folder used yet that exists ("/reports" does not): the Documents folder.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(request.initialDir, QFileInfo(documents).isDir() ? documents : QDir::homePath());
+
+        // A report chosen in a folder that exists makes it the folder the next dialog starts in.
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("report.txt")));
+        click(page, "cmdBrowse");
+        click(page, "cmdBrowse");
+        QCOMPARE(app.fileDialogs.requests.back().initialDir, app.folder());
     }
 
     void browseFailureWarnsAndLeavesThePath() {

@@ -40,7 +40,7 @@ class LevelForVolumeWindowTest : public QObject {
     QDialog& openLevelDialog(MainWindow& window) {
         QAction* tools = nullptr;
         for (QAction* action : window.menuBar()->actions()) {
-            if (action->text() == QStringLiteral("Tools")) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == QStringLiteral("Tools")) {
                 tools = action;
             }
         }
@@ -48,8 +48,8 @@ class LevelForVolumeWindowTest : public QObject {
             qFatal("no Tools menu");
         }
         const QList<QAction*> entries = tools->menu()->actions();
-        if (entries.size() != 1 ||
-            entries.front()->text() != QStringLiteral("Level for a volume\u2026")) {
+        if (entries.size() != 1 || QString(entries.front()->text()).remove(QLatin1Char('&')) !=
+                                       QStringLiteral("Level for a volume\u2026")) {
             qFatal("the Tools menu does not hold Level for a volume");
         }
         entries.front()->trigger();

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "app/main/MainWindow.h"
@@ -68,10 +69,11 @@ class MainWindowTest : public QObject {
         testing::TestApp app;
         auto& main = app.windows().show<MainWindow>();
         main.showNormal();
-        // The rules take the window's outer size, its border included.
+        // The rules take the window's outer size, its border included, less the status bar.
         const QSize border = main.frameGeometry().size() - main.size();
+        const int statusBar = child<QStatusBar>(main, "statusBar").sizeHint().height();
         main.resize(toPixelsX(main, 15360) - border.width(),
-                    toPixelsY(main, 11520) - border.height());
+                    toPixelsY(main, 11520) - border.height() + statusBar);
         const auto x = [&](int twips) { return toPixelsX(main, twips); };
         const auto y = [&](int twips) { return toPixelsY(main, twips); };
         QTRY_COMPARE(child<CurveChartView>(main, "ChartFraTESCalc").width(), x(9350));
@@ -84,7 +86,7 @@ class MainWindowTest : public QObject {
 
         main.resize(toPixelsX(main, 9000), toPixelsY(main, 6000));
         QTRY_COMPARE(main.frameGeometry().width(), toPixelsX(main, 15000));
-        QCOMPARE(main.frameGeometry().height(), toPixelsY(main, 10000));
+        QCOMPARE(main.frameGeometry().height(), toPixelsY(main, 10000) + statusBar);
     }
 
     void tideGaugePropertiesDoesNothing() {

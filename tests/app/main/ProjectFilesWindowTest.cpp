@@ -1,10 +1,12 @@
 #include <sys/resource.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 #include <csignal>
 
@@ -102,7 +104,11 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(newRequest.title, QStringLiteral("New File"));
         QCOMPARE(newRequest.filter, QStringLiteral("Tavmeli Project (*.acv)|*.acv"));
         QCOMPARE(newRequest.defaultExt, QStringLiteral("acv"));
-        QCOMPARE(newRequest.initialDir, QString());
+        // No folder used yet and no "Accumulated Volume" folder: the user's Documents folder.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(newRequest.initialDir,
+                 QFileInfo(documents).isDir() ? documents : QDir::homePath());
         QCOMPARE(newRequest.options.toInt(),
                  FileDialogOptions(FileDialogOption::OverwritePrompt |
                                    FileDialogOption::HideReadOnly | FileDialogOption::PathMustExist)
@@ -159,7 +165,7 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(openRequest.options.toInt(), FileDialogOptions(FileDialogOption::PathMustExist |
                                                                 FileDialogOption::FileMustExist)
                                                   .toInt());
-        // Without its "Accumulated Volume" subfolder the dialog starts in the program folder.
+        // The dialog starts in the folder used last, here New's.
         QCOMPARE(openRequest.initialDir, app.folder());
         QCOMPARE(rowsOf(window), (Rows{{"12.5", "100"}, {"13", "200"}, {"14", "300"}}));
         QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));
@@ -171,10 +177,10 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY((statesOf(window) == CommandStates{false, true, true, true, true, true, true}));
         QVERIFY(app.messages.shown.empty());
 
+        // The folder used last comes before an "Accumulated Volume" folder beside the program.
         QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("Accumulated Volume")));
         open(app, window, "1,2,\r\n");
-        QCOMPARE(app.fileDialogs.requests.back().initialDir,
-                 app.pathInFolder(QStringLiteral("Accumulated Volume")));
+        QCOMPARE(app.fileDialogs.requests.back().initialDir, app.folder());
 
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("again.acv")));
         child<QAction>(window, "mnuFileNew").trigger();
@@ -300,7 +306,7 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(app.pointer.history,
                  (std::vector{MousePointerShape::Hourglass, MousePointerShape::Normal}));
         QVERIFY(app.messages.shown.empty());
-        QCOMPARE(QDir(app.folder()).entryList(QDir::Files), QStringList{"curve.acv"});
+        QCOMPARE(QDir(app.folder()).entryList({"*.acv"}, QDir::Files), QStringList{"curve.acv"});
     }
 
     void failedSaveShowsTheMessageAndKeepsTheOldFile() {
@@ -332,7 +338,8 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(app.messages.texts(), QStringList(3, QStringLiteral("Error saving data ")));
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
-        QCOMPARE(QDir(app.folder()).entryList(QDir::Files), (QStringList{"curve.acv", "old.acv"}));
+        QCOMPARE(QDir(app.folder()).entryList({"*.acv"}, QDir::Files),
+                 (QStringList{"curve.acv", "old.acv"}));
     }
 
     void saveDataIntoAVanishedFolderFails() {

@@ -1,0 +1,143 @@
+#include "app/main/ProjectFileActions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include "app/Application.h"
+#include "app/main/BusyWork.h"
+#include "app/main/ProjectCommands.h"
+#include "app/main/ProjectDocument.h"
+#include "app/main/RecentFiles.h"
+#include "app/main/RecentFilesMenu.h"
+
+namespace tavmeli {
+namespace {
+
+QString nameOf(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+}  // namespace
+
+ProjectFileActions::ProjectFileActions(Application& app, ProjectCommands& commands,
+                                       QMainWindow& window, RecentFilesMenu& recentMenu)
+    : QObject(&window),
+      m_app(app),
+      m_commands(commands),
+      m_window(window),
+      m_recentMenu(recentMenu),
+      m_document(std::make_unique<ProjectDocument>(app.curveModel())),
+      m_statusText(new QLabel(window.statusBar())) {
+    m_statusText->setObjectName(QStringLiteral("statusText"));
+    m_statusText->setAccessibleName(QStringLiteral("Status"));
+    window.statusBar()->addWidget(m_statusText, 1);
+    // Every change of the curve may change the unsaved-changes mark.
+    connect(&app.curveModel(), &QAbstractItemModel::modelReset, this,
+            &ProjectFileActions::updateTitle);
+}
+
+ProjectFileActions::~ProjectFileActions() = default;
+
+void ProjectFileActions::updateTitle() {
+    const ProgramInfo& program = m_app.services().program;
+    m_window.setWindowTitle(
+        m_document->windowTitle(program.title + QStringLiteral(" v:") +
+                                QString::fromStdString(program.version.shortText())));
+    // Without a file named the title has no "[*]" for the mark.
+    m_window.setWindowModified(m_document->hasUnsavedChanges());
+}
+
+void ProjectFileActions::report(const QString& text) {
+    m_statusText->setText(text);
+}
+
+void ProjectFileActions::showNamed() {
+    m_document->markSaved(m_commands.fileName());
+    updateTitle();
+    report(QStringLiteral("New project %1").arg(nameOf(m_commands.fileName())));
+}
+
+bool ProjectFileActions::openFile(const QString& path) {
+    const QString name = nameOf(path);
+    const BusyWork busy(m_app, *m_window.statusBar(), QStringLiteral("Opening %1\u2026").arg(name));
+    if (!m_commands.openProjectFile(path)) {
+        report(QStringLiteral("Could not open %1").arg(name));
+        return false;
+    }
+    m_app.recentFiles().add(path);
+    m_recentMenu.showFiles();
+    m_document->markSaved(path);
+    updateTitle();
+    report(QStringLiteral("Opened %1: %2 rows").arg(name).arg(m_app.curveModel().curve().size()));
+    return true;
+}
+
+bool ProjectFileActions::openRecentFile(const QString& path) {
+    if (QFileInfo(path).isFile()) {
+        return openFile(path);
+    }
+    m_app.recentFiles().remove(path);
+    m_recentMenu.showFiles();
+    m_app.message(
+        QStringLiteral("%1\nThis file no longer exists; it was taken off the recent files.")
+            .arg(QDir::toNativeSeparators(path)),
+        MessageButtons::Ok, MessageIcon::Exclamation);
+    report(QStringLiteral("%1 no longer exists").arg(nameOf(path)));
+    return false;
+}
+
+bool ProjectFileActions::save() {
+    const QString name = nameOf(m_commands.fileName());
+    const BusyWork busy(m_app, *m_window.statusBar(), QStringLiteral("Saving %1\u2026").arg(name));
+    if (!m_commands.saveProject()) {
+        report(QStringLiteral("Could not save %1").arg(name));
+        return false;
+    }
+    showSaved();
+    return true;
+}
+
+bool ProjectFileActions::saveAs() {
+    if (!m_commands.saveProjectAs()) {
+        return false;
+    }
+    showSaved();
+    return true;
+}
+
+void ProjectFileActions::showSaved() {
+    const QString path = m_commands.savedFileName();
+    m_recentMenu.showFiles();
+    m_document->markSaved(path);
+    updateTitle();
+    report(QStringLiteral("Saved %1: %2 rows")
+               .arg(nameOf(path))
+               .arg(m_app.curveModel().curve().size()));
+}
+
+void ProjectFileActions::showImported() {
+    report(
+        QStringLiteral("Imported %1 rows from the report").arg(m_app.curveModel().curve().size()));
+}
+
+bool ProjectFileActions::settleUnsavedChanges(bool saveDataEnabled) {
+    if (!m_document->hasUnsavedChanges()) {
+        return true;
+    }
+    switch (
+        m_app.services().messages.askAboutUnsavedChanges(m_document->unsavedChangesQuestion())) {
+        case UnsavedChangesAnswer::Save:
+            // Save Data writes to the name from New; an opened curve needs a name first.
+            return saveDataEnabled ? save() : saveAs();
+        case UnsavedChangesAnswer::Discard:
+            return true;
+        case UnsavedChangesAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QMainWindow;
+
+namespace tavmeli {
+
+class Application;
+class ProjectCommands;
+class ProjectDocument;
+class RecentFilesMenu;
+
+// The main window's project file commands as the user sees them: the title names the file and
+// marks unsaved changes, the status bar says what was done, long work shows the hourglass, the
+// recent files follow every open and save, and unsaved changes are asked about before closing.
+class ProjectFileActions final : public QObject {
+    Q_OBJECT
+  public:
+    ProjectFileActions(Application& app, ProjectCommands& commands, QMainWindow& window,
+                       RecentFilesMenu& recentMenu);
+    ~ProjectFileActions() override;
+
+    // After File › New named the project.
+    void showNamed();
+    // Reads the project file into the curve; false (after the open-failure message) when it
+    // could not be read.
+    bool openFile(const QString& path);
+    // As openFile(); a file that no longer exists is taken off the list with a message instead.
+    bool openRecentFile(const QString& path);
+    // Save Data and Save Data As; false when cancelled or failed.
+    bool save();
+    bool saveAs();
+    void showImported();
+
+    // With unsaved changes, asks whether to save them (with Save Data when it is on, else with
+    // Save Data As), discard them or cancel; true when the curve may go.
+    bool settleUnsavedChanges(bool saveDataEnabled);
+    // Shows the file and the unsaved-changes mark in the window's title.
+    void updateTitle();
+
+  private:
+    void report(const QString& text);
+    void showSaved();
+
+    Application& m_app;
+    ProjectCommands& m_commands;
+    QMainWindow& m_window;
+    RecentFilesMenu& m_recentMenu;
+    std::unique_ptr<ProjectDocument> m_document;
+    // What was done last, at the status bar's left; menu hints hide it only while they show.
+    QLabel* m_statusText;
+};
+
+}  // namespace tavmeli
