@@ -11,9 +11,9 @@ packages=(
     xvfb xauth socat locales x11-apps fonts-liberation
     qt6-svg-dev poppler-utils
     python3-numpy
+    openbox xdotool x11-utils
     # the installed program's checks and its Debian package
     desktop-file-utils appstream shared-mime-info librsvg2-bin man-db groff-base file dpkg-dev
-    xdotool x11-utils
 )
 
 missing=()

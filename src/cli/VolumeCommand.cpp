@@ -24,6 +24,8 @@ const char* failureMessage(QueryOutcome outcome) {
         case QueryOutcome::NoCurveData:
             return "The curve table holds no data!";
         case QueryOutcome::LevelNotANumber:
+        case QueryOutcome::LevelNotANumberHere:
+        case QueryOutcome::LevelOutOfRange:
             return "Enter the elevation as a number!";
         case QueryOutcome::CurveNotANumber:
             return "The curve table holds a value that is not a number!";

@@ -18,6 +18,12 @@ class MessageService {
                                MessageIcon icon = MessageIcon::None) = 0;
     // Asks what becomes of unsaved changes, with Save (the default), Discard and Cancel (Esc).
     virtual UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) = 0;
+    // A box whose main text is followed by an informative text in the box itself (what went
+    // wrong and where), not hidden under a details button.
+    virtual MessageAnswer showWithInformativeText(const QString& text,
+                                                  const QString& informativeText,
+                                                  MessageButtons buttons = MessageButtons::Ok,
+                                                  MessageIcon icon = MessageIcon::None) = 0;
 };
 
 }  // namespace tavmeli

@@ -41,8 +41,17 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
 
 MessageAnswer QtMessageService::show(const QString& text, MessageButtons buttons,
                                      MessageIcon icon) {
+    return showWithInformativeText(text, {}, buttons, icon);
+}
+
+MessageAnswer QtMessageService::showWithInformativeText(const QString& text,
+                                                        const QString& informativeText,
+                                                        MessageButtons buttons, MessageIcon icon) {
     QMessageBox box(toQtIcon(icon), m_caption, text, toQtButtons(buttons),
                     QApplication::activeWindow());
+    if (!informativeText.isEmpty()) {
+        box.setInformativeText(informativeText);
+    }
     switch (box.exec()) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;

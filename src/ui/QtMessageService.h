@@ -9,6 +9,8 @@ class QtMessageService final : public MessageService {
     explicit QtMessageService(QString caption) : m_caption(std::move(caption)) {}
     MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
     UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) override;
+    MessageAnswer showWithInformativeText(const QString& text, const QString& informativeText,
+                                          MessageButtons buttons, MessageIcon icon) override;
 
   private:
     QString m_caption;

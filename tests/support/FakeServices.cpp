@@ -7,7 +7,14 @@ namespace tavmeli::testing {
 
 MessageAnswer FakeMessageService::show(const QString& text, MessageButtons buttons,
                                        MessageIcon icon) {
-    shown.push_back({text, buttons, icon});
+    return showWithInformativeText(text, {}, buttons, icon);
+}
+
+MessageAnswer FakeMessageService::showWithInformativeText(const QString& text,
+                                                          const QString& informativeText,
+                                                          MessageButtons buttons,
+                                                          MessageIcon icon) {
+    shown.push_back({text, buttons, icon, informativeText});
     if (whileShown) {
         whileShown(shown.back());
     }

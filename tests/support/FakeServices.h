@@ -22,12 +22,15 @@ class FakeMessageService final : public MessageService {
         QString text;
         MessageButtons buttons;
         MessageIcon icon;
+        QString informativeText;
     };
 
     MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
     // Records the question and answers from `unsavedChangesAnswers` (Discard when empty, so a test
     // that does not speak of it closes as before).
     UnsavedChangesAnswer askAboutUnsavedChanges(const QString& text) override;
+    MessageAnswer showWithInformativeText(const QString& text, const QString& informativeText,
+                                          MessageButtons buttons, MessageIcon icon) override;
 
     QStringList texts() const;
     std::vector<Shown> shown;

@@ -288,8 +288,19 @@ std::string ColumnEndsPage::reportText() {
     return crLfLatin1Text(plain, m_reportView->document()->blockCount());
 }
 
-void ColumnEndsPage::setReportText(const std::string& text) {
+void ColumnEndsPage::setReportText(const std::string& text,
+                                   std::vector<std::size_t> reportLineNumbers) {
+    m_reportLineNumbers = std::move(reportLineNumbers);
     m_reportView->setTextInChunks(plainTextLines(text));
+}
+
+std::optional<std::size_t> ColumnEndsPage::reportLineOf(std::size_t keptLine) const {
+    // The box holds one block more than it has lines ended by CR LF.
+    const auto lines = static_cast<std::size_t>(m_reportView->document()->blockCount() - 1);
+    if (keptLine >= m_reportLineNumbers.size() || lines != m_reportLineNumbers.size()) {
+        return std::nullopt;
+    }
+    return m_reportLineNumbers[keptLine];
 }
 
 bool ColumnEndsPage::isFillingReport() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +31,12 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     // long text shows its first screens at once and the rest follows while the event loop turns,
     // so the page answers at once; reading the text first completes a fill still under way.
     std::string reportText();
-    void setReportText(const std::string& text);
+    // The kept lines, with each one's line number in the report file when known (refusals of
+    // the import name the report's line).
+    void setReportText(const std::string& text, std::vector<std::size_t> reportLineNumbers = {});
+    // The report file's line number (1-based) of the kept line (0-based), or nothing when it is
+    // not known or the box no longer holds as many lines as were kept (lines added or removed).
+    std::optional<std::size_t> reportLineOf(std::size_t keptLine) const;
     bool isFillingReport() const;
 
     // The page's caption from its load, followed by " => " and the report's path.
@@ -84,6 +92,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
 
     QLabel* m_instruction = nullptr;
     ChunkedTextView* m_reportView = nullptr;
+    std::vector<std::size_t> m_reportLineNumbers;
     std::array<ColumnEndEditor, 2> m_columnEnds{};
     QPushButton* m_saveButton = nullptr;
     QLabel* m_numberFormatHint = nullptr;

@@ -6,9 +6,9 @@ class Application;
 
 // Ends the import: builds the cumulative curve of the depth slices and hands it to the main
 // window, which shows it in its table and chart with the volume query enabled, then hides the
-// three wizard pages. False at the first step that fails: slices that give no curve leave the
-// main window as it was; a curve whose first or last depth the chart cannot read stays in the
-// table.
+// three wizard pages. False at the first step that fails, after the message "No valid data in
+// Grid!" (with the offending text and its line in the report where a text stopped the build); the
+// main window then keeps the curve it showed.
 bool showCurveFromSlices(Application& app);
 
 }  // namespace tavmeli

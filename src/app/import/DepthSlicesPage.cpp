@@ -68,14 +68,12 @@ void DepthSlicesPage::goBack() {
 }
 
 void DepthSlicesPage::goNext() {
-    // Building a long curve and its chart takes a moment: the hourglass shows meanwhile.
+    // Building a long curve and its chart takes a moment: the hourglass shows meanwhile. A refusal
+    // is shown by the build itself, with the text and report line that stopped it.
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
-    const bool shown = showCurveFromSlices(m_app);
+    showCurveFromSlices(m_app);
     pointer.set(MousePointerShape::Normal);
-    if (!shown) {
-        m_app.message(QStringLiteral("No valid data in Grid!"));
-    }
 }
 
 void DepthSlicesPage::cancelImport() {

@@ -19,8 +19,9 @@ constexpr TwipsRect kPathEdit{1080, 840, 7575, 375};
 constexpr TwipsRect kBrowseButton{8880, 840, 1095, 375};
 
 // Reads the report piece by piece; false when it cannot be opened or read, with the lines kept
-// before the failure in `kept`.
-bool readReportLines(const QString& path, std::string& kept) {
+// before the failure in `kept` and their line numbers in the report in `lineNumbers`.
+bool readReportLines(const QString& path, std::string& kept,
+                     std::vector<std::size_t>& lineNumbers) {
     ReportLineFilter filter;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -32,6 +33,7 @@ bool readReportLines(const QString& path, std::string& kept) {
         const qint64 count = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
         if (count < 0) {
             kept = filter.takeKept();
+            lineNumbers = filter.takeKeptLineNumbers();
             return false;
         }
         if (count == 0) {
@@ -41,6 +43,7 @@ bool readReportLines(const QString& path, std::string& kept) {
     }
     filter.finish();
     kept = filter.takeKept();
+    lineNumbers = filter.takeKeptLineNumbers();
     return true;
 }
 
@@ -108,8 +111,9 @@ void ReportFilePage::goNext() {
     // The box is filled once with the whole kept text, which replaces what it held.
     ColumnEndsPage& columnEnds = m_app.windows().instance<ColumnEndsPage>();
     std::string kept;
-    const bool read = readReportLines(path, kept);
-    columnEnds.setReportText(kept);
+    std::vector<std::size_t> lineNumbers;
+    const bool read = readReportLines(path, kept, lineNumbers);
+    columnEnds.setReportText(kept, std::move(lineNumbers));
     pointer.set(MousePointerShape::Normal);
     if (!read) {
         m_app.message(QStringLiteral("There is an error opening the file"));

@@ -26,8 +26,14 @@ namespace {
 constexpr qreal kDisplayBoxPoints = 18;
 
 // The message for a query that found no volume.
-QString failureMessage(QueryOutcome outcome) {
+QString failureMessage(QueryOutcome outcome, const QString& levelText,
+                       const NumberSeparators& format) {
     switch (outcome) {
+        case QueryOutcome::LevelNotANumberHere:
+            return QStringLiteral("\"%1\" is not a number here: the decimal sign is \"%2\"")
+                .arg(levelText, QString::fromStdString(format.decimalSeparator));
+        case QueryOutcome::LevelOutOfRange:
+            return QStringLiteral("\"%1\" is too large a number for a level").arg(levelText);
         case QueryOutcome::EmptyLevel:
             return QStringLiteral("Enter an elevation value!");
         case QueryOutcome::BelowMinimum:
@@ -181,18 +187,24 @@ bool LevelQueryPanel::queryLevel(const QString& levelText) {
 }
 
 void LevelQueryPanel::queryVolume() {
-    const QueryResult result =
-        tavmeli::queryVolume(m_levelEdit->text().toUtf8().toStdString(), m_curve.curve(),
-                             m_app.services().locale.numberSeparators(), m_curveElevations);
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    const QString typed = m_levelEdit->text();
+    const QueryResult result = tavmeli::queryVolume(typed.toUtf8().toStdString(), m_curve.curve(),
+                                                    format, m_curveElevations);
+    m_answeredLevel.reset();
     if (result.outcome == QueryOutcome::Volume) {
         m_volumeResult->setText(QString::fromStdString(result.volumeText));
         if (const std::optional<LevelOnCurve> found = levelOnCurve()) {
+            m_answeredLevel = found->level;
             emit volumeFound(found->level, found->volume);
+        } else {
+            emit queryRefused();
         }
         return;
     }
     m_volumeResult->clear();
-    m_app.message(failureMessage(result.outcome), MessageButtons::Ok, MessageIcon::Exclamation);
+    m_app.message(failureMessage(result.outcome, typed, format), MessageButtons::Ok,
+                  MessageIcon::Exclamation);
     // The display boxes keep the last successful query's values.
     emit queryRefused();
 }
@@ -209,6 +221,24 @@ std::optional<LevelOnCurve> LevelQueryPanel::levelOnCurve() {
         case VolumeStatus::Ok:
         case VolumeStatus::NoRowAbove:
             return LevelOnCurve{*level, result.volume};
+        case VolumeStatus::NoRowBelow:
+        case VolumeStatus::NotANumber:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelOnCurve> LevelQueryPanel::answeredLevelOnCurve() {
+    if (!m_answeredLevel) {
+        return std::nullopt;
+    }
+    const VolumeResult result =
+        interpolateVolume(*m_answeredLevel, m_curve.curve(),
+                          m_app.services().locale.numberSeparators(), m_curveElevations);
+    switch (result.status) {
+        case VolumeStatus::Ok:
+        case VolumeStatus::NoRowAbove:
+            return LevelOnCurve{*m_answeredLevel, result.volume};
         case VolumeStatus::NoRowBelow:
         case VolumeStatus::NotANumber:
             break;

@@ -48,6 +48,9 @@ class LevelQueryPanel final : public QFrame {
     // when no row lies above it); nothing when the level is no number, lies below the first row
     // or the interpolation meets a cell that is no number.
     std::optional<LevelOnCurve> levelOnCurve();
+    // The level of the last query that found a volume, with the volume there on the curve as it
+    // is now; nothing after a refused query. The level bars are redrawn there on a resize.
+    std::optional<LevelOnCurve> answeredLevelOnCurve();
     // The display boxes: the level as "0.000" and the result box's volume, each shrunk to fit.
     void showMarkedLevel(double level);
     // The reading's date and time as the Data Entry boxes hold them, "2011-05-21 14:30"; without
@@ -72,6 +75,7 @@ class LevelQueryPanel final : public QFrame {
     Application& m_app;
     const StorageCurveModel& m_curve;
     CurveElevationIndex m_curveElevations;
+    std::optional<double> m_answeredLevel;
 
     QComboBox* m_year = nullptr;
     QComboBox* m_month = nullptr;

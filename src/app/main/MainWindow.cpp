@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ReducedDepthDialog.h"
@@ -77,6 +78,10 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
             &MainWindow::openProjectFile);
     // Enter presses a focused button, as Space does.
     pressFocusedButtonsOnEnter(*this);
+    // A window manager frames the window after it is shown; it is fitted when it first gets
+    // the focus or moves with its frame known.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { fitFrameToAvailableArea(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -226,6 +231,7 @@ void MainWindow::onOpened() {
     m_queryPanel->showUnits(QString::fromStdString(m_app.units().elevation),
                             QString::fromStdString(m_app.units().volume));
     applyLayoutRules();
+    m_frameFitted = false;
 }
 
 bool MainWindow::settleUnsavedChanges() {
@@ -265,6 +271,35 @@ bool MainWindow::isWorkPanelShown() const {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     applyLayoutRules();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitFrameToAvailableArea();
+}
+
+void MainWindow::fitFrameToAvailableArea() {
+    // Only an X11 window manager frames the window from outside (the offscreen platform of the
+    // tests only imitates a frame).
+    if (m_frameFitted || !isVisible() || isMinimized() || isMaximized() || isFullScreen() ||
+        QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins border(inside.left() - frame.left(), inside.top() - frame.top(),
+                          frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    if (border.isNull()) {
+        return;
+    }
+    m_frameFitted = true;
+    const QScreen* onScreen = screen();
+    if (onScreen == nullptr) {
+        return;
+    }
+    // "Fills the screen" as far as the window manager allows: the frame over the area that its
+    // panels leave free, so the title bar stays on the screen and the window can be moved.
+    setGeometry(onScreen->availableGeometry().marginsRemoved(border));
 }
 
 void MainWindow::applyLayoutRules() {
@@ -318,7 +353,12 @@ bool MainWindow::setUpChart(ChartScale scale) {
 }
 
 bool MainWindow::drawLevelIndicator() {
-    const std::optional<LevelOnCurve> found = m_queryPanel->levelOnCurve();
+    // At the level last answered, whatever the level box holds by now; the level box's level
+    // when no query has answered yet.
+    std::optional<LevelOnCurve> found = m_queryPanel->answeredLevelOnCurve();
+    if (!found) {
+        found = m_queryPanel->levelOnCurve();
+    }
     return found && markLevel(found->level, found->volume);
 }
 

@@ -78,6 +78,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void resizeEvent(QResizeEvent* event) override;
     // The close box asks about unsaved changes first.
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void buildMenus();
@@ -85,6 +86,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void buildCalibration();
     void connectCommands();
     void applyLayoutRules();
+    // Under a window manager, once it has framed the window: the whole frame, title bar
+    // included, sized to the screen's available area (once; the operator may move and resize
+    // it afterwards). Without a window manager there is no frame and nothing changes.
+    void fitFrameToAvailableArea();
     // After a successful open: the work panel in front, the query on, Save Data off.
     void showOpenedCurve();
     // Places the bars for the level and its volume and fills the display boxes; false when the
@@ -108,6 +113,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     QFrame* m_coverPanel = nullptr;
     QFrame* m_workPanel = nullptr;
     bool m_workPanelInFront = false;
+    bool m_frameFitted = false;
 
     QPushButton* m_calibrateButton = nullptr;
     CurveTableView* m_curveTable = nullptr;

@@ -8,10 +8,40 @@
 #include "curve/CurveAxisRange.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
+#include "numbers/NumberParsing.h"
 #include "platform/FileStore.h"
 
 namespace tavmeli {
 namespace {
+
+// Where and why reading a project file stopped, for the open-failure message.
+QString openFailureText(const ProjectFileReading& reading) {
+    const QString cell = QString::fromStdString(reading.cellText);
+    QString why;
+    switch (reading.problem) {
+        case ProjectFileProblem::NoFieldSeparator:
+            why = QStringLiteral(
+                "the line holds no comma (a row is an elevation and a volume, "
+                "each followed by a comma).");
+            break;
+        case ProjectFileProblem::OtherDecimalSign:
+            why = QStringLiteral("\"%1\" uses another decimal sign than the rest of its column.")
+                      .arg(cell);
+            break;
+        case ProjectFileProblem::AmbiguousNumber:
+            why = QStringLiteral(
+                      "\"%1\" could be read as two different numbers; nothing in the "
+                      "file tells whether its decimal sign is \".\" or \",\".")
+                      .arg(cell);
+            break;
+        case ProjectFileProblem::NumberOutOfRange:
+            why = QStringLiteral("\"%1\" is too large a number.").arg(cell);
+            break;
+        case ProjectFileProblem::None:
+            break;
+    }
+    return QStringLiteral("Line %1: %2").arg(reading.line).arg(why);
+}
 
 const QString kProjectFilter = QStringLiteral("Tavmeli Project (*.acv)|*.acv");
 const QString kProjectExtension = QStringLiteral("acv");
@@ -64,9 +94,12 @@ bool ProjectCommands::newProject() {
     return true;
 }
 
-void ProjectCommands::reportOpenFailure() {
+void ProjectCommands::reportOpenFailure(const QString& path, const QString& where) {
     m_app.services().pointer.set(MousePointerShape::Normal);
-    m_app.message(QStringLiteral("There is an error opening the file"));
+    const QString name = QDir::toNativeSeparators(path);
+    m_app.services().messages.showWithInformativeText(
+        QStringLiteral("There is an error opening the file"),
+        QStringLiteral("File: %1\n%2").arg(name, where));
 }
 
 bool ProjectCommands::openProject() {
@@ -88,27 +121,37 @@ QString ProjectCommands::chooseFileToOpen() {
 }
 
 bool ProjectCommands::openProjectFile(const QString& path) {
-    StorageCurveModel& model = m_app.curveModel();
-    {
-        StorageCurve curve;
-        const std::optional<std::string> bytes = readWholeFile(path);
-        const bool read = bytes && appendProjectFileRows(*bytes, curve);
-        // Rows read before a bad line stay in the table.
-        model.replaceCurve(std::move(curve));
-        m_shownFileName = path;
-        if (!read) {
-            reportOpenFailure();
-            return false;
-        }
-    }
-    m_chart.takeCurveEnds();
-    // The chart's from-data scale needs numbers in the first and last rows.
-    if (!curveChartRangeFromData(model.curve(), m_app.services().locale.numberSeparators()) ||
-        !m_chart.applyScale(ChartScale::FromData)) {
-        reportOpenFailure();
+    // The file is read aside and checked whole, so a failure leaves the curve shown before.
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes) {
+        reportOpenFailure(path, QStringLiteral("The file cannot be read."));
         return false;
     }
-    return true;
+    const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
+    ProjectFileReading reading = readProjectFile(*bytes, userFormat);
+    if (!reading.ok()) {
+        reportOpenFailure(path, openFailureText(reading));
+        return false;
+    }
+    // The chart's from-data scale needs numbers in the first and last rows.
+    if (reading.curve.empty()) {
+        reportOpenFailure(path, QStringLiteral("Line 1: the file holds no rows."));
+        return false;
+    }
+    if (!curveChartRangeFromData(reading.curve, userFormat)) {
+        const bool firstIsNumber = toDoubleLocale(reading.curve.front().elevation, userFormat) &&
+                                   toDoubleLocale(reading.curve.front().volume, userFormat);
+        const std::size_t line = firstIsNumber ? reading.curve.size() : 1;
+        reportOpenFailure(
+            path, QStringLiteral("Line %1: the %2 row does not hold two numbers.")
+                      .arg(line)
+                      .arg(firstIsNumber ? QStringLiteral("last") : QStringLiteral("first")));
+        return false;
+    }
+    m_app.curveModel().replaceCurve(std::move(reading.curve));
+    m_shownFileName = path;
+    m_chart.takeCurveEnds();
+    return m_chart.applyScale(ChartScale::FromData);
 }
 
 bool ProjectCommands::saveTo(const QString& path) {

@@ -20,9 +20,9 @@ class ProjectCommands {
     // has its fixed scale. False when the dialog was cancelled or failed.
     bool newProject();
     // Asks for a project file, reads it into the curve and sets the chart up from it. False when
-    // the dialog was cancelled, or after the open-failure message when the file could not be
-    // read (the rows read before a bad line stay in the table, the chart as it was) or its first
-    // or last row is not a number.
+    // the dialog was cancelled, or after the open-failure message (naming the file and the line
+    // where reading stopped) when the file could not be read or its first or last row is not a
+    // number; the curve, the table and the chart then stay as they were.
     bool openProject();
     // The Open dialog alone: the chosen file, or empty when it was cancelled or failed.
     QString chooseFileToOpen();
@@ -48,8 +48,9 @@ class ProjectCommands {
   private:
     FileDialogRequest projectFileRequest(FileDialogKind kind, const QString& title,
                                          FileDialogOptions options) const;
-    // Ends a failed Open: normal pointer and the open-failure message.
-    void reportOpenFailure();
+    // Ends a failed Open: normal pointer and the open-failure message with the file's name and
+    // where reading stopped.
+    void reportOpenFailure(const QString& path, const QString& where);
     // Writes the curve as a project file, or shows the message when that fails.
     bool saveTo(const QString& path);
 

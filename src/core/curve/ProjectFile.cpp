@@ -1,6 +1,9 @@
 #include "curve/ProjectFile.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "numbers/DecimalSign.h"
 
 namespace tavmeli {
 namespace {
@@ -65,7 +68,12 @@ Field readField(std::string_view bytes, std::size_t start) {
     return field;
 }
 
+// A cell that begins with a quote is always quoted: written as it stands it could pair with a quote
+// in the next cell of its line and read back as one quoted field.
 bool needsQuotes(std::string_view cell) {
+    if (!cell.empty() && cell.front() == kQuote) {
+        return true;
+    }
     const Field asRead = readField(cell, 0);
     return asRead.end != cell.size() || asRead.text() != cell;
 }
@@ -104,19 +112,35 @@ std::string projectFileText(const StorageCurve& curve) {
     return out;
 }
 
-bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
-    // Room for one row per line, so a large file is read without moving the rows read so far.
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The number of lines, for reserving one row per line.
+std::size_t lineCount(std::string_view bytes) {
     const char lineEnd = bytes.find('\n') != std::string_view::npos ? '\n' : '\r';
-    curve.reserve(curve.size() +
-                  static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), lineEnd)) + 1);
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), lineEnd)) + 1;
+}
+
+// Calls row(elevation, volume) for the first two fields of every line, first to last (a byte
+// order mark at the start read past); stops when row returns false. The 1-based line of a line
+// that holds no field separator (an empty line too), or 0 when every line gave a row.
+template <class RowVisitor>
+std::size_t forEachRow(std::string_view bytes, RowVisitor&& row) {
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
     std::size_t pos = 0;
+    std::size_t line = 1;
     while (pos < bytes.size()) {
         const Field first = readField(bytes, pos);
         if (first.end >= bytes.size() || bytes[first.end] != kSeparator) {
-            return false;
+            return line;
         }
         const Field second = readField(bytes, first.end + 1);
-        curve.append(first.text(), second.text());
+        if (!row(first.text(), second.text())) {
+            return 0;
+        }
         // The fields after the second are ignored. No field, quoted or not, runs past a line end,
         // so they end at the next one; going there directly keeps a line of many fields linear.
         pos = second.end;
@@ -129,8 +153,85 @@ bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
         if (pos < bytes.size() && bytes[pos] == '\n') {
             ++pos;
         }
+        ++line;
     }
-    return true;
+    return 0;
+}
+
+ProjectFileProblem problemOf(CellStatus status) {
+    switch (status) {
+        case CellStatus::OutOfRange:
+            return ProjectFileProblem::NumberOutOfRange;
+        case CellStatus::Ambiguous:
+            return ProjectFileProblem::AmbiguousNumber;
+        case CellStatus::OtherSign:
+            return ProjectFileProblem::OtherDecimalSign;
+        case CellStatus::Number:
+        case CellStatus::NotANumber:
+            break;
+    }
+    return ProjectFileProblem::None;
+}
+
+}  // namespace
+
+bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
+    // Room for one row per line, so a large file is read without moving the rows read so far.
+    curve.reserve(curve.size() + lineCount(bytes));
+    return forEachRow(bytes, [&curve](std::string_view elevation, std::string_view volume) {
+               curve.append(elevation, volume);
+               return true;
+           }) == 0;
+}
+
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
+    ProjectFileReading result;
+    // First the lines and the vote: each column decides its sign, a column without a deciding
+    // cell takes the other's. Then the rows, read with those signs. The bytes are gone through
+    // twice rather than keeping a second copy of every cell.
+    DecimalSignVote elevations;
+    DecimalSignVote volumes;
+    std::size_t rows = 0;
+    const std::size_t badLine =
+        forEachRow(bytes, [&](std::string_view elevation, std::string_view volume) {
+            elevations.add(elevation);
+            volumes.add(volume);
+            ++rows;
+            return true;
+        });
+    if (badLine != 0) {
+        result.problem = ProjectFileProblem::NoFieldSeparator;
+        result.line = badLine;
+        return result;
+    }
+    const std::optional<DecimalSign> elevationSign =
+        elevations.decided() ? elevations.decided() : volumes.decided();
+    const std::optional<DecimalSign> volumeSign =
+        volumes.decided() ? volumes.decided() : elevations.decided();
+
+    StorageCurve& curve = result.curve;
+    curve.reserve(rows);
+    forEachRow(bytes, [&](std::string_view elevationText, std::string_view volumeText) {
+        const CellReading elevation = readCell(elevationText, elevationSign);
+        const CellReading volume = readCell(volumeText, volumeSign);
+        for (const auto& [reading, text] :
+             {std::pair{elevation, elevationText}, std::pair{volume, volumeText}}) {
+            if (const ProjectFileProblem problem = problemOf(reading.status);
+                problem != ProjectFileProblem::None) {
+                result.problem = problem;
+                result.line = curve.size() + 1;
+                result.cellText = std::string(text);
+                return false;
+            }
+        }
+        curve.append(cellTextInUserFormat(elevationText, elevation, userFormat),
+                     cellTextInUserFormat(volumeText, volume, userFormat));
+        return true;
+    });
+    if (!result.ok()) {
+        result.curve = StorageCurve{};
+    }
+    return result;
 }
 
 }  // namespace tavmeli

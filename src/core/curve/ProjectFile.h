@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "curve/StorageCurve.h"
+#include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
 
 // Project files (*.acv): one line per row of the storage curve, every cell followed by ","
 // and every line by CR LF. Cells are written exactly as they stand; only a cell that would not
-// read back as itself (one holding a comma or a line break, or one that begins and ends like a
-// quoted cell) is written in double quotes with its own quotes doubled.
+// read back as itself (one holding a comma or a line break, or one that begins with a double
+// quote) is written in double quotes with its own quotes doubled.
 
 // The file's bytes for the curve's rows, first to last, elevation then volume.
 std::string projectFileText(const StorageCurve& curve);
@@ -19,6 +20,30 @@ std::string projectFileText(const StorageCurve& curve);
 // A line is CR LF, LF or CR terminated; the last one may lack its terminator. Stops at the first
 // line that holds no field separator (an empty line too) and returns false; the rows read before
 // it stay in the curve. A text without lines appends nothing and succeeds.
+// A UTF-8 byte order mark at the start is read past. The texts are taken as they stand.
 bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve);
+
+enum class ProjectFileProblem {
+    None,
+    NoFieldSeparator,  // a line without a comma, an empty line among them
+    OtherDecimalSign,  // a number only with the decimal sign the rest of its column does not use
+    AmbiguousNumber,   // two different numbers with "." and with ",", and no cell to decide
+    NumberOutOfRange,  // a number too large for a double
+};
+
+struct ProjectFileReading {
+    StorageCurve curve;  // the rows when the file was read, else empty
+    ProjectFileProblem problem = ProjectFileProblem::None;
+    std::size_t line = 0;  // 1-based line where reading stopped
+    std::string cellText;  // the cell that stopped it, if a cell did
+    bool ok() const { return problem == ProjectFileProblem::None; }
+};
+
+// Reads a whole project file for the userFormat. The file decides its decimal sign from its own
+// cells, each column by the cells that read as a number with one sign only (the other column's
+// decision when it has none), never from your regional settings. Number cells come out
+// as the userFormat reads them (see cellTextInUserFormat: unchanged when the userFormat reads them
+// as the same value); a cell that is no number with either sign is kept as it stands.
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat);
 
 }  // namespace tavmeli

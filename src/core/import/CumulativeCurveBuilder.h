@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "curve/StorageCurve.h"
 #include "import/DepthSlice.h"
+#include "numbers/DecimalSign.h"
 #include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
@@ -16,5 +19,34 @@ namespace tavmeli {
 // the rows written up to then stay.
 bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
                           const NumberSeparators& format);
+
+enum class ReportNumberProblem {
+    None,
+    NoSlices,
+    NotANumber,        // a volume the sum needs is no number
+    OtherDecimalSign,  // a number only with the decimal sign the rest of the report does not use
+    Ambiguous,         // two different numbers with "." and ",", and nothing in the report decides
+    OutOfRange,        // a number too large for a double, or a volume for single precision
+    SumOutOfRange,     // the cumulative volume grows beyond single precision
+};
+
+struct ReportCurveBuild {
+    ReportNumberProblem problem = ReportNumberProblem::None;
+    std::size_t slice = 0;  // the slice whose report line holds the offending text
+    std::string text;       // the offending text
+    bool ok() const { return problem == ReportNumberProblem::None; }
+};
+
+// The report's decimal sign, decided by the majority of its slices' texts (depths and volumes)
+// that read as a number with one sign only; nothing when no text decides or on a tie.
+std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices);
+
+// buildCumulativeCurve for a report whose decimal sign the report decides, never the userFormat:
+// every depth and volume is read strictly with that sign (grouping only where well formed), the
+// depths that are numbers are written as the userFormat reads them (cellTextInUserFormat), and the
+// volumes summed and written "#.0" with the user's separators. The first text that cannot be
+// used stops the build with the problem; the curve is then to be discarded.
+ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+                                  const NumberSeparators& userFormat);
 
 }  // namespace tavmeli

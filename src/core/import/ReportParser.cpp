@@ -11,7 +11,33 @@ std::string_view trimSpaces(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+// The mark may come split over pieces: its bytes are held back in the line until they either
+// complete it (and are dropped) or turn out to be text.
+bool ReportLineFilter::skipByteOrderMark(std::string_view& bytes) {
+    while (m_bytesSeen < kByteOrderMark.size() && !bytes.empty()) {
+        if (bytes.front() != kByteOrderMark[m_bytesSeen]) {
+            m_bytesSeen = kByteOrderMark.size();
+            return true;
+        }
+        m_line.push_back(bytes.front());
+        bytes.remove_prefix(1);
+        if (++m_bytesSeen == kByteOrderMark.size()) {
+            m_line.clear();
+        }
+    }
+    return m_bytesSeen >= kByteOrderMark.size();
+}
+
 void ReportLineFilter::feed(std::string_view bytes) {
+    if (!skipByteOrderMark(bytes)) {
+        return;
+    }
     while (!bytes.empty()) {
         if (m_afterCarriageReturn) {
             m_afterCarriageReturn = false;
@@ -40,6 +66,7 @@ void ReportLineFilter::feed(std::string_view bytes) {
 }
 
 void ReportLineFilter::finish() {
+    m_bytesSeen = kByteOrderMark.size();
     if (!m_line.empty()) {
         endLine();
     }
@@ -56,7 +83,9 @@ void ReportLineFilter::keepLine(std::string_view line) {
     if (line.find('>') != std::string_view::npos) {
         m_kept.append(line);
         m_kept.append("\r\n");
+        m_keptLineNumbers.push_back(m_lineNumber);
     }
+    ++m_lineNumber;
 }
 
 std::string keepReportLines(std::string_view report) {

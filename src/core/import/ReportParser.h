@@ -2,13 +2,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavmeli {
 
 // Keeps the data lines of a volume report: each line (ended by CR, CR LF or LF) with its leading
 // and trailing spaces removed (tabs stay), kept when it contains ">" anywhere, and followed by
 // CR LF. The report may come in pieces of any size, so a read failure halfway keeps what was
-// found before it.
+// found before it. A UTF-8 byte order mark at the start of the report is read past. Each kept
+// line's number in the report (1-based, as a text editor counts lines) is kept too, so that a
+// refusal can name the line of the report it comes from.
 class ReportLineFilter {
   public:
     void feed(std::string_view bytes);
@@ -17,13 +20,20 @@ class ReportLineFilter {
 
     const std::string& kept() const { return m_kept; }
     std::string takeKept() { return std::move(m_kept); }
+    // The report line number of each kept line, in order.
+    const std::vector<std::size_t>& keptLineNumbers() const { return m_keptLineNumbers; }
+    std::vector<std::size_t> takeKeptLineNumbers() { return std::move(m_keptLineNumbers); }
 
   private:
     void endLine();
     void keepLine(std::string_view line);
+    bool skipByteOrderMark(std::string_view& bytes);
 
     std::string m_kept;
     std::string m_line;
+    std::vector<std::size_t> m_keptLineNumbers;
+    std::size_t m_lineNumber = 1;
+    std::size_t m_bytesSeen = 0;  // up to the length of a byte order mark
     bool m_afterCarriageReturn = false;
 };
 

@@ -1,5 +1,6 @@
 #include "numbers/NumberParsing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -41,19 +42,55 @@ std::size_t exponentLength(std::string_view text) {
     return i > digitsStart ? i : 0;
 }
 
-double parsePlain(const std::string& plain) {
+// The decimal exponent of the first significant digit of a plain number text ("-0012.5e-3" gives
+// -2), the exponent's own digits saturated, so that no text overflows the sum.
+long long leadingDigitExponent(std::string_view plain) {
+    constexpr long long kSaturated = 1'000'000'000;
+    const std::size_t point = plain.find('.');
+    const std::size_t exponentAt = plain.find_first_of("eE");
+    const std::size_t mantissaEnd =
+        exponentAt == std::string_view::npos ? plain.size() : exponentAt;
+    const std::size_t integerEnd = std::min(point, mantissaEnd);
+    const std::size_t firstSignificant = plain.substr(0, mantissaEnd).find_first_of("123456789");
+    if (firstSignificant == std::string_view::npos) {
+        return -kSaturated;
+    }
+    long long magnitude = 0;
+    if (firstSignificant < integerEnd) {
+        magnitude = static_cast<long long>(integerEnd - firstSignificant) - 1;
+    } else {
+        magnitude = -static_cast<long long>(firstSignificant - point);
+    }
+    long long exponent = 0;
+    bool negative = false;
+    for (std::size_t i = exponentAt == std::string_view::npos ? plain.size() : exponentAt + 1;
+         i < plain.size(); ++i) {
+        if (plain[i] == '-') {
+            negative = true;
+        } else if (isDigit(plain[i])) {
+            exponent = std::min(exponent * 10 + (plain[i] - '0'), kSaturated);
+        }
+    }
+    return magnitude + (negative ? -exponent : exponent);
+}
+
+// Reads the plain form ("-1234.5e3"). A value too large for a double is out of range; one too
+// small to represent reads as the nearest double (zero or a subnormal, with its sign).
+NumberReading parsePlain(std::string_view plain) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     (void)end;
+    const bool negative = !plain.empty() && plain[0] == '-';
     if (error == std::errc::result_out_of_range) {
-        const bool negative = !plain.empty() && plain[0] == '-';
-        // Too small rounds to zero, too large to infinity, as the text's magnitude says.
-        const bool tiny = plain.find_first_of("123456789") != std::string::npos &&
-                          plain.find("e-") != std::string::npos;
-        const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        return negative ? -magnitude : magnitude;
+        if (leadingDigitExponent(plain) >= 0) {
+            return {NumberStatus::OutOfRange, 0.0};
+        }
+        return {NumberStatus::Number, negative ? -0.0 : 0.0};
     }
-    return value;
+    if (!std::isfinite(value)) {
+        return {NumberStatus::OutOfRange, 0.0};
+    }
+    return {NumberStatus::Number, value};
 }
 
 // Reads a whole text by the user's separators into the plain form ("-1234.5e3") that from_chars
@@ -76,15 +113,21 @@ class LocaleNumberReader {
         }
     }
 
-    // Digits, with grouping separators each followed by exactly three digits. False on a group
-    // of another length: such a text is no number, never another number read differently.
+    // Digits, either ungrouped or grouped well: a first group of one to three digits, then
+    // groups of exactly three, each after a grouping separator. False on any other grouping:
+    // such a text is no number, never another number read differently.
     bool readGroupedInteger() {
+        bool grouped = false;
         while (m_at < m_text.size()) {
             if (isDigit(m_text[m_at])) {
                 m_plain.push_back(m_text[m_at++]);
                 ++m_integerDigits;
             } else if (!m_grouping.empty() && m_integerDigits > 0 &&
                        m_text.substr(m_at).starts_with(m_grouping)) {
+                if (!grouped && m_integerDigits > 3) {
+                    return false;
+                }
+                grouped = true;
                 const std::size_t groupStart = m_at + m_grouping.size();
                 std::size_t end = groupStart;
                 while (end < m_text.size() && isDigit(m_text[end])) {
@@ -177,24 +220,34 @@ double leadingNumber(std::string_view text) {
     if (plain.front() == '.' || (plain.front() == '-' && plain.size() > 1 && plain[1] == '.')) {
         plain.insert(plain.begin() + (plain.front() == '-' ? 1 : 0), '0');
     }
-    return parsePlain(plain);
+    const NumberReading reading = parsePlain(plain);
+    if (reading.status == NumberStatus::OutOfRange) {
+        const bool negative = plain.front() == '-';
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+    return reading.value;
 }
 
-std::optional<double> toDoubleLocale(std::string_view text, const NumberSeparators& format) {
+NumberReading readLocaleNumber(std::string_view text, const NumberSeparators& format) {
     LocaleNumberReader reader{trimBlanks(text), format};
     reader.readSign();
     if (!reader.readGroupedInteger()) {
-        return std::nullopt;
+        return {};
     }
     reader.readFraction();
     if (!reader.readExponentToEnd()) {
+        return {};
+    }
+    return parsePlain(reader.plainText());
+}
+
+std::optional<double> toDoubleLocale(std::string_view text, const NumberSeparators& format) {
+    const NumberReading reading = readLocaleNumber(text, format);
+    if (reading.status != NumberStatus::Number) {
         return std::nullopt;
     }
-    const double value = parsePlain(reader.plainText());
-    if (!std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
+    return reading.value;
 }
 
 std::optional<float> toSingleLocale(std::string_view text, const NumberSeparators& format) {

@@ -4,11 +4,44 @@
 #include "query/VolumeInterpolation.h"
 
 namespace tavmeli {
+namespace {
+
+// Digits with nothing but signs, separators, an exponent mark and blanks around them: a text meant
+// as a number, which deserves a message about the separators rather than about the curve.
+bool looksLikeANumber(std::string_view text, const NumberSeparators& format) {
+    bool digit = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        if (rest.front() >= '0' && rest.front() <= '9') {
+            digit = true;
+            ++i;
+        } else if (std::string_view("+-.,eE \t").find(rest.front()) != std::string_view::npos) {
+            ++i;
+        } else if (!format.decimalSeparator.empty() && rest.starts_with(format.decimalSeparator)) {
+            i += format.decimalSeparator.size();
+        } else if (!format.thousandsSeparator.empty() &&
+                   rest.starts_with(format.thousandsSeparator)) {
+            i += format.thousandsSeparator.size();
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+}  // namespace
 
 QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
                         const NumberSeparators& format, CurveElevationIndex& index) {
     if (levelText.empty()) {
         return {QueryOutcome::EmptyLevel, {}};
+    }
+    const NumberReading typed = readLocaleNumber(levelText, format);
+    if (typed.status == NumberStatus::OutOfRange) {
+        return {QueryOutcome::LevelOutOfRange, {}};
+    }
+    if (typed.status == NumberStatus::NotANumber && looksLikeANumber(levelText, format)) {
+        return {QueryOutcome::LevelNotANumberHere, {}};
     }
     if (curve.empty()) {
         return {QueryOutcome::NoCurveData, {}};

@@ -11,13 +11,15 @@ namespace tavmeli {
 
 // What a volume query for a typed level comes to; the window shows the message that goes with it.
 enum class QueryOutcome {
-    Volume,           // volumeText holds the volume, "0.000"
-    EmptyLevel,       // nothing typed
-    NoCurveData,      // the curve has no row
-    BelowMinimum,     // the level lies below the first row's elevation
-    AboveMaximum,     // the level lies above the last row's elevation
-    LevelNotANumber,  // the level passed the checks but is not a number
-    CurveNotANumber,  // a cell that the query reads is not a number
+    Volume,               // volumeText holds the volume, "0.000"
+    EmptyLevel,           // nothing typed
+    NoCurveData,          // the curve has no row
+    BelowMinimum,         // the level lies below the first row's elevation
+    AboveMaximum,         // the level lies above the last row's elevation
+    LevelNotANumber,      // the level passed the checks but is not a number
+    LevelNotANumberHere,  // the level looks like a number but not with the user's separators
+    LevelOutOfRange,      // the level is a number too large for a double
+    CurveNotANumber,      // a cell that the query reads is not a number
 };
 
 struct QueryResult {
@@ -25,9 +27,11 @@ struct QueryResult {
     std::string volumeText;
 };
 
-// The query for the typed level (UTF-8): an empty text is refused; the level's leading number is
-// checked against the first and the last row's elevation (equal passes); then the locale-aware
-// reading of the level is interpolated on the curve.
+// The query for the typed level (UTF-8): an empty text is refused; so is a text made of digits,
+// signs and separators that is no number with the user's separators (under "." as the decimal
+// sign "100,5" is never 1005, "2500,500" never 2500500), and a number too large for a double; the
+// level's leading number is checked against the first and the last row's elevation (equal
+// passes); then the strict reading of the level is interpolated on the curve.
 QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
                         const NumberSeparators& format, CurveElevationIndex& index);
 

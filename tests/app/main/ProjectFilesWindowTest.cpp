@@ -187,25 +187,25 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY(child<QAction>(window, "mnuFileSave").isEnabled());
     }
 
-    void failedOpenKeepsTheRowsReadSoFarAndNothingElse_data() {
+    void failedOpenChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<Rows>("rows");
-        // A file read to its end hands its first and last rows to the chart even when they give
-        // no scale, so the level bars then find none rather than the previous curve's.
-        QTest::addColumn<bool>("chartTakesTheRows");
-        QTest::newRow("trailing empty line")
-            << QByteArray("1,2,\r\n3,4,\r\n\r\n") << Rows{{"1", "2"}, {"3", "4"}} << false;
-        QTest::newRow("line without comma")
-            << QByteArray("1,2,\r\n5\r\n6,7,\r\n") << Rows{{"1", "2"}} << false;
-        QTest::newRow("empty file") << QByteArray() << Rows{} << false;
-        QTest::newRow("first row not a number")
-            << QByteArray("low,0,\r\n3,4,\r\n") << Rows{{"low", "0"}, {"3", "4"}} << true;
-        QTest::newRow("last row not a number")
-            << QByteArray("1,0,\r\n3,4 m3,\r\n") << Rows{{"1", "0"}, {"3", "4 m3"}} << true;
+        QTest::addColumn<QString>("where");
+        QTest::newRow("trailing empty line") << QByteArray("1,2,\r\n3,4,\r\n\r\n") << "Line 3:";
+        QTest::newRow("line without comma") << QByteArray("1,2,\r\n5\r\n6,7,\r\n") << "Line 2:";
+        QTest::newRow("empty file") << QByteArray() << "Line 1:";
+        QTest::newRow("first row not a number") << QByteArray("low,0,\r\n3,4,\r\n") << "Line 1:";
+        QTest::newRow("last row not a number") << QByteArray("1,0,\r\n3,4 m3,\r\n") << "Line 2:";
+        QTest::newRow("ambiguous cell") << QByteArray("1,0,\r\n1.000,5,\r\n") << "Line 2:";
+        QTest::newRow("other decimal sign")
+            << QByteArray("1.5,0,\r\n2.5,1,\r\n\"2500,500\",7,\r\n") << "Line 3:";
+        QTest::newRow("too large") << QByteArray("1,0,\r\n2,1") + QByteArray(400, '0') + "e-2,\r\n"
+                                   << "Line 2:";
     }
-    void failedOpenKeepsTheRowsReadSoFarAndNothingElse() {
+    // The table, the chart and the commands stay as they were; the message names the file and
+    // the line where reading stopped.
+    void failedOpenChangesNothing() {
         QFETCH(QByteArray, bytes);
-        QFETCH(Rows, rows);
+        QFETCH(QString, where);
         auto& app = *m_app;
         app.locale.format = NumberSeparators::point();
         MainWindow& window = app.windows().show<MainWindow>();
@@ -220,17 +220,14 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
         QCOMPARE(app.messages.shown[0].buttons, MessageButtons::Ok);
+        const QString informative = app.messages.shown[0].informativeText;
+        QVERIFY2(informative.contains(QDir::toNativeSeparators(app.pathInFolder("curve.acv"))),
+                 qPrintable(informative));
+        QVERIFY2(informative.contains(where), qPrintable(informative));
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
-        QCOMPARE(rowsOf(window), rows);
+        QCOMPARE(rowsOf(window), (Rows{{"before", "before"}}));
         QVERIFY(statesOf(window) == atLoad);
-        QFETCH(bool, chartTakesTheRows);
-        const CurveEnds& ends = *chartOf(window).curveEnds();
-        if (chartTakesTheRows) {
-            QCOMPARE(QString::fromStdString(ends.first.elevation), rows.front().first);
-            QCOMPARE(QString::fromStdString(ends.last.volume), rows.back().second);
-        } else {
-            QCOMPARE(ends.first.volume, std::string("before"));
-        }
+        QCOMPARE(chartOf(window).curveEnds()->first.volume, std::string("before"));
     }
 
     void openOfAMissingFileFails() {

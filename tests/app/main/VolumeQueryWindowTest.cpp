@@ -134,19 +134,14 @@ class VolumeQueryWindowTest : public QObject {
                 child<QFrame>(window, "FrameGraphRTLy").isHidden());
     }
 
-    void aTableLeftEmptyByAFailedOpenIsReported() {
+    // A failed Open (a missing file, a file read part way) leaves the curve that was open: its
+    // answers and what Save Data As writes stay the same.
+    void aFailedOpenLeavesThePreviousCurveAnswering() {
         MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
-        QVERIFY(child<QPushButton>(window, "cmdGetVolume").isEnabled());
+        ask(window, QStringLiteral("25"));
+        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QStringLiteral("200.000"));
         m_app->fileDialogs.choose(m_app->pathInFolder(QStringLiteral("missing.acv")));
         child<QAction>(window, "mnuFileOpen").trigger();
-        m_app->messages.shown.clear();
-        ask(window, QStringLiteral("15"));
-        QCOMPARE(m_app->messages.texts(), QStringList{"The curve table holds no data!"});
-        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QString());
-    }
-
-    void aPartlyReadFileIsQueriedOnTheRowsItLeft() {
-        MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
         const QString path = m_app->pathInFolder(QStringLiteral("partly.acv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -154,14 +149,81 @@ class VolumeQueryWindowTest : public QObject {
         file.close();
         m_app->fileDialogs.choose(path);
         child<QAction>(window, "mnuFileOpen").trigger();
-        QCOMPARE(m_app->messages.texts(), QStringList{"There is an error opening the file"});
+        QCOMPARE(m_app->messages.texts(),
+                 QStringList(2, QStringLiteral("There is an error opening the file")));
+        QVERIFY(m_app->messages.shown[1].informativeText.contains(QStringLiteral("Line 3:")));
         m_app->messages.shown.clear();
-        // The top of the table, not of the curve that was open before, answers a level at it.
-        ask(window, QStringLiteral("3"));
-        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QStringLiteral("4.000"));
-        ask(window, QStringLiteral("2"));
-        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QStringLiteral("3.000"));
+
+        for (const auto& [level, volume] :
+             {std::pair{"25", "200.000"}, std::pair{"30", "300.000"}, std::pair{"10", "0.000"}}) {
+            ask(window, QString::fromLatin1(level));
+            QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QString::fromLatin1(volume));
+        }
         QVERIFY(m_app->messages.shown.empty());
+        const QString copy = m_app->pathInFolder(QStringLiteral("copy.acv"));
+        m_app->fileDialogs.choose(copy);
+        child<QAction>(window, "mnuFileSaveAs").trigger();
+        QFile written(copy);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray(kCurve));
+    }
+
+    // A level typed with the other decimal sign, or grouped badly, is refused with a message that
+    // quotes it; the result box is cleared and the bars hidden, as after every refusal.
+    void aLevelNotANumberUnderTheUsersSeparatorsIsQuoted_data() {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("C 100,5") << false << "100,5"
+                                 << R"("100,5" is not a number here: the decimal sign is ".")";
+        QTest::newRow("C -1,5") << false << "-1,5"
+                                << R"("-1,5" is not a number here: the decimal sign is ".")";
+        QTest::newRow("C 2500,500")
+            << false << "2500,500"
+            << R"("2500,500" is not a number here: the decimal sign is ".")";
+        QTest::newRow("de 2500.500")
+            << true << "2500.500"
+            << R"("2500.500" is not a number here: the decimal sign is ",")";
+        QTest::newRow("too large") << false << "1e999"
+                                   << R"("1e999" is too large a number for a level)";
+    }
+    void aLevelNotANumberUnderTheUsersSeparatorsIsQuoted() {
+        QFETCH(bool, comma);
+        QFETCH(QString, level);
+        QFETCH(QString, message);
+        MainWindow& window =
+            windowWithCurve("-3000,0,\r\n3000,6000,\r\n",
+                            comma ? NumberSeparators::comma() : NumberSeparators::point());
+        window.showNormal();
+        ask(window, QStringLiteral("100"));
+        QVERIFY(!child<QFrame>(window, "FrameGraphRTLx").isHidden());
+        ask(window, level, true);
+        QCOMPARE(m_app->messages.texts(), QStringList{message});
+        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QString());
+        QVERIFY(child<QFrame>(window, "FrameGraphRTLx").isHidden() &&
+                child<QFrame>(window, "FrameGraphRTLy").isHidden());
+    }
+
+    // A successful answer survives a resize: the bars are drawn again at the answered level, even
+    // when the level box has been changed since.
+    void theBarsFollowAResizeAtTheAnsweredLevel() {
+        MainWindow& window = windowWithCurve(kCurve, NumberSeparators::point());
+        window.showNormal();
+        window.resize(1200, 800);
+        QCoreApplication::processEvents();
+        ask(window, QStringLiteral("25"));
+        const QFrame& horizontal = child<QFrame>(window, "FrameGraphRTLx");
+        const int before = horizontal.y();
+        child<QLineEdit>(window, "txtElevUser").setText(QStringLiteral("not a level"));
+        window.resize(1300, 1000);
+        QCoreApplication::processEvents();
+        QVERIFY(!horizontal.isHidden());
+        QVERIFY(horizontal.y() != before);
+        QCOMPARE(child<QLineEdit>(window, "txtElevDisplay").text(), QStringLiteral("25.000"));
+        // Asking again at the same level after the resize draws the bars where the resize did.
+        const QRect afterResize = horizontal.geometry();
+        ask(window, QStringLiteral("25"));
+        QCOMPARE(horizontal.geometry(), afterResize);
     }
 
     void aLevelBelowTheCurveInTheLocalesReadingIsRefused() {
@@ -169,6 +231,7 @@ class VolumeQueryWindowTest : public QObject {
         // The checks read -1 from "-1,5"; the interpolation reads -1.5.
         ask(window, QStringLiteral("-1,5"));
         QCOMPARE(m_app->messages.texts(), QStringList{"Value is less then Minimum!"});
+        QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QString());
     }
 
   private:

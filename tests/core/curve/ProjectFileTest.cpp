@@ -62,9 +62,10 @@ TEST(ProjectFileWrite, everyCellIsFollowedByACommaAndEveryLineByCrLf) {
 }
 
 TEST(ProjectFileWrite, cellsWithoutACommaAreWrittenAsTheyStand) {
-    // Quotes inside a cell, or a lone one in front, read back unchanged without quoting.
+    // Quotes inside a cell read back unchanged without quoting; a cell that begins with a quote
+    // is quoted, since it could pair with a quote later in its line.
     EXPECT_EQ(projectFileText(curveOf({{"a\"b", "\"5"}, {"", "x\"\""}})),
-              "a\"b,\"5,\r\n,x\"\",\r\n");
+              "a\"b,\"\"\"5\",\r\n,x\"\",\r\n");
 }
 
 TEST(ProjectFileWrite, cellsThatWouldNotReadBackAreQuoted) {

@@ -92,14 +92,14 @@ TEST(VolumeQuery, inputThatIsNotANumberOrLiesOutsideTheCurveGetsAnOutcome) {
                   {
                       {"12abc", QueryOutcome::LevelNotANumber},
                       {"15 m", QueryOutcome::LevelNotANumber},
-                      {"1,5", QueryOutcome::BelowMinimum},
+                      {"1,5", QueryOutcome::LevelNotANumberHere},
                       {"25,000", QueryOutcome::AboveMaximum},
                   });
     expectQueries({{"-1,2", "0"}, {"3", "9"}}, NumberSeparators::comma(),
                   {
                       {"-1,5", QueryOutcome::BelowMinimum},
                       {"3,5", QueryOutcome::AboveMaximum},
-                      {"2.5", QueryOutcome::LevelNotANumber},
+                      {"2.5", QueryOutcome::LevelNotANumberHere},
                   });
     expectQueries({{"a", "0"}, {"3", "9"}}, NumberSeparators::point(),
                   {{"2", QueryOutcome::CurveNotANumber}});
@@ -117,6 +117,35 @@ TEST(VolumeQuery, inputThatIsNotANumberOrLiesOutsideTheCurveGetsAnOutcome) {
                   {
                       {"1", QueryOutcome::NoCurveData},
                       {"", QueryOutcome::EmptyLevel},
+                  });
+}
+
+// A typed level is read strictly with the user's separators: digit grouping only where it is
+// well formed, never a decimal sign of the other convention read as grouping.
+TEST(VolumeQuery, typedLevelsFollowTheUsersSeparatorsStrictly) {
+    const Rows wide = {{"-3000000", "0"}, {"3000000", "6000000"}};
+    expectQueries(wide, NumberSeparators::point(),
+                  {
+                      {"2,500,500.5", QueryOutcome::Volume, "5500500.500"},
+                      {"100.5", QueryOutcome::Volume, "3000100.500"},
+                      {"2500,500", QueryOutcome::LevelNotANumberHere},
+                      {"25,00", QueryOutcome::LevelNotANumberHere},
+                      {"1,2345", QueryOutcome::LevelNotANumberHere},
+                      {"100,5", QueryOutcome::LevelNotANumberHere},
+                      {"-1,5", QueryOutcome::LevelNotANumberHere},
+                      {"1.000.000", QueryOutcome::LevelNotANumberHere},
+                      {"1e400", QueryOutcome::LevelOutOfRange},
+                      {"1e-400", QueryOutcome::Volume, "3000000.000"},
+                      {"15 m", QueryOutcome::LevelNotANumber},
+                  });
+    expectQueries(wide, NumberSeparators::comma(),
+                  {
+                      {"2.500.500,5", QueryOutcome::Volume, "5500500,500"},
+                      {"100,5", QueryOutcome::Volume, "3000100,500"},
+                      {"2500.500", QueryOutcome::LevelNotANumberHere},
+                      {"25.00", QueryOutcome::LevelNotANumberHere},
+                      {"1.2345", QueryOutcome::LevelNotANumberHere},
+                      {"-1.5", QueryOutcome::LevelNotANumberHere},
                   });
 }
 

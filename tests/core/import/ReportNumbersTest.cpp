@@ -1,0 +1,164 @@
+// Reports decide their decimal sign themselves, and every refusal points at its text.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+
+#include "import/CumulativeCurveBuilder.h"
+#include "import/DepthSlicer.h"
+#include "import/ReportParser.h"
+
+namespace tavmeli {
+namespace {
+
+const NumberSeparators kPoint = NumberSeparators::point();
+const NumberSeparators kComma = NumberSeparators::comma();
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<DepthSlice> slicesOf(const std::string& report, ColumnEnds columns = {15, 29}) {
+    std::vector<DepthSlice> slices;
+    EXPECT_EQ(buildDepthSlices(keepReportLines(report), columns, slices), SliceBuild::Built);
+    return slices;
+}
+
+std::vector<std::pair<std::string, std::string>> rowsOf(const StorageCurve& curve) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const CurveRow& row : curve) {
+        rows.emplace_back(row.elevation, row.volume);
+    }
+    return rows;
+}
+
+// The shipped report, and the same report as a decimal-comma machine writes it, give the same
+// curve in either regional setting.
+TEST(ReportNumbers, aReportDecidesItsDecimalSign) {
+    const std::string report = readFile(TAVMELI_EXAMPLES "/reservoir_volume_report.txt");
+    const std::string commaReport = [&] {
+        std::string text = report;
+        for (char& c : text) {
+            c = c == '.' ? ',' : c;
+        }
+        return text;
+    }();
+    StorageCurve expectedInC;
+    ASSERT_TRUE(buildReportCurve(expectedInC, slicesOf(report), kPoint).ok());
+    StorageCurve expectedInDe;
+    ASSERT_TRUE(buildReportCurve(expectedInDe, slicesOf(report), kComma).ok());
+    EXPECT_EQ(expectedInDe[1], (CurveRow{"0,50", "8653,1"}));
+    for (const std::string* text : {&report, static_cast<const std::string*>(&commaReport)}) {
+        EXPECT_EQ(reportDecimalSign(slicesOf(*text)),
+                  text == &report ? DecimalSign::Point : DecimalSign::Comma);
+        StorageCurve inC;
+        ASSERT_TRUE(buildReportCurve(inC, slicesOf(*text), kPoint).ok());
+        EXPECT_EQ(rowsOf(inC), rowsOf(expectedInC));
+        StorageCurve inDe;
+        ASSERT_TRUE(buildReportCurve(inDe, slicesOf(*text), kComma).ok());
+        EXPECT_EQ(rowsOf(inDe), rowsOf(expectedInDe));
+    }
+}
+
+struct CellCase {
+    const char* cut;
+    bool accepted;
+    const char* secondVolume = "";  // the second row's volume in a "." userFormat
+};
+
+// Report cells: grouping only where well formed. The depths ("1.50", "1,50") decide the sign.
+TEST(ReportNumbers, groupingOnlyWhereWellFormed) {
+    const CellCase point[] = {
+        {"2,500,500.5", true, "2500500.5"},
+        {"2500500.5", true, "2500500.5"},
+        {"2500,500", false},
+        {"25,00", false},
+        {"1,2345", false},
+        {"1e999", false},
+    };
+    const CellCase comma[] = {
+        {"2.500.500,5", true, "2500500.5"},
+        {"2500500,5", true, "2500500.5"},
+        {"2500.500", false},
+        {"25.00", false},
+        {"1.2345", false},
+    };
+    for (const auto& [cases, depths] :
+         {std::pair{std::span<const CellCase>(point), "1.50 > 2.00"},
+          std::pair{std::span<const CellCase>(comma), "1,50 > 2,00"}}) {
+        for (const CellCase& c : cases) {
+            const std::string line = std::string(depths) + "    " + c.cut;
+            const std::vector<DepthSlice> slices = slicesOf(line + "\r\n", {12, 40});
+            StorageCurve curve;
+            const ReportCurveBuild build = buildReportCurve(curve, slices, kPoint);
+            EXPECT_EQ(build.ok(), c.accepted) << line;
+            if (c.accepted) {
+                EXPECT_EQ(curve[1].volume, c.secondVolume) << line;
+            } else {
+                EXPECT_EQ(build.text, c.cut) << line;
+                EXPECT_EQ(build.slice, 0u) << line;
+            }
+        }
+    }
+}
+
+TEST(ReportNumbers, refusalsNameTheTextAndItsSlice) {
+    struct Case {
+        std::string report;
+        ReportNumberProblem problem;
+        std::size_t slice;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"1.5 > 2.5   10.5\r\n2.5 > 3.5   2500,500\r\n", ReportNumberProblem::OtherDecimalSign, 1,
+         "2500,500"},
+        {"1 > 2       1,500\r\n2 > 3       2,500\r\n", ReportNumberProblem::Ambiguous, 0, "1,500"},
+        {"1.5 > 2.5   10.5\r\n2.5 > 3.5   lots\r\n", ReportNumberProblem::NotANumber, 1, "lots"},
+        {"1.5 > 2.5   3e38\r\n2.5 > 3.5   3e38\r\n", ReportNumberProblem::SumOutOfRange, 1, "3e38"},
+        {"1.5 > 2.5   1e39\r\n", ReportNumberProblem::OutOfRange, 0, "1e39"},
+        {"1.5 > 2.5   1.0\r\n2,5 > 3.5   1.0\r\n", ReportNumberProblem::OtherDecimalSign, 1, "2,5"},
+        {"1.5 > 2.5   1.0\r\n2.5 > 3,5   1.0\r\n", ReportNumberProblem::OtherDecimalSign, 1, "3,5"},
+    };
+    for (const Case& c : cases) {
+        StorageCurve curve;
+        const ReportCurveBuild build = buildReportCurve(curve, slicesOf(c.report, {9, 40}), kPoint);
+        EXPECT_EQ(build.problem, c.problem) << c.report;
+        EXPECT_EQ(build.slice, c.slice) << c.report;
+        EXPECT_EQ(build.text, c.text) << c.report;
+    }
+}
+
+// Kept lines remember their line in the report, as an editor counts them (CR, LF or CR LF each
+// end one), whatever the pieces the report comes in; a byte order mark is read past.
+TEST(ReportNumbers, keptLinesKnowTheirReportLine) {
+    const std::string report =
+        "\xEF\xBB\xBFHeading \xE4\xF6\xFC\r\n"
+        "\r\n"
+        "1 > 2  5\n"
+        "note\r"
+        "2 > 3  6\r\n"
+        "3 > 4  7";
+    for (std::size_t size = 1; size <= report.size(); size += 3) {
+        ReportLineFilter filter;
+        for (std::size_t i = 0; i < report.size(); i += size) {
+            filter.feed(std::string_view(report).substr(i, size));
+        }
+        filter.finish();
+        EXPECT_EQ(filter.kept(), "1 > 2  5\r\n2 > 3  6\r\n3 > 4  7\r\n") << size;
+        EXPECT_EQ(filter.keptLineNumbers(), (std::vector<std::size_t>{3, 5, 6})) << size;
+    }
+    // A data line right after the mark keeps its first depth clean.
+    EXPECT_EQ(keepReportLines("\xEF\xBB\xBF"
+                              "0.00 > 0.50  7\r\n"),
+              "0.00 > 0.50  7\r\n");
+    // Bytes that only begin like a mark are text.
+    EXPECT_EQ(keepReportLines("\xEF\xBB> x\r\n"), "\xEF\xBB> x\r\n");
+}
+
+}  // namespace
+}  // namespace tavmeli
