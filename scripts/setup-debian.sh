@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ clang-format clang-tidy
+    cmake ninja-build g++ clang-format clang-tidy clang libclang-rt-14-dev
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-serialport-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth socat locales x11-apps fonts-liberation

@@ -35,6 +35,7 @@ void Application::start() {
 }
 
 void Application::shutDown() {
+    m_recovery.programEnds();
     if (m_settings.calibrationChanged) {
         writeSettingsFile(*this);
     }

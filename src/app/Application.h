@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
 #include "app/dialogs/InstallationValuesStore.h"
+#include "app/recovery/CurveRecovery.h"
 #include "import/DepthSlice.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
@@ -33,6 +34,8 @@ class Application {
     UnitCaptions& units() { return m_units; }
     // The storage curve, which the curve table and the chart show.
     StorageCurveModel& curveModel() { return m_curveModel; }
+    // Keeps a curve that is not saved in a recovery file, and offers one back at the next start.
+    CurveRecovery& recovery() { return m_recovery; }
     // The import's slices from its last build, in report order.
     std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
     WindowRegistry& windows() { return m_windows; }
@@ -70,6 +73,7 @@ class Application {
     Settings m_settings;
     UnitCaptions m_units;
     StorageCurveModel m_curveModel;
+    CurveRecovery m_recovery{*this};
     std::vector<DepthSlice> m_depthSlices;
     std::function<void()> m_onProgramEnd;
     std::unique_ptr<RecentFiles> m_recentFiles;

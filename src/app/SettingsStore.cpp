@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <map>
+#include <mutex>
 
 #include "app/Application.h"
 #include "app/import/ColumnEndsPage.h"
@@ -14,8 +16,25 @@ namespace {
 
 constexpr const char* kSettingsFileName = "settings.ini";
 
+// Decided once per program folder and kept for the run, so that a folder that vanishes or turns
+// read-only while the program runs makes its writes fail (and say so) instead of moving them.
 SettingsLocation settingsLocation(Application& app) {
-    return SettingsLocation::ofProgram(app.services().program.folder);
+    static std::mutex guard;
+    static std::map<QString, SettingsLocation> decided;
+    const QString& programFolder = app.services().program.folder;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = decided.find(programFolder);
+    if (found == decided.end()) {
+        found = decided.emplace(programFolder, SettingsLocation::ofProgram(programFolder)).first;
+    }
+    return found->second;
+}
+
+// The user's config folder may not exist yet; the program folder is never made again.
+void makeUsersFolder(const SettingsLocation& location) {
+    if (!location.isBesideProgram()) {
+        QDir().mkpath(location.folder());
+    }
 }
 
 // The user's file, or where the user has none yet, the system's default.
@@ -33,11 +52,10 @@ QString settingsFileToRead(Application& app) {
 }  // namespace
 
 QString settingsFolder(Application& app) {
-    QString folder = settingsLocation(app).folder();
-    // The user's config folder may not exist yet; the features that keep files of their own there
-    // write them straight in.
-    QDir().mkpath(folder);
-    return folder;
+    const SettingsLocation location = settingsLocation(app);
+    // The features that keep files of their own there write them straight in.
+    makeUsersFolder(location);
+    return location.folder();
 }
 
 QString settingsFilePath(Application& app) {
@@ -52,11 +70,12 @@ SettingsReading readSettingsFile(Application& app, SettingsKeys keys) {
 void writeSettingsFile(Application& app) {
     const std::string text = formatSettings(app.settings().columnEnds, app.settings().calibration);
     const SettingsLocation location = settingsLocation(app);
-    // The user's config folder may not exist before the first write; a folder that cannot be
-    // made fails the write below, which reports it.
-    QDir().mkpath(location.folder());
-    if (!replaceFileContent(location.filePath(QString::fromLatin1(kSettingsFileName)), text)) {
-        app.message(QString::fromLatin1(kSettingsWriteError));
+    const QString path = location.filePath(QString::fromLatin1(kSettingsFileName));
+    // A folder that cannot be made fails the write below, which reports it.
+    makeUsersFolder(location);
+    if (!replaceFileContent(path, text)) {
+        app.services().messages.showWithInformativeText(QString::fromLatin1(kSettingsWriteError),
+                                                        QDir::toNativeSeparators(path));
     }
 }
 

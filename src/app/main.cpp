@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 
 #include "app/Application.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
         std::fputs(request.standardError.toLocal8Bit().constData(), stderr);
         return request.exitCode;
     }
+    // A file-size limit makes a write fail, which the program reports, instead of ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto message = missingDisplayMessage(currentDisplayEnvironment())) {
         std::fputs(message->c_str(), stderr);
         return 1;

@@ -1,5 +1,7 @@
 #include "platform/FileStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -36,6 +38,13 @@ std::optional<std::string> readWholeFile(const QString& path) {
 }
 
 bool replaceFileContent(const QString& path, const std::string& bytes) {
+    // A read-only file stays as it is, though the rename could replace it: the check is made with
+    // the rights the program writes with (QSaveFile's own check uses those of the real user).
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (QFile::exists(path) &&
+        ::faccessat(AT_FDCWD, nativePath.constData(), W_OK, AT_EACCESS) != 0) {
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, so that a failing write is seen here: QSaveFile does not notice a write that
     // fails while its buffer is flushed on commit, and would put the partial file in place.

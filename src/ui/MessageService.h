@@ -5,7 +5,8 @@
 namespace tavmeli {
 
 enum class MessageIcon { None, Exclamation, Question, Information, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// RestoreDiscard shows "Restore" (answered Yes) and "Discard" (answered No).
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RestoreDiscard };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 // The answers to the question about unsaved changes.
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };

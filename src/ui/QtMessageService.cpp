@@ -28,6 +28,7 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
         case MessageButtons::OkCancel:
             return QMessageBox::Ok | QMessageBox::Cancel;
         case MessageButtons::YesNo:
+        case MessageButtons::RestoreDiscard:
             return QMessageBox::Yes | QMessageBox::No;
         case MessageButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -51,6 +52,19 @@ MessageAnswer QtMessageService::showWithInformativeText(const QString& text,
                     QApplication::activeWindow());
     if (!informativeText.isEmpty()) {
         box.setInformativeText(informativeText);
+    }
+    if (buttons == MessageButtons::RestoreDiscard) {
+        // Neither button has a "no" role, so Escape and the close button throw no work away.
+        box.setStandardButtons(QMessageBox::NoButton);
+        QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+        QPushButton* discard =
+            box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(restore);
+        box.exec();
+        if (box.clickedButton() == restore) {
+            return MessageAnswer::Yes;
+        }
+        return box.clickedButton() == discard ? MessageAnswer::No : MessageAnswer::Cancel;
     }
     switch (box.exec()) {
         case QMessageBox::Yes:

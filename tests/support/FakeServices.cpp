@@ -26,6 +26,7 @@ MessageAnswer FakeMessageService::showWithInformativeText(const QString& text,
     switch (buttons) {
         case MessageButtons::YesNo:
         case MessageButtons::YesNoCancel:
+        case MessageButtons::RestoreDiscard:
             return MessageAnswer::Yes;
         default:
             return MessageAnswer::Ok;
@@ -62,9 +63,11 @@ FileDialogResult FakeFileDialogService::show(const FileDialogRequest& request) {
 
 FakeLocaleInfo::FakeLocaleInfo() : format(QtLocaleInfo().numberSeparators()) {}
 
-TestApp::TestApp() {
+TestApp::TestApp() : TestApp(QString()) {}
+
+TestApp::TestApp(const QString& programFolder) : m_givenFolder(programFolder) {
     ProgramInfo program;
-    program.folder = m_folder.path();
+    program.folder = folder();
     m_app = std::make_unique<Application>(
         Services{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts},
         [this] { m_ended = true; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -80,6 +81,8 @@ class FakeFileDialogService final : public FileDialogService {
 class TestApp {
   public:
     TestApp();
+    // The same over a program folder that outlives it (for a program started again in it).
+    explicit TestApp(const QString& programFolder);
     ~TestApp();
 
     Application& application() { return *m_app; }
@@ -88,8 +91,8 @@ class TestApp {
     StorageCurveModel& curveModel() { return m_app->curveModel(); }
     std::vector<DepthSlice>& depthSlices() { return m_app->depthSlices(); }
     WindowRegistry& windows() { return m_app->windows(); }
-    QString folder() const { return m_folder.path(); }
-    QString pathInFolder(const QString& name) const { return m_folder.filePath(name); }
+    QString folder() const { return m_givenFolder.isEmpty() ? m_folder.path() : m_givenFolder; }
+    QString pathInFolder(const QString& name) const { return QDir(folder()).filePath(name); }
     bool programEnded() const { return m_ended; }
 
     FakeMessageService messages;
@@ -101,6 +104,7 @@ class TestApp {
 
   private:
     QTemporaryDir m_folder;
+    QString m_givenFolder;
     bool m_ended = false;
     std::unique_ptr<Application> m_app;
 };

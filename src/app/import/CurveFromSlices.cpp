@@ -98,6 +98,7 @@ bool showCurveFromSlices(Application& app) {
     }
     // The application's curve takes the new one, and the table follows it at once.
     app.curveModel().replaceCurve(std::move(curve));
+    app.recovery().markUnsaved();
     if (!main.showImportedCurve()) {
         reportRefusal(app, {});
         return false;

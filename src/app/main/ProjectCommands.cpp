@@ -90,6 +90,7 @@ bool ProjectCommands::newProject() {
     m_fileName = chosen.fileName;
     m_shownFileName = chosen.fileName;
     m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
+    m_app.recovery().markUnsaved();
     m_chart.applyScale(ChartScale::Fixed);
     return true;
 }
@@ -158,8 +159,10 @@ bool ProjectCommands::saveTo(const QString& path) {
     const bool saved =
         !path.isEmpty() && replaceFileContent(path, projectFileText(m_app.curveModel().curve()));
     m_app.services().pointer.set(MousePointerShape::Normal);
+    m_app.recovery().saveEnded(saved);
     if (!saved) {
-        m_app.message(QStringLiteral("Error saving data "));
+        m_app.services().messages.showWithInformativeText(QStringLiteral("Error saving data "),
+                                                          QDir::toNativeSeparators(path));
         return false;
     }
     m_savedFileName = path;

@@ -99,6 +99,8 @@ void SplashScreen::showMainWindow() {
         m_app.setFileToOpen({});
         main.openProjectFile(file);
     }
+    // An unsaved curve of a copy that ended without saving is offered back after it.
+    m_app.recovery().offerRestore();
 }
 
 void SplashScreen::keyPressEvent(QKeyEvent* event) {

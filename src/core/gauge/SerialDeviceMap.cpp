@@ -32,14 +32,24 @@ bool isKeyFor(std::string_view key, int portNumber) {
 
 std::string serialDeviceFor(int portNumber, std::string_view mapFileContent) {
     std::string device = "/dev/ttyS" + std::to_string(portNumber - 1);
+    // A byte order mark, as some editors write at the start of a UTF-8 file, is not part of a key.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (mapFileContent.starts_with(kByteOrderMark)) {
+        mapFileContent.remove_prefix(kByteOrderMark.size());
+    }
     std::size_t start = 0;
-    while (start <= mapFileContent.size()) {
-        std::size_t end = mapFileContent.find('\n', start);
+    while (start < mapFileContent.size()) {
+        // A line ends at CR, LF or CR LF.
+        std::size_t end = mapFileContent.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             end = mapFileContent.size();
         }
         const std::string_view line = trimmed(mapFileContent.substr(start, end - start));
         start = end + 1;
+        if (end < mapFileContent.size() && mapFileContent[end] == '\r' &&
+            start < mapFileContent.size() && mapFileContent[start] == '\n') {
+            ++start;
+        }
         if (line.empty() || line.front() == ';' || line.front() == '#') {
             continue;
         }

@@ -11,7 +11,8 @@ namespace tavmeli {
 //     COM1=/dev/ttyUSB0
 //
 // Keys are "COM" and the number (any case); blanks around key and value are ignored, as are empty
-// lines and lines starting with ";" or "#". Only absolute paths are taken; a later line for the
+// lines and lines starting with ";" or "#". Lines may end in CR, LF or CR LF, and a UTF-8 byte
+// order mark at the start is read past. Only absolute paths are taken; a later line for the
 // same port wins.
 std::string serialDeviceFor(int portNumber, std::string_view mapFileContent);
 

@@ -35,7 +35,13 @@ std::optional<SettingKey> keyOf(std::string_view item, SettingsKeys keys) {
     return std::nullopt;
 }
 
+// Lines end in CR, LF or CR LF; a UTF-8 byte order mark at the start, as some editors write, is
+// not part of the first line.
 std::vector<std::string_view> splitItems(std::string_view content) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (content.starts_with(kByteOrderMark)) {
+        content.remove_prefix(kByteOrderMark.size());
+    }
     std::vector<std::string_view> items;
     std::size_t start = 0;
     while (start < content.size()) {

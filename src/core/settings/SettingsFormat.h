@@ -25,7 +25,7 @@ struct SettingAssignment {
 // a key line without its enclosing double quotes; an item equal to a key text takes the next item
 // as that key's value (leading-number parse, rounded halves to even). A value that does not fit a
 // signed 16-bit integer, a column value outside 0 to 80, or a key without a value line stops the
-// reading.
+// reading. Lines may end in CR, LF or CR LF; a UTF-8 byte order mark at the start is read past.
 struct SettingsReading {
     std::vector<SettingAssignment> assignments;
     bool complete = false;

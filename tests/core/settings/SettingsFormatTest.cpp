@@ -93,5 +93,42 @@ TEST(SettingsFile, EmptyFileIsCompleteWithNothingRead) {
     EXPECT_TRUE(reading.assignments.empty());
 }
 
+// The file as other editors may save it: each line end, and a UTF-8 byte order mark, reads the same
+// six values as the file the program writes.
+TEST(SettingsFile, ReadsEveryLineEndAndAByteOrderMark) {
+    const auto withLineEnd = [](const std::string& end) {
+        std::string text = kExample;
+        std::string out;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text.compare(at, 2, "\r\n") == 0) {
+                out += end;
+                ++at;
+            } else {
+                out += text[at];
+            }
+        }
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"CR LF", kExample},
+        {"LF", withLineEnd("\n")},
+        {"CR alone", withLineEnd("\r")},
+        {"byte order mark, CR LF", "\xEF\xBB\xBF" + kExample},
+        {"byte order mark, CR alone", "\xEF\xBB\xBF" + withLineEnd("\r")},
+        {"no final line end", kExample.substr(0, kExample.size() - 2)},
+    };
+    const Assignments expected = {{SettingKey::ColumnEnd1, 40}, {SettingKey::ColumnEnd2, 60},
+                                  {SettingKey::GridLeft, 120},  {SettingKey::GridRight, 0},
+                                  {SettingKey::GridTop, 45},    {SettingKey::GridBottom, 30}};
+    for (const auto& c : cases) {
+        const SettingsReading reading = readSettings(c.content);
+        EXPECT_TRUE(reading.complete) << c.name;
+        EXPECT_EQ(reading.assignments, expected) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tavmeli

@@ -1,0 +1,207 @@
+#include "app/recovery/CurveRecovery.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "app/Application.h"
+#include "app/SettingsStore.h"
+#include "app/main/MainWindow.h"
+#include "curve/ProjectFile.h"
+#include "platform/FileStore.h"
+
+namespace tavmeli {
+namespace {
+
+const QString kFilePattern = QStringLiteral("recovery-*.acv");
+
+QString lockPathFor(const QString& recoveryPath) {
+    return recoveryPath.left(recoveryPath.size() - 4) + QStringLiteral(".lock");
+}
+
+std::unique_ptr<QLockFile> lockFor(const QString& recoveryPath) {
+    auto lock = std::make_unique<QLockFile>(lockPathFor(recoveryPath));
+    // Only a copy that is no longer running gives up its lock; a long-running copy keeps it.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+qint64 processOf(const QString& recoveryPath) {
+    static const QRegularExpression kName(QStringLiteral("^recovery-(\\d+)\\.acv$"));
+    const QRegularExpressionMatch match = kName.match(QFileInfo(recoveryPath).fileName());
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+}  // namespace
+
+std::string CurveRecovery::fileText(const StorageCurve& curve) {
+    StorageCurve headings;
+    headings.append(curve.headings().elevation, curve.headings().volume);
+    return projectFileText(headings) + projectFileText(curve);
+}
+
+StorageCurve CurveRecovery::curveOf(std::string_view fileText) {
+    StorageCurve read;
+    // The rows before a damaged line are still the operator's work.
+    appendProjectFileRows(fileText, read);
+    StorageCurve curve;
+    if (read.empty()) {
+        return curve;
+    }
+    curve.setHeadings({read.front().elevation, read.front().volume});
+    curve.reserve(read.size() - 1);
+    for (std::size_t row = 1; row < read.size(); ++row) {
+        curve.append(read[row].elevation, read[row].volume);
+    }
+    return curve;
+}
+
+CurveRecovery::CurveRecovery(Application& app) : m_app(app) {
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kWriteDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &CurveRecovery::writeOrRemove);
+    connect(&m_app.curveModel(), &QAbstractItemModel::modelReset, this,
+            &CurveRecovery::onCurveReplaced);
+}
+
+CurveRecovery::~CurveRecovery() {
+    programEnds();
+}
+
+void CurveRecovery::programEnds() {
+    m_unsaved = false;
+    m_timer.stop();
+    removeOwnFile();
+}
+
+QString CurveRecovery::folder() const {
+    return settingsFolder(m_app);
+}
+
+QString CurveRecovery::ownFilePath() const {
+    return QDir(folder()).filePath(
+        QStringLiteral("recovery-%1.acv").arg(QCoreApplication::applicationPid()));
+}
+
+void CurveRecovery::onCurveReplaced() {
+    // A new curve is taken as one from a file (an Open, the starting curve) unless the one who
+    // replaced it says otherwise right after; the verdict is acted on when the timer runs out.
+    m_unsaved = false;
+    m_timer.start();
+}
+
+void CurveRecovery::markUnsaved() {
+    m_unsaved = true;
+    m_timer.start();
+}
+
+void CurveRecovery::saveEnded(bool saved) {
+    if (!saved) {
+        return;
+    }
+    m_unsaved = false;
+    m_timer.stop();
+    removeOwnFile();
+}
+
+void CurveRecovery::writeOrRemove() {
+    if (m_unsaved) {
+        writeNow();
+    } else {
+        removeOwnFile();
+    }
+}
+
+bool CurveRecovery::writeNow() {
+    const QString path = ownFilePath();
+    if (!m_lock) {
+        m_lock = lockFor(path);
+        if (!m_lock->tryLock(0)) {
+            m_lock.reset();
+        }
+    }
+    if (m_lock && replaceFileContent(path, fileText(m_app.curveModel().curve()))) {
+        m_written = true;
+        m_failureShown = false;
+        return true;
+    }
+    // A lock beside no file of this copy keeps nothing; a file written before stays as it was.
+    if (m_lock && !m_written) {
+        m_lock->unlock();
+        m_lock.reset();
+    }
+    // Once until a write succeeds again, not at every change.
+    if (!m_failureShown) {
+        m_failureShown = true;
+        m_app.message(QString::fromLatin1(kRecoveryWriteError) + QDir::toNativeSeparators(path));
+    }
+    return false;
+}
+
+void CurveRecovery::removeOwnFile() {
+    if (m_written) {
+        QFile::remove(ownFilePath());
+        m_written = false;
+    }
+    if (m_lock) {
+        m_lock->unlock();
+        m_lock.reset();
+    }
+}
+
+QString CurveRecovery::newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) const {
+    const QFileInfoList found =
+        QDir(folder()).entryInfoList({kFilePattern}, QDir::Files, QDir::Time);
+    for (const QFileInfo& file : found) {
+        QString path = file.absoluteFilePath();
+        if (processOf(path) < 0) {
+            continue;
+        }
+        if (path == ownFilePath()) {
+            // Before this copy keeps anything, a file under its own number is an earlier copy's.
+            if (m_written) {
+                continue;
+            }
+            ownerLock.reset();
+            return path;
+        }
+        std::unique_ptr<QLockFile> lock = lockFor(path);
+        if (lock->tryLock(0)) {
+            ownerLock = std::move(lock);
+            return path;
+        }
+    }
+    return {};
+}
+
+void CurveRecovery::offerRestore() {
+    std::unique_ptr<QLockFile> ownerLock;
+    const QString path = newestLeftFile(ownerLock);
+    if (path.isEmpty()) {
+        return;
+    }
+    const MessageAnswer answer = m_app.message(
+        QString::fromLatin1(kRecoveryOffer), MessageButtons::RestoreDiscard, MessageIcon::Question);
+    if (answer == MessageAnswer::Yes) {
+        const std::optional<std::string> bytes = readWholeFile(path);
+        if (!bytes) {
+            return;
+        }
+        m_app.curveModel().replaceCurve(curveOf(*bytes));
+        markUnsaved();
+        m_app.windows().instance<MainWindow>().showImportedCurve();
+        // This copy keeps the curve before the left file goes, so no moment is without one.
+        if (!writeNow()) {
+            return;
+        }
+    } else if (answer != MessageAnswer::No) {
+        // Neither chosen: the file waits for the next start.
+        return;
+    }
+    if (path != ownFilePath()) {
+        QFile::remove(path);
+    }
+}
+
+}  // namespace tavmeli

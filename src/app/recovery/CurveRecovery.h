@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "curve/StorageCurve.h"
+
+namespace tavmeli {
+
+class Application;
+
+inline constexpr const char* kRecoveryOffer =
+    "Tavmeli ended without closing while a curve was not saved.\n"
+    "Restore that curve, or discard it?";
+inline constexpr const char* kRecoveryWriteError = "The unsaved curve could not be kept in ";
+
+// Keeps a curve that is not saved (after an import or a New) in a recovery file in the settings
+// folder, so a program that is killed or loses power loses no work: a few seconds after each
+// change the curve is written (through a temporary file and a rename) to "recovery-<pid>.acv",
+// beside a lock "recovery-<pid>.lock" that this running copy holds. A save, an Open or a clean
+// exit removes the file. At the next start, once the main window shows, a file whose copy is no
+// longer running is offered back ("Restore" / "Discard"); two copies running at once keep their
+// own files and never offer each other's.
+class CurveRecovery final : public QObject {
+    Q_OBJECT
+  public:
+    explicit CurveRecovery(Application& app);
+    ~CurveRecovery() override;
+    CurveRecovery(const CurveRecovery&) = delete;
+    CurveRecovery& operator=(const CurveRecovery&) = delete;
+
+    // The curve just put in the model is not in any file (an import, a New, a restore).
+    void markUnsaved();
+    // A save ended: after a successful one the curve is in a file, and the recovery file goes.
+    void saveEnded(bool saved);
+    // The program ends cleanly: nothing is left to recover.
+    void programEnds();
+    // Offers the newest recovery file left by a copy that is no longer running; Restore puts its
+    // curve in the main window as an import does, Discard removes it.
+    void offerRestore();
+
+    // The recovery file of this running copy (it exists only while a curve is not saved).
+    QString ownFilePath() const;
+    // The recovery file's bytes: a project file whose first row holds the curve's headings, so
+    // that a restored curve shows the headings its table showed; and the curve read back from it.
+    static std::string fileText(const StorageCurve& curve);
+    static StorageCurve curveOf(std::string_view fileText);
+    // How long after a change the curve is written.
+    static constexpr int kWriteDelayMs = 2000;
+
+  private:
+    void onCurveReplaced();
+    void writeOrRemove();
+    bool writeNow();
+    void removeOwnFile();
+    QString folder() const;
+    QString newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) const;
+
+    Application& m_app;
+    QTimer m_timer;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_unsaved = false;
+    // This copy's file exists because this copy wrote it.
+    bool m_written = false;
+    bool m_failureShown = false;
+};
+
+}  // namespace tavmeli
