@@ -108,7 +108,8 @@ calibrate_and_exit() {
     xdotool type --delay 20 "$WORK/files/lake.acv"
     key Return
     wait_until 30 no_named_window "Open File" || fail "the Open File dialog stayed"
-    window_count_is 1 || fail "a message appeared after Open: $(window_names)"
+    # A message box would stay; the file dialog's completer list may linger a moment.
+    wait_until 30 window_count_is 1 || fail "a message appeared after Open: $(window_names)"
     # The main window fills the screen from 0,0; the panel and its bars stand where its layout puts
     # them for a 1280 x 1024 screen.
     click 240 28                               # Calibrate
