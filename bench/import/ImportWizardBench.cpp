@@ -1,5 +1,6 @@
-// The whole import of a 100,000-line report through the three pages into the main window: each
-// page's Next press is timed on its own, the view updates that follow it included.
+// The whole import of a 100,000-line report (TAVMELI_BENCH_LINES for another size) through the
+// three pages into the main window: each page's Next press is timed on its own, the view updates
+// that follow it included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +27,15 @@ namespace {
 
 using testing::child;
 
-constexpr int kDataLines = 100'000;
+// The report's data lines: 100,000, or TAVMELI_BENCH_LINES (for example 1000000).
+int dataLines() {
+    static const int lines = [] {
+        bool ok = false;
+        const int wanted = qEnvironmentVariableIntValue("TAVMELI_BENCH_LINES", &ok);
+        return ok && wanted > 0 ? wanted : 100'000;
+    }();
+    return lines;
+}
 
 // A program with the main window open, the settings cutting the generated lines and the report
 // in the program folder.
@@ -38,7 +47,7 @@ class Wizard {
                                   static_cast<std::int16_t>(bench::kGeneratedColumnEnd2)},
                                  CalibrationOffsets{}));
         reportPath = app.pathInFolder(QStringLiteral("report.txt"));
-        writeFile(reportPath, bench::generateReport(kDataLines));
+        writeFile(reportPath, bench::generateReport(dataLines()));
         app.locale.format = NumberSeparators::point();
         app.windows().show<MainWindow>();
         settle();
@@ -150,7 +159,7 @@ void BM_SliceTableNext(benchmark::State& state) {
     }
     const QTableView& curve =
         child<QTableView>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc");
-    if (curve.model()->rowCount() != kDataLines + 1) {
+    if (curve.model()->rowCount() != dataLines() + 1) {
         state.SkipWithError("the curve does not hold every slice");
     }
     finish(state, w);
