@@ -9,6 +9,7 @@ namespace tavmeli {
 namespace {
 
 constexpr char kQuote = '"';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kSeparator = ',';
 
 bool isLineEnd(char c) {
@@ -78,11 +79,7 @@ bool needsQuotes(std::string_view cell) {
     return asRead.end != cell.size() || asRead.text() != cell;
 }
 
-void appendCell(std::string& out, std::string_view cell) {
-    if (!needsQuotes(cell)) {
-        out.append(cell);
-        return;
-    }
+void appendQuoted(std::string& out, std::string_view cell) {
     out.push_back(kQuote);
     for (char c : cell) {
         if (c == kQuote) {
@@ -91,6 +88,14 @@ void appendCell(std::string& out, std::string_view cell) {
         out.push_back(c);
     }
     out.push_back(kQuote);
+}
+
+void appendCell(std::string& out, std::string_view cell) {
+    if (needsQuotes(cell)) {
+        appendQuoted(out, cell);
+    } else {
+        out.append(cell);
+    }
 }
 
 }  // namespace
@@ -103,7 +108,13 @@ std::string projectFileText(const StorageCurve& curve) {
     }
     out.reserve(size);
     for (const CurveRow& row : curve) {
-        appendCell(out, row.elevation);
+        // A byte order mark at the start of the file is read past, so a first cell that begins
+        // with one is quoted to keep it.
+        if (out.empty() && row.elevation.starts_with(kByteOrderMark)) {
+            appendQuoted(out, row.elevation);
+        } else {
+            appendCell(out, row.elevation);
+        }
         out.push_back(kSeparator);
         appendCell(out, row.volume);
         out.push_back(kSeparator);
@@ -113,8 +124,6 @@ std::string projectFileText(const StorageCurve& curve) {
 }
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The number of lines, for reserving one row per line.
 std::size_t lineCount(std::string_view bytes) {
