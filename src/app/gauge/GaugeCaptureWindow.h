@@ -27,8 +27,12 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     ~GaugeCaptureWindow() override;
 
     static constexpr int kCaptureIntervalMs = 1000;
+    // A line longer than this (a gauge at the wrong speed sends no line ends) is shown folded
+    // into pieces of this many characters, each but the last ending in a fold mark: a view lays
+    // out pieces this short at once, where one long line would freeze it for seconds.
+    static constexpr int kFoldLength = 4096;
 
-    // The box's text with CR LF line ends, as received and typed.
+    // The box's text with CR LF line ends, as received and typed; folds are not part of it.
     QString capturedText() const;
     // Adds one read's text to the box by the append rule, keeping within the bound.
     void appendRead(const QString& read);

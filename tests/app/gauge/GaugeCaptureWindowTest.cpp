@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -12,6 +14,7 @@
 #include "support/WidgetLookup.h"
 #include "ui/FixedGeometry.h"
 
+using tavmeli::testing::accessible;
 using tavmeli::testing::child;
 
 namespace tavmeli {
@@ -107,6 +110,62 @@ class CaptureWindowTest : public QObject {
         }
         QCOMPARE(c.window->capturedText(), expected);
         QCOMPARE(c.port().reads(), reads.size());
+    }
+
+    void dataWithoutLineEndsIsShownFoldedAndReadsBackAsReceived_data() {
+        constexpr int kFold = GaugeCaptureWindow::kFoldLength;
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<int>("folds");
+        QTest::newRow("one piece long") << QString(kFold, QLatin1Char('x')) << 0;
+        QTest::newRow("one character more") << QString(kFold + 1, QLatin1Char('x')) << 1;
+        QTest::newRow("256 KiB at the wrong speed")
+            << QString(256 * 1024, QLatin1Char('\xfe')) << 256 * 1024 / kFold - 1;
+        QTest::newRow("between short lines, lone CR and LF inside")
+            << QStringLiteral("3.152\r\n") + QString(kFold * 2, QLatin1Char('y')) +
+                   QStringLiteral("a\rb\nc\r\n3.153")
+            << 2;
+    }
+    void dataWithoutLineEndsIsShownFoldedAndReadsBackAsReceived() {
+        QFETCH(QString, read);
+        QFETCH(int, folds);
+        CaptureApp c;
+        c.start();
+        c.port().receive(read);
+        c.tick();
+        QCOMPARE(c.window->capturedText(), read + QStringLiteral("\r\n"));
+        // Every line the view lays out is at most one piece and its fold mark long; the pieces of
+        // a folded line end in the mark, the line's end does not.
+        int marks = 0;
+        const QTextDocument& document = *c.captureView().document();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.length() <= GaugeCaptureWindow::kFoldLength + 2,
+                     qPrintable(QString::number(block.length())));
+            marks += block.text().endsWith(QChar(u'\u21A9')) ? 1 : 0;
+        }
+        QCOMPARE(marks, folds);
+    }
+
+    void foldedDataKeepsTheBoxWithinItsBoundAndTheDecoderGetsTheBytes() {
+        constexpr int kFold = GaugeCaptureWindow::kFoldLength;
+        CaptureApp c;
+        c.window->setKeptCharacters(std::size_t{3} * kFold);
+        c.start();
+        QString read;
+        for (int piece = 0; piece < 64; ++piece) {
+            read += QString(kFold, QLatin1Char(static_cast<char>('a' + piece % 26)));
+        }
+        c.port().receive(read);
+        c.tick();
+        // The newest pieces stay, whole, within the bound.
+        const QString shown = c.window->capturedText();
+        QVERIFY(c.captureView().document()->characterCount() - 1 <= 3 * kFold);
+        QVERIFY2(shown.size() >= kFold * 2, qPrintable(QString::number(shown.size())));
+        QVERIFY((read + QStringLiteral("\r\n")).endsWith(shown));
+        // The decoder saw the 256 KiB as one line, too long to read, and reads the next one.
+        c.port().receive(QStringLiteral("\r\n3.152\r\n"));
+        c.tick();
+        QCOMPARE(accessible<QLineEdit>(*c.window, "Rejected lines").text(), QStringLiteral("1"));
+        QVERIFY(accessible<QLineEdit>(*c.window, "Gauge reading").text().endsWith(" m"));
     }
 
     void startTwiceReadsOncePerIntervalAndShowsWhatWaited() {
