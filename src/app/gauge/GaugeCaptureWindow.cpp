@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/gauge/GaugeReadingPanel.h"
+#include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
 #include "gauge/CaptureBuffer.h"
 #include "ui/FixedGeometry.h"
@@ -109,6 +110,14 @@ void GaugeCaptureWindow::onClosing() {
     m_port->close();
     // The program ends through its normal shutdown, which writes an applied calibration.
     m_app.windows().close<SplashScreen>();
+}
+
+void GaugeCaptureWindow::closeEvent(QCloseEvent* event) {
+    if (auto* main = m_app.windows().find<MainWindow>(); main && !main->settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    ManagedWindow<QWidget>::closeEvent(event);
 }
 
 void GaugeCaptureWindow::startCapture() {

@@ -19,7 +19,8 @@ class GaugeReadingPanel;
 
 // The tide gauge capture window: opens serial port 1 at load and, after Start, shows once a
 // second everything the gauge has sent, as it was sent, and beside it the decoded reading (see
-// GaugeReadingPanel), fed from the same reads. Closing it closes the port and ends the program.
+// GaugeReadingPanel), fed from the same reads. Closing it closes the port and ends the program,
+// after the question about an unsaved curve.
 class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
@@ -47,6 +48,9 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
   protected:
     void onOpened() override;
     void onClosing() override;
+    // Closing ends the program, so the close box first asks about an unsaved curve, as the main
+    // window's close box does; Cancel keeps the program and the capture running.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Steps of building the window.

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "../main/DesktopTestSupport.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
@@ -293,6 +294,44 @@ class CaptureWindowTest : public QObject {
                  calibrationChanged);
         testing::flushDeletes();
         QVERIFY(!port);
+    }
+
+    void closingAsksAboutAnUnsavedCurveFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Save") << int(UnsavedChangesAnswer::Save) << true << true;
+        QTest::newRow("Discard") << int(UnsavedChangesAnswer::Discard) << true << false;
+        QTest::newRow("Cancel") << int(UnsavedChangesAnswer::Cancel) << false << false;
+    }
+    void closingAsksAboutAnUnsavedCurveFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, ended);
+        QFETCH(bool, written);
+        CaptureApp c;
+        MainWindow& main = *c.app.windows().find<MainWindow>();
+        const QString lake = c.app.pathInFolder(QStringLiteral("lake.acv"));
+        testing::newAndImport(c.app, main, lake);
+        QVERIFY(main.isWindowModified());
+        c.start();
+        QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
+        c.app.messages.unsavedChangesAnswers.push_back(static_cast<UnsavedChangesAnswer>(answer));
+        c.window->close();
+        QCOMPARE(c.app.messages.unsavedChangesQuestions.size(), 1);
+        QVERIFY(c.app.messages.unsavedChangesQuestions[0].contains(QStringLiteral("lake.acv")));
+        QCOMPARE(c.app.programEnded(), ended);
+        QCOMPARE(QFile::exists(lake), written);
+        if (!ended) {
+            // Cancel: the program, the capture window and its capture go on, the curve unsaved.
+            QCOMPARE(c.app.windows().find<GaugeCaptureWindow>(), c.window);
+            QVERIFY(c.window->isVisible());
+            QVERIFY(port && port->isOpen());
+            QVERIFY(c.timer().isActive());
+            QVERIFY(main.isWindowModified());
+            port->receive(QStringLiteral("still"));
+            c.tick();
+            QCOMPARE(c.window->capturedText(), QStringLiteral("still\r\n"));
+        }
     }
 
     void exitFromTheMainWindowClosesTheCaptureWindowToo() {
