@@ -195,10 +195,9 @@ class FailedWritesWindowTest : public QObject {
                 QCOMPARE(app.messages.shown.size(), std::size_t{1});
                 QVERIFY2(app.messages.shown[0].text.contains(path),
                          qPrintable(app.messages.shown[0].text));
+                // The reading as the gauge sent it.
                 QCOMPARE(accessible<QLineEdit>(window, "Gauge reading").text(),
-                         QStringLiteral("3") +
-                             QString::fromStdString(app.locale.format.decimalSeparator) +
-                             QStringLiteral("153 m"));
+                         QStringLiteral("3.153 m"));
                 break;
             }
         }
