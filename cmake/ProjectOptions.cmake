@@ -1,8 +1,11 @@
 # Compile options shared by every target of the project.
 add_library(tavmeli_options INTERFACE)
 target_compile_options(tavmeli_options INTERFACE
-    -Wall -Wextra -Wpedantic -Werror
+    -Wall -Wextra -Wpedantic
     -D_GLIBCXX_ASSERTIONS -fstack-protector-strong)
+if(TAVMELI_WERROR)
+    target_compile_options(tavmeli_options INTERFACE -Werror)
+endif()
 
 if(TAVMELI_SANITIZE)
     target_compile_options(tavmeli_options INTERFACE

@@ -1,33 +1,81 @@
 #include "app/SettingsStore.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <map>
+#include <mutex>
 
 #include "app/Application.h"
 #include "app/import/ColumnEndsPage.h"
 #include "platform/FileStore.h"
+#include "platform/SettingsLocation.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli {
+namespace {
+
+constexpr const char* kSettingsFileName = "settings.ini";
+
+// Decided once per program folder and kept for the run, so that a folder that vanishes or turns
+// read-only while the program runs makes its writes fail (and say so) instead of moving them.
+SettingsLocation settingsLocation(Application& app) {
+    static std::mutex guard;
+    static std::map<QString, SettingsLocation> decided;
+    const QString& programFolder = app.services().program.folder;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = decided.find(programFolder);
+    if (found == decided.end()) {
+        found = decided.emplace(programFolder, SettingsLocation::ofProgram(programFolder)).first;
+    }
+    return found->second;
+}
+
+// The user's config folder may not exist yet; the program folder is never made again.
+void makeUsersFolder(const SettingsLocation& location) {
+    if (!location.isBesideProgram()) {
+        QDir().mkpath(location.folder());
+    }
+}
+
+// The user's file, or where the user has none yet, the system's default.
+QString settingsFileToRead(Application& app) {
+    const SettingsLocation location = settingsLocation(app);
+    const QString fileName = QString::fromLatin1(kSettingsFileName);
+    QString own = location.filePath(fileName);
+    if (location.isBesideProgram() || QFileInfo::exists(own)) {
+        return own;
+    }
+    const QString fallback = location.defaultFilePath(fileName);
+    return fallback.isEmpty() ? own : fallback;
+}
+
+}  // namespace
 
 QString settingsFolder(Application& app) {
-    return app.services().program.folder;
+    const SettingsLocation location = settingsLocation(app);
+    // The features that keep files of their own there write them straight in.
+    makeUsersFolder(location);
+    return location.folder();
 }
 
 QString settingsFilePath(Application& app) {
-    return QDir(settingsFolder(app)).filePath(QStringLiteral("settings.ini"));
+    return settingsLocation(app).filePath(QString::fromLatin1(kSettingsFileName));
 }
 
 SettingsReading readSettingsFile(Application& app, SettingsKeys keys) {
-    const std::optional<std::string> content = readWholeFile(settingsFilePath(app));
+    const std::optional<std::string> content = readWholeFile(settingsFileToRead(app));
     return content ? readSettings(*content, keys) : SettingsReading{};
 }
 
 void writeSettingsFile(Application& app) {
     const std::string text = formatSettings(app.settings().columnEnds, app.settings().calibration);
-    if (!replaceFileContent(settingsFilePath(app), text)) {
-        app.services().messages.showWithInformativeText(
-            QString::fromLatin1(kSettingsWriteError),
-            QDir::toNativeSeparators(settingsFilePath(app)));
+    const SettingsLocation location = settingsLocation(app);
+    const QString path = location.filePath(QString::fromLatin1(kSettingsFileName));
+    // A folder that cannot be made fails the write below, which reports it.
+    makeUsersFolder(location);
+    if (!replaceFileContent(path, text)) {
+        app.services().messages.showWithInformativeText(QString::fromLatin1(kSettingsWriteError),
+                                                        QDir::toNativeSeparators(path));
     }
 }
 

@@ -1,18 +1,39 @@
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 
 #include "app/Application.h"
-#include "app/SettingsStore.h"
+#include "app/CommandLine.h"
 #include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtSerialPort.h"
+#include "platform/SettingsLocation.h"
 #include "ui/QtMessageService.h"
 #include "ui/QtMousePointer.h"
 #include "window/StartupEnvironment.h"
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) {
+        arguments << QString::fromLocal8Bit(argv[k]);
+    }
+    return arguments;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     using namespace tavmeli;
+    // The options are read before anything needs a display.
+    const CommandLineRequest request = readCommandLine(argumentsOf(argc, argv));
+    if (!request.startWindows) {
+        std::fputs(request.standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(request.standardError.toLocal8Bit().constData(), stderr);
+        return request.exitCode;
+    }
     // A file-size limit makes a write fail, which the program reports, instead of ending it.
     std::signal(SIGXFSZ, SIG_IGN);
     if (const auto message = missingDisplayMessage(currentDisplayEnvironment())) {
@@ -21,6 +42,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
+    // The installed desktop entry and icon, so the desktop shows the windows under them.
+    QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kApplicationId)));
     QApplication::setQuitOnLastWindowClosed(false);
 
     const ProgramInfo program = ProgramInfo::ofRunningProgram();
@@ -29,7 +53,8 @@ int main(int argc, char* argv[]) {
     QtLocaleInfo locale;
     QtFileDialogService fileDialogs;
     NoRegistrySystemInfo systemInfo;
-    QtSerialPorts serialPorts(program.folder);
+    // serialports.ini lies beside settings.ini.
+    QtSerialPorts serialPorts(SettingsLocation::ofProgram(program.folder).folder());
     const Services services{messages, pointer,    locale,     fileDialogs,
                             program,  systemInfo, serialPorts};
     int exitCode = 0;
@@ -38,6 +63,7 @@ int main(int argc, char* argv[]) {
             // Leave the event loop once the handler that closed the last window has returned.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });
+        app.setFileToOpen(request.fileToOpen);
         app.start();
         if (!app.programEnded()) {
             exitCode = QApplication::exec();
