@@ -14,13 +14,6 @@
 
 namespace {
 
-// A first cell that begins with a UTF-8 byte order mark is written as it stands, and reading the
-// file again passes over the mark; such curves are left out of the write-and-read-back property
-// until the writer quotes that cell. Remove this to check them.
-bool beginsWithAByteOrderMark(const tavmeli::StorageCurve& curve) {
-    return !curve.empty() && curve[0].elevation.starts_with("\xEF\xBB\xBF");
-}
-
 void checkSameRows(const tavmeli::StorageCurve& again, const tavmeli::StorageCurve& read) {
     tavmeli::fuzzing::check(again.size() == read.size(),
                             "a saved curve reads back with as many rows");
@@ -35,9 +28,6 @@ void rowsReadBack(std::string_view bytes) {
     using namespace tavmeli;
     StorageCurve read;
     appendProjectFileRows(bytes, read);
-    if (beginsWithAByteOrderMark(read)) {
-        return;
-    }
     const std::string saved = projectFileText(read);
     StorageCurve again;
     fuzzing::check(appendProjectFileRows(saved, again), "a saved curve reads without a failure");
@@ -52,9 +42,6 @@ void openSaveOpen(std::string_view bytes, const tavmeli::NumberSeparators& userF
     const ProjectFileReading read = readProjectFile(bytes, userFormat);
     if (!read.ok()) {
         fuzzing::check(read.curve.empty(), "a file refused gives no rows");
-        return;
-    }
-    if (beginsWithAByteOrderMark(read.curve)) {
         return;
     }
     const std::string saved = projectFileText(read.curve);
