@@ -84,7 +84,10 @@ TEST(ProjectFileRoundTrip, savedCellsReadBackIdentically) {
 }
 
 TEST(ProjectFileRoundTrip, aFirstCellBeginningWithAByteOrderMarkKeepsIt) {
-    const Rows rows = {{"\xEF\xBB\xBF", "\xEC"}, {"\xEF\xBB\xBF1", "2"}};
+    const Rows rows = {{"\xEF\xBB\xBF", "\xEC"},
+                       {"\xEF\xBB\xBF"
+                        "1",
+                        "2"}};
     StorageCurve read;
     ASSERT_TRUE(appendProjectFileRows(projectFileText(curveOf(rows)), read));
     EXPECT_EQ(rowsOf(read), rows);
