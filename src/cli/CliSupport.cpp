@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
 
 #include "curve/CurveAxisRange.h"
-#include "curve/CurveCsv.h"
 #include "curve/ProjectFile.h"
-#include "numbers/NumberText.h"
+#include "numbers/DecimalSign.h"
 #include "platform/FileStore.h"
 
 namespace tavmeli::cli {
@@ -35,11 +35,24 @@ std::string unreadableReason(const std::string& path) {
     return "it cannot be read";
 }
 
-// A cell that reads as a number only with a decimal comma.
-bool isDecimalCommaNumber(const std::string& cell) {
-    return cell.find(',') != std::string::npos &&
-           !toDoubleLocale(cell, NumberSeparators::point()) &&
-           toDoubleLocale(cell, NumberSeparators::comma());
+// Why File › Open would refuse the file, after "line N".
+std::string readingFailure(const ProjectFileReading& reading) {
+    const std::string cell = quotedForMessage(reading.cellText);
+    switch (reading.problem) {
+        case ProjectFileProblem::NoFieldSeparator:
+            return " holds no \",\" between two cells";
+        case ProjectFileProblem::OtherDecimalSign:
+            return ": " + cell + " uses another decimal sign than the rest of its column";
+        case ProjectFileProblem::AmbiguousNumber:
+            return ": " + cell +
+                   " could be read as two different numbers; nothing in the file tells whether "
+                   "its decimal sign is \".\" or \",\"";
+        case ProjectFileProblem::NumberOutOfRange:
+            return ": " + cell + " is too large a number";
+        case ProjectFileProblem::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -108,35 +121,24 @@ std::optional<StorageCurve> loadProjectCurve(const std::string& path, CurveUse u
     if (!bytes) {
         return std::nullopt;
     }
-    StorageCurve curve;
-    if (!appendProjectFileRows(*bytes, curve)) {
-        printMessage(path + ": line " + std::to_string(curve.size() + 1) +
-                     " holds no \",\" between two cells");
+    ProjectFileReading reading = readProjectFile(*bytes, cliNumberFormat());
+    if (!reading.ok()) {
+        printMessage(path + ": line " + std::to_string(reading.line) + readingFailure(reading));
         return std::nullopt;
     }
-    if (use == CurveUse::AsStored) {
-        return curve;
-    }
-    curve = withDecimalPoint(std::move(curve));
-    if (!curveChartRangeFromData(curve, cliNumberFormat())) {
+    if (use == CurveUse::ForNumbers && !curveChartRangeFromData(reading.curve, cliNumberFormat())) {
         printMessage(path + ": the first or the last row is not a number");
         return std::nullopt;
     }
-    return curve;
+    return std::move(reading.curve);
 }
 
-StorageCurve withDecimalPoint(StorageCurve curve) {
-    const bool any = std::any_of(curve.begin(), curve.end(), [](const CurveRow& row) {
-        return isDecimalCommaNumber(row.elevation) || isDecimalCommaNumber(row.volume);
-    });
-    if (!any) {
-        return curve;
-    }
+StorageCurve withDecimalPoint(const StorageCurve& curve) {
+    const auto cell = [](const std::string& text) {
+        return cellTextInUserFormat(text, readCell(text, std::nullopt), cliNumberFormat());
+    };
     StorageCurve converted;
     converted.reserve(curve.size());
-    const auto cell = [](const std::string& text) {
-        return isDecimalCommaNumber(text) ? curveCsvCell(text) : text;
-    };
     for (const CurveRow& row : curve) {
         converted.append(cell(row.elevation), cell(row.volume));
     }

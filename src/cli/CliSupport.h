@@ -33,16 +33,19 @@ std::string csvField(std::string_view text);
 // it holds a NUL byte and so is no text file.
 std::optional<std::string> readTextFile(const std::string& path);
 
-// A project file read as File › Open reads it; nothing, with the reason told on stderr, for a
-// file that Open refuses: unreadable, empty, or a line without a field separator. For numbers
-// the curve comes with "." as its decimal sign (withDecimalPoint), and a first or last row that
-// is not a number is refused too; as stored it keeps its cells as they are.
+// A project file read as File › Open reads it, its decimal sign decided by its own cells and its
+// number cells given with "."; nothing, with the file, the line and the reason told on stderr,
+// for a file that Open refuses: unreadable, empty, a line without a field separator, a number
+// with the other decimal sign than its column, one that reads as two numbers with nothing to
+// decide, or one too large. For numbers, a first or last row that is not a number is refused too;
+// as stored the rows are taken whatever they hold.
 enum class CurveUse { AsStored, ForNumbers };
 std::optional<StorageCurve> loadProjectCurve(const std::string& path, CurveUse use);
 
 // The curve with "." as its decimal sign: each cell that is a number only with a decimal comma
-// (as written under a decimal-comma setting) is converted; any other cell stays as it is.
-StorageCurve withDecimalPoint(StorageCurve curve);
+// (as a spreadsheet under a decimal-comma setting writes it) is converted; any other cell, one
+// that reads as two different numbers too, stays as it is.
+StorageCurve withDecimalPoint(const StorageCurve& curve);
 
 // The file name's ending, in lower case: ".acv", ".csv", or whatever it is.
 std::string fileEnding(const std::string& path);

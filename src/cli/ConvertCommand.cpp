@@ -48,7 +48,7 @@ std::optional<std::string> projectFileOfCsv(const std::string& path) {
         return std::nullopt;
     }
     // Written in the "." form: the cells are numbers with "." already, or text.
-    return projectFileText(withDecimalPoint(std::move(curve)));
+    return projectFileText(withDecimalPoint(curve));
 }
 
 }  // namespace

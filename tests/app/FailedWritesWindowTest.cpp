@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/SettingsStore.h"
+#include "app/gauge/GaugeCaptureWindow.h"
 #include "app/main/MainWindow.h"
 #include "app/recovery/CurveRecovery.h"
 #include "export/ExportTestSupport.h"
@@ -11,6 +12,7 @@
 #include "support/WidgetLookup.h"
 #include "support/WriteFailure.h"
 
+using tavmeli::testing::accessible;
 using tavmeli::testing::child;
 using tavmeli::testing::WriteFailure;
 using tavmeli::testing::WriteFailureKind;
@@ -18,7 +20,44 @@ using tavmeli::testing::WriteFailureKind;
 namespace tavmeli {
 namespace {
 
-enum class Writer { Settings, SaveDataAs, Recovery, CurveCsv };
+enum class Writer { Settings, SaveDataAs, Recovery, CurveCsv, ChartImage, DailySheet, GaugeLog };
+
+// A previous log of exactly one page of the small disk: on the full disk any line added to it
+// needs space the disk no longer has (a shorter file has room left in its last page).
+QByteArray previousLog() {
+    constexpr qsizetype kPageSize = 4096;
+    QByteArray log = "time,line,kind,depth,unit,reduced level,stored volume\n";
+    const QByteArray row = "2026-12-22 07:30:00,3.152,depth,3.152,m,15.152,515.200\n";
+    while (log.size() + row.size() <= kPageSize) {
+        log += row;
+    }
+    log += QByteArray(kPageSize - log.size() - 1, ' ') + '\n';
+    return log;
+}
+
+bool isExport(Writer writer) {
+    return writer == Writer::CurveCsv || writer == Writer::ChartImage ||
+           writer == Writer::DailySheet;
+}
+
+// The export's message for the file.
+QString exportFailureText(const QString& path) {
+    return QStringLiteral("Could not write %1; a file already there is left as it was.").arg(path);
+}
+
+// The capture window open and capturing, as the operator has it before choosing a log file.
+GaugeCaptureWindow& startCapture(testing::TestApp& app, MainWindow& main) {
+    child<QAction>(main, "mnuTideGaugeValeport780").trigger();
+    GaugeCaptureWindow& window = *app.windows().find<GaugeCaptureWindow>();
+    QTest::mouseClick(&child<QPushButton>(window, "Command1"), Qt::LeftButton);
+    return window;
+}
+
+// The gauge sends a line and the capture timer's interval passes.
+void receiveLine(testing::TestApp& app, GaugeCaptureWindow& window, const QString& line) {
+    app.serialPorts.last()->receive(line);
+    QMetaObject::invokeMethod(&child<QTimer>(window, "captureTimer"), "timeout");
+}
 
 const QByteArray kPrevious =
     "\"[ TextCol_1 ]\"\r\n15\r\n\"[ TextCol_2 ]\"\r\n29\r\n\"[ PLOTGRIDleft ]\"\r\n0\r\n"
@@ -38,7 +77,10 @@ class FailedWritesWindowTest : public QObject {
         } writers[] = {{Writer::Settings, "settings.ini"},
                        {Writer::SaveDataAs, "Save Data As"},
                        {Writer::Recovery, "recovery file"},
-                       {Writer::CurveCsv, "Export Curve as CSV"}};
+                       {Writer::CurveCsv, "Export Curve as CSV"},
+                       {Writer::ChartImage, "Export Chart as Image"},
+                       {Writer::DailySheet, "Export Daily Sheet as PDF"},
+                       {Writer::GaugeLog, "gauge log"}};
         for (const auto& w : writers) {
             for (const WriteFailureKind kind : testing::kEveryWriteFailure) {
                 QTest::addRow("%s, %s", w.name, testing::nameOf(kind))
@@ -66,9 +108,19 @@ class FailedWritesWindowTest : public QObject {
             case Writer::CurveCsv:
                 fileName = QStringLiteral("curve.csv");
                 break;
+            case Writer::ChartImage:
+                // A drawing: written without the image size dialog of a PNG.
+                fileName = QStringLiteral("chart.svg");
+                break;
+            case Writer::DailySheet:
+                fileName = QStringLiteral("sheet.pdf");
+                break;
+            case Writer::GaugeLog:
+                fileName = QStringLiteral("gauge-log.csv");
+                break;
         }
         MainWindow* shown = nullptr;
-        if (static_cast<Writer>(writer) == Writer::CurveCsv) {
+        if (isExport(static_cast<Writer>(writer))) {
             shown = &testing::openAndQuery(app, testing::kSmallCurve, "-5");
         } else {
             shown = &app.windows().show<MainWindow>();
@@ -78,8 +130,15 @@ class FailedWritesWindowTest : public QObject {
         MainWindow& main = *shown;
         QVERIFY(app.messages.shown.empty());
         std::unique_ptr<WriteFailure> failure;
-        if (static_cast<Writer>(writer) == Writer::SaveDataAs ||
-            static_cast<Writer>(writer) == Writer::CurveCsv) {
+        if (static_cast<Writer>(writer) == Writer::GaugeLog &&
+            failureKind == WriteFailureKind::ReadOnlyFolder) {
+            // A file already there grows in a read-only folder too (appending needs no right on
+            // the folder): here the log is a new file, which cannot be made there.
+            failure = std::make_unique<WriteFailure>(failureKind, fileName, QByteArray());
+        } else if (static_cast<Writer>(writer) == Writer::GaugeLog) {
+            failure = std::make_unique<WriteFailure>(failureKind, fileName, previousLog());
+        } else if (static_cast<Writer>(writer) == Writer::SaveDataAs ||
+                   isExport(static_cast<Writer>(writer))) {
             failure = std::make_unique<WriteFailure>(failureKind, fileName, kPrevious);
         } else {
             failure =
@@ -114,12 +173,33 @@ class FailedWritesWindowTest : public QObject {
             case Writer::CurveCsv:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "exportCurveCsv").trigger();
-                QCOMPARE(app.messages.texts(),
-                         QStringList{QStringLiteral(
-                                         "Could not write %1; a file already there is left as it "
-                                         "was.")
-                                         .arg(path)});
+                QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
                 break;
+            case Writer::ChartImage:
+                app.fileDialogs.choose(failure->filePath());
+                child<QAction>(main, "exportChartImage").trigger();
+                QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                break;
+            case Writer::DailySheet:
+                app.fileDialogs.choose(failure->filePath());
+                child<QAction>(main, "exportDailySheet").trigger();
+                QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                break;
+            case Writer::GaugeLog: {
+                GaugeCaptureWindow& window = startCapture(app, main);
+                app.fileDialogs.choose(failure->filePath());
+                QTest::mouseClick(&accessible<QPushButton>(window, "Log to file…"), Qt::LeftButton);
+                receiveLine(app, window, QStringLiteral("3.152\n"));
+                receiveLine(app, window, QStringLiteral("3.153\n"));
+                // One message, and capture goes on without the log.
+                QCOMPARE(app.messages.shown.size(), std::size_t{1});
+                QVERIFY2(app.messages.shown[0].text.contains(path),
+                         qPrintable(app.messages.shown[0].text));
+                // The reading as the gauge sent it.
+                QCOMPARE(accessible<QLineEdit>(window, "Gauge reading").text(),
+                         QStringLiteral("3.153 m"));
+                break;
+            }
         }
         QCOMPARE(failure->leftAsItWas(), QString());
     }

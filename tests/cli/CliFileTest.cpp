@@ -114,6 +114,41 @@ TEST_F(CliFiles, convertsBothWays) {
     EXPECT_EQ(runCli({"convert", kExampleCurve, path("x.txt")}).exitCode, 2);
 }
 
+TEST_F(CliFiles, takesTheDecimalSignDecisionsOfFileOpen) {
+    // The column's "2,5" decides ",": "1,234" is 1.234, as File › Open reads it, not 1234.
+    const std::string decided = file("decided.acv", "\"1,234\",0,\r\n\"2,5\",1000,\r\n");
+    ASSERT_EQ(runCli({"convert", decided, path("decided.csv")}).exitCode, 0);
+    EXPECT_EQ(fileText(path("decided.csv")), "elevation,volume\n1.234,0\n2.5,1000\n");
+
+    struct Refusal {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    };
+    const std::vector<Refusal> refusals = {
+        {"ambiguous.acv", "\"1,234\",\"2,500\",\r\n\"3,456\",\"4,000\",\r\n",
+         "line 1: \"1,234\" could be read as two different numbers"},
+        {"other-sign.acv", "\"0,5\",0,\r\n\"0,75\",1,\r\n1.5,2,\r\n",
+         "line 3: \"1.5\" uses another decimal sign than the rest of its column"},
+        {"too-large.acv", "1,0,\r\n2,1e999,\r\n", "line 2: \"1e999\" is too large a number"},
+    };
+    for (const Refusal& refusal : refusals) {
+        const std::string input = file(refusal.name, refusal.bytes);
+        for (const std::vector<std::string>& command :
+             std::vector<std::vector<std::string>>{{"volume", input, "1"},
+                                                   {"level", input, "1"},
+                                                   {"check", input},
+                                                   {"convert", input, path("out.csv")}}) {
+            const CliRun run = runCli(command);
+            EXPECT_EQ(run.exitCode, 2) << command.front() << " " << refusal.name;
+            EXPECT_NE(run.err.find(input + ": " + refusal.message), std::string::npos)
+                << command.front() << ": " << run.err;
+            EXPECT_EQ(run.out, "") << command.front();
+        }
+        EXPECT_FALSE(std::filesystem::exists(path("out.csv")));
+    }
+}
+
 TEST_F(CliFiles, refusesBinaryEmptyAndMissingFiles) {
     std::string binary =
         "\x7f"

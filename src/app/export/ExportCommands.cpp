@@ -256,16 +256,20 @@ void ExportCommands::exportDailySheet() {
     writeExport(path, bytes);
 }
 
+void ExportCommands::setUpDailySheetPrinter(QPrinter& printer) const {
+    // Laid out at the chart's resolution, so the chart's text keeps its size on the page.
+    DailySheet::setUpPage(printer, m_sources->chart.logicalDpiX());
+    printer.setDocName(QStringLiteral("Daily sheet"));
+}
+
 void ExportCommands::printDailySheet() {
     if (!m_sources) {
         return;
     }
     const ChartImageExport chart = chartExport();
     const DailySheet sheet(sheetContent(), chart);
-    // Laid out at the chart's resolution, so the chart's text keeps its size on the page.
     QPrinter printer(QPrinter::ScreenResolution);
-    DailySheet::setUpPage(printer, m_sources->chart.logicalDpiX());
-    printer.setDocName(QStringLiteral("Daily sheet"));
+    setUpDailySheetPrinter(printer);
     QPrintDialog dialog(&printer, &m_window);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() != QDialog::Accepted) {
@@ -287,8 +291,7 @@ void ExportCommands::previewDailySheet() {
     const ChartImageExport chart = chartExport();
     const DailySheet sheet(sheetContent(), chart);
     QPrinter printer(QPrinter::ScreenResolution);
-    DailySheet::setUpPage(printer, m_sources->chart.logicalDpiX());
-    printer.setDocName(QStringLiteral("Daily sheet"));
+    setUpDailySheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, &m_window);
     preview.setObjectName(QStringLiteral("printPreviewDialog"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QWidget;
 
 namespace tavmeli {
@@ -65,6 +66,8 @@ class ExportCommands final : public QObject {
     void writeExport(const QString& path, const QByteArray& bytes);
     ChartImageExport chartExport() const;
     DailySheetContent sheetContent() const;
+    // The page and document name the daily sheet is printed and previewed with.
+    void setUpDailySheetPrinter(QPrinter& printer) const;
 
     Application& m_app;
     QWidget& m_window;

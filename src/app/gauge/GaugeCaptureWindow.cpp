@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/gauge/GaugeReadingPanel.h"
+#include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
 #include "gauge/CaptureBuffer.h"
 #include "ui/FixedGeometry.h"
@@ -32,6 +33,8 @@ constexpr int kInsideHeight = 5190 - 405;
 // text reads back exactly as it was received.
 constexpr char16_t kLoneLf = u'\u2028';
 constexpr char16_t kLoneCr = u'\u240D';
+// Ends a piece of a folded line; none of these come from the port, which gives Latin-1 only.
+constexpr char16_t kFoldMark = u'\u21A9';
 
 QString toDocumentPiece(std::string_view piece) {
     QString text = QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size()));
@@ -109,6 +112,14 @@ void GaugeCaptureWindow::onClosing() {
     m_app.windows().close<SplashScreen>();
 }
 
+void GaugeCaptureWindow::closeEvent(QCloseEvent* event) {
+    if (auto* main = m_app.windows().find<MainWindow>(); main && !main->settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    ManagedWindow<QWidget>::closeEvent(event);
+}
+
 void GaugeCaptureWindow::startCapture() {
     // Capture runs once; a second Start leaves it as it is.
     if (!m_captureTimer->isActive()) {
@@ -151,7 +162,13 @@ void GaugeCaptureWindow::appendRead(const QString& read) {
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
     for (const std::string_view piece : pieces) {
-        cursor.insertText(toDocumentPiece(piece));
+        const QString text = toDocumentPiece(piece);
+        qsizetype at = 0;
+        for (; text.size() - at > kFoldLength; at += kFoldLength) {
+            cursor.insertText(text.mid(at, kFoldLength) + QChar(kFoldMark));
+            cursor.insertBlock();
+        }
+        cursor.insertText(text.mid(at));
         cursor.insertBlock();
     }
     cursor.endEditBlock();
@@ -174,11 +191,11 @@ void GaugeCaptureWindow::appendRead(const QString& read) {
 }
 
 QString GaugeCaptureWindow::capturedText() const {
-    QString text = m_captureView->document()->toRawText();
+    const QString text = m_captureView->document()->toRawText();
     QString result;
     result.reserve(text.size() + text.size() / 32);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        switch (text[at].unicode()) {
             case QChar::ParagraphSeparator:
                 result += QStringLiteral("\r\n");
                 break;
@@ -188,8 +205,12 @@ QString GaugeCaptureWindow::capturedText() const {
             case kLoneCr:
                 result += QLatin1Char('\r');
                 break;
+            case kFoldMark:
+                // The mark and the break after it: the line goes on in the next piece.
+                at += at + 1 < text.size() && text[at + 1] == QChar::ParagraphSeparator ? 1 : 0;
+                break;
             default:
-                result += c;
+                result += text[at];
         }
     }
     return result;

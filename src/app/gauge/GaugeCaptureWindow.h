@@ -19,7 +19,8 @@ class GaugeReadingPanel;
 
 // The tide gauge capture window: opens serial port 1 at load and, after Start, shows once a
 // second everything the gauge has sent, as it was sent, and beside it the decoded reading (see
-// GaugeReadingPanel), fed from the same reads. Closing it closes the port and ends the program.
+// GaugeReadingPanel), fed from the same reads. Closing it closes the port and ends the program,
+// after the question about an unsaved curve.
 class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
@@ -27,8 +28,12 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     ~GaugeCaptureWindow() override;
 
     static constexpr int kCaptureIntervalMs = 1000;
+    // A line longer than this (a gauge at the wrong speed sends no line ends) is shown folded
+    // into pieces of this many characters, each but the last ending in a fold mark: a view lays
+    // out pieces this short at once, where one long line would freeze it for seconds.
+    static constexpr int kFoldLength = 4096;
 
-    // The box's text with CR LF line ends, as received and typed.
+    // The box's text with CR LF line ends, as received and typed; folds are not part of it.
     QString capturedText() const;
     // Adds one read's text to the box by the append rule, keeping within the bound.
     void appendRead(const QString& read);
@@ -43,6 +48,9 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
   protected:
     void onOpened() override;
     void onClosing() override;
+    // Closing ends the program, so the close box first asks about an unsaved curve, as the main
+    // window's close box does; Cancel keeps the program and the capture running.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Steps of building the window.

@@ -1,8 +1,10 @@
 #include "app/gauge/GaugeLog.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "app/Application.h"
+#include "platform/AppendFile.h"
 
 namespace tavmeli {
 
@@ -10,14 +12,23 @@ GaugeLog::GaugeLog(Application& app) : m_app(app) {}
 
 bool GaugeLog::open(const QString& path) {
     close();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        m_app.message(QStringLiteral("The log file %1 could not be opened: %2")
-                          .arg(QDir::toNativeSeparators(path), m_file.errorString()),
-                      MessageButtons::Ok, MessageIcon::Exclamation);
-        return false;
+    m_path = path;
+    QFile file(path);
+    bool empty = true;
+    if (file.exists()) {
+        // An existing file is tried for appending first, so that one that cannot be written is
+        // told at once; a new one is made by the header's append, which removes it on failure.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            m_app.message(QStringLiteral("The log file %1 could not be opened: %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()),
+                          MessageButtons::Ok, MessageIcon::Exclamation);
+            return false;
+        }
+        empty = file.size() == 0;
+        file.close();
     }
-    if (m_file.size() == 0 && !write(std::string(kGaugeLogHeader) + '\n')) {
+    m_open = true;
+    if (empty && !appendFileContent(path, std::string(kGaugeLogHeader) + '\n')) {
         fail();
         return false;
     }
@@ -25,37 +36,29 @@ bool GaugeLog::open(const QString& path) {
 }
 
 void GaugeLog::close() {
-    if (m_file.isOpen()) {
-        m_file.close();
-    }
+    m_open = false;
 }
 
 bool GaugeLog::isOpen() const {
-    return m_file.isOpen();
+    return m_open;
 }
 
 QString GaugeLog::fileName() const {
-    return m_file.fileName();
+    return m_path;
 }
 
 void GaugeLog::append(const GaugeLogRow& row) {
-    if (m_file.isOpen() && !write(formatGaugeLogRow(row))) {
+    if (m_open && !appendFileContent(m_path, formatGaugeLogRow(row))) {
         fail();
     }
 }
 
-bool GaugeLog::write(const std::string& text) {
-    const auto size = static_cast<qint64>(text.size());
-    return m_file.write(text.data(), size) == size && m_file.flush();
-}
-
 void GaugeLog::fail() {
-    // Closed before the message: lines that arrive while it is shown find no log to fail on.
-    const QString error = m_file.errorString();
-    m_file.close();
-    m_app.message(QStringLiteral("Writing the log file %1 failed: %2. Capture goes on without "
-                                 "the log.")
-                      .arg(QDir::toNativeSeparators(m_file.fileName()), error),
+    // Ended before the message: lines that arrive while it is shown find no log to fail on.
+    m_open = false;
+    m_app.message(QStringLiteral("Writing the log file %1 failed; the file keeps what it held "
+                                 "before. Capture goes on without the log.")
+                      .arg(QDir::toNativeSeparators(m_path)),
                   MessageButtons::Ok, MessageIcon::Exclamation);
 }
 

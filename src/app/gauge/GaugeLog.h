@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
+#include <string>
 
 #include "gauge/GaugeLogRow.h"
 
@@ -9,14 +9,16 @@ namespace tavmeli {
 
 class Application;
 
-// The CSV log of the gauge's lines: appended to the chosen file line by line, each line flushed at
-// once, so that what was logged survives the program. A new or empty file gets the header first.
-// A write that fails shows one message and ends the log; capture goes on without it.
+// The CSV log of the gauge's lines: each line added to the end of the chosen file at once, so
+// that what was logged survives the program. A new or empty file gets the header first. Every
+// line is one append that is taken back when it fails, so a full disk or a file-size limit
+// never leaves part of a line behind. A write that fails shows one message and ends the log;
+// capture goes on without it.
 class GaugeLog {
   public:
     explicit GaugeLog(Application& app);
 
-    // Opens the file for appending; false (after a message) when it cannot be opened.
+    // Starts logging to the file; false (after a message) when it cannot be written.
     bool open(const QString& path);
     void close();
     bool isOpen() const;
@@ -25,11 +27,11 @@ class GaugeLog {
     void append(const GaugeLogRow& row);
 
   private:
-    bool write(const std::string& text);
     void fail();
 
     Application& m_app;
-    QFile m_file;
+    QString m_path;
+    bool m_open = false;
 };
 
 }  // namespace tavmeli

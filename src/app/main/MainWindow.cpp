@@ -1,29 +1,21 @@
 #include "app/main/MainWindow.h"
 
 #include <QGuiApplication>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
 
-#include "app/dialogs/AboutDialog.h"
-#include "app/dialogs/ReducedDepthDialog.h"
-#include "app/dialogs/UnitsDialog.h"
 #include "app/export/ExportCommands.h"
-#include "app/gauge/GaugeCaptureWindow.h"
-#include "app/import/ReportFilePage.h"
 #include "app/main/CalibrationPanel.h"
 #include "app/main/CurveCheckPanel.h"
-#include "app/main/LevelForVolumeDialog.h"
 #include "app/main/LevelIndicator.h"
 #include "app/main/LevelQueryPanel.h"
 #include "app/main/MainWindowGeometry.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/ProjectFileActions.h"
 #include "app/main/ProjectFileDrop.h"
-#include "app/main/RecentFilesMenu.h"
-#include "app/main/UserGuideWindow.h"
 #include "app/splash/SplashScreen.h"
 #include "curve/StorageCurve.h"
 #include "ui/AppFont.h"
@@ -86,58 +78,6 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildMenus() {
-    const auto text = [](const char* caption) { return QString::fromLatin1(caption); };
-    const auto addMenu = [&](auto* parent, const char* name, const char* caption) {
-        QMenu* menu = parent->addMenu(text(caption));
-        menu->setObjectName(text(name));
-        return menu;
-    };
-    const auto addAction = [&](auto* parent, const char* name, const char* caption) {
-        QAction* action = parent->addAction(text(caption));
-        action->setObjectName(text(name));
-        return action;
-    };
-    QMenuBar* bar = menuBar();
-    QMenu* fileMenu = addMenu(bar, "mnuFile", "&File");
-    m_newAction = addAction(fileMenu, "mnuFileNew", "&New");
-    m_openAction = addAction(fileMenu, "mnuFileOpen", "&Open");
-    m_recentMenu = new RecentFilesMenu(m_app.recentFiles(), fileMenu);
-    fileMenu->addMenu(m_recentMenu);
-    m_saveAction = addAction(fileMenu, "mnuFileSave", "&Save Data");
-    m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data &As");
-    m_exportCommands = new ExportCommands(m_app, *this);
-    m_exportCommands->addToFileMenu(*fileMenu);
-    m_importMenu = addMenu(fileMenu, "mnuFileDownload", "&Download/Import");
-    m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
-    m_importTerramodelAction =
-        addAction(m_importMenu, "mnuDownloadTerramodel", "&Volume from Terramodel");
-    m_unitsAction = addAction(fileMenu, "mnuFileUnits", "&Measurement units");
-    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dep&th properties");
-    m_exitAction = addAction(fileMenu, "mnuFileExit", "E&xit");
-    m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    m_exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    m_exportCommands->addEditMenu(*bar);
-
-    QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "&Tide Data");
-    // "Tide gauge properties" does nothing.
-    addAction(tideMenu, "mnuTideGaugeProp", "Tide gauge &properties");
-    QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "&Comm. Properties");
-    m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "&Valeport Model 780");
-
-    QAction* levelForVolume =
-        addMenu(bar, "toolsMenu", "T&ools")->addAction(QStringLiteral("&Level for a volume\u2026"));
-    levelForVolume->setObjectName(text("levelForVolumeAction"));
-    connect(levelForVolume, &QAction::triggered, this,
-            [this] { m_app.windows().show<LevelForVolumeDialog>(); });
-
-    m_userGuideAction = UserGuideWindow::addHelpMenu(*bar);
-    m_aboutAction = addAction(bar, "mnuAbout", "&About");
-}
-
 void MainWindow::buildWorkPanel() {
     m_calibrateButton = placeAt(new QPushButton(QStringLiteral("Calibrate"), m_workPanel),
                                 "ComCalibrate", kCalibrateButton);
@@ -173,42 +113,6 @@ void MainWindow::buildCalibration() {
         new CalibrationPanel(m_workPanel, m_app, *m_curveChart, *m_calibrationMarker);
     // The marker lies above the panel.
     m_calibrationMarker->raise();
-}
-
-void MainWindow::connectCommands() {
-    connect(m_newAction, &QAction::triggered, this, &MainWindow::newProject);
-    connect(m_openAction, &QAction::triggered, this, &MainWindow::openProject);
-    connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveProject);
-    connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
-    connect(m_importTerramodelAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<ReportFilePage>(); });
-    connect(m_unitsAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<UnitsDialog>(); });
-    connect(m_reducedDepthAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<ReducedDepthDialog>(); });
-    connect(m_exitAction, &QAction::triggered, this, [this] {
-        if (settleUnsavedChanges()) {
-            m_app.windows().close(*this);
-        }
-    });
-    connect(m_recentMenu, &RecentFilesMenu::fileChosen, this, [this](const QString& path) {
-        if (m_fileActions->openRecentFile(path)) {
-            showOpenedCurve();
-        }
-    });
-    connect(m_userGuideAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<UserGuideWindow>(); });
-    // When the capture window is already open, its port, text and capture go on.
-    connect(m_valeport780Action, &QAction::triggered, this,
-            [this] { m_app.windows().show<GaugeCaptureWindow>(); });
-    connect(m_aboutAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<AboutDialog>(); });
-
-    connect(m_calibrateButton, &QPushButton::clicked, m_calibrationPanel,
-            &CalibrationPanel::openPanel);
-    connect(m_queryPanel, &LevelQueryPanel::volumeFound, this, &MainWindow::markLevel);
-    connect(m_queryPanel, &LevelQueryPanel::queryRefused, this,
-            [this] { m_levelIndicator->hide(); });
 }
 
 void MainWindow::onOpened() {

@@ -9,6 +9,7 @@ namespace tavmeli {
 namespace {
 
 constexpr char kQuote = '"';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kSeparator = ',';
 
 bool isLineEnd(char c) {
@@ -83,11 +84,7 @@ bool needsQuotes(std::string_view cell) {
     return false;
 }
 
-void appendCell(std::string& out, std::string_view cell) {
-    if (!needsQuotes(cell)) {
-        out.append(cell);
-        return;
-    }
+void appendQuoted(std::string& out, std::string_view cell) {
     out.push_back(kQuote);
     for (char c : cell) {
         if (c == kQuote) {
@@ -96,6 +93,14 @@ void appendCell(std::string& out, std::string_view cell) {
         out.push_back(c);
     }
     out.push_back(kQuote);
+}
+
+void appendCell(std::string& out, std::string_view cell) {
+    if (needsQuotes(cell)) {
+        appendQuoted(out, cell);
+    } else {
+        out.append(cell);
+    }
 }
 
 }  // namespace
@@ -114,6 +119,15 @@ std::string projectFileText(const StorageCurve& curve) {
 }
 
 void appendProjectFileRow(std::string& out, std::string_view elevation, std::string_view volume) {
+    // A byte order mark at the start of the file is read past, so a first cell that begins with
+    // one is quoted to keep it.
+    if (out.empty() && elevation.starts_with(kByteOrderMark)) {
+        appendQuoted(out, elevation);
+        out.push_back(kSeparator);
+        appendCell(out, volume);
+        out.append(",\r\n");
+        return;
+    }
     if (!needsQuotes(elevation) && !needsQuotes(volume)) {
         // The usual row, in one step.
         const std::size_t at = out.size();
@@ -133,8 +147,6 @@ void appendProjectFileRow(std::string& out, std::string_view elevation, std::str
 }
 
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The number of lines, for reserving one row per line.
 std::size_t lineCount(std::string_view bytes) {

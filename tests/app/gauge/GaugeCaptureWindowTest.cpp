@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
+#include "../main/DesktopTestSupport.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
@@ -12,6 +15,7 @@
 #include "support/WidgetLookup.h"
 #include "ui/FixedGeometry.h"
 
+using tavmeli::testing::accessible;
 using tavmeli::testing::child;
 
 namespace tavmeli {
@@ -107,6 +111,62 @@ class CaptureWindowTest : public QObject {
         }
         QCOMPARE(c.window->capturedText(), expected);
         QCOMPARE(c.port().reads(), reads.size());
+    }
+
+    void dataWithoutLineEndsIsShownFoldedAndReadsBackAsReceived_data() {
+        constexpr int kFold = GaugeCaptureWindow::kFoldLength;
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<int>("folds");
+        QTest::newRow("one piece long") << QString(kFold, QLatin1Char('x')) << 0;
+        QTest::newRow("one character more") << QString(kFold + 1, QLatin1Char('x')) << 1;
+        QTest::newRow("256 KiB at the wrong speed")
+            << QString(256 * 1024, QLatin1Char('\xfe')) << 256 * 1024 / kFold - 1;
+        QTest::newRow("between short lines, lone CR and LF inside")
+            << QStringLiteral("3.152\r\n") + QString(kFold * 2, QLatin1Char('y')) +
+                   QStringLiteral("a\rb\nc\r\n3.153")
+            << 2;
+    }
+    void dataWithoutLineEndsIsShownFoldedAndReadsBackAsReceived() {
+        QFETCH(QString, read);
+        QFETCH(int, folds);
+        CaptureApp c;
+        c.start();
+        c.port().receive(read);
+        c.tick();
+        QCOMPARE(c.window->capturedText(), read + QStringLiteral("\r\n"));
+        // Every line the view lays out is at most one piece and its fold mark long; the pieces of
+        // a folded line end in the mark, the line's end does not.
+        int marks = 0;
+        const QTextDocument& document = *c.captureView().document();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            QVERIFY2(block.length() <= GaugeCaptureWindow::kFoldLength + 2,
+                     qPrintable(QString::number(block.length())));
+            marks += block.text().endsWith(QChar(u'\u21A9')) ? 1 : 0;
+        }
+        QCOMPARE(marks, folds);
+    }
+
+    void foldedDataKeepsTheBoxWithinItsBoundAndTheDecoderGetsTheBytes() {
+        constexpr int kFold = GaugeCaptureWindow::kFoldLength;
+        CaptureApp c;
+        c.window->setKeptCharacters(std::size_t{3} * kFold);
+        c.start();
+        QString read;
+        for (int piece = 0; piece < 64; ++piece) {
+            read += QString(kFold, QLatin1Char(static_cast<char>('a' + piece % 26)));
+        }
+        c.port().receive(read);
+        c.tick();
+        // The newest pieces stay, whole, within the bound.
+        const QString shown = c.window->capturedText();
+        QVERIFY(c.captureView().document()->characterCount() - 1 <= 3 * kFold);
+        QVERIFY2(shown.size() >= kFold * 2, qPrintable(QString::number(shown.size())));
+        QVERIFY((read + QStringLiteral("\r\n")).endsWith(shown));
+        // The decoder saw the 256 KiB as one line, too long to read, and reads the next one.
+        c.port().receive(QStringLiteral("\r\n3.152\r\n"));
+        c.tick();
+        QCOMPARE(accessible<QLineEdit>(*c.window, "Rejected lines").text(), QStringLiteral("1"));
+        QVERIFY(accessible<QLineEdit>(*c.window, "Gauge reading").text().endsWith(" m"));
     }
 
     void startTwiceReadsOncePerIntervalAndShowsWhatWaited() {
@@ -234,6 +294,44 @@ class CaptureWindowTest : public QObject {
                  calibrationChanged);
         testing::flushDeletes();
         QVERIFY(!port);
+    }
+
+    void closingAsksAboutAnUnsavedCurveFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Save") << int(UnsavedChangesAnswer::Save) << true << true;
+        QTest::newRow("Discard") << int(UnsavedChangesAnswer::Discard) << true << false;
+        QTest::newRow("Cancel") << int(UnsavedChangesAnswer::Cancel) << false << false;
+    }
+    void closingAsksAboutAnUnsavedCurveFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, ended);
+        QFETCH(bool, written);
+        CaptureApp c;
+        MainWindow& main = *c.app.windows().find<MainWindow>();
+        const QString lake = c.app.pathInFolder(QStringLiteral("lake.acv"));
+        testing::newAndImport(c.app, main, lake);
+        QVERIFY(main.isWindowModified());
+        c.start();
+        QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
+        c.app.messages.unsavedChangesAnswers.push_back(static_cast<UnsavedChangesAnswer>(answer));
+        c.window->close();
+        QCOMPARE(c.app.messages.unsavedChangesQuestions.size(), 1);
+        QVERIFY(c.app.messages.unsavedChangesQuestions[0].contains(QStringLiteral("lake.acv")));
+        QCOMPARE(c.app.programEnded(), ended);
+        QCOMPARE(QFile::exists(lake), written);
+        if (!ended) {
+            // Cancel: the program, the capture window and its capture go on, the curve unsaved.
+            QCOMPARE(c.app.windows().find<GaugeCaptureWindow>(), c.window);
+            QVERIFY(c.window->isVisible());
+            QVERIFY(port && port->isOpen());
+            QVERIFY(c.timer().isActive());
+            QVERIFY(main.isWindowModified());
+            port->receive(QStringLiteral("still"));
+            c.tick();
+            QCOMPARE(c.window->capturedText(), QStringLiteral("still\r\n"));
+        }
     }
 
     void exitFromTheMainWindowClosesTheCaptureWindowToo() {

@@ -83,6 +83,16 @@ TEST(ProjectFileRoundTrip, savedCellsReadBackIdentically) {
     EXPECT_EQ(rowsOf(read), rows);
 }
 
+TEST(ProjectFileRoundTrip, aFirstCellBeginningWithAByteOrderMarkKeepsIt) {
+    const Rows rows = {{"\xEF\xBB\xBF", "\xEC"},
+                       {"\xEF\xBB\xBF"
+                        "1",
+                        "2"}};
+    StorageCurve read;
+    ASSERT_TRUE(appendProjectFileRows(projectFileText(curveOf(rows)), read));
+    EXPECT_EQ(rowsOf(read), rows);
+}
+
 TEST(CurveChartRange, comesFromTheFirstAndLastPointsOnly) {
     const StorageCurve curve = curveOf({{"100.5", "0"}, {"200", "9999"}, {"112", "5000"}});
     const auto range = curveChartRangeFromData(curve, NumberSeparators::point());
