@@ -59,18 +59,18 @@ TEST(StorageCurve, RowsKeepTheirTextsAndEveryChangeGivesANewRevision) {
     EXPECT_NE(StorageCurve().revision(), StorageCurve().revision());
 }
 
-// Copies and moves: a copy keeps its rows and revision when the original changes, and the
-// original keeps its own when the copy changes; a curve moved from is empty with a new revision.
+// Copies and moves: a copy keeps its rows and revision when the source changes, and the
+// source keeps its own when the copy changes; a curve moved from is empty with a new revision.
 TEST(StorageCurve, CopiesAndMovesKeepTheirOwnRows) {
-    StorageCurve original;
-    original.append("1", "10");
-    original.append("2", "20");
-    const StorageCurve copy = original;
-    EXPECT_EQ(copy.revision(), original.revision());
-    original.append("3", "30");
+    StorageCurve source;
+    source.append("1", "10");
+    source.append("2", "20");
+    const StorageCurve copy = source;
+    EXPECT_EQ(copy.revision(), source.revision());
+    source.append("3", "30");
     EXPECT_EQ(copy.size(), 2u);
-    EXPECT_EQ(original.size(), 3u);
-    EXPECT_NE(copy.revision(), original.revision());
+    EXPECT_EQ(source.size(), 3u);
+    EXPECT_NE(copy.revision(), source.revision());
 
     StorageCurve second = copy;
     second.clear();
@@ -79,15 +79,15 @@ TEST(StorageCurve, CopiesAndMovesKeepTheirOwnRows) {
     EXPECT_EQ(copy[1], (CurveRow{"2", "20"}));
     EXPECT_EQ(second.front(), (CurveRow{"9", "90"}));
 
-    const std::uint64_t before = original.revision();
-    StorageCurve moved = std::move(original);
+    const std::uint64_t before = source.revision();
+    StorageCurve moved = std::move(source);
     EXPECT_EQ(moved.revision(), before);
     EXPECT_EQ(moved.size(), 3u);
-    EXPECT_TRUE(original.empty());  // NOLINT(bugprone-use-after-move): what a move leaves
-    EXPECT_NE(original.revision(), before);
-    original.append("4", "40");
+    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): what a move leaves
+    EXPECT_NE(source.revision(), before);
+    source.append("4", "40");
     EXPECT_EQ(moved.size(), 3u);
-    EXPECT_EQ(original.size(), 1u);
+    EXPECT_EQ(source.size(), 1u);
 }
 
 }  // namespace
