@@ -166,4 +166,95 @@ add_row "core: the whole level question with its text (queryLevel)" \
 add_row "core: the volume for a level (queryVolume), 1,000,000 rows" \
     "$(per_answer volume_query_bench BM_QueryVolume)" "<= 1 us" "-"
 
+# ---- the import core: a report of 1,000,000 data lines (56 MB) -----------------------------
+# The median wall time of three runs of a command (its output thrown away), in seconds.
+median_of_three() {
+    local times=() start end
+    for _ in 1 2 3; do
+        start=$(now)
+        "$@" >/dev/null 2>&1
+        end=$(now)
+        times+=("$(seconds_between "$start" "$end")")
+    done
+    printf '%s\n' "${times[@]}" | sort -n | sed -n 2p
+}
+# The peak resident memory of one run of a command, in MB.
+peak_megabytes() {
+    /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.0f", $1 / 1024 }'
+}
+# The benchmark's figure of one counter (or its time when the counter is "time"), by name, times
+# an optional scale (a counter of seconds per item times 1000000 gives microseconds).
+bench_figure() {
+    local bench=$1 filter=$2 counter=$3 scale=${4:-1}
+    [ -x "$build/bench/$bench" ] || { echo "not built"; return; }
+    QT_QPA_PLATFORM=offscreen "$build/bench/$bench" --benchmark_filter="$filter" \
+        --benchmark_format=json 2>/dev/null |
+        "$python" -c 'import json, sys
+counter, scale = sys.argv[1], float(sys.argv[2])
+runs = json.load(sys.stdin)["benchmarks"]
+print(" ".join(("%.1f" % ((r["real_time"] if counter == "time" else r[counter]) * scale)) for r in runs) or "failed")' "$counter" "$scale" 2>/dev/null || echo "failed"
+}
+
+report=$work/report.txt
+awk -v n=1000000 'BEGIN { for (i = 0; i < n; i++) { if (i % 50 == 0) printf "\r\n   Depth from - to          Cut Volume    Fill Volume\r\n\r\n"; from = i * 0.5; printf "  %-9.2f> %-9.2f%14.2f%14.2f\r\n", from, from + 0.5, 100.5 + (i % 997) * 1.25, 0 } printf "   Total            123456789.00          0.00\r\n" }' >"$report"
+cli_import() { "$cli" import "$report" -o "$work/imported.acv" --columns 20,34; }
+# The same job in mawk: keep the lines with ">", trim, cut at the column ends, sum the cut volumes
+# (the fill volume where the cut is empty), print the curve.
+awk_import() {
+    mawk -v c1=20 -v c2=34 '
+        { sub(/\r$/, "") }
+        index($0, ">") {
+            line = $0; sub(/^ +/, "", line); sub(/ +$/, "", line)
+            column1 = substr(line, 1, c1); sub(/^ +/, "", column1); sub(/ +$/, "", column1)
+            n = split(column1, depth, " ")
+            cut = substr(line, c1 + 1, c2 - c1); gsub(/^ +| +$/, "", cut)
+            fill = substr(line, c2 + 1); gsub(/^ +| +$/, "", fill)
+            if (rows++ == 0) printf "%s,0.0,\r\n", depth[1]
+            else { sum += volume; printf "%s,%.1f,\r\n", depth[1], sum }
+            volume = (cut == "" ? fill : cut) + 0; last = depth[n]
+        }
+        END { sum += volume; printf "%s,%.1f,\r\n", last, sum }' "$report" >"$work/awk.acv"
+}
+import_time=$(median_of_three cli_import)
+import_peak=$(peak_megabytes "$cli" import "$report" -o "$work/imported.acv" --columns 20,34)
+wc_time=$(median_of_three wc -l "$report")
+if command -v mawk >/dev/null; then
+    mawk_time=$(median_of_three awk_import)
+    mawk_ratio="mawk/ours $(ratio "$mawk_time" "$import_time"); ours/wc -l $(ratio "$import_time" "$wc_time")"
+else
+    mawk_time="skipped: no mawk"
+    mawk_ratio="ours/wc -l $(ratio "$import_time" "$wc_time")"
+fi
+add_row "import core: tavmeli-cli import, 1,000,000 report lines (56 MB), median of 3" \
+    "${import_time} s, ${import_peak} MB" "<= 0.15 s, <= 150 MB (>= 15x mawk)" "$mawk_ratio"
+if command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ]; then
+    cli_import_pinned() { taskset -c 0,1 "$cli" import "$report" -o "$work/imported.acv" --columns 20,34; }
+    add_row "the same, pinned to two cores" "$(median_of_three cli_import_pinned) s" "<= 0.15 s" "-"
+fi
+add_row "wc -l on the same report - the floor" "${wc_time} s" "-" "-"
+add_row "mawk doing the same job - the peer" "${mawk_time} s" "-" "-"
+add_row "import core in one pass (import_pipeline_bench BM_ImportOnePass)" \
+    "$(bench_figure import_pipeline_bench '^BM_ImportOnePass' time) ms, $(bench_figure import_pipeline_bench '^BM_ImportOnePass' peak_MB) MB" \
+    "<= 150 ms, <= 150 MB" "-"
+add_row "import step by step as the wizard's pages go (BM_ImportPipeline)" \
+    "$(bench_figure import_pipeline_bench '^BM_ImportPipeline' time) ms" "-" "-"
+
+# ---- the windows (offscreen, in-process timer probes, not the accessibility layer) -----------
+add_row "wizard Next: page 1, page 2, page 3 (100,000 lines; ms each)" \
+    "$(bench_figure import_wizard_bench '^BM_(ReportFileNext|ColumnEditorNext|SliceTableNext)/' time)" \
+    "each <= 300 ms at 1,000,000 lines" "-"
+add_row "wizard peak memory (MB)" \
+    "$(bench_figure import_wizard_bench '^BM_SliceTableNext' peak_MB)" "<= 400 MB" "-"
+add_row "column page: longest event-loop stall on a 1 MiB line (ms)" \
+    "$(bench_figure import_wizard_bench '^BM_ColumnPageLongLineStall' longest_stall_ms)" "< 100 ms" "-"
+add_row "File > Open of a 1,000,000-row .acv until the table holds it (ms, MB)" \
+    "$(bench_figure open_project_file_bench '^BM_FileOpenCommand' time) ms, $(bench_figure open_project_file_bench '^BM_FileOpenCommand' peak_MB) MB" \
+    "<= 200 ms, <= 150 MB" "-"
+add_row "Get Volume through the window, per press (us)" \
+    "$(bench_figure open_project_file_bench '^BM_GetVolumeAfterOpen' per_query_us 1000000)" "<= 20 us" "-"
+add_row "chart of 1,000,000 points, set-up and first paint (ms)" \
+    "$(bench_figure curve_chart_bench '.' time)" "<= 200 ms (keep)" "-"
+add_row "start until the splash is on screen, against a bare Qt window" \
+    "not measured here" "<= x1.3" "-"
+
 print_table

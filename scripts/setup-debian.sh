@@ -8,7 +8,7 @@ packages=(
     cmake ninja-build g++ clang-format clang-tidy clang libclang-rt-14-dev
     qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-serialport-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth socat locales x11-apps fonts-liberation
+    xvfb xauth socat locales x11-apps fonts-liberation mawk
     qt6-svg-dev poppler-utils
     python3-numpy
     openbox xdotool x11-utils

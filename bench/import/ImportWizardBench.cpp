@@ -1,9 +1,14 @@
-// The whole import of a 100,000-line report through the three pages into the main window: each
-// page's Next press is timed on its own, the view updates that follow it included.
+// The whole import of a 100,000-line report (TAVMELI_BENCH_LINES for another size) through the
+// three pages into the main window: each page's Next press is timed on its own, the view updates
+// that follow it included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include <QTableView>
@@ -22,7 +27,15 @@ namespace {
 
 using testing::child;
 
-constexpr int kDataLines = 100'000;
+// The report's data lines: 100,000, or TAVMELI_BENCH_LINES (for example 1000000).
+int dataLines() {
+    static const int lines = [] {
+        bool ok = false;
+        const int wanted = qEnvironmentVariableIntValue("TAVMELI_BENCH_LINES", &ok);
+        return ok && wanted > 0 ? wanted : 100'000;
+    }();
+    return lines;
+}
 
 // A program with the main window open, the settings cutting the generated lines and the report
 // in the program folder.
@@ -34,7 +47,7 @@ class Wizard {
                                   static_cast<std::int16_t>(bench::kGeneratedColumnEnd2)},
                                  CalibrationOffsets{}));
         reportPath = app.pathInFolder(QStringLiteral("report.txt"));
-        writeFile(reportPath, bench::generateReport(kDataLines));
+        writeFile(reportPath, bench::generateReport(dataLines()));
         app.locale.format = NumberSeparators::point();
         app.windows().show<MainWindow>();
         settle();
@@ -146,12 +159,57 @@ void BM_SliceTableNext(benchmark::State& state) {
     }
     const QTableView& curve =
         child<QTableView>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc");
-    if (curve.model()->rowCount() != kDataLines + 1) {
+    if (curve.model()->rowCount() != dataLines() + 1) {
         state.SkipWithError("the curve does not hold every slice");
     }
     finish(state, w);
 }
 
+// The longest time the event loop does not turn while the column page takes a report with one
+// line of a mebibyte without a blank and the operator presses a key: a timer probe notes the
+// longest gap between its beats.
+void BM_ColumnPageLongLineStall(benchmark::State& state) {
+    testing::TestApp app;
+    app.locale.format = NumberSeparators::point();
+    std::string report(std::size_t{1024} * 1024, 'x');
+    report.replace(0, 3, "1>2");
+    report.append("\r\n");
+    double longest = 0.0;
+    for (auto _ : state) {
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastBeat = 0;
+        qint64 longestGap = 0;
+        QTimer probe;
+        probe.setInterval(1);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.nsecsElapsed() - lastBeat);
+            lastBeat = clock.nsecsElapsed();
+        });
+        probe.start();
+        const auto beatAfter = [&](auto&& step) {
+            QCoreApplication::processEvents();
+            lastBeat = clock.nsecsElapsed();
+            step();
+            QCoreApplication::processEvents();
+            longestGap = std::max(longestGap, clock.nsecsElapsed() - lastBeat);
+        };
+        beatAfter([&] { page.setReportText(report); });
+        while (page.isFillingReport()) {
+            QCoreApplication::processEvents();
+        }
+        QWidget& box = child<QWidget>(page, "TextEdit");
+        beatAfter([&] { QTest::keyClick(&box, Qt::Key_End); });
+        beatAfter([&] { QTest::keyClick(&box, Qt::Key_A); });
+        page.close();
+        longest = std::max(longest, static_cast<double>(longestGap) / 1e6);
+    }
+    state.counters["longest_stall_ms"] = longest;
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+
+BENCHMARK(BM_ColumnPageLongLineStall)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportFileNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportFileNextWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColumnEditorNext)->Unit(benchmark::kMillisecond)->Iterations(5);

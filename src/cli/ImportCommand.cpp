@@ -1,6 +1,7 @@
 // tavmeli-cli import REPORT.txt -o CURVE.acv --columns END1,END2: the report import of the
 // window's three pages and Save Data, without windows.
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -8,12 +9,8 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "curve/ProjectFile.h"
 #include "import/ColumnEnds.h"
-#include "import/CumulativeCurveBuilder.h"
-#include "import/DepthSlicer.h"
-#include "import/ReportParser.h"
-#include "numbers/NumberText.h"
+#include "import/ReportImport.h"
 #include "platform/FileStore.h"
 #include "settings/SettingsFormat.h"
 
@@ -49,101 +46,72 @@ std::optional<ColumnEnds> parseColumns(const std::string& text) {
     return ColumnEnds{*first, *second};
 }
 
-// The report's line number (1 for the first) of the kept line with the given index, counting
-// lines as the import does: ended by CR LF, LF or CR, kept when they hold ">".
-std::size_t reportLineOfKept(std::string_view report, std::size_t keptIndex) {
-    std::size_t line = 0;
-    std::size_t kept = 0;
-    std::size_t at = 0;
-    while (at < report.size()) {
-        std::size_t end = report.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) {
-            end = report.size();
-        }
-        ++line;
-        if (trimSpaces(report.substr(at, end - at)).find('>') != std::string_view::npos) {
-            if (kept++ == keptIndex) {
-                return line;
-            }
-        }
-        at = end;
-        if (at < report.size() && report[at] == '\r') {
-            ++at;
-        }
-        if (at < report.size() && report[at] == '\n') {
-            ++at;
-        }
-    }
-    return line;
-}
-
-// The index of the first kept line that cannot be cut at the column ends.
-std::size_t firstUncutLine(std::string_view kept, const ColumnEnds& columns) {
-    std::size_t index = 0;
-    for (std::size_t start = 0, end = kept.find("\r\n"); end != std::string_view::npos;
-         start = end + 2, end = kept.find("\r\n", start), ++index) {
-        if (!cutReportLine(kept.substr(start, end - start), columns.columnEnd1,
-                           columns.columnEnd2)) {
-            break;
-        }
-    }
-    return index;
-}
-
 int importFailure(std::size_t line, const std::string& what) {
     printMessage("line " + std::to_string(line) + ": " + what + "; nothing was written");
     return kExitUnanswered;
 }
 
-// Why the cumulative curve could not be built at the slice with the given index.
-int volumeFailure(std::string_view report, const std::vector<DepthSlice>& slices,
-                  std::size_t index) {
-    const DepthSlice& slice = slices[index];
-    const std::string& volume = slice.cutVolume.empty() ? slice.fillVolume : slice.cutVolume;
-    const std::string what = toSingleLocale(volume, cliNumberFormat())
-                                 ? "the cumulative volume grows beyond the largest number"
-                                 : "the volume " + quotedForMessage(volume) + " is not a number";
-    return importFailure(reportLineOfKept(report, index), what);
-}
-
-int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
-    const std::optional<std::string> report = readTextFile(request.report);
-    if (!report) {
-        return kExitUsage;
-    }
-    const std::string kept = keepReportLines(*report);
-    if (kept.empty()) {
-        printMessage(request.report + ": no data: no line holds \">\"; nothing was written");
-        return kExitUnanswered;
-    }
-    std::vector<DepthSlice> slices;
-    switch (buildDepthSlices(kept, columns, slices)) {
-        case SliceBuild::ColumnsOutOfOrder:
+// The message for an import that stopped, and the exit status.
+int importProblem(const ImportRequest& request, const ColumnEnds& columns,
+                  const ReportImportResult& result) {
+    switch (result.problem) {
+        case ReportImportProblem::NoData:
+            printMessage(request.report + ": no data: no line holds \">\"; nothing was written");
+            return kExitUnanswered;
+        case ReportImportProblem::ColumnsOutOfOrder:
             printMessage("--columns: column 1 must end before column 2; nothing was written");
             return kExitUnanswered;
-        case SliceBuild::LineNotCut:
-            return importFailure(reportLineOfKept(*report, firstUncutLine(kept, columns)),
-                                 "no blank within the first " + std::to_string(columns.columnEnd1) +
-                                     " characters parts the two depths");
-        case SliceBuild::Built:
+        case ReportImportProblem::LineNotCut:
+            return importFailure(result.line, "no blank within the first " +
+                                                  std::to_string(columns.columnEnd1) +
+                                                  " characters parts the two depths");
+        case ReportImportProblem::VolumeNotANumber:
+            return importFailure(
+                result.line, "the volume " + quotedForMessage(result.text) + " is not a number");
+        case ReportImportProblem::SumOutOfRange:
+            return importFailure(result.line,
+                                 "the cumulative volume grows beyond the largest number");
+        case ReportImportProblem::DepthNotANumber:
+            return importFailure(result.line,
+                                 "the depth " + quotedForMessage(result.text) + " is not a number");
+        case ReportImportProblem::EndDepthNotANumber:
+            return importFailure(
+                result.line, "the end depth " + quotedForMessage(result.text) + " is not a number");
+        case ReportImportProblem::None:
             break;
     }
-    StorageCurve curve;
-    if (!buildCumulativeCurve(curve, slices, cliNumberFormat())) {
-        return volumeFailure(*report, slices, curve.empty() ? 0 : curve.size() - 1);
+    return kExitAnswered;
+}
+
+// One pass from the report's bytes to the project file's, written in one block.
+int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
+    // The report is read where it lies, mapped, when it can be: no copy of a large file. Any
+    // file that cannot be mapped, or that is no text, goes the usual way with its messages.
+    QFile file(QFile::decodeName(QByteArray::fromStdString(request.report)));
+    const uchar* mapped = nullptr;
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        mapped = file.map(0, file.size());
     }
-    if (!toDoubleLocale(curve.front().elevation, cliNumberFormat())) {
-        return importFailure(
-            reportLineOfKept(*report, 0),
-            "the depth " + quotedForMessage(curve.front().elevation) + " is not a number");
+    std::optional<std::string> copy;
+    std::string_view report;
+    if (mapped != nullptr &&
+        std::memchr(mapped, '\0', static_cast<std::size_t>(file.size())) == nullptr) {
+        report = {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(file.size())};
+    } else {
+        copy = readTextFile(request.report);
+        if (!copy) {
+            return kExitUsage;
+        }
+        report = *copy;
     }
-    if (!toDoubleLocale(curve.back().elevation, cliNumberFormat())) {
-        return importFailure(
-            reportLineOfKept(*report, slices.size() - 2),
-            "the end depth " + quotedForMessage(curve.back().elevation) + " is not a number");
+    std::string projectText;
+    const ReportImportResult result =
+        importReportAsProjectFile(report, columns, cliNumberFormat(), projectText);
+    if (!result.ok()) {
+        return importProblem(request, columns, result);
     }
     if (!replaceFileContent(QFile::decodeName(QByteArray::fromStdString(request.output)),
-                            projectFileText(curve))) {
+                            projectText)) {
         printMessage(request.output + ": cannot be written; it is left as it was");
         return kExitUnanswered;
     }

@@ -1,6 +1,8 @@
 #include "ui/ChunkedTextView.h"
 
 #include <QEvent>
+#include <QTextBlock>
+#include <QTextBlockUserData>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -21,7 +23,75 @@ qsizetype endOfLineFrom(const QString& text, qsizetype from) {
     return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
 
+// What a cut line's block keeps of the line: the mark it shows and the rest it does not.
+class CutLineData final : public QTextBlockUserData {
+  public:
+    CutLineData(QString mark, QString rest) : m_mark(std::move(mark)), m_rest(std::move(rest)) {}
+    // The block's text with the rest in place of the mark, while the mark stands unchanged.
+    QString wholeLine(QString shown) const {
+        if (shown.endsWith(m_mark)) {
+            shown.chop(m_mark.size());
+            shown += m_rest;
+        }
+        return shown;
+    }
+
+  private:
+    QString m_mark;
+    QString m_rest;
+};
+
 }  // namespace
+
+QString ChunkedTextView::cutLineMark(qsizetype hiddenCharacters) {
+    return QStringLiteral(" \u2026 [line cut here: %1 more characters not shown]")
+        .arg(hiddenCharacters);
+}
+
+QString ChunkedTextView::withLongLinesCut(const QString& text) {
+    QString shown;
+    qsizetype copied = 0;
+    int line = 0;
+    for (qsizetype start = 0; start < text.size(); ++line) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            end = text.size();
+        }
+        if (end - start > kLongestShownLine) {
+            if (shown.isEmpty()) {
+                shown.reserve(text.size());
+            }
+            const qsizetype cut = start + kLongestShownLine;
+            shown += QStringView(text).sliced(copied, cut - copied);
+            CutLine cutLine{line, cutLineMark(end - cut), text.sliced(cut, end - cut)};
+            shown += cutLine.mark;
+            m_untiedCutLines.push_back(std::move(cutLine));
+            copied = end;
+        }
+        start = end + 1;
+    }
+    if (m_untiedCutLines.empty()) {
+        return text;
+    }
+    shown += QStringView(text).sliced(copied);
+    return shown;
+}
+
+void ChunkedTextView::attachCutLines() {
+    // Every block but the last is a whole line while a fill is under way.
+    const int wholeLines = document()->blockCount() - (isFilling() ? 1 : 0);
+    while (m_nextUntied < m_untiedCutLines.size() &&
+           m_untiedCutLines[m_nextUntied].line < wholeLines) {
+        CutLine& cut = m_untiedCutLines[m_nextUntied++];
+        document()->findBlockByNumber(cut.line).setUserData(
+            new CutLineData(std::move(cut.mark), std::move(cut.rest)));
+        ++m_cutLineCount;
+    }
+    if (m_nextUntied == m_untiedCutLines.size()) {
+        m_untiedCutLines.clear();
+        m_nextUntied = 0;
+    }
+}
 
 ChunkedTextView::ChunkedTextView(QWidget* parent) : QPlainTextEdit(parent) {
     // An edit of the user's acts on the whole text, so a fill still under way ends first.
@@ -33,15 +103,21 @@ void ChunkedTextView::setTextInChunks(QString text) {
     ++m_fillGeneration;
     m_pendingText.clear();
     m_pendingOffset = 0;
+    m_untiedCutLines.clear();
+    m_nextUntied = 0;
+    m_cutLineCount = 0;
     document()->setUndoRedoEnabled(true);
+    text = withLongLinesCut(text);
     const qsizetype first = endOfLineFrom(text, kFirstFill);
     if (first == text.size()) {
         setPlainText(text);
+        attachCutLines();
         return;
     }
     setPlainText(text.left(first));
     m_pendingText = std::move(text);
     m_pendingOffset = first;
+    attachCutLines();
     // Appending is not an edit of the user's to undo.
     document()->setUndoRedoEnabled(false);
     scheduleNextPiece();
@@ -69,9 +145,11 @@ void ChunkedTextView::appendPendingText(qsizetype maximum) {
     if (end == m_pendingText.size()) {
         m_pendingText.clear();
         m_pendingOffset = 0;
+        attachCutLines();
         document()->setUndoRedoEnabled(true);
         return;
     }
+    attachCutLines();
     scheduleNextPiece();
 }
 
@@ -88,7 +166,24 @@ void ChunkedTextView::finishFilling() {
 
 QString ChunkedTextView::wholeText() {
     finishFilling();
-    return toPlainText();
+    if (m_cutLineCount == 0) {
+        return toPlainText();
+    }
+    QString text;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin()) {
+            text += QLatin1Char('\n');
+        }
+        if (const auto* cut = dynamic_cast<const CutLineData*>(block.userData())) {
+            text += cut->wholeLine(block.text());
+        } else {
+            text += block.text();
+        }
+    }
+    // As toPlainText gives the text.
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 bool ChunkedTextView::eventFilter(QObject* watched, QEvent* event) {

@@ -75,8 +75,13 @@ bool needsQuotes(std::string_view cell) {
     if (!cell.empty() && cell.front() == kQuote) {
         return true;
     }
-    const Field asRead = readField(cell, 0);
-    return asRead.end != cell.size() || asRead.text() != cell;
+    // Unquoted, a cell reads back as itself up to its first separator or line end.
+    for (const char c : cell) {
+        if (c == kSeparator || isLineEnd(c)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void appendQuoted(std::string& out, std::string_view cell) {
@@ -108,19 +113,37 @@ std::string projectFileText(const StorageCurve& curve) {
     }
     out.reserve(size);
     for (const CurveRow& row : curve) {
-        // A byte order mark at the start of the file is read past, so a first cell that begins
-        // with one is quoted to keep it.
-        if (out.empty() && row.elevation.starts_with(kByteOrderMark)) {
-            appendQuoted(out, row.elevation);
-        } else {
-            appendCell(out, row.elevation);
-        }
-        out.push_back(kSeparator);
-        appendCell(out, row.volume);
-        out.push_back(kSeparator);
-        out.append("\r\n");
+        appendProjectFileRow(out, row.elevation, row.volume);
     }
     return out;
+}
+
+void appendProjectFileRow(std::string& out, std::string_view elevation, std::string_view volume) {
+    // A byte order mark at the start of the file is read past, so a first cell that begins with
+    // one is quoted to keep it.
+    if (out.empty() && elevation.starts_with(kByteOrderMark)) {
+        appendQuoted(out, elevation);
+        out.push_back(kSeparator);
+        appendCell(out, volume);
+        out.append(",\r\n");
+        return;
+    }
+    if (!needsQuotes(elevation) && !needsQuotes(volume)) {
+        // The usual row, in one step.
+        const std::size_t at = out.size();
+        out.resize(at + elevation.size() + volume.size() + 4);
+        char* cursor = out.data() + at;
+        cursor = std::copy(elevation.begin(), elevation.end(), cursor);
+        *cursor++ = kSeparator;
+        cursor = std::copy(volume.begin(), volume.end(), cursor);
+        std::copy_n(",\r\n", 3, cursor);
+        return;
+    }
+    appendCell(out, elevation);
+    out.push_back(kSeparator);
+    appendCell(out, volume);
+    out.push_back(kSeparator);
+    out.append("\r\n");
 }
 
 namespace {
@@ -233,8 +256,8 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
                 return false;
             }
         }
-        curve.append(cellTextInUserFormat(elevationText, elevation, userFormat),
-                     cellTextInUserFormat(volumeText, volume, userFormat));
+        curve.appendOwned(cellTextInUserFormat(elevationText, elevation, userFormat),
+                          cellTextInUserFormat(volumeText, volume, userFormat));
         return true;
     });
     if (!result.ok()) {

@@ -15,6 +15,8 @@ namespace tavmeli {
 
 // The file's bytes for the curve's rows, first to last, elevation then volume.
 std::string projectFileText(const StorageCurve& curve);
+// Appends one row's line, as projectFileText writes it, for a writer that has no curve.
+void appendProjectFileRow(std::string& out, std::string_view elevation, std::string_view volume);
 
 // Appends one curve row per line of the file: the line's first two fields, the rest ignored.
 // A line is CR LF, LF or CR terminated; the last one may lack its terminator. Stops at the first

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,20 +30,28 @@ struct CurveHeadings {
 class StorageCurve {
   public:
     StorageCurve();
+    StorageCurve(const StorageCurve&) = default;
+    StorageCurve& operator=(const StorageCurve&) = default;
+    // A curve moved from is left empty, with a revision of its own.
+    StorageCurve(StorageCurve&& other) noexcept;
+    StorageCurve& operator=(StorageCurve&& other) noexcept;
+    ~StorageCurve() = default;
 
     // A new project's curve: the single row 0 | 0.
     static StorageCurve startingAtZero();
 
-    std::size_t size() const { return m_rows.size(); }
-    bool empty() const { return m_rows.empty(); }
-    const CurveRow& operator[](std::size_t row) const { return m_rows[row]; }
-    const CurveRow& front() const { return m_rows.front(); }
-    const CurveRow& back() const { return m_rows.back(); }
-    std::vector<CurveRow>::const_iterator begin() const { return m_rows.begin(); }
-    std::vector<CurveRow>::const_iterator end() const { return m_rows.end(); }
+    std::size_t size() const { return m_rows->size(); }
+    bool empty() const { return m_rows->empty(); }
+    const CurveRow& operator[](std::size_t row) const { return (*m_rows)[row]; }
+    const CurveRow& front() const { return m_rows->front(); }
+    const CurveRow& back() const { return m_rows->back(); }
+    std::vector<CurveRow>::const_iterator begin() const { return m_rows->cbegin(); }
+    std::vector<CurveRow>::const_iterator end() const { return m_rows->cend(); }
 
     void append(std::string_view elevation, std::string_view volume);
-    void reserve(std::size_t rows) { m_rows.reserve(rows); }
+    // The same, taking texts already made.
+    void appendOwned(std::string&& elevation, std::string&& volume);
+    void reserve(std::size_t rows);
     void clear();
 
     const CurveHeadings& headings() const { return m_headings; }
@@ -52,8 +61,12 @@ class StorageCurve {
 
   private:
     void changed();
+    // The rows to change: a copy first when another curve shares them.
+    std::vector<CurveRow>& ownRows();
 
-    std::vector<CurveRow> m_rows;
+    // Shared between copies until one of them changes, so that handing a large curve to a
+    // worker or a model costs no copy of its rows. Never null.
+    std::shared_ptr<std::vector<CurveRow>> m_rows;
     CurveHeadings m_headings;
     std::uint64_t m_revision = 0;
 };

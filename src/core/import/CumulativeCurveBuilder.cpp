@@ -10,13 +10,8 @@
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
-namespace {
 
-// The value of a volume text this construction wrote ("#.0": optional minus, digits, the decimal
-// separator, one digit), exactly as the locale-aware single-precision conversion reads it: the
-// correctly rounded double of the decimal, then rounded to single. Other texts go through that
-// conversion itself.
-std::optional<float> writtenVolume(std::string_view text, const NumberSeparators& format) {
+std::optional<float> readWrittenVolume(std::string_view text, const NumberSeparators& format) {
     const std::string_view decimal = format.decimalSeparator;
     const bool negative = !text.empty() && text.front() == '-';
     std::string_view digits = negative ? text.substr(1) : text;
@@ -39,6 +34,8 @@ std::optional<float> writtenVolume(std::string_view text, const NumberSeparators
     const double value = static_cast<double>(tenths) / 10.0;
     return static_cast<float>(negative ? -value : value);
 }
+
+namespace {
 
 // Reads the slices' texts: a depth for the curve (its text as the curve keeps it), a volume for
 // the sum (in single precision).
@@ -142,7 +139,7 @@ ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& s
         if (!volume) {
             return failed(k - 1);
         }
-        const std::optional<float> sumBefore = writtenVolume(previous, format);
+        const std::optional<float> sumBefore = readWrittenVolume(previous, format);
         const float sum = sumBefore ? *volume + *sumBefore : 0.0f;
         // A sum beyond single precision's range is an overflow, not a volume.
         if (!sumBefore || !std::isfinite(sum)) {

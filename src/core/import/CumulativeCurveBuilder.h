@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curve/StorageCurve.h"
@@ -19,6 +20,12 @@ namespace tavmeli {
 // the rows written up to then stay.
 bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
                           const NumberSeparators& format);
+
+// The value of a volume text the construction wrote ("#.0": optional minus, digits, the decimal
+// separator, one digit), exactly as the locale-aware single-precision conversion reads it: the
+// correctly rounded double of the decimal, then rounded to single. Other texts go through that
+// conversion itself.
+std::optional<float> readWrittenVolume(std::string_view text, const NumberSeparators& format);
 
 enum class ReportNumberProblem {
     None,

@@ -16,7 +16,8 @@ std::string_view charactersFrom(std::string_view line, std::size_t start, std::s
 
 }  // namespace
 
-std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, int columnEnd2) {
+std::optional<DepthSliceView> cutReportLineView(std::string_view line, int columnEnd1,
+                                                int columnEnd2) {
     const auto c1 = static_cast<std::size_t>(std::max(columnEnd1, 0));
     const auto c2 = static_cast<std::size_t>(std::max(columnEnd2, 0));
     const std::string_view column1 = trimSpaces(line.substr(0, std::min(c1, line.size())));
@@ -24,7 +25,7 @@ std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, i
     if (firstSpace == std::string_view::npos) {
         return std::nullopt;
     }
-    DepthSlice slice;
+    DepthSliceView slice;
     slice.initialDepth = column1.substr(0, firstSpace);
     slice.endDepth = column1.substr(column1.rfind(' ') + 1);
     if (c2 > c1) {
@@ -32,6 +33,15 @@ std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, i
     }
     slice.fillVolume = trimSpaces(charactersFrom(line, c2, std::string_view::npos));
     return slice;
+}
+
+std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, int columnEnd2) {
+    const std::optional<DepthSliceView> view = cutReportLineView(line, columnEnd1, columnEnd2);
+    if (!view) {
+        return std::nullopt;
+    }
+    return DepthSlice{std::string(view->initialDepth), std::string(view->endDepth),
+                      std::string(view->fillVolume), std::string(view->cutVolume)};
 }
 
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,

@@ -14,6 +14,9 @@ namespace tavmeli {
 // token of column 1 (trimmed); the volumes are columns 2 and 3, trimmed. Fails when column 1 holds
 // no space.
 std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, int columnEnd2);
+// The same cut as spans of the line.
+std::optional<DepthSliceView> cutReportLineView(std::string_view line, int columnEnd1,
+                                                int columnEnd2);
 
 enum class SliceBuild { Built, ColumnsOutOfOrder, LineNotCut };
 

@@ -3,12 +3,15 @@
 namespace tavmeli {
 
 std::string_view trimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && *first == ' ') {
+        ++first;
     }
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
+    while (last > first && last[-1] == ' ') {
+        --last;
+    }
+    return {first, static_cast<std::size_t>(last - first)};
 }
 
 namespace {

@@ -110,37 +110,57 @@ CellReading fromReading(const NumberReading& reading, DecimalSign sign) {
     return {CellStatus::NotANumber, 0.0, sign};
 }
 
+// The two signs' separators, made once: a file's reading asks for them for every cell.
+const NumberSeparators& separatorsFor(DecimalSign sign) {
+    static const NumberSeparators point = NumberSeparators::point();
+    static const NumberSeparators comma = NumberSeparators::comma();
+    return sign == DecimalSign::Comma ? comma : point;
+}
+
+// A cell of a file whose sign was decided; the hint is needed only for a cell that is no number
+// with that sign, so it is worked out only then.
+template <class Hint>
+CellReading readWithFileSign(std::string_view text, DecimalSign fileSign, Hint&& hint) {
+    const NumberReading own = readLocaleNumber(text, separatorsFor(fileSign));
+    if (own.status == NumberStatus::NotANumber) {
+        const SignHint found = hint();
+        if (found == SignHint::Point || found == SignHint::Comma) {
+            return {CellStatus::OtherSign, 0.0, fileSign};
+        }
+    }
+    return fromReading(own, fileSign);
+}
+
 }  // namespace
 
 CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign) {
+    if (fileSign) {
+        return readWithFileSign(text, *fileSign, [text] { return decimalSignHint(text); });
+    }
     return readCell(text, fileSign, decimalSignHint(text));
 }
 
 CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign, SignHint hint) {
     if (fileSign) {
-        const NumberReading own = readLocaleNumber(text, separatorsOf(*fileSign));
-        if (own.status == NumberStatus::NotANumber &&
-            (hint == SignHint::Point || hint == SignHint::Comma)) {
-            return {CellStatus::OtherSign, 0.0, *fileSign};
-        }
-        return fromReading(own, *fileSign);
+        return readWithFileSign(text, *fileSign, [hint] { return hint; });
     }
     switch (hint) {
         case SignHint::Both:
             return {CellStatus::Ambiguous, 0.0, DecimalSign::Point};
         case SignHint::Comma:
-            return fromReading(readLocaleNumber(text, NumberSeparators::comma()),
+            return fromReading(readLocaleNumber(text, separatorsFor(DecimalSign::Comma)),
                                DecimalSign::Comma);
         case SignHint::Point:
         case SignHint::None:
             break;
     }
-    return fromReading(readLocaleNumber(text, NumberSeparators::point()), DecimalSign::Point);
+    return fromReading(readLocaleNumber(text, separatorsFor(DecimalSign::Point)),
+                       DecimalSign::Point);
 }
 
 std::string cellTextInUserFormat(std::string_view text, const CellReading& reading,
                                  const NumberSeparators& userFormat) {
-    const NumberSeparators from = separatorsOf(reading.sign);
+    const NumberSeparators& from = separatorsFor(reading.sign);
     // The userFormat reads with the very separators the number was read with: the same value.
     if (reading.status != CellStatus::Number ||
         (userFormat.decimalSeparator == from.decimalSeparator &&

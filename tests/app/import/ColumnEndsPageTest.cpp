@@ -52,6 +52,37 @@ class ColumnEndsPageTest : public QObject {
         QCOMPARE(content.reportText(), std::string());
     }
 
+    // A line of a mebibyte without a blank is shown cut, with the mark, while the text read back
+    // holds it whole, with an edit of its shown part; a long line among many does the same.
+    void aVeryLongLineIsShownCutAndReadWhole() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        std::string longLine(1024 * 1024 + 3, 'x');
+        longLine.replace(0, 3, "1>2");
+        const std::string before = longReportText(3000);
+        std::string text = before;
+        text.append(longLine).append("\r\n").append(kWorkedLine).append("\r\n");
+        ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
+        content.setReportText(text);
+        QTRY_VERIFY(!content.isFillingReport());
+        const QPlainTextEdit& view = child<QPlainTextEdit>(content, "TextEdit");
+        const QTextBlock shown = view.document()->findBlockByNumber(3000);
+        const QString mark = QStringLiteral(" \u2026 [line cut here: %1 more characters not shown]")
+                                 .arg(longLine.size() - 1000);
+        QCOMPARE(shown.text(), QString::fromStdString(longLine.substr(0, 1000)) + mark);
+        QCOMPARE(view.document()->findBlockByNumber(3001).text(),
+                 QString::fromStdString(kWorkedLine));
+        QCOMPARE(content.reportText(), text);
+
+        // The operator types at the start of the cut line: the rest stays behind the edit.
+        QTextCursor cursor(shown);
+        child<QPlainTextEdit>(content, "TextEdit").setTextCursor(cursor);
+        QTest::keyClicks(&child<QPlainTextEdit>(content, "TextEdit"), "9");
+        std::string edited = text;
+        edited.insert(before.size(), 1, '9');
+        QCOMPARE(content.reportText(), edited);
+    }
+
     void numberBoxRules_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("columnEnd");

@@ -59,5 +59,36 @@ TEST(StorageCurve, RowsKeepTheirTextsAndEveryChangeGivesANewRevision) {
     EXPECT_NE(StorageCurve().revision(), StorageCurve().revision());
 }
 
+// Copies and moves: a copy keeps its rows and revision when the source changes, and the
+// source keeps its own when the copy changes; a curve moved from is empty with a new revision.
+TEST(StorageCurve, CopiesAndMovesKeepTheirOwnRows) {
+    StorageCurve source;
+    source.append("1", "10");
+    source.append("2", "20");
+    const StorageCurve copy = source;
+    EXPECT_EQ(copy.revision(), source.revision());
+    source.append("3", "30");
+    EXPECT_EQ(copy.size(), 2u);
+    EXPECT_EQ(source.size(), 3u);
+    EXPECT_NE(copy.revision(), source.revision());
+
+    StorageCurve second = copy;
+    second.clear();
+    second.append("9", "90");
+    EXPECT_EQ(copy.size(), 2u);
+    EXPECT_EQ(copy[1], (CurveRow{"2", "20"}));
+    EXPECT_EQ(second.front(), (CurveRow{"9", "90"}));
+
+    const std::uint64_t before = source.revision();
+    StorageCurve moved = std::move(source);
+    EXPECT_EQ(moved.revision(), before);
+    EXPECT_EQ(moved.size(), 3u);
+    EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): what a move leaves
+    EXPECT_NE(source.revision(), before);
+    source.append("4", "40");
+    EXPECT_EQ(moved.size(), 3u);
+    EXPECT_EQ(source.size(), 1u);
+}
+
 }  // namespace
 }  // namespace tavmeli

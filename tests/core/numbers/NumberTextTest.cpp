@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace tavmeli {
 namespace {
@@ -125,6 +129,43 @@ TEST(Formats, formattedTextReadsBackInTheSameFormat) {
             EXPECT_EQ(toDoubleLocale(formatOneDecimal(value, format), format), value);
             EXPECT_EQ(toDoubleLocale(formatShortest(value, format), format), value);
         }
+    }
+}
+
+}  // namespace
+}  // namespace tavmeli
+
+namespace tavmeli {
+namespace {
+
+// Plain texts of up to 16 digits around the decimal sign read as the correctly rounded double,
+// whichever way the reading goes.
+TEST(LocaleConversion, plainTextsReadAsTheNearestDouble) {
+    std::uint64_t seed = 12345;
+    const auto nextRandom = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(nextRandom() % 16);
+        const int fraction = static_cast<int>(nextRandom() % static_cast<std::uint64_t>(digits));
+        std::string text = nextRandom() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - fraction && fraction > 0) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + nextRandom() % 10);
+        }
+        double expected = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        std::string withComma = text;
+        std::replace(withComma.begin(), withComma.end(), '.', ',');
+        const NumberReading point = readLocaleNumber(text, NumberSeparators::point());
+        const NumberReading comma = readLocaleNumber(withComma, NumberSeparators::comma());
+        ASSERT_EQ(point.status, NumberStatus::Number) << text;
+        EXPECT_EQ(point.value, expected) << text;
+        EXPECT_EQ(comma.value, expected) << withComma;
+        EXPECT_EQ(std::signbit(point.value), std::signbit(expected)) << text;
     }
 }
 
