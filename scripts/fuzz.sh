@@ -17,8 +17,8 @@ seconds=${FUZZ_SECONDS:-30}
 jobs=${FUZZ_JOBS:-2}
 
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAVMELI_FUZZ=ON -DTAVMELI_GUI=OFF -DTAVMELI_BUILD_TESTS=OFF \
-    -DTAVMELI_BUILD_BENCHMARKS=OFF >/dev/null
+    -DTAVMELI_FUZZ=ON -DTAVMELI_GUI=OFF -DTAVMELI_TESTS=OFF \
+    -DTAVMELI_BENCHMARKS=OFF >/dev/null
 cmake --build "$dir" --target fuzz_targets -j "$jobs"
 
 out=${FUZZ_OUT:-$dir/fuzz-runs}
