@@ -252,6 +252,8 @@ add_row "File > Open of a 1,000,000-row .acv until the table holds it (ms, MB)" 
     "<= 200 ms, <= 150 MB" "-"
 add_row "Get Volume through the window, per press (us)" \
     "$(bench_figure open_project_file_bench '^BM_GetVolumeAfterOpen' per_query_us 1000000)" "<= 20 us" "-"
+add_row "Get Volume through the window, curve opened once (get_volume_window_bench, us)" \
+    "$(bench_figure get_volume_window_bench '^BM_GetVolumeThroughWindow' per_query_us 1000000)" "<= 20 us" "-"
 add_row "chart of 1,000,000 points, set-up and first paint (ms)" \
     "$(bench_figure curve_chart_bench '.' time)" "<= 200 ms (keep)" "-"
 # Five starts each, alternating with a bare Qt window (bench/startup), under Xvfb when it is there.
