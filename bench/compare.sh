@@ -252,9 +252,23 @@ add_row "File > Open of a 1,000,000-row .acv until the table holds it (ms, MB)" 
     "<= 200 ms, <= 150 MB" "-"
 add_row "Get Volume through the window, per press (us)" \
     "$(bench_figure open_project_file_bench '^BM_GetVolumeAfterOpen' per_query_us 1000000)" "<= 20 us" "-"
+add_row "Get Volume through the window, curve opened once (get_volume_window_bench, us)" \
+    "$(bench_figure get_volume_window_bench '^BM_GetVolumeThroughWindow' per_query_us 1000000)" "<= 20 us" "-"
 add_row "chart of 1,000,000 points, set-up and first paint (ms)" \
     "$(bench_figure curve_chart_bench '.' time)" "<= 200 ms (keep)" "-"
-add_row "start until the splash is on screen, against a bare Qt window" \
-    "not measured here" "<= x1.3" "-"
+# Five starts each, alternating with a bare Qt window (bench/startup), under Xvfb when it is there.
+if command -v xvfb-run >/dev/null; then
+    starts=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash bench/startup/time-starts.sh "$build")
+else
+    starts=$(QT_QPA_PLATFORM=offscreen bash bench/startup/time-starts.sh "$build")
+fi
+if [ "$(wc -w <<<"$starts")" -eq 2 ]; then
+    read -r bare_start program_start <<<"$starts"
+    add_row "start until the splash is on screen, against a bare Qt window (median of 5, ms)" \
+        "${program_start} ms (bare window ${bare_start} ms)" "<= x1.3" \
+        "x$(ratio "$program_start" "$bare_start")"
+else
+    add_row "start until the splash is on screen, against a bare Qt window" "$starts" "<= x1.3" "-"
+fi
 
 print_table

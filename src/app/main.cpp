@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -22,6 +23,25 @@ QStringList argumentsOf(int argc, char* argv[]) {
     }
     return arguments;
 }
+
+// For the start-up benchmark (bench/startup): with TAVMELI_EXIT_AFTER_FIRST_FRAME=1 the program
+// ends at once after the splash's first frame is painted, so its start can be timed from outside.
+class ExitAfterFirstFrame final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1StringView("frmSplash")) {
+            QTimer::singleShot(0, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -46,6 +66,9 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kApplicationId)));
     QApplication::setQuitOnLastWindowClosed(false);
+    if (qEnvironmentVariableIntValue("TAVMELI_EXIT_AFTER_FIRST_FRAME") == 1) {
+        qtApplication.installEventFilter(new ExitAfterFirstFrame(&qtApplication));
+    }
 
     const ProgramInfo program = ProgramInfo::ofRunningProgram();
     QtMessageService messages(program.title);

@@ -25,8 +25,13 @@ void placeBar(QWidget& bar, const IndicatorBar& twips) {
     const int top = toPixelsY(bar, twips.top);
     const int right = toPixelsX(bar, twips.left + twips.width);
     const int bottom = toPixelsY(bar, twips.top + twips.height);
-    bar.setGeometry(left, top, right - left, bottom - top);
-    bar.show();
+    const QRect place(left, top, right - left, bottom - top);
+    if (bar.geometry() != place) {
+        bar.setGeometry(place);
+    }
+    if (bar.isHidden()) {
+        bar.show();
+    }
 }
 
 }  // namespace

@@ -193,7 +193,11 @@ void LevelQueryPanel::queryVolume() {
                                                     format, m_curveElevations);
     m_answeredLevel.reset();
     if (result.outcome == QueryOutcome::Volume) {
-        m_volumeResult->setText(QString::fromStdString(result.volumeText));
+        const QString volume = QString::fromStdString(result.volumeText);
+        // Laying a text out again costs more than the answer itself: an unchanged one is kept.
+        if (m_volumeResult->text() != volume) {
+            m_volumeResult->setText(volume);
+        }
         if (const std::optional<LevelOnCurve> found = levelOnCurve()) {
             m_answeredLevel = found->level;
             emit volumeFound(found->level, found->volume);
@@ -248,7 +252,7 @@ std::optional<LevelOnCurve> LevelQueryPanel::answeredLevelOnCurve() {
 
 void LevelQueryPanel::showMarkedLevel(double level) {
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const QFont displayFont = appFont(kDisplayBoxPoints, true);
+    static const QFont displayFont = appFont(kDisplayBoxPoints, true);
     setTextShrunkToFit(*m_levelDisplay, QString::fromStdString(formatFixed3(level, format)),
                        displayFont);
     setTextShrunkToFit(*m_volumeDisplay, m_volumeResult->text(), displayFont);
