@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QTableView>
+#include "../GeneratedCurveFile.h"
 #include "../PeakMemory.h"
 #include "app/main/MainWindow.h"
 #include "curve/CurveAxisRange.h"
@@ -25,32 +26,11 @@ using tavmeli::testing::child;
 namespace tavmeli {
 namespace {
 
-constexpr int kRows = 1'000'000;
-
-// A rising curve written the way Save Data writes it.
-QString generatedProjectFile(const QTemporaryDir& folder) {
-    QString path = folder.filePath(QStringLiteral("million.acv"));
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(kRows) * 28);
-    char line[64];
-    for (int i = 0; i < kRows; ++i) {
-        const int length =
-            std::snprintf(line, sizeof line, "%.3f,%.3f,\r\n", 100.0 + i * 0.001, i * 12.345);
-        bytes.append(line, static_cast<std::size_t>(length));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size())) {
-        std::fputs("cannot write the generated project file\n", stderr);
-        std::exit(1);
-    }
-    return path;
-}
+constexpr int kRows = bench::kGeneratedCurveRows;
 
 const QString& projectFile() {
     static const QTemporaryDir folder;
-    static const QString path = generatedProjectFile(folder);
+    static const QString path = bench::writeGeneratedCurveFile(folder);
     return path;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../GeneratedCurveFile.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -18,28 +19,7 @@ using tavmeli::testing::child;
 namespace tavmeli {
 namespace {
 
-constexpr int kRows = 1'000'000;
-
-// A rising curve written the way Save Data writes it.
-QString writtenCurve(const QTemporaryDir& folder) {
-    QString path = folder.filePath(QStringLiteral("million.acv"));
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(kRows) * 28);
-    char line[64];
-    for (int i = 0; i < kRows; ++i) {
-        const int length =
-            std::snprintf(line, sizeof line, "%.3f,%.3f,\r\n", 100.0 + i * 0.001, i * 12.345);
-        bytes.append(line, static_cast<std::size_t>(length));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size())) {
-        std::fputs("cannot write the generated project file\n", stderr);
-        std::exit(1);
-    }
-    return path;
-}
+constexpr int kRows = bench::kGeneratedCurveRows;
 
 // A thousand presses per iteration, each on another level; the reported figure is per press.
 void BM_GetVolumeThroughWindow(benchmark::State& state) {
@@ -47,7 +27,7 @@ void BM_GetVolumeThroughWindow(benchmark::State& state) {
     testing::TestApp app;
     app.locale.format = NumberSeparators::point();
     MainWindow& window = app.windows().show<MainWindow>();
-    app.fileDialogs.choose(writtenCurve(folder));
+    app.fileDialogs.choose(bench::writeGeneratedCurveFile(folder));
     window.openProject();
     std::vector<QString> levels;
     levels.reserve(1000);
