@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "../PeakMemory.h"
+#include "GaugeLineMix.h"
 
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "support/FakeServices.h"
@@ -54,20 +55,6 @@ void BM_AppendAtTheBound(benchmark::State& state) {
     appendOneRead(state, kCaptureKeptCharacters);
 }
 
-// Ten lines of the gauge's forms, one of them refused.
-const char* const kTenLines[] = {
-    "ID:01 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152\r\n",
-    "P(dBar)= 4.001\tD(m)= 3.900\r\n",
-    "ID:01 TIME:22/12/2026 07:30:01 P(dBar)= 3.487 D(ft)= 10.341\n",
-    "P(dBar)= 3.487\r\n",
-    "$PVTM0,01,22122026,073200,3.900,0.004,1,12.6,0004*0D\r\n",
-    "$PVTM1,01,22122026,073000,1013.2,21.5*05\r\n",
-    "3.152\r",
-    "$PVTM2,01,22122026,073000,14.25*01\r\n",
-    "ID:01 TIME:22/12/2026 07:30:02 P(dBar)= 3.488 D(m)= 3.153\r\n",
-    "$PVTM0,01,22122026,073200,9.900,0.004,1,12.6,0004*0D\r\n",
-};
-
 // One capture step of the window with ten lines waiting: the raw text, the panel and its log
 // path all run. Peak memory before and after a long run shows whether anything grows.
 void BM_CaptureWindowTakesTenLinesASecond(benchmark::State& state) {
@@ -76,8 +63,8 @@ void BM_CaptureWindowTakesTenLinesASecond(benchmark::State& state) {
     window.startCapture();
     QTimer& timer = testing::child<QTimer>(window, "captureTimer");
     QString second;
-    for (const char* line : kTenLines) {
-        second += QString::fromLatin1(line);
+    for (const std::string_view line : bench::kGaugeLineMix) {
+        second += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     }
     // The capture box's own bound is 10 MiB; the panel must add nothing that grows.
     window.setKeptCharacters(std::size_t{64} * 1024);
