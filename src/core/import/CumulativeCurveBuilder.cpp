@@ -42,8 +42,8 @@ namespace {
 class SliceTextReader {
   public:
     virtual ~SliceTextReader() = default;
-    virtual std::optional<std::string> depth(const std::string& text) = 0;
-    virtual std::optional<float> volume(const std::string& text) = 0;
+    virtual std::optional<std::string> depth(std::string_view text) = 0;
+    virtual std::optional<float> volume(std::string_view text) = 0;
     ReportCurveBuild problem;
 };
 
@@ -51,11 +51,11 @@ class SliceTextReader {
 class UserFormatReader final : public SliceTextReader {
   public:
     explicit UserFormatReader(const NumberSeparators& format) : m_format(format) {}
-    std::optional<std::string> depth(const std::string& text) override { return text; }
-    std::optional<float> volume(const std::string& text) override {
+    std::optional<std::string> depth(std::string_view text) override { return std::string(text); }
+    std::optional<float> volume(std::string_view text) override {
         const std::optional<float> value = toSingleLocale(text, m_format);
         if (!value) {
-            problem = {ReportNumberProblem::NotANumber, 0, text};
+            problem = {ReportNumberProblem::NotANumber, 0, std::string(text)};
         }
         return value;
     }
@@ -85,22 +85,22 @@ class ReportTextReader final : public SliceTextReader {
   public:
     ReportTextReader(std::optional<DecimalSign> sign, const NumberSeparators& userFormat)
         : m_sign(sign), m_userFormat(userFormat) {}
-    std::optional<std::string> depth(const std::string& text) override {
+    std::optional<std::string> depth(std::string_view text) override {
         const CellReading reading = readCell(text, m_sign);
         if (reading.status == CellStatus::Number || reading.status == CellStatus::NotANumber) {
             return cellTextInUserFormat(text, reading, m_userFormat);
         }
-        problem = {problemOf(reading.status), 0, text};
+        problem = {problemOf(reading.status), 0, std::string(text)};
         return std::nullopt;
     }
-    std::optional<float> volume(const std::string& text) override {
+    std::optional<float> volume(std::string_view text) override {
         const CellReading reading = readCell(text, m_sign);
         if (reading.status != CellStatus::Number) {
-            problem = {problemOf(reading.status), 0, text};
+            problem = {problemOf(reading.status), 0, std::string(text)};
             return std::nullopt;
         }
         if (std::fabs(reading.value) > static_cast<double>(std::numeric_limits<float>::max())) {
-            problem = {ReportNumberProblem::OutOfRange, 0, text};
+            problem = {ReportNumberProblem::OutOfRange, 0, std::string(text)};
             return std::nullopt;
         }
         return static_cast<float>(reading.value);
@@ -111,7 +111,7 @@ class ReportTextReader final : public SliceTextReader {
     const NumberSeparators& m_userFormat;
 };
 
-ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
                            const NumberSeparators& format, SliceTextReader& reader) {
     curve.clear();
     curve.setHeadings({"Water Depth", "Cummulative Volume"});
@@ -132,8 +132,8 @@ ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& s
     }
     curve.append(*firstDepth, previous);
     for (std::size_t k = 1; k < slices.size(); ++k) {
-        const DepthSlice& before = slices[k - 1];
-        const std::string& volumeText =
+        const DepthSliceView before = slices[k - 1];
+        const std::string_view volumeText =
             before.cutVolume.empty() ? before.fillVolume : before.cutVolume;
         const std::optional<float> volume = reader.volume(volumeText);
         if (!volume) {
@@ -143,42 +143,57 @@ ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& s
         const float sum = sumBefore ? *volume + *sumBefore : 0.0f;
         // A sum beyond single precision's range is an overflow, not a volume.
         if (!sumBefore || !std::isfinite(sum)) {
-            return {ReportNumberProblem::SumOutOfRange, k - 1, volumeText};
+            return {ReportNumberProblem::SumOutOfRange, k - 1, std::string(volumeText)};
         }
-        const std::optional<std::string> depth = reader.depth(slices[k].initialDepth);
+        std::optional<std::string> depth = reader.depth(slices[k].initialDepth);
         if (!depth) {
             // The closing slice's depth is the last line's end depth.
             return failed(std::min(k, slices.size() - 2));
         }
         previous = formatOneDecimal(static_cast<double>(sum), format);
-        curve.append(*depth, previous);
+        curve.appendOwned(std::move(*depth), std::string(previous));
     }
     return {};
 }
 
 }  // namespace
 
-bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+bool buildCumulativeCurve(StorageCurve& curve, const DepthSliceList& slices,
                           const NumberSeparators& format) {
     UserFormatReader reader(format);
     return buildWith(curve, slices, format, reader).ok();
 }
 
-std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices) {
+bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+                          const NumberSeparators& format) {
+    return buildCumulativeCurve(curve, DepthSliceList::of(slices), format);
+}
+
+std::optional<DecimalSign> reportDecimalSign(const DepthSliceList& slices) {
     DecimalSignVote vote;
-    for (const DepthSlice& slice : slices) {
-        for (const std::string* text :
-             {&slice.initialDepth, &slice.endDepth, &slice.cutVolume, &slice.fillVolume}) {
-            vote.add(*text);
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+        const DepthSliceView slice = slices[k];
+        for (const std::string_view text :
+             {slice.initialDepth, slice.endDepth, slice.cutVolume, slice.fillVolume}) {
+            vote.add(text);
         }
     }
     return vote.decided();
 }
 
-ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices) {
+    return reportDecimalSign(DepthSliceList::of(slices));
+}
+
+ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& slices,
                                   const NumberSeparators& userFormat) {
     ReportTextReader reader(reportDecimalSign(slices), userFormat);
     return buildWith(curve, slices, userFormat, reader);
+}
+
+ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+                                  const NumberSeparators& userFormat) {
+    return buildReportCurve(curve, DepthSliceList::of(slices), userFormat);
 }
 
 }  // namespace tavmeli
