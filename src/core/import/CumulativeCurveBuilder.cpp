@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "import/OneDecimalSum.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -37,13 +38,67 @@ std::optional<float> readWrittenVolume(std::string_view text, const NumberSepara
 
 namespace {
 
+// The hints of the texts a curve build reads: each slice's initial depth, and the volume the sum
+// takes from it (the cut volume, or the fill volume when the cut is empty).
+struct SliceHints {
+    std::vector<SignHint> depth;
+    std::vector<SignHint> volume;
+};
+
+// The hint of a text, taken over from the text before when it is the same (a slice's initial
+// depth is mostly the end depth of the one before, the fill volume mostly the same each line).
+class HintOfText {
+  public:
+    SignHint of(std::string_view text) {
+        if (!m_known || text != m_text) {
+            m_text = text;
+            m_hint = decimalSignHint(text);
+            m_known = true;
+        }
+        return m_hint;
+    }
+
+  private:
+    std::string_view m_text;
+    SignHint m_hint = SignHint::None;
+    bool m_known = false;
+};
+
+// The report's decimal sign by the vote of all the slices' texts, with the hints a build needs.
+std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints) {
+    DecimalSignVote vote;
+    if (hints) {
+        hints->depth.resize(slices.size());
+        hints->volume.resize(slices.size());
+    }
+    HintOfText depths;
+    HintOfText cuts;
+    HintOfText fills;
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+        const DepthSliceView slice = slices[k];
+        const SignHint initial = depths.of(slice.initialDepth);
+        const SignHint end = depths.of(slice.endDepth);
+        const SignHint cut = cuts.of(slice.cutVolume);
+        const SignHint fill = fills.of(slice.fillVolume);
+        for (const SignHint hint : {initial, end, cut, fill}) {
+            vote.add(hint);
+        }
+        if (hints) {
+            hints->depth[k] = initial;
+            hints->volume[k] = slice.cutVolume.empty() ? fill : cut;
+        }
+    }
+    return vote.decided();
+}
+
 // Reads the slices' texts: a depth for the curve (its text as the curve keeps it), a volume for
 // the sum (in single precision).
 class SliceTextReader {
   public:
     virtual ~SliceTextReader() = default;
-    virtual std::optional<std::string> depth(std::string_view text) = 0;
-    virtual std::optional<float> volume(std::string_view text) = 0;
+    // The initial depth of the slice, and the volume the sum takes from it.
+    virtual std::optional<std::string> depth(std::string_view text, std::size_t slice) = 0;
+    virtual std::optional<float> volume(std::string_view text, std::size_t slice) = 0;
     ReportCurveBuild problem;
 };
 
@@ -51,8 +106,10 @@ class SliceTextReader {
 class UserFormatReader final : public SliceTextReader {
   public:
     explicit UserFormatReader(const NumberSeparators& format) : m_format(format) {}
-    std::optional<std::string> depth(std::string_view text) override { return std::string(text); }
-    std::optional<float> volume(std::string_view text) override {
+    std::optional<std::string> depth(std::string_view text, std::size_t /*slice*/) override {
+        return std::string(text);
+    }
+    std::optional<float> volume(std::string_view text, std::size_t /*slice*/) override {
         const std::optional<float> value = toSingleLocale(text, m_format);
         if (!value) {
             problem = {ReportNumberProblem::NotANumber, 0, std::string(text)};
@@ -80,21 +137,24 @@ ReportNumberProblem problemOf(CellStatus status) {
     return ReportNumberProblem::None;
 }
 
-// With the report's own decimal sign; depths that are numbers are given the user's.
+// With the report's own decimal sign; depths that are numbers are given the user's. The texts'
+// hints come from the vote that decided the sign.
 class ReportTextReader final : public SliceTextReader {
   public:
-    ReportTextReader(std::optional<DecimalSign> sign, const NumberSeparators& userFormat)
-        : m_sign(sign), m_userFormat(userFormat) {}
-    std::optional<std::string> depth(std::string_view text) override {
-        const CellReading reading = readCell(text, m_sign);
+    ReportTextReader(const DepthSliceList& slices, const NumberSeparators& userFormat)
+        : m_userFormat(userFormat) {
+        m_sign = voteOnSlices(slices, &m_hints);
+    }
+    std::optional<std::string> depth(std::string_view text, std::size_t slice) override {
+        const CellReading reading = readCell(text, m_sign, m_hints.depth[slice]);
         if (reading.status == CellStatus::Number || reading.status == CellStatus::NotANumber) {
             return cellTextInUserFormat(text, reading, m_userFormat);
         }
         problem = {problemOf(reading.status), 0, std::string(text)};
         return std::nullopt;
     }
-    std::optional<float> volume(std::string_view text) override {
-        const CellReading reading = readCell(text, m_sign);
+    std::optional<float> volume(std::string_view text, std::size_t slice) override {
+        const CellReading reading = readCell(text, m_sign, m_hints.volume[slice]);
         if (reading.status != CellStatus::Number) {
             problem = {problemOf(reading.status), 0, std::string(text)};
             return std::nullopt;
@@ -108,6 +168,7 @@ class ReportTextReader final : public SliceTextReader {
 
   private:
     std::optional<DecimalSign> m_sign;
+    SliceHints m_hints;
     const NumberSeparators& m_userFormat;
 };
 
@@ -124,34 +185,34 @@ ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
         return problem;
     };
     // Zero volume, in the user's decimal sign so that it reads back like every later row.
-    std::string previous = "0" + format.decimalSeparator + "0";
+    OneDecimalSum previous(format);
     curve.reserve(slices.size());
-    const std::optional<std::string> firstDepth = reader.depth(slices.front().initialDepth);
+    const std::optional<std::string> firstDepth = reader.depth(slices.front().initialDepth, 0);
     if (!firstDepth) {
         return failed(0);
     }
-    curve.append(*firstDepth, previous);
+    curve.append(*firstDepth, previous.text());
     for (std::size_t k = 1; k < slices.size(); ++k) {
         const DepthSliceView before = slices[k - 1];
         const std::string_view volumeText =
             before.cutVolume.empty() ? before.fillVolume : before.cutVolume;
-        const std::optional<float> volume = reader.volume(volumeText);
+        const std::optional<float> volume = reader.volume(volumeText, k - 1);
         if (!volume) {
             return failed(k - 1);
         }
-        const std::optional<float> sumBefore = readWrittenVolume(previous, format);
+        const std::optional<float> sumBefore = previous.value();
         const float sum = sumBefore ? *volume + *sumBefore : 0.0f;
         // A sum beyond single precision's range is an overflow, not a volume.
         if (!sumBefore || !std::isfinite(sum)) {
             return {ReportNumberProblem::SumOutOfRange, k - 1, std::string(volumeText)};
         }
-        std::optional<std::string> depth = reader.depth(slices[k].initialDepth);
+        std::optional<std::string> depth = reader.depth(slices[k].initialDepth, k);
         if (!depth) {
             // The closing slice's depth is the last line's end depth.
             return failed(std::min(k, slices.size() - 2));
         }
-        previous = formatOneDecimal(static_cast<double>(sum), format);
-        curve.appendOwned(std::move(*depth), std::string(previous));
+        previous.set(sum);
+        curve.appendOwned(std::move(*depth), std::string(previous.text()));
     }
     return {};
 }
@@ -170,15 +231,7 @@ bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& sl
 }
 
 std::optional<DecimalSign> reportDecimalSign(const DepthSliceList& slices) {
-    DecimalSignVote vote;
-    for (std::size_t k = 0; k < slices.size(); ++k) {
-        const DepthSliceView slice = slices[k];
-        for (const std::string_view text :
-             {slice.initialDepth, slice.endDepth, slice.cutVolume, slice.fillVolume}) {
-            vote.add(text);
-        }
-    }
-    return vote.decided();
+    return voteOnSlices(slices, nullptr);
 }
 
 std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices) {
@@ -187,7 +240,7 @@ std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slic
 
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& slices,
                                   const NumberSeparators& userFormat) {
-    ReportTextReader reader(reportDecimalSign(slices), userFormat);
+    ReportTextReader reader(slices, userFormat);
     return buildWith(curve, slices, userFormat, reader);
 }
 
