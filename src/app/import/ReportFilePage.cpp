@@ -48,6 +48,8 @@ QProgressDialog* showReadProgress(QWidget& page, bool sizeKnown) {
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
     dialog->setMinimumDuration(0);
+    // Wide enough for the bar to show the progress plainly.
+    dialog->setMinimumWidth(page.width() / 2);
     dialog->show();
     return dialog;
 }
