@@ -6,6 +6,9 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "import/OneDecimalSum.h"
 #include "numbers/NumberText.h"
@@ -64,29 +67,63 @@ class HintOfText {
     bool m_known = false;
 };
 
-// The report's decimal sign by the vote of all the slices' texts, with the hints a build needs.
-std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints) {
+// The vote and hints of the slices [begin, end).
+DecimalSignVote voteOnPart(const DepthSliceList& slices, std::size_t begin, std::size_t end,
+                           SliceHints* hints) {
     DecimalSignVote vote;
-    if (hints) {
-        hints->depth.resize(slices.size());
-        hints->volume.resize(slices.size());
-    }
     HintOfText depths;
     HintOfText cuts;
     HintOfText fills;
-    for (std::size_t k = 0; k < slices.size(); ++k) {
+    for (std::size_t k = begin; k < end; ++k) {
         const DepthSliceView slice = slices[k];
         const SignHint initial = depths.of(slice.initialDepth);
-        const SignHint end = depths.of(slice.endDepth);
+        const SignHint endDepth = depths.of(slice.endDepth);
         const SignHint cut = cuts.of(slice.cutVolume);
         const SignHint fill = fills.of(slice.fillVolume);
-        for (const SignHint hint : {initial, end, cut, fill}) {
+        for (const SignHint hint : {initial, endDepth, cut, fill}) {
             vote.add(hint);
         }
         if (hints) {
             hints->depth[k] = initial;
             hints->volume[k] = slice.cutVolume.empty() ? fill : cut;
         }
+    }
+    return vote;
+}
+
+// The report's decimal sign by the vote of all the slices' texts, with the hints a build needs.
+// A long report votes in parts on up to four threads; each part writes its own slices' hints.
+std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints) {
+    constexpr std::size_t kSlicesPerPart = 100'000;
+    constexpr std::size_t kMostParts = 4;
+    if (hints) {
+        hints->depth.resize(slices.size());
+        hints->volume.resize(slices.size());
+    }
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t parts =
+        std::clamp<std::size_t>(slices.size() / kSlicesPerPart, 1, std::min(kMostParts, cores));
+    std::vector<DecimalSignVote> votes(parts);
+    const auto partBegin = [&](std::size_t part) { return slices.size() * part / parts; };
+    const auto votePart = [&](std::size_t part) {
+        votes[part] = voteOnPart(slices, partBegin(part), partBegin(part + 1), hints);
+    };
+    std::vector<std::thread> workers;
+    for (std::size_t part = 1; part < parts; ++part) {
+        try {
+            workers.emplace_back(votePart, part);
+        } catch (const std::system_error&) {
+            // No thread to be had: this part votes here.
+            votePart(part);
+        }
+    }
+    votePart(0);
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    DecimalSignVote vote;
+    for (const DecimalSignVote& part : votes) {
+        vote.add(part);
     }
     return vote.decided();
 }
