@@ -6,11 +6,10 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "import/OneDecimalSum.h"
+#include "import/SliceParts.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -92,35 +91,17 @@ DecimalSignVote voteOnPart(const DepthSliceList& slices, std::size_t begin, std:
 }
 
 // The report's decimal sign by the vote of all the slices' texts, with the hints a build needs.
-// A long report votes in parts on up to four threads; each part writes its own slices' hints.
+// A long report votes in parts side by side; each part writes its own slices' hints.
 std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints) {
-    constexpr std::size_t kSlicesPerPart = 100'000;
-    constexpr std::size_t kMostParts = 4;
     if (hints) {
         hints->depth.resize(slices.size());
         hints->volume.resize(slices.size());
     }
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t parts =
-        std::clamp<std::size_t>(slices.size() / kSlicesPerPart, 1, std::min(kMostParts, cores));
-    std::vector<DecimalSignVote> votes(parts);
-    const auto partBegin = [&](std::size_t part) { return slices.size() * part / parts; };
-    const auto votePart = [&](std::size_t part) {
-        votes[part] = voteOnPart(slices, partBegin(part), partBegin(part + 1), hints);
-    };
-    std::vector<std::thread> workers;
-    for (std::size_t part = 1; part < parts; ++part) {
-        try {
-            workers.emplace_back(votePart, part);
-        } catch (const std::system_error&) {
-            // No thread to be had: this part votes here.
-            votePart(part);
-        }
-    }
-    votePart(0);
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    const SliceParts parts(slices.size());
+    std::vector<DecimalSignVote> votes(parts.count());
+    parts.run([&](std::size_t part, std::size_t begin, std::size_t end) {
+        votes[part] = voteOnPart(slices, begin, end, hints);
+    });
     DecimalSignVote vote;
     for (const DecimalSignVote& part : votes) {
         vote.add(part);
@@ -181,31 +162,82 @@ class ReportTextReader final : public SliceTextReader {
     ReportTextReader(const DepthSliceList& slices, const NumberSeparators& userFormat)
         : m_userFormat(userFormat) {
         m_sign = voteOnSlices(slices, &m_hints);
+        readAhead(slices);
     }
     std::optional<std::string> depth(std::string_view text, std::size_t slice) override {
+        if (m_ahead[slice].depthAsItStands) {
+            return std::string(text);
+        }
+        return readDepth(text, slice, &problem);
+    }
+    std::optional<float> volume(std::string_view text, std::size_t slice) override {
+        if (m_ahead[slice].volumeRead) {
+            return m_ahead[slice].volume;
+        }
+        return readVolume(text, slice, &problem);
+    }
+
+  private:
+    // What a slice's texts read as, worked out ahead for the usual cases: a depth the curve takes
+    // as it stands, a volume that reads. Anything else is read again in order, with its problem.
+    struct ReadAhead {
+        float volume = 0.0f;
+        bool volumeRead = false;
+        bool depthAsItStands = false;
+    };
+
+    std::optional<std::string> readDepth(std::string_view text, std::size_t slice,
+                                         ReportCurveBuild* problemFound) const {
         const CellReading reading = readCell(text, m_sign, m_hints.depth[slice]);
         if (reading.status == CellStatus::Number || reading.status == CellStatus::NotANumber) {
             return cellTextInUserFormat(text, reading, m_userFormat);
         }
-        problem = {problemOf(reading.status), 0, std::string(text)};
+        if (problemFound) {
+            *problemFound = {problemOf(reading.status), 0, std::string(text)};
+        }
         return std::nullopt;
     }
-    std::optional<float> volume(std::string_view text, std::size_t slice) override {
+    std::optional<float> readVolume(std::string_view text, std::size_t slice,
+                                    ReportCurveBuild* problemFound) const {
         const CellReading reading = readCell(text, m_sign, m_hints.volume[slice]);
+        ReportNumberProblem found = ReportNumberProblem::None;
         if (reading.status != CellStatus::Number) {
-            problem = {problemOf(reading.status), 0, std::string(text)};
-            return std::nullopt;
+            found = problemOf(reading.status);
+        } else if (std::fabs(reading.value) >
+                   static_cast<double>(std::numeric_limits<float>::max())) {
+            found = ReportNumberProblem::OutOfRange;
+        } else {
+            return static_cast<float>(reading.value);
         }
-        if (std::fabs(reading.value) > static_cast<double>(std::numeric_limits<float>::max())) {
-            problem = {ReportNumberProblem::OutOfRange, 0, std::string(text)};
-            return std::nullopt;
+        if (problemFound) {
+            *problemFound = {found, 0, std::string(text)};
         }
-        return static_cast<float>(reading.value);
+        return std::nullopt;
     }
 
-  private:
+    // Reads the slices' texts in parts side by side; each part writes its own slices' entries.
+    void readAhead(const DepthSliceList& slices) {
+        m_ahead.resize(slices.size());
+        SliceParts(slices.size()).run([&](std::size_t, std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k) {
+                const DepthSliceView slice = slices[k];
+                ReadAhead ahead;
+                const std::optional<std::string> depth = readDepth(slice.initialDepth, k, nullptr);
+                ahead.depthAsItStands = depth && *depth == slice.initialDepth;
+                const std::string_view volumeText =
+                    slice.cutVolume.empty() ? slice.fillVolume : slice.cutVolume;
+                if (const std::optional<float> volume = readVolume(volumeText, k, nullptr)) {
+                    ahead.volume = *volume;
+                    ahead.volumeRead = true;
+                }
+                m_ahead[k] = ahead;
+            }
+        });
+    }
+
     std::optional<DecimalSign> m_sign;
     SliceHints m_hints;
+    std::vector<ReadAhead> m_ahead;
     const NumberSeparators& m_userFormat;
 };
 
