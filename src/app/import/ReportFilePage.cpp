@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <algorithm>
+#include <new>
 
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/WizardPage.h"
@@ -127,7 +128,11 @@ ReportFilePage::ReadOutcome ReportFilePage::readReport(const QString& path, std:
     }
     const qint64 size = file.isSequential() ? 0 : file.size();
     ReportLineFilter filter;
-    filter.reserve(static_cast<std::size_t>(size));
+    try {
+        filter.reserve(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        // Only a head start: the kept lines grow as they come all the same.
+    }
     std::vector<char> piece(static_cast<std::size_t>(kPieceBytes));
     // A handler run between the pieces may unload the page (the program closing).
     const QPointer<ReportFilePage> self(this);
