@@ -147,7 +147,7 @@ void ReportLinesView::paintEvent(QPaintEvent* /*event*/) {
     const TextPosition to = selectionEnd();
     const std::size_t first = firstShownLine();
     const std::size_t last = std::min(m_text.lineCount(), first + shownRows() + 1);
-    const auto columns = static_cast<std::size_t>(shownColumns() + 1);
+    const auto columns = static_cast<std::size_t>(shownColumns()) + 1;
     for (std::size_t line = first; line < last; ++line) {
         const std::string_view bytes = m_text.line(line);
         const std::string_view shown = m_firstColumn < bytes.size()

@@ -10,7 +10,7 @@ namespace tavmeli {
 namespace {
 
 // A text this long or shorter is also given whole as the box's value.
-constexpr std::size_t kLongestValue = 64 * 1024;
+constexpr std::size_t kLongestValue = std::size_t{64} * 1024;
 
 QString latin1(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));

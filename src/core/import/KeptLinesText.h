@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +12,10 @@ namespace tavmeli {
 struct TextPosition {
     std::size_t line = 0;
     std::size_t column = 0;
-    friend auto operator<=>(const TextPosition&, const TextPosition&) = default;
+    friend bool operator==(const TextPosition&, const TextPosition&) = default;
+    friend bool operator<(const TextPosition& a, const TextPosition& b) {
+        return a.line < b.line || (a.line == b.line && a.column < b.column);
+    }
 };
 
 // The report's kept lines as the column page shows and edits them. The kept text is held once,
