@@ -23,6 +23,7 @@
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/MainWindow.h"
+#include "import/KeptLinesText.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -230,7 +231,8 @@ void BM_ColumnPageSetText(benchmark::State& state) {
     state.counters["peak_MB"] = bench::peakMemoryMegabytes();
 }
 
-// Reading the text back as page 2's Next does, unedited and after one typed character.
+// Reading the text back as page 2's Next does (a copy), or as a view where nothing was edited;
+// unedited and after one typed character.
 void BM_ColumnPageReadText(benchmark::State& state) {
     ColumnPage c;
     c.page->setReportText(c.kept);
@@ -238,8 +240,13 @@ void BM_ColumnPageReadText(benchmark::State& state) {
         QTest::keyClick(&c.box(), Qt::Key_X);
     }
     std::size_t size = 0;
+    std::string scratch;
     for (auto _ : state) {
-        size = c.page->reportText().size();
+        if (state.range(1) != 0) {
+            size = c.page->reportLines().wholeTextView(scratch).size();
+        } else {
+            size = c.page->reportText().size();
+        }
         benchmark::DoNotOptimize(size);
     }
     if (size < c.kept.size()) {
@@ -336,7 +343,11 @@ BENCHMARK(BM_ReportFileNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColumnEditorNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SliceTableNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColumnPageSetText)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ColumnPageReadText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColumnPageReadText)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"edited", "view"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_ColumnPageScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ColumnPageTypeAtEndAndStart)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -163,11 +163,11 @@ void ReportLinesView::paintEvent(QPaintEvent* /*event*/) {
         // The selected part, a line break included as one cell, in the highlight colours.
         const std::size_t start = line == from.line ? from.column : 0;
         const std::size_t end = line == to.line ? to.column : bytes.size() + 1;
-        const QRect selected(characterRect({line, start}).topLeft(),
-                             characterRect({line, std::max(start, end - 1)}).bottomRight());
         if (end <= start) {
             continue;
         }
+        const QRect selected(characterRect({line, start}).topLeft(),
+                             characterRect({line, end - 1}).bottomRight());
         painter.save();
         painter.setClipRect(selected);
         painter.fillRect(selected, colours.highlight());
@@ -366,6 +366,14 @@ void ReportLinesView::keyPressEvent(QKeyEvent* event) {
         event->accept();
     } else {
         event->ignore();
+    }
+}
+
+void ReportLinesView::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateScrollBar();
+        viewport()->update();
     }
 }
 

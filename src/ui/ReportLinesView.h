@@ -73,6 +73,7 @@ class ReportLinesView final : public QAbstractScrollArea {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void moveCaretKeepingColumn(bool select);

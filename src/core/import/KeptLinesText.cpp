@@ -92,6 +92,14 @@ std::string KeptLinesText::wholeText() const {
     return text;
 }
 
+std::string_view KeptLinesText::wholeTextView(std::string& scratch) const {
+    if (!m_edited && m_keptEndsAllCrLf) {
+        return m_kept;
+    }
+    scratch = wholeText();
+    return scratch;
+}
+
 TextPosition KeptLinesText::clamped(TextPosition position) const {
     position.line = std::min(position.line, m_lines.size() - 1);
     position.column = std::min<std::size_t>(position.column, m_lines[position.line].length);

@@ -38,6 +38,9 @@ class KeptLinesText {
     std::string_view line(std::size_t index) const;
     // The whole text with CR LF line ends; the kept text itself while nothing was edited.
     std::string wholeText() const;
+    // The same without a copy while nothing was edited: a view of the kept text, or else of
+    // `scratch`, which receives the text.
+    std::string_view wholeTextView(std::string& scratch) const;
     bool isEdited() const { return m_edited; }
 
     // Inserts text ('\n' separating lines) at the position, clamped to the text; returns the

@@ -93,6 +93,8 @@ TEST(KeptLinesText, readsLinesAsATextBoxCountsThem) {
             EXPECT_EQ(kept.line(i), c.lines[i]) << c.text;
         }
         EXPECT_EQ(kept.wholeText(), c.whole);
+        std::string scratch;
+        EXPECT_EQ(kept.wholeTextView(scratch), c.whole);
         EXPECT_FALSE(kept.isEdited());
     }
 }
@@ -233,6 +235,8 @@ TEST(KeptLinesText, aMillionLinesAreFoundAndEditedInPlace) {
     ASSERT_EQ(text.lineCount(), 1'000'001U);
     // The kept text is the string handed over, not a copy.
     EXPECT_EQ(text.line(0).data(), bytes);
+    std::string scratch;
+    EXPECT_EQ(text.wholeTextView(scratch).data(), bytes);
     text.insert({500'000, 0}, "new\n");
     text.remove({999'999, 0}, {1'000'000, 0});
     ASSERT_EQ(text.lineCount(), 1'000'001U);
@@ -240,6 +244,7 @@ TEST(KeptLinesText, aMillionLinesAreFoundAndEditedInPlace) {
     EXPECT_EQ(text.line(500'001), "1234.00 > 1234.50      12345.6");
     EXPECT_EQ(text.line(1'000'000), "");
     EXPECT_EQ(text.wholeText().size(), row.size() * 1'000'000 + 5 - row.size());
+    EXPECT_EQ(text.wholeTextView(scratch), text.wholeText());
 }
 
 }  // namespace
