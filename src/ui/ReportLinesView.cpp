@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -9,16 +10,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/ReportLinesKeys.h"
+#include "ui/ReportLinesCommands.h"
 #include "ui/ReportLinesViewAccessible.h"
 
 namespace tavmeli {
 
 namespace {
 
+QString latin1String(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 // The shown form of a line's bytes: control characters take a cell as a blank does.
 QString shownText(std::string_view bytes) {
-    QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text = latin1String(bytes);
     for (QChar& c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
             c = QLatin1Char(' ');
@@ -251,20 +256,20 @@ void ReportLinesView::replaceSelection(std::string_view text, bool typing) {
     if (from == to && text.empty()) {
         return;
     }
-    QString removed;
-    const bool tell = QAccessible::isActive();
-    if (tell) {
-        const std::string old = m_text.textBetween(from, to);
-        removed = QString::fromLatin1(old.data(), static_cast<qsizetype>(old.size()));
-    }
+    const std::string removed =
+        QAccessible::isActive() ? m_text.textBetween(from, to) : std::string();
     const TextPosition caret = m_history.replace(m_text, from, to, text, typing);
-    if (tell) {
-        QAccessibleTextUpdateEvent update(
-            this, static_cast<int>(m_text.offsetOf(from)), removed,
-            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    announceEdit(from, removed, text);
+    afterEdit(caret);
+}
+
+void ReportLinesView::announceEdit(TextPosition at, std::string_view removed,
+                                   std::string_view inserted) {
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(this, static_cast<int>(m_text.offsetOf(at)),
+                                          latin1String(removed), latin1String(inserted));
         QAccessible::updateAccessibility(&update);
     }
-    afterEdit(caret);
 }
 
 void ReportLinesView::copy() const {
@@ -272,8 +277,7 @@ void ReportLinesView::copy() const {
         return;
     }
     const std::string text = m_text.textBetween(m_caret, m_anchor);
-    QGuiApplication::clipboard()->setText(
-        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setText(latin1String(text));
 }
 
 void ReportLinesView::cut() {
@@ -288,32 +292,20 @@ void ReportLinesView::paste() {
 
 void ReportLinesView::undo() {
     if (const auto step = m_history.undo(m_text)) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextUpdateEvent update(
-                this, static_cast<int>(m_text.offsetOf(step->at)),
-                QString::fromLatin1(step->removed.data(),
-                                    static_cast<qsizetype>(step->removed.size())),
-                QString::fromLatin1(step->inserted.data(),
-                                    static_cast<qsizetype>(step->inserted.size())));
-            QAccessible::updateAccessibility(&update);
-        }
+        announceEdit(step->at, step->removed, step->inserted);
         afterEdit(step->caret);
     }
 }
 
 void ReportLinesView::redo() {
     if (const auto step = m_history.redo(m_text)) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextUpdateEvent update(
-                this, static_cast<int>(m_text.offsetOf(step->at)),
-                QString::fromLatin1(step->removed.data(),
-                                    static_cast<qsizetype>(step->removed.size())),
-                QString::fromLatin1(step->inserted.data(),
-                                    static_cast<qsizetype>(step->inserted.size())));
-            QAccessible::updateAccessibility(&update);
-        }
+        announceEdit(step->at, step->removed, step->inserted);
         afterEdit(step->caret);
     }
+}
+
+void ReportLinesView::contextMenuEvent(QContextMenuEvent* event) {
+    showReportLinesMenu(*this, event->globalPos());
 }
 
 void ReportLinesView::mousePressEvent(QMouseEvent* event) {

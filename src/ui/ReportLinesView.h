@@ -14,8 +14,8 @@ namespace tavmeli {
 // in the text); the view follows the caret sideways only while it stands beyond the edge. It
 // edits as a plain text box does: caret, mouse and Shift selection, arrows, Home/End, PgUp/PgDn,
 // typing (Latin-1 characters only; others are refused), Backspace/Delete, Return, Ctrl+A, the
-// clipboard (pasted characters outside Latin-1 become '?'), Ctrl+Z/Ctrl+Shift+Z; Tab moves the
-// focus on.
+// clipboard (pasted characters outside Latin-1 become '?'), Ctrl+Z/Ctrl+Shift+Z and the same in
+// its context menu; Tab moves the focus on.
 class ReportLinesView final : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -47,6 +47,8 @@ class ReportLinesView final : public QAbstractScrollArea {
     void paste();
     void undo();
     void redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
 
     // The first line shown and the x offset, in characters, of what is shown.
     std::size_t firstShownLine() const;
@@ -70,6 +72,7 @@ class ReportLinesView final : public QAbstractScrollArea {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -82,6 +85,8 @@ class ReportLinesView final : public QAbstractScrollArea {
     int shownColumns() const;
     void updateScrollBar();
     void ensureCaretVisible();
+    // Tells assistive technology of an edit: the text taken away and put in at the position.
+    void announceEdit(TextPosition at, std::string_view removed, std::string_view inserted);
     // Shows the text after an edit of it, the caret at its new place.
     void afterEdit(TextPosition caret);
 

@@ -4,6 +4,7 @@
 #include <QAccessibleTextInterface>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -67,6 +68,32 @@ Action typeCharacter(const QString& character) {
 Action clipboardHolds(const QString& text) {
     return [=](QWidget&) { QGuiApplication::clipboard()->setText(text); };
 }
+
+// What a screen reader is told while it lives: each text update and caret move.
+struct Announcements {
+    Announcements() {
+        s_current = this;
+        m_previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::TextUpdated) {
+                const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+                s_current->updates.append(QStringLiteral("%1 -%2 +%3")
+                                              .arg(update->changePosition())
+                                              .arg(update->textRemoved(), update->textInserted()));
+            } else if (event->type() == QAccessible::TextCaretMoved) {
+                s_current->carets.append(
+                    static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+            }
+        });
+    }
+    ~Announcements() { QAccessible::installUpdateHandler(m_previous); }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    QStringList updates;
+    QList<int> carets;
+    static inline Announcements* s_current = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
 
 std::string millionLines() {
     const std::string row = "1234.00 > 1234.50      12345.6\r\n";
@@ -177,11 +204,10 @@ class ReportLinesViewTest : public QObject {
 
     void tabMovesTheFocusOn() {
         BoxWindow window("a\r\n"s);
-        QApplication::setActiveWindow(&window.window());
-        QVERIFY(QTest::qWaitForWindowActive(&window.window()));
         window.box().setFocus();
+        QCOMPARE(window.window().focusWidget(), &window.box());
         QTest::keyClick(&window.box(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), &child<QLineEdit>(window.window(), "after"));
+        QCOMPARE(window.window().focusWidget(), &child<QLineEdit>(window.window(), "after"));
         QCOMPARE(window.text(), "a\r\n"s);
     }
 
@@ -218,6 +244,55 @@ class ReportLinesViewTest : public QObject {
         QTest::keyClick(&box, Qt::Key_Home);
         QCOMPARE(box.firstShownColumn(), std::size_t{0});
         QCOMPARE(window.text(), "1 > 2\r\n" + longLine + "!\r\n");
+    }
+
+    // Qt tells assistive technology only while an accessibility bus listens: run with
+    // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on a display with an AT-SPI bus (the offscreen platform
+    // has none).
+    void editsAndCaretMovesAreAnnounced() {
+        if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+            QSKIP("no accessibility bus");
+        }
+        BoxWindow window("1>2  10\r\n3>4  20\r\n"s);
+        ReportLinesView& box = window.box();
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 3000);
+        const Announcements told;
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClicks(&box, "ab");
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(told.updates, (QStringList{QStringLiteral("8 - +a"), QStringLiteral("9 - +b"),
+                                            QStringLiteral("9 -b +"), QStringLiteral("9 - +b")}));
+        QCOMPARE(told.carets, (QList<int>{8, 9, 10, 9, 9, 10}));
+    }
+
+    // The context menu offers what the keys do; Paste from it puts the clipboard at the caret.
+    void theContextMenuPastes() {
+        BoxWindow window("1>2\r\n"s);
+        ReportLinesView& box = window.box();
+        QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    offered.append(action->text() + (action->isEnabled() ? "" : " (off)"));
+                }
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("&Paste")) {
+                    action->trigger();
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  box.viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box.viewport(), &request);
+        QCOMPARE(offered, (QStringList{"&Undo (off)", "&Redo (off)", "Cu&t (off)", "&Copy (off)",
+                                       "&Paste", "Select All"}));
+        QCOMPARE(window.text(), "01>2\r\n"s);
     }
 
     void screenReadersReadTheLines() {

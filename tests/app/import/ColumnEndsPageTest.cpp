@@ -213,12 +213,11 @@ class ColumnEndsPageTest : public QObject {
         writeSettings(app, 15, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         page.setReportText(kWorkedLine + "\r\n");
-        QApplication::setActiveWindow(&page);
-        QVERIFY(QTest::qWaitForWindowActive(&page));
         QWidget& box = child<QWidget>(page, "TextEdit");
         box.setFocus();
+        QCOMPARE(page.focusWidget(), &box);
         QTest::keyClick(&box, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != &box);
+        QVERIFY(page.focusWidget() != &box);
         QCOMPARE(page.reportText(), kWorkedLine + "\r\n");
     }
 

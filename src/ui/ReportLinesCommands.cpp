@@ -1,8 +1,10 @@
-#include "ui/ReportLinesKeys.h"
+#include "ui/ReportLinesCommands.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <array>
 
 #include "ui/ReportLinesView.h"
@@ -224,6 +226,26 @@ bool applyReportLinesKey(ReportLinesView& view, const QKeyEvent& key) {
         return false;
     }
     return true;
+}
+
+void showReportLinesMenu(ReportLinesView& view, const QPoint& globalPosition) {
+    const bool selection = view.selectionStart() != view.selectionEnd();
+    QMenu menu(&view);
+    menu.addAction(QStringLiteral("&Undo"), QKeySequence::Undo, &view, &ReportLinesView::undo)
+        ->setEnabled(view.canUndo());
+    menu.addAction(QStringLiteral("&Redo"), QKeySequence::Redo, &view, &ReportLinesView::redo)
+        ->setEnabled(view.canRedo());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Cu&t"), QKeySequence::Cut, &view, &ReportLinesView::cut)
+        ->setEnabled(selection);
+    menu.addAction(QStringLiteral("&Copy"), QKeySequence::Copy, &view, &ReportLinesView::copy)
+        ->setEnabled(selection);
+    menu.addAction(QStringLiteral("&Paste"), QKeySequence::Paste, &view, &ReportLinesView::paste)
+        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Select All"), QKeySequence::SelectAll, &view,
+                   &ReportLinesView::selectAll);
+    menu.exec(globalPosition);
 }
 
 }  // namespace tavmeli
