@@ -117,6 +117,12 @@ KeptLinesText::LineEntry KeptLinesText::appendEdited(std::string_view head, std:
     return entry;
 }
 
+bool KeptLinesText::isLastEdited(std::size_t index) const {
+    const LineEntry& entry = m_lines[index];
+    return (entry.start & kEdited) != 0 &&
+           (entry.start & ~kEdited) + entry.length == m_edits.size();
+}
+
 void KeptLinesText::setLine(std::size_t index, std::string_view head, std::string_view tail) {
     LineEntry& entry = m_lines[index];
     if (pointsInto(head, m_edits) || pointsInto(tail, m_edits)) {
@@ -164,6 +170,15 @@ TextPosition KeptLinesText::insert(TextPosition at, std::string_view text) {
         return insert(at, copy);
     }
     const std::size_t firstBreak = text.find('\n');
+    if (firstBreak == std::string_view::npos && isLastEdited(at.line)) {
+        // Typing into the line edited last: the text goes straight into its bytes.
+        LineEntry& entry = m_lines[at.line];
+        m_edits.insert((entry.start & ~kEdited) + at.column, text);
+        entry.length += text.size();
+        m_liveEditedBytes += text.size();
+        linesChangedFrom(at.line + 1);
+        return {at.line, at.column + text.size()};
+    }
     const std::string_view current = line(at.line);
     if (firstBreak == std::string_view::npos) {
         const std::string tail(current.substr(at.column));
@@ -201,6 +216,14 @@ void KeptLinesText::remove(TextPosition from, TextPosition to) {
         std::swap(from, to);
     }
     if (from == to) {
+        return;
+    }
+    if (from.line == to.line && isLastEdited(from.line)) {
+        LineEntry& entry = m_lines[from.line];
+        m_edits.erase((entry.start & ~kEdited) + from.column, to.column - from.column);
+        entry.length -= to.column - from.column;
+        m_liveEditedBytes -= to.column - from.column;
+        linesChangedFrom(from.line + 1);
         return;
     }
     const std::string tail(line(to.line).substr(to.column));

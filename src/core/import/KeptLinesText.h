@@ -69,6 +69,8 @@ class KeptLinesText {
     };
     static constexpr std::uint64_t kEdited = std::uint64_t{1} << 63;
 
+    // Whether the line's bytes end the edits buffer, so that it can be edited in place.
+    bool isLastEdited(std::size_t index) const;
     void setLine(std::size_t index, std::string_view head, std::string_view tail);
     LineEntry appendEdited(std::string_view head, std::string_view tail);
     void compactEdits();
