@@ -92,9 +92,11 @@ class StallProbe {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { beat(); });
         m_timer.start();
     }
-    // Runs the step and lets the event loop take what it posted.
+    // Runs the step and lets the event loop take what it posted; the time between steps (set-up
+    // outside the probe) does not count.
     template <class Step>
     void around(Step&& step) {
+        m_lastBeat = m_clock.nsecsElapsed();
         QCoreApplication::processEvents();
         m_lastBeat = m_clock.nsecsElapsed();
         step();
