@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 #include <algorithm>
+#include <tuple>
 
 #include "ui/ReportLinesView.h"
 
@@ -117,63 +118,81 @@ QString ReportLinesViewAccessible::text(int startOffset, int endOffset) const {
     return latin1(text);
 }
 
-QString ReportLinesViewAccessible::textAtOffset(int offset,
-                                                QAccessible::TextBoundaryType boundaryType,
-                                                int* startOffset, int* endOffset) const {
+std::pair<int, int> ReportLinesViewAccessible::rangeAt(
+    int offset, QAccessible::TextBoundaryType boundaryType) const {
     const KeptLinesText& lines = view()->lines();
     const int count = characterCount();
     if (boundaryType == QAccessible::NoBoundary) {
-        *startOffset = 0;
-        *endOffset = count;
-        return text(0, count);
+        return {0, count};
     }
-    offset = std::clamp(offset, 0, count);
-    const TextPosition at = lines.positionAt(static_cast<std::size_t>(offset));
+    const TextPosition at =
+        lines.positionAt(static_cast<std::size_t>(std::clamp(offset, 0, count)));
     const std::string_view line = lines.line(at.line);
+    const auto lineOffset = static_cast<int>(lines.offsetOf({at.line, 0}));
     std::size_t start = 0;
     std::size_t end = line.size();
     if (boundaryType == QAccessible::CharBoundary) {
+        // At a line's end the character is its line break.
         start = at.column;
-        end = std::min(line.size(), at.column + 1);
+        end =
+            at.column < line.size() || at.line + 1 < lines.lineCount() ? at.column + 1 : at.column;
     } else if (boundaryType == QAccessible::WordBoundary) {
+        // The word that holds the character at the offset; a blank or a line break holds none.
         start = end = at.column;
-        while (start > 0 && !blank(line[start - 1])) {
-            --start;
-        }
-        while (end < line.size() && !blank(line[end])) {
-            ++end;
+        if (at.column < line.size() && !blank(line[at.column])) {
+            while (start > 0 && !blank(line[start - 1])) {
+                --start;
+            }
+            while (end < line.size() && !blank(line[end])) {
+                ++end;
+            }
         }
     }
-    const auto lineOffset = static_cast<int>(lines.offsetOf({at.line, 0}));
-    *startOffset = lineOffset + static_cast<int>(start);
-    *endOffset = lineOffset + static_cast<int>(end);
-    return latin1(line.substr(start, end - start));
+    return {lineOffset + static_cast<int>(start), lineOffset + static_cast<int>(end)};
+}
+
+QString ReportLinesViewAccessible::textAtOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int* startOffset, int* endOffset) const {
+    std::tie(*startOffset, *endOffset) = rangeAt(offset, boundaryType);
+    return text(*startOffset, *endOffset);
 }
 
 QString ReportLinesViewAccessible::textBeforeOffset(int offset,
                                                     QAccessible::TextBoundaryType boundaryType,
                                                     int* startOffset, int* endOffset) const {
-    int start = 0;
-    int end = 0;
-    textAtOffset(offset, boundaryType, &start, &end);
-    if (start <= 0) {
+    int before = rangeAt(offset, boundaryType).first - 1;
+    // Words are separated by blanks and line breaks, which belong to no word.
+    while (boundaryType == QAccessible::WordBoundary && before >= 0 &&
+           rangeAt(before, boundaryType).first == rangeAt(before, boundaryType).second) {
+        --before;
+    }
+    if (before < 0) {
         *startOffset = *endOffset = -1;
         return {};
     }
-    return textAtOffset(start - 1, boundaryType, startOffset, endOffset);
+    return textAtOffset(before, boundaryType, startOffset, endOffset);
 }
 
 QString ReportLinesViewAccessible::textAfterOffset(int offset,
                                                    QAccessible::TextBoundaryType boundaryType,
                                                    int* startOffset, int* endOffset) const {
-    int start = 0;
-    int end = 0;
-    textAtOffset(offset, boundaryType, &start, &end);
-    if (end + 1 > characterCount()) {
+    const auto [start, end] = rangeAt(offset, boundaryType);
+    // A line's range leaves out its line break; a character's and a word's end where the next
+    // one may start.
+    const bool lines =
+        boundaryType != QAccessible::CharBoundary && boundaryType != QAccessible::WordBoundary;
+    int after = lines ? end + 1 : end;
+    const int count = characterCount();
+    while (boundaryType == QAccessible::WordBoundary && after < count &&
+           rangeAt(after, boundaryType).first == rangeAt(after, boundaryType).second) {
+        ++after;
+    }
+    if (after >= count || (boundaryType == QAccessible::NoBoundary) || start == count) {
         *startOffset = *endOffset = -1;
         return {};
     }
-    return textAtOffset(end + 1, boundaryType, startOffset, endOffset);
+    return textAtOffset(after, boundaryType, startOffset, endOffset);
 }
 
 int ReportLinesViewAccessible::characterCount() const {

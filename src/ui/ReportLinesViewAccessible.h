@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace tavmeli {
 
@@ -39,6 +40,9 @@ class ReportLinesViewAccessible final : public QAccessibleWidget, public QAccess
 
   private:
     ReportLinesView* view() const;
+    // The offsets of the character, word or line at the offset (a word is what stands between
+    // blanks; a blank gives an empty range).
+    std::pair<int, int> rangeAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
 };
 
 // Makes Qt's accessibility use ReportLinesViewAccessible for every ReportLinesView; safe to call

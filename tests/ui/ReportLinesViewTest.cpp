@@ -295,6 +295,51 @@ class ReportLinesViewTest : public QObject {
         QCOMPARE(window.text(), "01>2\r\n"s);
     }
 
+    // Characters, words (between blanks) and lines at, before and after an offset, as a screen
+    // reader steps through the text; -1 where there is none.
+    void screenReadersStepThroughTheText_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        const int character = QAccessible::CharBoundary;
+        const int word = QAccessible::WordBoundary;
+        const int line = QAccessible::LineBoundary;
+        QTest::newRow("character") << "at" << 2 << character << "2" << 2 << 3;
+        QTest::newRow("a line break") << "at" << 7 << character << "\n" << 7 << 8;
+        QTest::newRow("nothing before the start") << "before" << 0 << character << "" << -1 << -1;
+        QTest::newRow("word") << "at" << 6 << word << "10" << 5 << 7;
+        QTest::newRow("a blank is no word") << "at" << 4 << word << "" << 4 << 4;
+        QTest::newRow("word before") << "before" << 5 << word << "1>2" << 0 << 3;
+        QTest::newRow("word after") << "after" << 0 << word << "10" << 5 << 7;
+        QTest::newRow("word after, on the next line") << "after" << 5 << word << "3>4" << 8 << 11;
+        QTest::newRow("line after") << "after" << 2 << line << "3>4  20" << 8 << 15;
+        QTest::newRow("line before") << "before" << 10 << line << "1>2  10" << 0 << 7;
+        QTest::newRow("no line before the first") << "before" << 3 << line << "" << -1 << -1;
+    }
+    void screenReadersStepThroughTheText() {
+        QFETCH(QString, where);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        QFETCH(QString, text);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        BoxWindow window("1>2  10\r\n3>4  20\r\n"s);
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(&window.box())->textInterface();
+        const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+        int gotStart = 0;
+        int gotEnd = 0;
+        const QString got = where == "at" ? read->textAtOffset(offset, type, &gotStart, &gotEnd)
+                            : where == "before"
+                                ? read->textBeforeOffset(offset, type, &gotStart, &gotEnd)
+                                : read->textAfterOffset(offset, type, &gotStart, &gotEnd);
+        QCOMPARE(got, text);
+        QCOMPARE(std::pair(gotStart, gotEnd), std::pair(start, end));
+    }
+
     void screenReadersReadTheLines() {
         BoxWindow window("1>2  10\r\n3>4  20\r\n"s);
         ReportLinesView& box = window.box();
