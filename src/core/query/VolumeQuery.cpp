@@ -70,7 +70,8 @@ QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
     const VolumeResult volume = interpolateVolume(*level, curve, format, index);
     switch (volume.status) {
         case VolumeStatus::Ok:
-            return {QueryOutcome::Volume, formatFixed3(volume.volume, format)};
+            return {QueryOutcome::Volume, formatFixed3(volume.volume, format), *level,
+                    volume.volume};
         // Where the two readings of the level differ (a decimal comma, grouping), the
         // locale-aware level can lie outside the curve although its leading number did not.
         case VolumeStatus::NoRowAbove:
