@@ -162,11 +162,11 @@ std::string fixed3OnTheShortestText(double value) {
         }
         d = '0';
         if (i == 0) {
-            digits.insert(0, "1");
+            digits.insert(digits.begin(), '1');
         }
     }
     if (negative && digits.find_first_not_of("0.") != std::string::npos) {
-        digits.insert(0, "-");
+        digits.insert(digits.begin(), '-');
     }
     return digits;
 }
