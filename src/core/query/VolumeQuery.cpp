@@ -1,5 +1,7 @@
 #include "query/VolumeQuery.h"
 
+#include <optional>
+
 #include "numbers/NumberText.h"
 #include "query/VolumeInterpolation.h"
 
@@ -63,7 +65,9 @@ QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
         return {QueryOutcome::AboveMaximum, {}};
     }
 
-    const std::optional<double> level = toDoubleLocale(levelText, format);
+    // The strict reading made at the start.
+    const std::optional<double> level =
+        typed.status == NumberStatus::Number ? std::optional<double>(typed.value) : std::nullopt;
     if (!level) {
         return {QueryOutcome::LevelNotANumber, {}};
     }
