@@ -1,9 +1,10 @@
 """Tavmeli's window figures taken from outside, through the accessibility bus, as a user waits.
 
-    python3 measure_windows.py BUILD_DIR [start] [wizard] [open]
+    python3 measure_windows.py [--tsv] BUILD_DIR [start] [wizard] [open]
 
-Run it inside a display with a private session bus (run-atspi.sh does both). Each measure prints
-its rows, or a line "not measured: <why>" when a wait runs out of time; it never hangs:
+Run it inside a display with a private session bus (run-atspi.sh does both). It prints a small
+table (with --tsv: its rows, tab-separated), one row per measure; a measure that cannot be taken
+(a wait ran out of time, a program is missing) says "not measured: <why>"; it never hangs:
   start   launch until the first window is on the bus and answers, tavmeli against the bare Qt
           window (bench/bare_window), five runs of each, alternating; medians
   wizard  each Next press of the import until the next page (or the main table with all rows)
@@ -31,6 +32,20 @@ START_TIMEOUT = 20.0
 # The large input's lines or rows: 1,000,000, or TAVMELI_ATSPI_LINES.
 BIG = int(os.environ.get("TAVMELI_ATSPI_LINES", "1000000"))
 ROLE_MENU_ITEM = 35
+
+WORK = {
+    "start": "start until the first window answers, against a bare Qt window (median of %d)"
+             % RUNS,
+    "wizard": "wizard Next: page 1, page 2, page 3 until the next page answers, %d lines net of "
+              "3 (median of 3)" % BIG,
+    "open": "File > Open of a %d-row .acv until the table reports all rows, net of 2 rows "
+            "(median of 3)" % BIG,
+}
+TARGET = {"start": "<= x1.3", "wizard": "each <= 300 ms", "open": "<= 200 ms"}
+
+
+class NotMeasured(Exception):
+    """A measure that cannot run here; the text says why."""
 
 
 def environment():
@@ -83,7 +98,7 @@ def median_ms(seconds):
 def measure_start(bus, build, work):
     bare = os.path.join(build, "bench", "bare_window")
     if not os.access(bare, os.X_OK):
-        return ["not measured: start (no %s; build the bare_window target)" % bare]
+        raise NotMeasured("no %s: build the bare_window target" % bare)
     folder = program_folder(build, work, "start", (40, 60))
     commands = {"bare": [bare], "tavmeli": [os.path.join(folder, "tavmeli")]}
     times = {"bare": [], "tavmeli": []}
@@ -97,8 +112,8 @@ def measure_start(bus, build, work):
             if run > 0:
                 times[which].append(took)
     bare_ms, program_ms = median_ms(times["bare"]), median_ms(times["tavmeli"])
-    return ["start to the first window on the bus (median of %d): tavmeli %.0f ms, bare Qt window "
-            "%.0f ms, x%.2f" % (RUNS, program_ms, bare_ms, program_ms / bare_ms)]
+    return [(WORK["start"], "%.0f ms (bare Qt window %.0f ms)" % (program_ms, bare_ms),
+             TARGET["start"], "x%.2f" % (program_ms / bare_ms))]
 
 
 def program_folder(build, work, name, column_ends):
@@ -189,8 +204,7 @@ def measure_wizard(bus, build, work):
         big_steps.append(wizard_steps(bus, folder, big, BIG + 1))
     net = [median_ms([b[k] for b in big_steps]) - median_ms([s[k] for s in small_steps])
            for k in range(3)]
-    return ["wizard Next page 1, 2, 3 on %d lines, net of a three-line report (median of 3): "
-            "%.0f / %.0f / %.0f ms" % (BIG, *net)]
+    return [(WORK["wizard"], "%.0f / %.0f / %.0f ms" % tuple(net), TARGET["wizard"], "-")]
 
 
 # ---- open --------------------------------------------------------------------------------------
@@ -227,29 +241,46 @@ def measure_open(bus, build, work):
     for _ in range(3):
         small_times.append(open_time(bus, folder, small, 2))
         big_times.append(open_time(bus, folder, big, BIG))
-    return ["File > Open of %d rows until the table reports them, net of a two-row file "
-            "(median of 3): %.0f ms" % (BIG, median_ms(big_times) - median_ms(small_times))]
+    net = median_ms(big_times) - median_ms(small_times)
+    return [(WORK["open"], "%.0f ms" % net, TARGET["open"], "-")]
+
+
+def print_rows(rows, tab_separated):
+    if tab_separated:
+        for row in rows:
+            print("\t".join(row))
+        return
+    headers = ("Work (through the accessibility bus)", "Measured", "Target", "Ratio")
+    widths = [max(len(r[k]) for r in [headers, *rows]) for k in range(4)]
+    for row in [headers, tuple("-" * w for w in widths), *rows]:
+        print("| " + " | ".join(cell.ljust(w) for cell, w in zip(row, widths)) + " |")
 
 
 def main():
-    build = os.path.abspath(sys.argv[1])
-    wanted = sys.argv[2:] or ["start", "wizard", "open"]
+    arguments = [a for a in sys.argv[1:] if a != "--tsv"]
+    build = os.path.abspath(arguments[0])
+    wanted = arguments[1:] or ["start", "wizard", "open"]
     measures = {"start": measure_start, "wizard": measure_wizard, "open": measure_open}
+    rows = []
     try:
         bus = a11y.connect()
-    except Exception as error:  # no bus: every measure is not measured
-        for name in wanted:
-            print("not measured: %s (no accessibility bus: %s)" % (name, error))
-        return
+    except Exception as error:  # no bus: nothing can be measured
+        bus, why = None, "no accessibility bus (%s)" % error
     for name in wanted:
+        if bus is None:
+            rows.append((WORK[name], "not measured: " + why, TARGET[name], "-"))
+            continue
         work = tempfile.mkdtemp(prefix="tavmeli-atspi-")
         try:
-            for line in measures[name](bus, build, work):
-                print(line, flush=True)
-        except a11y.NotReady as why:
-            print("not measured: %s (waited too long for %s)" % (name, why), flush=True)
+            rows.extend(measures[name](bus, build, work))
+        except a11y.NotReady as what:
+            rows.append((WORK[name], "not measured: waited too long for %s" % what, TARGET[name],
+                         "-"))
+        except NotMeasured as why_not:
+            rows.append((WORK[name], "not measured: %s" % why_not, TARGET[name], "-"))
         finally:
             shutil.rmtree(work, ignore_errors=True)
+    print_rows(rows, "--tsv" in sys.argv)
 
 
 if __name__ == "__main__":

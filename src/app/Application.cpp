@@ -34,6 +34,19 @@ void Application::start() {
     readSettingsAtStartUp(*this);
 }
 
+void Application::startSplashFirst() {
+    m_startPending = true;
+    m_windows.show<SplashScreen>();
+}
+
+void Application::completeStart() {
+    if (!m_startPending) {
+        return;
+    }
+    m_startPending = false;
+    readSettingsAtStartUp(*this);
+}
+
 void Application::shutDown() {
     m_recovery.programEnds();
     if (m_settings.calibrationChanged) {

@@ -87,7 +87,8 @@ int main(int argc, char* argv[]) {
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });
         app.setFileToOpen(request.fileToOpen);
-        app.start();
+        // The splash is on screen before settings.ini and the column editor are read.
+        app.startSplashFirst();
         if (!app.programEnded()) {
             exitCode = QApplication::exec();
         }
