@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QDir>
+#include <utility>
 
 #include "app/SettingsStore.h"
 #include "app/main/RecentFiles.h"
@@ -34,8 +35,9 @@ void Application::start() {
     readSettingsAtStartUp(*this);
 }
 
-void Application::startSplashFirst() {
+void Application::startSplashFirst(std::function<void()> alsoThen) {
     m_startPending = true;
+    m_restOfStart = std::move(alsoThen);
     m_windows.show<SplashScreen>();
 }
 
@@ -44,6 +46,9 @@ void Application::completeStart() {
         return;
     }
     m_startPending = false;
+    if (const auto restOfStart = std::exchange(m_restOfStart, {})) {
+        restOfStart();
+    }
     readSettingsAtStartUp(*this);
 }
 

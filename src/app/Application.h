@@ -61,8 +61,9 @@ class Application {
     void start();
     // The same start with the splash on screen first, as the program runs it: shows the splash
     // and leaves the rest to completeStart(), which the splash calls once its first frame is
-    // painted, or when it takes a click or a key before that.
-    void startSplashFirst();
+    // painted, or when it takes a click or a key before that. alsoThen runs there first, before
+    // settings.ini is read: work of the program's own that the first frame need not wait for.
+    void startSplashFirst(std::function<void()> alsoThen = {});
     // The rest of a start begun by startSplashFirst(), run once; does nothing otherwise.
     void completeStart();
 
@@ -86,6 +87,7 @@ class Application {
     QString m_fileToOpen;
     bool m_ended = false;
     bool m_startPending = false;
+    std::function<void()> m_restOfStart;
     InstallationValuesStore m_installationValues{*this};
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };

@@ -56,13 +56,20 @@ class SplashFirstStartTest : public QObject {
         QFETCH(QString, columnEnd1);
         testing::TestApp app;
         writeSettings(app, settings);
-        app.application().startSplashFirst();
+        // The program's own deferred work runs with the rest, before settings.ini is read.
+        int deferredRuns = 0;
+        std::size_t messagesBeforeDeferred = 99;
+        app.application().startSplashFirst([&] {
+            ++deferredRuns;
+            messagesBeforeDeferred = app.messages.shown.size();
+        });
         auto* splash = app.windows().find<SplashScreen>();
         QVERIFY(splash && splash->isVisible());
         QCOMPARE(child<QLabel>(*splash, "lblVersion").text(), QStringLiteral("Version 1.1.10"));
         // Nothing read yet: no message, no editor.
         QVERIFY(app.messages.shown.empty());
         QVERIFY(!app.windows().find<ColumnEndsPage>());
+        QCOMPARE(deferredRuns, 0);
 
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         QTRY_VERIFY(app.windows().find<ColumnEndsPage>());
@@ -70,10 +77,13 @@ class SplashFirstStartTest : public QObject {
         QCOMPARE(columnEndText(app, "TextCol_1"), columnEnd1);
         QVERIFY(!app.windows().find<ColumnEndsPage>()->isVisible());
         QVERIFY(!app.settings().calibrationChanged);
+        QCOMPARE(deferredRuns, 1);
+        QCOMPARE(messagesBeforeDeferred, std::size_t{0});
         // It runs once: later frames read nothing again.
         splash->repaint();
         QTest::qWait(100);
         QCOMPARE(app.messages.texts(), messages);
+        QCOMPARE(deferredRuns, 1);
     }
 
     // A click or a key that reaches the splash first runs the rest of the start before it acts,
@@ -91,7 +101,8 @@ class SplashFirstStartTest : public QObject {
         for (const auto& c : cases) {
             testing::TestApp app;
             app.messages.answers = {MessageAnswer::Ok, MessageAnswer::Ok, MessageAnswer::No};
-            app.application().startSplashFirst();
+            int deferredRuns = 0;
+            app.application().startSplashFirst([&] { ++deferredRuns; });
             auto* splash = app.windows().find<SplashScreen>();
             if (c.click) {
                 QTest::mouseClick(&child<QFrame>(*splash, "Frame1"), Qt::LeftButton, {},
@@ -104,9 +115,11 @@ class SplashFirstStartTest : public QObject {
                 QVERIFY2(app.programEnded(), c.name);
             }
             QCOMPARE(app.messages.texts(), c.messages);
+            QCOMPARE(deferredRuns, 1);
             // The first frame's turn, should it still come, finds nothing left to do.
             QTest::qWait(100);
             QCOMPARE(app.messages.texts(), c.messages);
+            QCOMPARE(deferredRuns, 1);
         }
     }
 };
