@@ -69,7 +69,9 @@ class Program:
         the window and the seconds since launch."""
         def probe():
             if self.process.poll() is not None:
-                raise a11y.NotReady("the program ended before its first window showed")
+                raise NotMeasured("%s ended (status %d) before its first window showed"
+                                  % (os.path.basename(self.process.args[0]),
+                                     self.process.returncode))
             if self.app is None:
                 self.app = a11y.application_of(self.bus, self.process.pid)
                 if self.app is None:
@@ -156,16 +158,20 @@ def wait_rows(program, rows):
                          lambda: program.table.row_count() == rows, STEP_TIMEOUT)[1]
 
 
-def new_page(program, left):
-    """Waits for a showing window other than the page left that has a Next button."""
+def new_page(program, shown_before):
+    """Waits for a window that shows now and did not before the press, with as few calls per
+    look as can be (each waits for a free turn of the event loop); gives the window, the moment
+    it answered, and its Next button, looked for once it has answered."""
     def probe():
-        for window in program.showing_windows():
-            if window != left:
-                button = a11y.find(window, role=a11y.ROLE_PUSH_BUTTON, name="Next", depth=3)
-                if button is not None:
-                    return window, button
+        for window in program.app.children():
+            if window not in shown_before and window.showing():
+                return window
         return None
-    return a11y.wait_for("the next page", probe, STEP_TIMEOUT)
+    window, answered = a11y.wait_for("the next page", probe, STEP_TIMEOUT)
+    button = a11y.find(window, role=a11y.ROLE_PUSH_BUTTON, name="Next", depth=3)
+    if button is None:
+        raise NotMeasured("a window came instead of the next page: %r" % window.accessible_name())
+    return window, answered, button
 
 
 # ---- wizard ------------------------------------------------------------------------------------
@@ -181,9 +187,10 @@ def wizard_steps(bus, folder, report, rows):
         next_button = a11y.find(page, role=a11y.ROLE_PUSH_BUTTON, name="Next", depth=3)
         steps = []
         for _ in range(2):
+            shown_before = set(program.showing_windows())
             pressed = time.perf_counter()
             next_button.press()
-            (page, next_button), answered = new_page(program, page)
+            page, answered, next_button = new_page(program, shown_before)
             steps.append(answered - pressed)
         pressed = time.perf_counter()
         next_button.press()
