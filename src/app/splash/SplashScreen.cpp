@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 
 #include "app/main/MainWindow.h"
 #include "ui/AppFont.h"
