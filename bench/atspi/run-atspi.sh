@@ -44,9 +44,10 @@ if [ -n "$missing" ]; then
 fi
 
 # The whole run has a limit too, so that nothing can hang the caller. The accessibility registry
-# prints a greeting on the standard output it inherits; it is not a figure.
+# prints a greeting on the standard output it inherits; it is not a figure. Python writes no
+# compiled files into the source tree (-B).
 timeout 1800 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    dbus-run-session -- "$python" "$here/measure_windows.py" "${format[@]}" "$build" \
+    dbus-run-session -- "$python" -B "$here/measure_windows.py" "${format[@]}" "$build" \
     "${measures[@]}" 2>/dev/null | grep -v "^SpiRegistry daemon"
 status=${PIPESTATUS[0]}
 if [ "$status" -ne 0 ]; then
