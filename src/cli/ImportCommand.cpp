@@ -1,5 +1,9 @@
 // tavmeli-cli import REPORT.txt -o CURVE.acv --columns END1,END2: the report import of the
 // window's three pages and Save Data, without windows.
+#include <sched.h>
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -11,7 +15,7 @@
 #include "cli/Commands.h"
 #include "import/ColumnEnds.h"
 #include "import/ReportImport.h"
-#include "platform/FileStore.h"
+#include "platform/FileReplacement.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli::cli {
@@ -83,7 +87,18 @@ int importProblem(const ImportRequest& request, const ColumnEnds& columns,
     return kExitAnswered;
 }
 
-// One pass from the report's bytes to the project file's, written in one block.
+// The threads the import may use: the processors this process may run on, a few at most.
+unsigned importThreads() {
+    constexpr int kMostThreads = 8;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+        return 1;
+    }
+    return static_cast<unsigned>(std::clamp(CPU_COUNT(&allowed), 1, kMostThreads));
+}
+
+// One pass from the report's bytes to the project file's, written in blocks as they are made.
 int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
     // The report is read where it lies, mapped, when it can be: no copy of a large file. Any
     // file that cannot be mapped, or that is no text, goes the usual way with its messages.
@@ -94,6 +109,10 @@ int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
     }
     std::optional<std::string> copy;
     std::string_view report;
+    if (mapped != nullptr) {
+        // Read from start to end, by several threads at once.
+        ::madvise(const_cast<uchar*>(mapped), static_cast<std::size_t>(file.size()), MADV_WILLNEED);
+    }
     if (mapped != nullptr &&
         std::memchr(mapped, '\0', static_cast<std::size_t>(file.size())) == nullptr) {
         report = {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(file.size())};
@@ -104,14 +123,20 @@ int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
         }
         report = *copy;
     }
-    std::string projectText;
-    const ReportImportResult result =
-        importReportAsProjectFile(report, columns, cliNumberFormat(), projectText);
+    // The output is opened with the first block, which comes only once the import succeeded.
+    std::optional<FileReplacement> output;
+    const ReportImportResult result = importReportInBlocks(
+        report, columns, cliNumberFormat(), {importThreads(), 0},
+        [&output, &request](std::string_view block) {
+            if (!output) {
+                output.emplace(QFile::decodeName(QByteArray::fromStdString(request.output)));
+            }
+            return output->write(block);
+        });
     if (!result.ok()) {
         return importProblem(request, columns, result);
     }
-    if (!replaceFileContent(QFile::decodeName(QByteArray::fromStdString(request.output)),
-                            projectText)) {
+    if (!output || !output->commit()) {
         printMessage(request.output + ": cannot be written; it is left as it was");
         return kExitUnanswered;
     }

@@ -1,130 +1,262 @@
 #include "import/ReportImport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "curve/ProjectFile.h"
 #include "import/CumulativeCurveBuilder.h"
-#include "import/DepthSlicer.h"
-#include "import/ReportParser.h"
+#include "import/ReportChunk.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
+constexpr std::size_t kLargestPiece = std::size_t{8} << 20;
+constexpr std::size_t kPiecesPerThread = 8;
 
-// Calls kept(line, lineNumber) for each line ReportLineFilter keeps, trimmed, with its 1-based
-// number in the report; stops when kept returns false.
-template <class KeptLine>
-void forEachKeptLine(std::string_view report, KeptLine&& kept) {
-    if (report.starts_with(kByteOrderMark)) {
-        report.remove_prefix(kByteOrderMark.size());
-    }
-    const char* at = report.data();
-    const char* const end = at + report.size();
-    const auto next = [end](const char* from, char c) {
-        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
-        return found ? static_cast<const char*>(found) : end;
+// Runs work(0) … work(count - 1), each once, on up to `threads` threads (this one among them).
+template <class Work>
+void shareWork(std::size_t count, unsigned threads, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto worker = [&next, count, &work] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            work(i);
+        }
     };
-    if (report.empty()) {
-        return;
+    const std::size_t team = std::min<std::size_t>(std::max(threads, 1U), count);
+    std::vector<std::jthread> helpers;
+    helpers.reserve(team);
+    for (std::size_t t = 1; t < team; ++t) {
+        helpers.emplace_back(worker);
     }
-    // The next CR and the next LF, each searched again only once it is passed.
-    const char* nextReturn = next(at, '\r');
-    const char* nextFeed = next(at, '\n');
-    std::size_t lineNumber = 1;
-    while (at < end) {
-        if (nextReturn < at) {
-            nextReturn = next(at, '\r');
-        }
-        if (nextFeed < at) {
-            nextFeed = next(at, '\n');
-        }
-        const char* const lineEnd = std::min(nextReturn, nextFeed);
-        const std::string_view line =
-            trimSpaces(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
-        if (line.find('>') != std::string_view::npos && !kept(line, lineNumber)) {
-            return;
-        }
-        ++lineNumber;
-        at = lineEnd;
-        if (at < end && *at == '\r') {
-            ++at;
-            if (at < end && *at == '\n') {
-                ++at;
-            }
-        } else if (at < end) {
-            ++at;
-        }
-    }
+    worker();
 }
 
-// The running volume of the curve: the text of the last row written ("#.0") and its value as the
-// next step reads it back. The usual sums take a short path that gives the same text and value as
-// formatOneDecimal and the reading of that text: a single-precision sum times ten is exact in a
-// double and never lies on a half, so rounding it gives the tenths formatOneDecimal writes.
-class OneDecimalSum {
+// The volume texts of the rows, "#.0" as formatOneDecimal writes them. The usual sums take a
+// short path that gives the same text and value as formatOneDecimal and the reading of that
+// text: a single-precision sum times ten is exact in a double and never lies on a half, so
+// rounding it gives the tenths formatOneDecimal writes.
+class RowVolumes {
   public:
-    explicit OneDecimalSum(const NumberSeparators& format) : m_format(format) {
-        m_text = "0" + format.decimalSeparator + "0";
-        m_short =
-            format.decimalSeparator.size() <= kMaxSeparator && !format.decimalSeparator.empty();
-        if (!m_short) {
-            m_slowValue = readWrittenVolume(m_text, format);
-        }
+    static constexpr std::size_t kMaxShortSeparator = 8;
+    static constexpr double kShortLimit = 1e15;
+    static constexpr std::size_t kTextRoom = 48;
+
+    explicit RowVolumes(const NumberSeparators& format)
+        : m_format(format),
+          m_zero("0" + format.decimalSeparator + "0"),
+          m_shortSeparator(!format.decimalSeparator.empty() &&
+                           format.decimalSeparator.size() <= kMaxShortSeparator) {}
+
+    const NumberSeparators& format() const { return m_format; }
+    std::string_view zeroText() const { return m_zero; }
+    bool shortSeparator() const { return m_shortSeparator; }
+    static bool shortSum(float sum) {
+        return std::fabs(static_cast<double>(sum) * 10.0) < kShortLimit;
     }
 
-    std::optional<float> value() const {
-        return m_short ? std::optional<float>(m_value) : m_slowValue;
+    // The value a short text of the sum reads back as.
+    static float shortValue(float sum) {
+        const long long tenths = std::llround(static_cast<double>(sum) * 10.0);
+        const double value = static_cast<double>(tenths < 0 ? -tenths : tenths) / 10.0;
+        return static_cast<float>(tenths < 0 ? -value : value);
     }
-    std::string_view text() const { return m_text; }
 
-    void set(float sum) {
-        const double tenths = static_cast<double>(sum) * 10.0;
-        if (m_short && std::fabs(tenths) < kShortLimit) {
-            writeShort(std::llround(tenths));
-            return;
+    // The short text of the sum, written into the room given.
+    std::string_view shortText(float sum, char (&room)[kTextRoom]) const {
+        const long long tenths = std::llround(static_cast<double>(sum) * 10.0);
+        unsigned long long magnitude =
+            static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
+        char* const last = room + kTextRoom;
+        char* first = last;
+        *--first = static_cast<char>('0' + magnitude % 10);
+        const std::string_view decimal = m_format.decimalSeparator;
+        first -= decimal.size();
+        std::copy(decimal.begin(), decimal.end(), first);
+        for (magnitude /= 10; magnitude > 0; magnitude /= 10) {
+            *--first = static_cast<char>('0' + magnitude % 10);
         }
-        m_text = formatOneDecimal(static_cast<double>(sum), m_format);
-        m_slowValue = readWrittenVolume(m_text, m_format);
-        m_short = false;
+        if (tenths < 0) {
+            *--first = '-';
+        }
+        return {first, static_cast<std::size_t>(last - first)};
     }
 
   private:
-    static constexpr std::size_t kMaxSeparator = 8;
-    static constexpr double kShortLimit = 1e15;
+    const NumberSeparators& m_format;
+    std::string m_zero;
+    bool m_shortSeparator;
+};
 
-    void writeShort(long long tenths) {
-        const unsigned long long magnitude =
-            static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
-        char digits[24];
-        char* last = digits + sizeof digits;
-        char* first = last;
-        *--first = static_cast<char>('0' + magnitude % 10);
-        for (unsigned long long whole = magnitude / 10; whole > 0; whole /= 10) {
-            *--first = static_cast<char>('0' + whole % 10);
+// Where each piece's lines and kept lines begin in the whole report, counted from 0.
+struct PiecePlace {
+    std::size_t lineBase = 0;
+    std::size_t rowBase = 0;
+};
+
+// The running sum, row after row in report order: totals[k] is the sum written in row k (row 0
+// holds zero), longFrom the first row whose text takes formatOneDecimal's long way. On the first
+// volume the sum cannot use, the problem with its line and text.
+ReportImportResult sumVolumes(const std::vector<ReportChunk>& chunks,
+                              const std::vector<PiecePlace>& places, const ColumnEnds& columns,
+                              const RowVolumes& volumes, std::vector<float>& totals,
+                              std::size_t& longFrom) {
+    bool shortForm = volumes.shortSeparator();
+    std::optional<float> value = shortForm
+                                     ? std::optional<float>(0.0f)
+                                     : readWrittenVolume(volumes.zeroText(), volumes.format());
+    longFrom = shortForm ? totals.size() : 1;
+    std::size_t row = 1;
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        const ReportChunk& chunk = chunks[c];
+        const auto outOfRange = [&](std::size_t index) -> ReportImportResult {
+            const KeptLineVolume kept = keptLineVolume(chunk.bytes, index, columns);
+            return {ReportImportProblem::SumOutOfRange, places[c].lineBase + kept.line,
+                    std::string(kept.volume)};
+        };
+        for (std::size_t j = 0; j < chunk.kept.size(); ++j, ++row) {
+            if (j == chunk.badVolume) {
+                return {ReportImportProblem::VolumeNotANumber,
+                        places[c].lineBase + chunk.badVolumeLine, std::string(chunk.badVolumeText)};
+            }
+            if (!value) {
+                return outOfRange(j);
+            }
+            const float total = chunk.kept[j].volume + *value;
+            if (!std::isfinite(total)) {
+                return outOfRange(j);
+            }
+            totals[row] = total;
+            if (shortForm && RowVolumes::shortSum(total)) {
+                value = RowVolumes::shortValue(total);
+            } else {
+                if (shortForm) {
+                    shortForm = false;
+                    longFrom = row;
+                }
+                value = readWrittenVolume(
+                    formatOneDecimal(static_cast<double>(total), volumes.format()),
+                    volumes.format());
+            }
         }
-        m_text.clear();
-        if (tenths < 0) {
-            m_text.push_back('-');
+    }
+    return {};
+}
+
+// What the rows are written from, once the sums are known.
+struct RowSource {
+    const std::vector<ReportChunk>& chunks;
+    const std::vector<PiecePlace>& places;
+    const std::vector<float>& totals;
+    std::size_t longFrom;
+    const RowVolumes& volumes;
+
+    std::string_view volumeText(std::size_t row, char (&room)[RowVolumes::kTextRoom],
+                                std::string& longText) const {
+        if (row == 0) {
+            return volumes.zeroText();
         }
-        m_text.append(first, static_cast<std::size_t>(last - first - 1));
-        m_text.append(m_format.decimalSeparator);
-        m_text.push_back(last[-1]);
-        const double value = static_cast<double>(magnitude) / 10.0;
-        m_value = static_cast<float>(tenths < 0 ? -value : value);
+        if (row < longFrom) {
+            return volumes.shortText(totals[row], room);
+        }
+        longText = formatOneDecimal(static_cast<double>(totals[row]), volumes.format());
+        return longText;
     }
 
-    const NumberSeparators& m_format;
-    std::string m_text;
-    float m_value = 0.0f;
-    std::optional<float> m_slowValue;
-    bool m_short = true;
+    // Appends a row as appendProjectFileRow does; only the file's first row quotes a first cell
+    // that begins with a byte order mark, though a block starts empty.
+    static void appendRow(std::string& out, std::string_view elevation, std::string_view volume,
+                          bool firstOfFile) {
+        if (out.empty() && !firstOfFile && elevation.starts_with(kByteOrderMark)) {
+            std::string row(1, ' ');
+            appendProjectFileRow(row, elevation, volume);
+            out.append(row, 1);
+            return;
+        }
+        appendProjectFileRow(out, elevation, volume);
+    }
+
+    // The rows of the piece's kept lines: each line's initial depth with the sum before it.
+    void appendPieceRows(std::size_t c, std::string& out) const {
+        const ReportChunk& chunk = chunks[c];
+        std::size_t room = 0;
+        for (const KeptLineCut& kept : chunk.kept) {
+            room += kept.depthSize + 16;
+        }
+        out.reserve(room);
+        char text[RowVolumes::kTextRoom];
+        std::string longText;
+        std::size_t row = places[c].rowBase;
+        for (const KeptLineCut& kept : chunk.kept) {
+            appendRow(out, kept.depthText(), volumeText(row, text, longText), row == 0);
+            ++row;
+        }
+    }
 };
+
+// Writes every piece's rows in order, formatted side by side when there are threads for it, then
+// the last row: the last line's end depth with the whole sum.
+void writeRows(const RowSource& source, std::string_view lastDepth, unsigned threads,
+               const ProjectTextBlocks& writeBlock) {
+    const std::size_t count = source.chunks.size();
+    std::vector<std::string> texts(count);
+    bool writing = true;
+    const auto write = [&](std::string& text) {
+        writing = writing && writeBlock(text);
+        std::string().swap(text);
+    };
+    if (threads <= 1) {
+        for (std::size_t c = 0; c < count; ++c) {
+            source.appendPieceRows(c, texts[c]);
+            write(texts[c]);
+        }
+    } else {
+        // The helpers format the pieces in order; this thread writes each as soon as it is done.
+        std::vector<std::atomic<bool>> done(count);
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> stopped{false};
+        const auto helper = [&] {
+            for (std::size_t c = next++; c < count; c = next++) {
+                if (!stopped.load(std::memory_order_relaxed)) {
+                    source.appendPieceRows(c, texts[c]);
+                }
+                done[c].store(true, std::memory_order_release);
+                done[c].notify_one();
+            }
+        };
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) {
+            helpers.emplace_back(helper);
+        }
+        for (std::size_t c = 0; c < count; ++c) {
+            done[c].wait(false, std::memory_order_acquire);
+            write(texts[c]);
+            if (!writing) {
+                stopped = true;
+            }
+        }
+    }
+    std::string last;
+    char text[RowVolumes::kTextRoom];
+    std::string longText;
+    const std::size_t lastRow = source.totals.size() - 1;
+    RowSource::appendRow(last, lastDepth, source.volumeText(lastRow, text, longText), lastRow == 0);
+    write(last);
+}
+
+std::size_t pieceSizeFor(std::size_t bytes, const ReportImportSharing& sharing) {
+    if (sharing.pieceSize != 0) {
+        return sharing.pieceSize;
+    }
+    const std::size_t pieces = std::max(sharing.threads, 1U) * kPiecesPerThread;
+    return std::clamp(bytes / pieces, kSmallestPiece, kLargestPiece);
+}
 
 ReportImportResult checkedDepths(std::string_view firstDepth, std::size_t firstLine,
                                  std::string_view endDepth, std::size_t lastLine,
@@ -140,77 +272,82 @@ ReportImportResult checkedDepths(std::string_view firstDepth, std::size_t firstL
 
 }  // namespace
 
-ReportImportResult importReportAsProjectFile(std::string_view report, const ColumnEnds& columns,
-                                             const NumberSeparators& format,
-                                             std::string& projectText) {
-    projectText.clear();
+ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnds& columns,
+                                        const NumberSeparators& format,
+                                        const ReportImportSharing& sharing,
+                                        const ProjectTextBlocks& writeBlock) {
+    if (report.starts_with(kByteOrderMark)) {
+        report.remove_prefix(kByteOrderMark.size());
+    }
     if (columns.columnEnd1 >= columns.columnEnd2) {
-        bool anyKept = false;
-        forEachKeptLine(report, [&anyKept](std::string_view, std::size_t) {
-            anyKept = true;
-            return false;
-        });
-        return {
-            anyKept ? ReportImportProblem::ColumnsOutOfOrder : ReportImportProblem::NoData, 0, {}};
+        return {holdsKeptLine(report) ? ReportImportProblem::ColumnsOutOfOrder
+                                      : ReportImportProblem::NoData,
+                0,
+                {}};
     }
-    projectText.reserve(report.size() / 2 + 64);
-    OneDecimalSum sum(format);
-    ReportImportResult volumeProblem;
-    std::string_view firstDepth;
-    std::string_view lastEndDepth;
-    std::string_view lastVolume;
-    std::size_t firstLine = 0;
-    std::size_t lastLine = 0;
-    ReportImportResult cutProblem;
-    // Adds the previous line's volume and writes the row of the next depth.
-    const auto addRow = [&](std::string_view depth) {
-        const std::optional<float> volume = toSingleLocale(lastVolume, format);
-        if (!volume) {
-            volumeProblem = {ReportImportProblem::VolumeNotANumber, lastLine,
-                             std::string(lastVolume)};
-            return;
-        }
-        const std::optional<float> before = sum.value();
-        const float total = before ? *volume + *before : 0.0f;
-        if (!before || !std::isfinite(total)) {
-            volumeProblem = {ReportImportProblem::SumOutOfRange, lastLine, std::string(lastVolume)};
-            return;
-        }
-        sum.set(total);
-        appendProjectFileRow(projectText, depth, sum.text());
-    };
-    forEachKeptLine(report, [&](std::string_view line, std::size_t lineNumber) {
-        const std::optional<DepthSliceView> slice =
-            cutReportLineView(line, columns.columnEnd1, columns.columnEnd2);
-        if (!slice) {
-            cutProblem = {ReportImportProblem::LineNotCut, lineNumber, {}};
-            return false;
-        }
-        if (firstLine == 0) {
-            firstDepth = slice->initialDepth;
-            firstLine = lineNumber;
-            appendProjectFileRow(projectText, firstDepth, sum.text());
-        } else if (volumeProblem.ok()) {
-            addRow(slice->initialDepth);
-        }
-        lastEndDepth = slice->endDepth;
-        lastVolume = slice->cutVolume.empty() ? slice->fillVolume : slice->cutVolume;
-        lastLine = lineNumber;
-        return true;
+    // The pieces are cut side by side; everything after depends on the order of the lines.
+    const std::vector<std::string_view> pieces =
+        splitAtLineEnds(report, pieceSizeFor(report.size(), sharing));
+    std::vector<ReportChunk> chunks(pieces.size());
+    shareWork(chunks.size(), sharing.threads, [&](std::size_t c) {
+        chunks[c].bytes = pieces[c];
+        cutReportChunk(chunks[c], columns, format);
     });
-    if (!cutProblem.ok()) {
-        return cutProblem;
+    std::vector<PiecePlace> places(chunks.size());
+    std::size_t lines = 0;
+    std::size_t rows = 0;
+    const ReportChunk* first = nullptr;
+    const ReportChunk* last = nullptr;
+    std::size_t firstBase = 0;
+    std::size_t lastBase = 0;
+    for (std::size_t c = 0; c < chunks.size(); ++c) {
+        places[c] = {lines, rows};
+        if (chunks[c].uncutLine != 0) {
+            return {ReportImportProblem::LineNotCut, lines + chunks[c].uncutLine, {}};
+        }
+        if (!chunks[c].kept.empty()) {
+            if (first == nullptr) {
+                first = &chunks[c];
+                firstBase = lines;
+            }
+            last = &chunks[c];
+            lastBase = lines;
+        }
+        lines += chunks[c].lineEnds;
+        rows += chunks[c].kept.size();
     }
-    if (firstLine == 0) {
+    if (first == nullptr) {
         return {ReportImportProblem::NoData, 0, {}};
     }
-    if (volumeProblem.ok()) {
-        addRow(lastEndDepth);
+    const RowVolumes volumes(format);
+    std::vector<float> totals(rows + 1, 0.0f);
+    std::size_t longFrom = 0;
+    if (ReportImportResult problem = sumVolumes(chunks, places, columns, volumes, totals, longFrom);
+        !problem.ok()) {
+        return problem;
     }
-    if (!volumeProblem.ok()) {
-        return volumeProblem;
+    if (ReportImportResult problem =
+            checkedDepths(first->kept.front().depthText(), firstBase + first->firstKeptLine,
+                          last->lastEndDepth, lastBase + last->lastKeptLine, format);
+        !problem.ok()) {
+        return problem;
     }
-    return checkedDepths(firstDepth, firstLine, lastEndDepth, lastLine, format);
+    writeRows({chunks, places, totals, longFrom, volumes}, last->lastEndDepth, sharing.threads,
+              writeBlock);
+    return {};
+}
+
+ReportImportResult importReportAsProjectFile(std::string_view report, const ColumnEnds& columns,
+                                             const NumberSeparators& format,
+                                             std::string& projectText,
+                                             const ReportImportSharing& sharing) {
+    projectText.clear();
+    projectText.reserve(report.size() / 2 + 64);
+    return importReportInBlocks(report, columns, format, sharing,
+                                [&projectText](std::string_view block) {
+                                    projectText.append(block);
+                                    return true;
+                                });
 }
 
 }  // namespace tavmeli

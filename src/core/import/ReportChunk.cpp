@@ -1,0 +1,199 @@
+#include "import/ReportChunk.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "numbers/NumberParsing.h"
+
+namespace tavmeli {
+namespace {
+
+const char* findOrEnd(const char* from, const char* end, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return found != nullptr ? static_cast<const char*>(found) : end;
+}
+
+// Calls kept(line, lineNumber) for each line ReportLineFilter keeps (it holds ">"), trimmed of
+// spaces, with its 1-based number in the bytes; stops when kept returns false. Returns the line
+// ends passed.
+template <class KeptLine>
+std::size_t forEachKeptLine(std::string_view bytes, KeptLine&& kept) {
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    if (at == end) {
+        return 0;
+    }
+    // The next CR and the next LF, each searched again only once it is passed.
+    const char* nextReturn = findOrEnd(at, end, '\r');
+    const char* nextFeed = findOrEnd(at, end, '\n');
+    std::size_t lineEnds = 0;
+    while (at < end) {
+        if (nextReturn < at) {
+            nextReturn = findOrEnd(at, end, '\r');
+        }
+        if (nextFeed < at) {
+            nextFeed = findOrEnd(at, end, '\n');
+        }
+        const char* const lineEnd = std::min(nextReturn, nextFeed);
+        const char* first = at;
+        const char* last = lineEnd;
+        while (first < last && *first == ' ') {
+            ++first;
+        }
+        while (last > first && last[-1] == ' ') {
+            --last;
+        }
+        const auto size = static_cast<std::size_t>(last - first);
+        if (size != 0 && std::memchr(first, '>', size) != nullptr &&
+            !kept(std::string_view(first, size), lineEnds + 1)) {
+            return lineEnds;
+        }
+        at = lineEnd;
+        if (at < end) {
+            ++lineEnds;
+            at += (*at == '\r' && at + 1 < end && at[1] == '\n') ? 2 : 1;
+        }
+    }
+    return lineEnds;
+}
+
+std::string_view trimmedSpaces(const char* first, const char* last) {
+    while (first < last && *first == ' ') {
+        ++first;
+    }
+    while (last > first && last[-1] == ' ') {
+        --last;
+    }
+    return {first, static_cast<std::size_t>(last - first)};
+}
+
+// The cut of a kept line, on spans: cutReportLineView's rules, taking the fill volume only where
+// the cut volume is empty and leaving out the trims a kept line (already trimmed, never empty)
+// does not need. A second cut beside cutReportLineView because this is the import's inner loop;
+// the tests compare the import with the step-by-step one that uses cutReportLineView.
+struct LineCut {
+    std::string_view initialDepth;
+    std::string_view endDepth;
+    std::string_view volume;
+};
+
+bool cutKeptLine(std::string_view line, std::size_t columnEnd1, std::size_t columnEnd2,
+                 LineCut& cut) {
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* const column1End = begin + std::min(columnEnd1, line.size());
+    const std::string_view column1 = trimmedSpaces(begin, column1End);
+    const void* firstSpace = std::memchr(column1.data(), ' ', column1.size());
+    if (firstSpace == nullptr) {
+        return false;
+    }
+    cut.initialDepth = {begin,
+                        static_cast<std::size_t>(static_cast<const char*>(firstSpace) - begin)};
+    const char* lastSpace = column1.data() + column1.size();
+    while (lastSpace[-1] != ' ') {
+        --lastSpace;
+    }
+    cut.endDepth = {lastSpace,
+                    static_cast<std::size_t>(column1.data() + column1.size() - lastSpace)};
+    if (columnEnd2 > columnEnd1 && columnEnd1 < line.size()) {
+        cut.volume = trimmedSpaces(column1End, begin + std::min(columnEnd2, line.size()));
+    } else {
+        cut.volume = {};
+    }
+    if (cut.volume.empty() && columnEnd2 < line.size()) {
+        cut.volume = trimmedSpaces(begin + columnEnd2, end);
+    }
+    return true;
+}
+
+std::size_t columnEnd(int end) {
+    return static_cast<std::size_t>(std::max(end, 0));
+}
+
+}  // namespace
+
+std::vector<std::string_view> splitAtLineEnds(std::string_view bytes, std::size_t pieceSize) {
+    std::vector<std::string_view> pieces;
+    pieceSize = std::max<std::size_t>(pieceSize, 1);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const char* cutAt = end;
+        if (static_cast<std::size_t>(end - at) > pieceSize) {
+            // The first line end at or after the piece's size, a CR LF taken whole: when the
+            // search lands on the LF of a CR LF, that LF ends the line.
+            const char* search = at + pieceSize - 1;
+            cutAt = std::min(findOrEnd(search, end, '\r'), findOrEnd(search, end, '\n'));
+            if (cutAt < end) {
+                cutAt += (*cutAt == '\r' && cutAt + 1 < end && cutAt[1] == '\n') ? 2 : 1;
+            }
+        }
+        pieces.emplace_back(at, static_cast<std::size_t>(cutAt - at));
+        at = cutAt;
+    }
+    return pieces;
+}
+
+bool holdsKeptLine(std::string_view bytes) {
+    bool any = false;
+    forEachKeptLine(bytes, [&any](std::string_view, std::size_t) {
+        any = true;
+        return false;
+    });
+    return any;
+}
+
+void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberSeparators& format) {
+    const std::size_t end1 = columnEnd(columns.columnEnd1);
+    const std::size_t end2 = columnEnd(columns.columnEnd2);
+    chunk.kept.clear();
+    // About one kept line per 48 bytes, as a report's data lines go.
+    chunk.kept.reserve(chunk.bytes.size() / 48 + 16);
+    LineCut cut;
+    chunk.lineEnds =
+        forEachKeptLine(chunk.bytes, [&](std::string_view line, std::size_t lineNumber) {
+            if (!cutKeptLine(line, end1, end2, cut)) {
+                chunk.uncutLine = lineNumber;
+                return false;
+            }
+            if (chunk.firstKeptLine == 0) {
+                chunk.firstKeptLine = lineNumber;
+            }
+            chunk.lastKeptLine = lineNumber;
+            chunk.lastEndDepth = cut.endDepth;
+            KeptLineCut& kept = chunk.kept.emplace_back();
+            kept.depth = cut.initialDepth.data();
+            kept.depthSize = static_cast<std::uint32_t>(cut.initialDepth.size());
+            if (chunk.badVolume == ReportChunk::kNone) {
+                const std::optional<float> volume = toSingleLocale(cut.volume, format);
+                if (volume) {
+                    kept.volume = *volume;
+                } else {
+                    chunk.badVolume = chunk.kept.size() - 1;
+                    chunk.badVolumeLine = lineNumber;
+                    chunk.badVolumeText = cut.volume;
+                }
+            }
+            return true;
+        });
+}
+
+KeptLineVolume keptLineVolume(std::string_view bytes, std::size_t index,
+                              const ColumnEnds& columns) {
+    KeptLineVolume found;
+    std::size_t seen = 0;
+    LineCut cut;
+    forEachKeptLine(bytes, [&](std::string_view line, std::size_t lineNumber) {
+        if (seen++ < index) {
+            return true;
+        }
+        found.line = lineNumber;
+        if (cutKeptLine(line, columnEnd(columns.columnEnd1), columnEnd(columns.columnEnd2), cut)) {
+            found.volume = cut.volume;
+        }
+        return false;
+    });
+    return found;
+}
+
+}  // namespace tavmeli
