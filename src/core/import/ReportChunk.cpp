@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "numbers/NumberParsing.h"
+#include "numbers/ShortNumber.h"
 
 namespace tavmeli {
 namespace {
@@ -106,6 +107,15 @@ bool cutKeptLine(std::string_view line, std::size_t columnEnd1, std::size_t colu
     return true;
 }
 
+// The volume as toSingleLocale reads it; the short plain texts without leaving the loop (a short
+// text is never beyond single precision).
+std::optional<float> readVolume(std::string_view text, const NumberSeparators& format) {
+    if (const std::optional<double> value = readShortNumber(text, format.decimalSeparator)) {
+        return static_cast<float>(*value);
+    }
+    return toSingleLocale(text, format);
+}
+
 std::size_t columnEnd(int end) {
     return static_cast<std::size_t>(std::max(end, 0));
 }
@@ -165,7 +175,7 @@ void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberS
             kept.depth = cut.initialDepth.data();
             kept.depthSize = static_cast<std::uint32_t>(cut.initialDepth.size());
             if (chunk.badVolume == ReportChunk::kNone) {
-                const std::optional<float> volume = toSingleLocale(cut.volume, format);
+                const std::optional<float> volume = readVolume(cut.volume, format);
                 if (volume) {
                     kept.volume = *volume;
                 } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -47,6 +48,8 @@ class RowVolumes {
     static constexpr std::size_t kMaxShortSeparator = 8;
     static constexpr double kShortLimit = 1e15;
     static constexpr std::size_t kTextRoom = 48;
+    // The longest short text: a minus, 15 digits and a separator.
+    static constexpr std::size_t kShortTextRoom = 1 + 15 + kMaxShortSeparator;
 
     explicit RowVolumes(const NumberSeparators& format)
         : m_format(format),
@@ -61,16 +64,29 @@ class RowVolumes {
         return std::fabs(static_cast<double>(sum) * 10.0) < kShortLimit;
     }
 
+    // The sum in tenths, rounded as llround rounds: the sum times ten is exact in a double, and
+    // so is that plus or minus a half (at most 28 significant bits), so the cut toward zero
+    // rounds halves away from zero. Short: the running sum is one step after the other.
+    static long long tenthsOf(float sum) {
+        const double tenths = static_cast<double>(sum) * 10.0;
+        return static_cast<long long>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
+    }
+
     // The value a short text of the sum reads back as.
     static float shortValue(float sum) {
-        const long long tenths = std::llround(static_cast<double>(sum) * 10.0);
+        const long long tenths = tenthsOf(sum);
         const double value = static_cast<double>(tenths < 0 ? -tenths : tenths) / 10.0;
         return static_cast<float>(tenths < 0 ? -value : value);
     }
 
-    // The short text of the sum, written into the room given.
+    // Whether a short text can stand in the project file without quotes.
+    bool plainShortTexts() const {
+        return m_format.decimalSeparator.find_first_of(",\"\r\n") == std::string::npos;
+    }
+
+    // The short text of the sum, written at the end of the room given.
     std::string_view shortText(float sum, char (&room)[kTextRoom]) const {
-        const long long tenths = std::llround(static_cast<double>(sum) * 10.0);
+        const long long tenths = tenthsOf(sum);
         unsigned long long magnitude =
             static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
         char* const last = room + kTextRoom;
@@ -149,6 +165,39 @@ ReportImportResult sumVolumes(const std::vector<ReportChunk>& chunks,
     return {};
 }
 
+// The bytes of a piece's rows, in room taken once and not filled in advance: each usual row is
+// written in place after end(), at most kShortTextRoom bytes of volume text and its depth.
+class RowsBlock {
+  public:
+    void reserve(std::size_t room) {
+        m_bytes = std::make_unique_for_overwrite<char[]>(room);
+        m_room = room;
+        m_size = 0;
+    }
+    char* end() { return m_bytes.get() + m_size; }
+    void grow(const char* newEnd) { m_size = static_cast<std::size_t>(newEnd - m_bytes.get()); }
+    void append(std::string_view bytes) {
+        if (m_room - m_size < bytes.size()) {
+            const std::size_t room = std::max(m_room * 2, m_size + bytes.size());
+            std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(room);
+            std::copy_n(m_bytes.get(), m_size, larger.get());
+            m_bytes = std::move(larger);
+            m_room = room;
+        }
+        grow(std::copy(bytes.begin(), bytes.end(), end()));
+    }
+    std::string_view bytes() const { return {m_bytes.get(), m_size}; }
+    void release() {
+        m_bytes.reset();
+        m_room = m_size = 0;
+    }
+
+  private:
+    std::unique_ptr<char[]> m_bytes;
+    std::size_t m_room = 0;
+    std::size_t m_size = 0;
+};
+
 // What the rows are written from, once the sums are known.
 struct RowSource {
     const std::vector<ReportChunk>& chunks;
@@ -182,20 +231,38 @@ struct RowSource {
         appendProjectFileRow(out, elevation, volume);
     }
 
-    // The rows of the piece's kept lines: each line's initial depth with the sum before it.
-    void appendPieceRows(std::size_t c, std::string& out) const {
+    // The rows of the piece's kept lines: each line's initial depth with the sum before it. The
+    // usual row (no cell that needs quotes, a short volume text) is copied in place; any other
+    // goes through appendRow.
+    void appendPieceRows(std::size_t c, RowsBlock& out) const {
         const ReportChunk& chunk = chunks[c];
         std::size_t room = 0;
         for (const KeptLineCut& kept : chunk.kept) {
-            room += kept.depthSize + 16;
+            room += kept.depthSize + RowVolumes::kShortTextRoom + 4;
         }
         out.reserve(room);
+        const bool plainVolumes = volumes.plainShortTexts();
         char text[RowVolumes::kTextRoom];
         std::string longText;
-        std::size_t row = places[c].rowBase;
+        std::string row;
+        std::size_t index = places[c].rowBase;
         for (const KeptLineCut& kept : chunk.kept) {
-            appendRow(out, kept.depthText(), volumeText(row, text, longText), row == 0);
-            ++row;
+            const std::string_view depth = kept.depthText();
+            const std::string_view volume = volumeText(index, text, longText);
+            if (plainVolumes && index != 0 && index < longFrom && depth.front() != '"' &&
+                depth.find(',') == std::string_view::npos) {
+                char* at = out.end();
+                at = std::copy(depth.begin(), depth.end(), at);
+                *at++ = ',';
+                at = std::copy(volume.begin(), volume.end(), at);
+                at = std::copy_n(",\r\n", 3, at);
+                out.grow(at);
+            } else {
+                row.clear();
+                appendRow(row, depth, volume, index == 0);
+                out.append(row);
+            }
+            ++index;
         }
     }
 };
@@ -205,11 +272,11 @@ struct RowSource {
 void writeRows(const RowSource& source, std::string_view lastDepth, unsigned threads,
                const ProjectTextBlocks& writeBlock) {
     const std::size_t count = source.chunks.size();
-    std::vector<std::string> texts(count);
+    std::vector<RowsBlock> texts(count);
     bool writing = true;
-    const auto write = [&](std::string& text) {
-        writing = writing && writeBlock(text);
-        std::string().swap(text);
+    const auto write = [&](RowsBlock& text) {
+        writing = writing && writeBlock(text.bytes());
+        text.release();
     };
     if (threads <= 1) {
         for (std::size_t c = 0; c < count; ++c) {
@@ -247,7 +314,7 @@ void writeRows(const RowSource& source, std::string_view lastDepth, unsigned thr
     std::string longText;
     const std::size_t lastRow = source.totals.size() - 1;
     RowSource::appendRow(last, lastDepth, source.volumeText(lastRow, text, longText), lastRow == 0);
-    write(last);
+    writing = writing && writeBlock(last);
 }
 
 std::size_t pieceSizeFor(std::size_t bytes, const ReportImportSharing& sharing) {
