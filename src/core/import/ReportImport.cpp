@@ -72,8 +72,13 @@ class RowVolumes {
         return static_cast<long long>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
     }
 
-    // The value a short text of the sum reads back as.
+    // The value a short text of the sum reads back as. From 2^24 on every float is a whole
+    // number, so its tenths divided by ten give it back exactly; below, the long way.
     static float shortValue(float sum) {
+        constexpr float kWholeFloats = 16777216.0f;
+        if (std::fabs(sum) >= kWholeFloats) {
+            return sum;
+        }
         const long long tenths = tenthsOf(sum);
         const double value = static_cast<double>(tenths < 0 ? -tenths : tenths) / 10.0;
         return static_cast<float>(tenths < 0 ? -value : value);
