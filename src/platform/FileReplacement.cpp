@@ -10,7 +10,7 @@ namespace {
 
 // Written bytes are handed on to the disk in steps of this size, so that the final sync waits
 // only for the last of them.
-constexpr long long kHandOnStep = 4LL << 20;
+constexpr long long kHandOnStep = 1LL << 20;
 
 }  // namespace
 

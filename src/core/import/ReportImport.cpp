@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -174,10 +175,14 @@ ReportImportResult sumVolumes(const std::vector<ReportChunk>& chunks,
 // written in place after end(), at most kShortTextRoom bytes of volume text and its depth.
 class RowsBlock {
   public:
+    // Room for at least the given bytes, the block emptied.
     void reserve(std::size_t room) {
-        m_bytes = std::make_unique_for_overwrite<char[]>(room);
-        m_room = room;
         m_size = 0;
+        if (m_room < room) {
+            // Some room to spare, so that the block serves the next pieces too.
+            m_room = room + room / 4;
+            m_bytes = std::make_unique_for_overwrite<char[]>(m_room);
+        }
     }
     char* end() { return m_bytes.get() + m_size; }
     void grow(const char* newEnd) { m_size = static_cast<std::size_t>(newEnd - m_bytes.get()); }
@@ -192,15 +197,34 @@ class RowsBlock {
         grow(std::copy(bytes.begin(), bytes.end(), end()));
     }
     std::string_view bytes() const { return {m_bytes.get(), m_size}; }
-    void release() {
-        m_bytes.reset();
-        m_room = m_size = 0;
-    }
 
   private:
     std::unique_ptr<char[]> m_bytes;
     std::size_t m_room = 0;
     std::size_t m_size = 0;
+};
+
+// The blocks written and free to be filled again: a block's memory is touched once and serves
+// several pieces, rather than a new allocation per piece.
+class RowsBlockPool {
+  public:
+    RowsBlock take() {
+        const std::lock_guard lock(m_mutex);
+        if (m_free.empty()) {
+            return {};
+        }
+        RowsBlock block = std::move(m_free.back());
+        m_free.pop_back();
+        return block;
+    }
+    void give(RowsBlock&& block) {
+        const std::lock_guard lock(m_mutex);
+        m_free.push_back(std::move(block));
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::vector<RowsBlock> m_free;
 };
 
 // What the rows are written from, once the sums are known.
@@ -278,15 +302,20 @@ void writeRows(const RowSource& source, std::string_view lastDepth, unsigned thr
                const ProjectTextBlocks& writeBlock) {
     const std::size_t count = source.chunks.size();
     std::vector<RowsBlock> texts(count);
+    RowsBlockPool pool;
     bool writing = true;
-    const auto write = [&](RowsBlock& text) {
-        writing = writing && writeBlock(text.bytes());
-        text.release();
+    const auto format = [&](std::size_t c) {
+        texts[c] = pool.take();
+        source.appendPieceRows(c, texts[c]);
+    };
+    const auto write = [&](std::size_t c) {
+        writing = writing && writeBlock(texts[c].bytes());
+        pool.give(std::move(texts[c]));
     };
     if (threads <= 1) {
         for (std::size_t c = 0; c < count; ++c) {
-            source.appendPieceRows(c, texts[c]);
-            write(texts[c]);
+            format(c);
+            write(c);
         }
     } else {
         // The helpers format the pieces in order; this thread writes each as soon as it is done.
@@ -296,7 +325,7 @@ void writeRows(const RowSource& source, std::string_view lastDepth, unsigned thr
         const auto helper = [&] {
             for (std::size_t c = next++; c < count; c = next++) {
                 if (!stopped.load(std::memory_order_relaxed)) {
-                    source.appendPieceRows(c, texts[c]);
+                    format(c);
                 }
                 done[c].store(true, std::memory_order_release);
                 done[c].notify_one();
@@ -308,7 +337,7 @@ void writeRows(const RowSource& source, std::string_view lastDepth, unsigned thr
         }
         for (std::size_t c = 0; c < count; ++c) {
             done[c].wait(false, std::memory_order_acquire);
-            write(texts[c]);
+            write(c);
             if (!writing) {
                 stopped = true;
             }
