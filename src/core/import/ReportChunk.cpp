@@ -1,6 +1,8 @@
 #include "import/ReportChunk.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "numbers/NumberParsing.h"
@@ -9,9 +11,30 @@
 namespace tavmeli {
 namespace {
 
-const char* findOrEnd(const char* from, const char* end, char c) {
-    const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
-    return found != nullptr ? static_cast<const char*>(found) : end;
+// The first CR or LF at or after from, or end. Eight bytes at a time: the zero-byte test on the
+// word XOR each of them flags the first byte that equals one exactly (a flag above it may be
+// false, and only the lowest is taken).
+const char* lineEndFrom(const char* from, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        while (end - from >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, sizeof word);
+            const std::uint64_t returns = word ^ (kOnes * '\r');
+            const std::uint64_t feeds = word ^ (kOnes * '\n');
+            const std::uint64_t found =
+                (((returns - kOnes) & ~returns) | ((feeds - kOnes) & ~feeds)) & kHighs;
+            if (found != 0) {
+                return from + std::countr_zero(found) / 8;
+            }
+            from += sizeof word;
+        }
+    }
+    while (from < end && *from != '\r' && *from != '\n') {
+        ++from;
+    }
+    return from;
 }
 
 // Calls kept(line, lineNumber) for each line ReportLineFilter keeps (it holds ">"), trimmed of
@@ -21,21 +44,9 @@ template <class KeptLine>
 std::size_t forEachKeptLine(std::string_view bytes, KeptLine&& kept) {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
-    if (at == end) {
-        return 0;
-    }
-    // The next CR and the next LF, each searched again only once it is passed.
-    const char* nextReturn = findOrEnd(at, end, '\r');
-    const char* nextFeed = findOrEnd(at, end, '\n');
     std::size_t lineEnds = 0;
     while (at < end) {
-        if (nextReturn < at) {
-            nextReturn = findOrEnd(at, end, '\r');
-        }
-        if (nextFeed < at) {
-            nextFeed = findOrEnd(at, end, '\n');
-        }
-        const char* const lineEnd = std::min(nextReturn, nextFeed);
+        const char* const lineEnd = lineEndFrom(at, end);
         const char* first = at;
         const char* last = lineEnd;
         while (first < last && *first == ' ') {
@@ -44,9 +55,8 @@ std::size_t forEachKeptLine(std::string_view bytes, KeptLine&& kept) {
         while (last > first && last[-1] == ' ') {
             --last;
         }
-        const auto size = static_cast<std::size_t>(last - first);
-        if (size != 0 && std::memchr(first, '>', size) != nullptr &&
-            !kept(std::string_view(first, size), lineEnds + 1)) {
+        if (std::find(first, last, '>') != last &&
+            !kept(std::string_view(first, static_cast<std::size_t>(last - first)), lineEnds + 1)) {
             return lineEnds;
         }
         at = lineEnd;
@@ -107,13 +117,16 @@ bool cutKeptLine(std::string_view line, std::size_t columnEnd1, std::size_t colu
     return true;
 }
 
-// The volume as toSingleLocale reads it; the short plain texts without leaving the loop (a short
-// text is never beyond single precision).
-std::optional<float> readVolume(std::string_view text, const NumberSeparators& format) {
-    if (const std::optional<double> value = readShortNumber(text, format.decimalSeparator)) {
-        return static_cast<float>(*value);
+// The volume as toSingleLocale reads it, false when it is no number; the short plain texts
+// without leaving the loop (a short text is never beyond single precision).
+bool readVolume(std::string_view text, const NumberSeparators& format, float& volume) {
+    if (double value = 0.0; readShortNumber(text, format.decimalSeparator, value)) {
+        volume = static_cast<float>(value);
+        return true;
     }
-    return toSingleLocale(text, format);
+    const std::optional<float> read = toSingleLocale(text, format);
+    volume = read.value_or(0.0f);
+    return read.has_value();
 }
 
 std::size_t columnEnd(int end) {
@@ -133,7 +146,7 @@ std::vector<std::string_view> splitAtLineEnds(std::string_view bytes, std::size_
             // The first line end at or after the piece's size, a CR LF taken whole: when the
             // search lands on the LF of a CR LF, that LF ends the line.
             const char* search = at + pieceSize - 1;
-            cutAt = std::min(findOrEnd(search, end, '\r'), findOrEnd(search, end, '\n'));
+            cutAt = lineEndFrom(search, end);
             if (cutAt < end) {
                 cutAt += (*cutAt == '\r' && cutAt + 1 < end && cutAt[1] == '\n') ? 2 : 1;
             }
@@ -175,10 +188,7 @@ void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberS
             kept.depth = cut.initialDepth.data();
             kept.depthSize = static_cast<std::uint32_t>(cut.initialDepth.size());
             if (chunk.badVolume == ReportChunk::kNone) {
-                const std::optional<float> volume = readVolume(cut.volume, format);
-                if (volume) {
-                    kept.volume = *volume;
-                } else {
+                if (!readVolume(cut.volume, format, kept.volume)) {
                     chunk.badVolume = chunk.kept.size() - 1;
                     chunk.badVolumeLine = lineNumber;
                     chunk.badVolumeText = cut.volume;

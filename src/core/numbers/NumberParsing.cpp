@@ -235,8 +235,8 @@ double leadingNumber(std::string_view text) {
 
 NumberReading readLocaleNumber(std::string_view text, const NumberSeparators& format) {
     text = trimBlanks(text);
-    if (const std::optional<double> value = readShortNumber(text, format.decimalSeparator)) {
-        return {NumberStatus::Number, *value};
+    if (double value = 0.0; readShortNumber(text, format.decimalSeparator, value)) {
+        return {NumberStatus::Number, value};
     }
     LocaleNumberReader reader{text, format};
     reader.readSign();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace tavmeli {
@@ -9,9 +8,9 @@ namespace tavmeli {
 // The common plain number texts ("-1234.5": a sign, at most 15 digits, the decimal separator
 // between digits, nothing around them) read without building the plain form: the digits as a
 // whole number and a division by a power of ten are both exact in a double, so the one rounding
-// gives what from_chars gives. Nothing for any other text, which the full reading then takes.
-// Inline, for the import's inner loop.
-inline std::optional<double> readShortNumber(std::string_view text, std::string_view decimal) {
+// gives what from_chars gives. False for any other text, which the full reading then takes.
+// Inline and without an optional, for the import's inner loop.
+inline bool readShortNumber(std::string_view text, std::string_view decimal, double& number) {
     constexpr int kMaxDigits = 15;
     constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -30,14 +29,14 @@ inline std::optional<double> readShortNumber(std::string_view text, std::string_
         ++digits;
     }
     if (at == integerStart) {
-        return std::nullopt;
+        return false;
     }
     int fraction = 0;
     if (at < end) {
         if (decimal.empty() || isDigit(decimal.front()) ||
             std::string_view(at, static_cast<std::size_t>(end - at)).substr(0, decimal.size()) !=
                 decimal) {
-            return std::nullopt;
+            return false;
         }
         at += decimal.size();
         const char* const fractionStart = at;
@@ -47,11 +46,12 @@ inline std::optional<double> readShortNumber(std::string_view text, std::string_
         }
         fraction = static_cast<int>(at - fractionStart);
         if (fraction == 0 || at != end) {
-            return std::nullopt;
+            return false;
         }
     }
     const double value = static_cast<double>(whole) / kPowersOfTen[fraction];
-    return negative ? -value : value;
+    number = negative ? -value : value;
+    return true;
 }
 
 }  // namespace tavmeli
