@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -50,6 +49,9 @@ std::optional<ColumnEnds> parseColumns(const std::string& text) {
     return ColumnEnds{*first, *second};
 }
 
+// The status of an import that found the report to be no text, which is then read the usual way.
+constexpr int kExitNotText = -1;
+
 int importFailure(std::size_t line, const std::string& what) {
     printMessage("line " + std::to_string(line) + ": " + what + "; nothing was written");
     return kExitUnanswered;
@@ -81,6 +83,8 @@ int importProblem(const ImportRequest& request, const ColumnEnds& columns,
         case ReportImportProblem::EndDepthNotANumber:
             return importFailure(
                 result.line, "the end depth " + quotedForMessage(result.text) + " is not a number");
+        case ReportImportProblem::NotText:
+            return kExitNotText;
         case ReportImportProblem::None:
             break;
     }
@@ -99,30 +103,7 @@ unsigned importThreads() {
 }
 
 // One pass from the report's bytes to the project file's, written in blocks as they are made.
-int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
-    // The report is read where it lies, mapped, when it can be: no copy of a large file. Any
-    // file that cannot be mapped, or that is no text, goes the usual way with its messages.
-    QFile file(QFile::decodeName(QByteArray::fromStdString(request.report)));
-    const uchar* mapped = nullptr;
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        mapped = file.map(0, file.size());
-    }
-    std::optional<std::string> copy;
-    std::string_view report;
-    if (mapped != nullptr) {
-        // Read from start to end, by several threads at once.
-        ::madvise(const_cast<uchar*>(mapped), static_cast<std::size_t>(file.size()), MADV_WILLNEED);
-    }
-    if (mapped != nullptr &&
-        std::memchr(mapped, '\0', static_cast<std::size_t>(file.size())) == nullptr) {
-        report = {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(file.size())};
-    } else {
-        copy = readTextFile(request.report);
-        if (!copy) {
-            return kExitUsage;
-        }
-        report = *copy;
-    }
+int importReport(const ImportRequest& request, const ColumnEnds& columns, std::string_view report) {
     // The output is opened with the first block, which comes only once the import succeeded.
     std::optional<FileReplacement> output;
     const ReportImportResult result = importReportInBlocks(
@@ -141,6 +122,32 @@ int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
         return kExitUnanswered;
     }
     return kExitAnswered;
+}
+
+int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
+    // The report is read where it lies, mapped, when it can be: no copy of a large file. A file
+    // that cannot be mapped, or that is no text (the import finds a NUL byte), is read the usual
+    // way, which tells what is wrong with it.
+    QFile file(QFile::decodeName(QByteArray::fromStdString(request.report)));
+    const uchar* mapped = nullptr;
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+        mapped = file.map(0, file.size());
+    }
+    if (mapped != nullptr) {
+        const auto size = static_cast<std::size_t>(file.size());
+        // Read from start to end, by several threads at once.
+        ::madvise(const_cast<uchar*>(mapped), size, MADV_WILLNEED);
+        const int status =
+            importReport(request, columns, {reinterpret_cast<const char*>(mapped), size});
+        if (status != kExitNotText) {
+            return status;
+        }
+    }
+    const std::optional<std::string> copy = readTextFile(request.report);
+    if (!copy) {
+        return kExitUsage;
+    }
+    return importReport(request, columns, *copy);
 }
 
 // The value of an option given as "--name VALUE" or "--name=VALUE"; false when it is not this

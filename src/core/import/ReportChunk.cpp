@@ -170,6 +170,10 @@ void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberS
     const std::size_t end1 = columnEnd(columns.columnEnd1);
     const std::size_t end2 = columnEnd(columns.columnEnd2);
     chunk.kept.clear();
+    chunk.holdsNul = std::memchr(chunk.bytes.data(), '\0', chunk.bytes.size()) != nullptr;
+    if (chunk.holdsNul) {
+        return;
+    }
     // About one kept line per 48 bytes, as a report's data lines go.
     chunk.kept.reserve(chunk.bytes.size() / 48 + 16);
     LineCut cut;

@@ -381,6 +381,9 @@ ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnd
         report.remove_prefix(kByteOrderMark.size());
     }
     if (columns.columnEnd1 >= columns.columnEnd2) {
+        if (report.find('\0') != std::string_view::npos) {
+            return {ReportImportProblem::NotText, 0, {}};
+        }
         return {holdsKeptLine(report) ? ReportImportProblem::ColumnsOutOfOrder
                                       : ReportImportProblem::NoData,
                 0,
@@ -401,6 +404,10 @@ ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnd
     const ReportChunk* last = nullptr;
     std::size_t firstBase = 0;
     std::size_t lastBase = 0;
+    if (std::any_of(chunks.begin(), chunks.end(),
+                    [](const ReportChunk& chunk) { return chunk.holdsNul; })) {
+        return {ReportImportProblem::NotText, 0, {}};
+    }
     for (std::size_t c = 0; c < chunks.size(); ++c) {
         places[c] = {lines, rows};
         if (chunks[c].uncutLine != 0) {

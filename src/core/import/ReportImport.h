@@ -12,6 +12,7 @@ namespace tavmeli {
 
 enum class ReportImportProblem {
     None,
+    NotText,             // the report holds a NUL byte, so it is no text file
     NoData,              // no line holds ">"
     ColumnsOutOfOrder,   // column 1 does not end before column 2
     LineNotCut,          // no space parts the two depths within column 1
@@ -43,9 +44,10 @@ using ProjectTextBlocks = std::function<bool(std::string_view block)>;
 // The whole report import for the command line, without a copy of a line or a cell: the lines
 // ReportLineFilter keeps, cut as cutReportLine cuts them, summed as buildCumulativeCurve sums them
 // in the given format, and written as projectFileText writes the curve. The problems come in the
-// order of the steps: no data, columns out of order, the first line not cut, the first volume the
-// sum cannot use, then a first or last depth that is no number. The bytes are given to
-// writeBlock only once the import is known to succeed, so on a problem nothing is written.
+// order of the steps: a NUL byte in the report, no data, columns out of order, the first line not
+// cut, the first volume the sum cannot use, then a first or last depth that is no number. The bytes
+// are given to writeBlock only once the import is known to succeed, so on a problem nothing is
+// written.
 ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnds& columns,
                                         const NumberSeparators& format,
                                         const ReportImportSharing& sharing,

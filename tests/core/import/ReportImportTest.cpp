@@ -213,5 +213,23 @@ TEST(ReportImport, writesBlocksInOrderOnlyOnSuccess) {
     EXPECT_FALSE(written);
 }
 
+// A NUL byte anywhere makes the report no text, before any other problem, and nothing is written.
+TEST(ReportImport, aNulByteAnywhereIsNoText) {
+    const std::string report = std::string("1 > 2   5\r\n3 > 4   x\r\n5>6 7\r\n") + '\0' + "\r\n";
+    for (const ColumnEnds columns : {ColumnEnds{6, 9}, ColumnEnds{9, 6}}) {
+        for (std::size_t size = 1; size <= report.size(); ++size) {
+            bool written = false;
+            const ReportImportResult result =
+                importReportInBlocks(report, columns, NumberSeparators::point(), {2, size},
+                                     [&written](std::string_view) {
+                                         written = true;
+                                         return true;
+                                     });
+            EXPECT_EQ(result.problem, ReportImportProblem::NotText) << size;
+            EXPECT_FALSE(written);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavmeli
