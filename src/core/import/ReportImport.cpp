@@ -1,8 +1,10 @@
 #include "import/ReportImport.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,6 +23,16 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
 constexpr std::size_t kLargestPiece = std::size_t{8} << 20;
 constexpr std::size_t kPiecesPerThread = 8;
+
+// "00", "01", … "99", one after the other.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
 
 // Runs work(0) … work(count - 1), each once, on up to `threads` threads (this one among them).
 template <class Work>
@@ -51,6 +63,7 @@ class RowVolumes {
     static constexpr std::size_t kTextRoom = 48;
     // The longest short text: a minus, 15 digits and a separator.
     static constexpr std::size_t kShortTextRoom = 1 + 15 + kMaxShortSeparator;
+    static_assert(kShortTextRoom + 4 >= 16, "a row's room holds a short depth's sixteen bytes");
 
     explicit RowVolumes(const NumberSeparators& format)
         : m_format(format),
@@ -90,24 +103,39 @@ class RowVolumes {
         return m_format.decimalSeparator.find_first_of(",\"\r\n") == std::string::npos;
     }
 
-    // The short text of the sum, written at the end of the room given.
-    std::string_view shortText(float sum, char (&room)[kTextRoom]) const {
+    // Writes the short text of the sum at `at`, which has room for kShortTextRoom bytes, and
+    // returns its end: the tenths' digits but the last, the separator, the last digit.
+    char* writeShortText(float sum, char* at) const {
         const long long tenths = tenthsOf(sum);
-        unsigned long long magnitude =
-            static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
-        char* const last = room + kTextRoom;
-        char* first = last;
-        *--first = static_cast<char>('0' + magnitude % 10);
-        const std::string_view decimal = m_format.decimalSeparator;
-        first -= decimal.size();
-        std::copy(decimal.begin(), decimal.end(), first);
-        for (magnitude /= 10; magnitude > 0; magnitude /= 10) {
-            *--first = static_cast<char>('0' + magnitude % 10);
-        }
         if (tenths < 0) {
-            *--first = '-';
+            *at++ = '-';
         }
-        return {first, static_cast<std::size_t>(last - first)};
+        const auto magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
+        unsigned long long whole = magnitude / 10;
+        std::size_t digits = 0;
+        for (unsigned long long rest = whole; rest > 0; rest /= 10) {
+            ++digits;
+        }
+        char* digit = at + digits;
+        // Two digits a step, from the last.
+        for (; whole >= 10; whole /= 100) {
+            const std::size_t pair = static_cast<std::size_t>(whole % 100) * 2;
+            *--digit = kDigitPairs[pair + 1];
+            *--digit = kDigitPairs[pair];
+        }
+        if (whole > 0) {
+            *--digit = static_cast<char>('0' + whole);
+        }
+        at += digits;
+        const std::string_view decimal = m_format.decimalSeparator;
+        at = std::copy(decimal.begin(), decimal.end(), at);
+        *at++ = static_cast<char>('0' + magnitude % 10);
+        return at;
+    }
+
+    // The short text of the sum, in the room given.
+    std::string_view shortText(float sum, char (&room)[kTextRoom]) const {
+        return {room, static_cast<std::size_t>(writeShortText(sum, room) - room)};
     }
 
   private:
@@ -227,6 +255,8 @@ class RowsBlockPool {
     std::vector<RowsBlock> m_free;
 };
 
+constexpr std::size_t kShortCopy = 16;
+
 // What the rows are written from, once the sums are known.
 struct RowSource {
     const std::vector<ReportChunk>& chunks;
@@ -271,24 +301,33 @@ struct RowSource {
         }
         out.reserve(room);
         const bool plainVolumes = volumes.plainShortTexts();
+        const char* const pieceEnd = chunk.bytes.data() + chunk.bytes.size();
         char text[RowVolumes::kTextRoom];
         std::string longText;
         std::string row;
         std::size_t index = places[c].rowBase;
         for (const KeptLineCut& kept : chunk.kept) {
             const std::string_view depth = kept.depthText();
-            const std::string_view volume = volumeText(index, text, longText);
             if (plainVolumes && index != 0 && index < longFrom && depth.front() != '"' &&
                 depth.find(',') == std::string_view::npos) {
                 char* at = out.end();
-                at = std::copy(depth.begin(), depth.end(), at);
+                // A short depth is copied as sixteen bytes where the piece has them: the room
+                // left is always that large, and the bytes after the depth are overwritten.
+                if (depth.size() <= kShortCopy && depth.data() + kShortCopy <= pieceEnd) {
+                    std::memcpy(at, depth.data(), kShortCopy);
+                } else {
+                    std::memcpy(at, depth.data(), depth.size());
+                }
+                at += depth.size();
                 *at++ = ',';
-                at = std::copy(volume.begin(), volume.end(), at);
-                at = std::copy_n(",\r\n", 3, at);
+                at = volumes.writeShortText(totals[index], at);
+                *at++ = ',';
+                *at++ = '\r';
+                *at++ = '\n';
                 out.grow(at);
             } else {
                 row.clear();
-                appendRow(row, depth, volume, index == 0);
+                appendRow(row, depth, volumeText(index, text, longText), index == 0);
                 out.append(row);
             }
             ++index;
