@@ -24,6 +24,17 @@ constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
 constexpr std::size_t kLargestPiece = std::size_t{8} << 20;
 constexpr std::size_t kPiecesPerThread = 8;
 
+// 1, 10, … 10^15: the number of digits of a whole number is the count of those it reaches.
+constexpr auto kPowersOfTen = [] {
+    std::array<unsigned long long, 16> powers{};
+    unsigned long long power = 1;
+    for (unsigned long long& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // "00", "01", … "99", one after the other.
 constexpr auto kDigitPairs = [] {
     std::array<char, 200> pairs{};
@@ -113,7 +124,7 @@ class RowVolumes {
         const auto magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
         unsigned long long whole = magnitude / 10;
         std::size_t digits = 0;
-        for (unsigned long long rest = whole; rest > 0; rest /= 10) {
+        while (digits < kPowersOfTen.size() && whole >= kPowersOfTen[digits]) {
             ++digits;
         }
         char* digit = at + digits;
@@ -337,57 +348,49 @@ struct RowSource {
 
 // Writes every piece's rows in order, formatted side by side when there are threads for it, then
 // the last row: the last line's end depth with the whole sum.
+// Writes every piece's rows in order, formatted side by side when there are threads for it, then
+// the last row: the last line's end depth with the whole sum. No thread only waits: the one that
+// finishes the piece next in order writes it, and the pieces after it that are done meanwhile.
 void writeRows(const RowSource& source, std::string_view lastDepth, unsigned threads,
                const ProjectTextBlocks& writeBlock) {
     const std::size_t count = source.chunks.size();
     std::vector<RowsBlock> texts(count);
     RowsBlockPool pool;
-    bool writing = true;
-    const auto format = [&](std::size_t c) {
-        texts[c] = pool.take();
-        source.appendPieceRows(c, texts[c]);
-    };
-    const auto write = [&](std::size_t c) {
-        writing = writing && writeBlock(texts[c].bytes());
-        pool.give(std::move(texts[c]));
-    };
-    if (threads <= 1) {
-        for (std::size_t c = 0; c < count; ++c) {
-            format(c);
-            write(c);
+    std::mutex order;
+    std::vector<char> formatted(count, 0);
+    std::size_t nextToWrite = 0;
+    bool writerAtWork = false;
+    std::atomic<bool> writing{true};
+    shareWork(count, threads, [&](std::size_t c) {
+        if (writing.load(std::memory_order_relaxed)) {
+            texts[c] = pool.take();
+            source.appendPieceRows(c, texts[c]);
         }
-    } else {
-        // The helpers format the pieces in order; this thread writes each as soon as it is done.
-        std::vector<std::atomic<bool>> done(count);
-        std::atomic<std::size_t> next{0};
-        std::atomic<bool> stopped{false};
-        const auto helper = [&] {
-            for (std::size_t c = next++; c < count; c = next++) {
-                if (!stopped.load(std::memory_order_relaxed)) {
-                    format(c);
-                }
-                done[c].store(true, std::memory_order_release);
-                done[c].notify_one();
+        std::unique_lock lock(order);
+        formatted[c] = 1;
+        if (writerAtWork) {
+            return;
+        }
+        writerAtWork = true;
+        while (nextToWrite < count && formatted[nextToWrite] != 0) {
+            const std::size_t next = nextToWrite++;
+            lock.unlock();
+            if (writing.load(std::memory_order_relaxed) && !writeBlock(texts[next].bytes())) {
+                writing = false;
             }
-        };
-        std::vector<std::jthread> helpers;
-        for (unsigned t = 0; t < std::min<std::size_t>(threads, count); ++t) {
-            helpers.emplace_back(helper);
+            pool.give(std::move(texts[next]));
+            lock.lock();
         }
-        for (std::size_t c = 0; c < count; ++c) {
-            done[c].wait(false, std::memory_order_acquire);
-            write(c);
-            if (!writing) {
-                stopped = true;
-            }
-        }
-    }
+        writerAtWork = false;
+    });
     std::string last;
     char text[RowVolumes::kTextRoom];
     std::string longText;
     const std::size_t lastRow = source.totals.size() - 1;
     RowSource::appendRow(last, lastDepth, source.volumeText(lastRow, text, longText), lastRow == 0);
-    writing = writing && writeBlock(last);
+    if (writing) {
+        writeBlock(last);
+    }
 }
 
 std::size_t pieceSizeFor(std::size_t bytes, const ReportImportSharing& sharing) {
