@@ -270,7 +270,7 @@ constexpr std::size_t kShortCopy = 16;
 
 // What the rows are written from, once the sums are known.
 struct RowSource {
-    const std::vector<ReportChunk>& chunks;
+    std::vector<ReportChunk>& chunks;
     const std::vector<PiecePlace>& places;
     const std::vector<float>& totals;
     std::size_t longFrom;
@@ -365,6 +365,8 @@ void writeRows(const RowSource& source, std::string_view lastDepth, unsigned thr
         if (writing.load(std::memory_order_relaxed)) {
             texts[c] = pool.take();
             source.appendPieceRows(c, texts[c]);
+            // The piece's cut is no longer needed: freed here, side by side, not all at the end.
+            std::vector<KeptLineCut>().swap(source.chunks[c].kept);
         }
         std::unique_lock lock(order);
         formatted[c] = 1;
