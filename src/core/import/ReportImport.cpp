@@ -1,11 +1,9 @@
 #include "import/ReportImport.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,7 +11,9 @@
 
 #include "curve/ProjectFile.h"
 #include "import/CumulativeCurveBuilder.h"
+#include "import/OneDecimalVolumes.h"
 #include "import/ReportChunk.h"
+#include "import/RowsBlock.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -23,27 +23,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
 constexpr std::size_t kLargestPiece = std::size_t{8} << 20;
 constexpr std::size_t kPiecesPerThread = 8;
-
-// 1, 10, … 10^15: the number of digits of a whole number is the count of those it reaches.
-constexpr auto kPowersOfTen = [] {
-    std::array<unsigned long long, 16> powers{};
-    unsigned long long power = 1;
-    for (unsigned long long& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
-// "00", "01", … "99", one after the other.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
 
 // Runs work(0) … work(count - 1), each once, on up to `threads` threads (this one among them).
 template <class Work>
@@ -63,98 +42,6 @@ void shareWork(std::size_t count, unsigned threads, const Work& work) {
     worker();
 }
 
-// The volume texts of the rows, "#.0" as formatOneDecimal writes them. The usual sums take a
-// short path that gives the same text and value as formatOneDecimal and the reading of that
-// text: a single-precision sum times ten is exact in a double and never lies on a half, so
-// rounding it gives the tenths formatOneDecimal writes.
-class RowVolumes {
-  public:
-    static constexpr std::size_t kMaxShortSeparator = 8;
-    static constexpr double kShortLimit = 1e15;
-    static constexpr std::size_t kTextRoom = 48;
-    // The longest short text: a minus, 15 digits and a separator.
-    static constexpr std::size_t kShortTextRoom = 1 + 15 + kMaxShortSeparator;
-    static_assert(kShortTextRoom + 4 >= 16, "a row's room holds a short depth's sixteen bytes");
-
-    explicit RowVolumes(const NumberSeparators& format)
-        : m_format(format),
-          m_zero("0" + format.decimalSeparator + "0"),
-          m_shortSeparator(!format.decimalSeparator.empty() &&
-                           format.decimalSeparator.size() <= kMaxShortSeparator) {}
-
-    const NumberSeparators& format() const { return m_format; }
-    std::string_view zeroText() const { return m_zero; }
-    bool shortSeparator() const { return m_shortSeparator; }
-    static bool shortSum(float sum) {
-        return std::fabs(static_cast<double>(sum) * 10.0) < kShortLimit;
-    }
-
-    // The sum in tenths, rounded as llround rounds: the sum times ten is exact in a double, and
-    // so is that plus or minus a half (at most 28 significant bits), so the cut toward zero
-    // rounds halves away from zero. Short: the running sum is one step after the other.
-    static long long tenthsOf(float sum) {
-        const double tenths = static_cast<double>(sum) * 10.0;
-        return static_cast<long long>(tenths < 0 ? tenths - 0.5 : tenths + 0.5);
-    }
-
-    // The value a short text of the sum reads back as. From 2^24 on every float is a whole
-    // number, so its tenths divided by ten give it back exactly; below, the long way.
-    static float shortValue(float sum) {
-        constexpr float kWholeFloats = 16777216.0f;
-        if (std::fabs(sum) >= kWholeFloats) {
-            return sum;
-        }
-        const long long tenths = tenthsOf(sum);
-        const double value = static_cast<double>(tenths < 0 ? -tenths : tenths) / 10.0;
-        return static_cast<float>(tenths < 0 ? -value : value);
-    }
-
-    // Whether a short text can stand in the project file without quotes.
-    bool plainShortTexts() const {
-        return m_format.decimalSeparator.find_first_of(",\"\r\n") == std::string::npos;
-    }
-
-    // Writes the short text of the sum at `at`, which has room for kShortTextRoom bytes, and
-    // returns its end: the tenths' digits but the last, the separator, the last digit.
-    char* writeShortText(float sum, char* at) const {
-        const long long tenths = tenthsOf(sum);
-        if (tenths < 0) {
-            *at++ = '-';
-        }
-        const auto magnitude = static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
-        unsigned long long whole = magnitude / 10;
-        std::size_t digits = 0;
-        while (digits < kPowersOfTen.size() && whole >= kPowersOfTen[digits]) {
-            ++digits;
-        }
-        char* digit = at + digits;
-        // Two digits a step, from the last.
-        for (; whole >= 10; whole /= 100) {
-            const std::size_t pair = static_cast<std::size_t>(whole % 100) * 2;
-            *--digit = kDigitPairs[pair + 1];
-            *--digit = kDigitPairs[pair];
-        }
-        if (whole > 0) {
-            *--digit = static_cast<char>('0' + whole);
-        }
-        at += digits;
-        const std::string_view decimal = m_format.decimalSeparator;
-        at = std::copy(decimal.begin(), decimal.end(), at);
-        *at++ = static_cast<char>('0' + magnitude % 10);
-        return at;
-    }
-
-    // The short text of the sum, in the room given.
-    std::string_view shortText(float sum, char (&room)[kTextRoom]) const {
-        return {room, static_cast<std::size_t>(writeShortText(sum, room) - room)};
-    }
-
-  private:
-    const NumberSeparators& m_format;
-    std::string m_zero;
-    bool m_shortSeparator;
-};
-
 // Where each piece's lines and kept lines begin in the whole report, counted from 0.
 struct PiecePlace {
     std::size_t lineBase = 0;
@@ -166,7 +53,7 @@ struct PiecePlace {
 // volume the sum cannot use, the problem with its line and text.
 ReportImportResult sumVolumes(const std::vector<ReportChunk>& chunks,
                               const std::vector<PiecePlace>& places, const ColumnEnds& columns,
-                              const RowVolumes& volumes, std::vector<float>& totals,
+                              const OneDecimalVolumes& volumes, std::vector<float>& totals,
                               std::size_t& longFrom) {
     bool shortForm = volumes.shortSeparator();
     std::optional<float> value = shortForm
@@ -194,8 +81,8 @@ ReportImportResult sumVolumes(const std::vector<ReportChunk>& chunks,
                 return outOfRange(j);
             }
             totals[row] = total;
-            if (shortForm && RowVolumes::shortSum(total)) {
-                value = RowVolumes::shortValue(total);
+            if (shortForm && OneDecimalVolumes::shortSum(total)) {
+                value = OneDecimalVolumes::shortValue(total);
             } else {
                 if (shortForm) {
                     shortForm = false;
@@ -210,63 +97,9 @@ ReportImportResult sumVolumes(const std::vector<ReportChunk>& chunks,
     return {};
 }
 
-// The bytes of a piece's rows, in room taken once and not filled in advance: each usual row is
-// written in place after end(), at most kShortTextRoom bytes of volume text and its depth.
-class RowsBlock {
-  public:
-    // Room for at least the given bytes, the block emptied.
-    void reserve(std::size_t room) {
-        m_size = 0;
-        if (m_room < room) {
-            // Some room to spare, so that the block serves the next pieces too.
-            m_room = room + room / 4;
-            m_bytes = std::make_unique_for_overwrite<char[]>(m_room);
-        }
-    }
-    char* end() { return m_bytes.get() + m_size; }
-    void grow(const char* newEnd) { m_size = static_cast<std::size_t>(newEnd - m_bytes.get()); }
-    void append(std::string_view bytes) {
-        if (m_room - m_size < bytes.size()) {
-            const std::size_t room = std::max(m_room * 2, m_size + bytes.size());
-            std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(room);
-            std::copy_n(m_bytes.get(), m_size, larger.get());
-            m_bytes = std::move(larger);
-            m_room = room;
-        }
-        grow(std::copy(bytes.begin(), bytes.end(), end()));
-    }
-    std::string_view bytes() const { return {m_bytes.get(), m_size}; }
-
-  private:
-    std::unique_ptr<char[]> m_bytes;
-    std::size_t m_room = 0;
-    std::size_t m_size = 0;
-};
-
-// The blocks written and free to be filled again: a block's memory is touched once and serves
-// several pieces, rather than a new allocation per piece.
-class RowsBlockPool {
-  public:
-    RowsBlock take() {
-        const std::lock_guard lock(m_mutex);
-        if (m_free.empty()) {
-            return {};
-        }
-        RowsBlock block = std::move(m_free.back());
-        m_free.pop_back();
-        return block;
-    }
-    void give(RowsBlock&& block) {
-        const std::lock_guard lock(m_mutex);
-        m_free.push_back(std::move(block));
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::vector<RowsBlock> m_free;
-};
-
 constexpr std::size_t kShortCopy = 16;
+// The room of a usual row beside its depth: a short volume text and the three separators.
+constexpr std::size_t kRowRoom = OneDecimalVolumes::kShortTextRoom + 4;
 
 // What the rows are written from, once the sums are known.
 struct RowSource {
@@ -274,18 +107,16 @@ struct RowSource {
     const std::vector<PiecePlace>& places;
     const std::vector<float>& totals;
     std::size_t longFrom;
-    const RowVolumes& volumes;
+    const OneDecimalVolumes& volumes;
 
-    std::string_view volumeText(std::size_t row, char (&room)[RowVolumes::kTextRoom],
-                                std::string& longText) const {
+    std::string volumeText(std::size_t row) const {
         if (row == 0) {
-            return volumes.zeroText();
+            return std::string(volumes.zeroText());
         }
         if (row < longFrom) {
-            return volumes.shortText(totals[row], room);
+            return volumes.shortText(totals[row]);
         }
-        longText = formatOneDecimal(static_cast<double>(totals[row]), volumes.format());
-        return longText;
+        return formatOneDecimal(static_cast<double>(totals[row]), volumes.format());
     }
 
     // Appends a row as appendProjectFileRow does; only the file's first row quotes a first cell
@@ -308,22 +139,20 @@ struct RowSource {
         const ReportChunk& chunk = chunks[c];
         std::size_t room = 0;
         for (const KeptLineCut& kept : chunk.kept) {
-            room += kept.depthSize + RowVolumes::kShortTextRoom + 4;
+            room += kept.depthSize + kRowRoom;
         }
-        out.reserve(room);
+        out.room(room);
         const bool plainVolumes = volumes.plainShortTexts();
         const char* const pieceEnd = chunk.bytes.data() + chunk.bytes.size();
-        char text[RowVolumes::kTextRoom];
-        std::string longText;
         std::string row;
         std::size_t index = places[c].rowBase;
         for (const KeptLineCut& kept : chunk.kept) {
             const std::string_view depth = kept.depthText();
             if (plainVolumes && index != 0 && index < longFrom && depth.front() != '"' &&
                 depth.find(',') == std::string_view::npos) {
-                char* at = out.end();
-                // A short depth is copied as sixteen bytes where the piece has them: the room
-                // left is always that large, and the bytes after the depth are overwritten.
+                char* at = out.room(std::max(depth.size(), kShortCopy) + kRowRoom);
+                // A short depth is copied as sixteen bytes where the piece has them; the bytes
+                // after the depth are written over.
                 if (depth.size() <= kShortCopy && depth.data() + kShortCopy <= pieceEnd) {
                     std::memcpy(at, depth.data(), kShortCopy);
                 } else {
@@ -338,7 +167,7 @@ struct RowSource {
                 out.grow(at);
             } else {
                 row.clear();
-                appendRow(row, depth, volumeText(index, text, longText), index == 0);
+                appendRow(row, depth, volumeText(index), index == 0);
                 out.append(row);
             }
             ++index;
@@ -355,7 +184,7 @@ void writeRows(const RowSource& source, std::string_view lastDepth, unsigned thr
                const ProjectTextBlocks& writeBlock) {
     const std::size_t count = source.chunks.size();
     std::vector<RowsBlock> texts(count);
-    RowsBlockPool pool;
+    RowsBlock::Pool pool;
     std::mutex order;
     std::vector<char> formatted(count, 0);
     std::size_t nextToWrite = 0;
@@ -386,10 +215,8 @@ void writeRows(const RowSource& source, std::string_view lastDepth, unsigned thr
         writerAtWork = false;
     });
     std::string last;
-    char text[RowVolumes::kTextRoom];
-    std::string longText;
     const std::size_t lastRow = source.totals.size() - 1;
-    RowSource::appendRow(last, lastDepth, source.volumeText(lastRow, text, longText), lastRow == 0);
+    RowSource::appendRow(last, lastDepth, source.volumeText(lastRow), lastRow == 0);
     if (writing) {
         writeBlock(last);
     }
@@ -471,7 +298,7 @@ ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnd
     if (first == nullptr) {
         return {ReportImportProblem::NoData, 0, {}};
     }
-    const RowVolumes volumes(format);
+    const OneDecimalVolumes volumes(format);
     std::vector<float> totals(rows + 1, 0.0f);
     std::size_t longFrom = 0;
     if (ReportImportResult problem = sumVolumes(chunks, places, columns, volumes, totals, longFrom);

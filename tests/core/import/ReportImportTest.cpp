@@ -118,6 +118,14 @@ std::vector<ImportCase> comparedReports() {
          "  1    >    2   \r\n2 >3 4\r\n4 > 5\r\n5   >  6        9\r\n6 > 7 8   \t\r\n"
          "7 > 8 9 10 11\r\n",
          {6, 9}},
+        {"sums that cross 2^24 both ways",
+         "0 > 1   16777214\r\n1 > 2   1.3\r\n2 > 3   0.7\r\n3 > 4   1.45\r\n4 > 5   -2.6\r\n"
+         "5 > 6   -1.1\r\n6 > 7   0.05\r\n7 > 8   -16777300\r\n8 > 9   0.15\r\n",
+         {6, 20}},
+        {"sums near zero, halves of a tenth",
+         "0 > 1   -0.04\r\n1 > 2   0.03\r\n2 > 3   -0.06\r\n3 > 4   0.25\r\n4 > 5   -0.5\r\n"
+         "5 > 6   0.05\r\n6 > 7   -0.25\r\n",
+         {6, 14}},
         {"a column end beyond every line", "1 > 2  3\r\n3 > 4  5\r\n", {6, 70}},
         {"depths that fill column 1", "10 > 20 5\r\n20 > 30 6\r\n", {7, 9}},
     };
