@@ -1,19 +1,18 @@
 #include "import/ReportImport.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
 #include "curve/ProjectFile.h"
-#include "import/CumulativeCurveBuilder.h"
 #include "import/OneDecimalVolumes.h"
 #include "import/ReportChunk.h"
 #include "import/RowsBlock.h"
+#include "import/RunningVolumeSum.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -23,204 +22,295 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
 constexpr std::size_t kLargestPiece = std::size_t{8} << 20;
 constexpr std::size_t kPiecesPerThread = 8;
-
-// Runs work(0) … work(count - 1), each once, on up to `threads` threads (this one among them).
-template <class Work>
-void shareWork(std::size_t count, unsigned threads, const Work& work) {
-    std::atomic<std::size_t> next{0};
-    const auto worker = [&next, count, &work] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            work(i);
-        }
-    };
-    const std::size_t team = std::min<std::size_t>(std::max(threads, 1U), count);
-    std::vector<std::jthread> helpers;
-    helpers.reserve(team);
-    for (std::size_t t = 1; t < team; ++t) {
-        helpers.emplace_back(worker);
-    }
-    worker();
-}
-
-// Where each piece's lines and kept lines begin in the whole report, counted from 0.
-struct PiecePlace {
-    std::size_t lineBase = 0;
-    std::size_t rowBase = 0;
-};
-
-// The running sum, row after row in report order: totals[k] is the sum written in row k (row 0
-// holds zero), longFrom the first row whose text takes formatOneDecimal's long way. On the first
-// volume the sum cannot use, the problem with its line and text.
-ReportImportResult sumVolumes(const std::vector<ReportChunk>& chunks,
-                              const std::vector<PiecePlace>& places, const ColumnEnds& columns,
-                              const OneDecimalVolumes& volumes, std::vector<float>& totals,
-                              std::size_t& longFrom) {
-    bool shortForm = volumes.shortSeparator();
-    std::optional<float> value = shortForm
-                                     ? std::optional<float>(0.0f)
-                                     : readWrittenVolume(volumes.zeroText(), volumes.format());
-    longFrom = shortForm ? totals.size() : 1;
-    std::size_t row = 1;
-    for (std::size_t c = 0; c < chunks.size(); ++c) {
-        const ReportChunk& chunk = chunks[c];
-        const auto outOfRange = [&](std::size_t index) -> ReportImportResult {
-            const KeptLineVolume kept = keptLineVolume(chunk.bytes, index, columns);
-            return {ReportImportProblem::SumOutOfRange, places[c].lineBase + kept.line,
-                    std::string(kept.volume)};
-        };
-        for (std::size_t j = 0; j < chunk.kept.size(); ++j, ++row) {
-            if (j == chunk.badVolume) {
-                return {ReportImportProblem::VolumeNotANumber,
-                        places[c].lineBase + chunk.badVolumeLine, std::string(chunk.badVolumeText)};
-            }
-            if (!value) {
-                return outOfRange(j);
-            }
-            const float total = chunk.kept[j].volume + *value;
-            if (!std::isfinite(total)) {
-                return outOfRange(j);
-            }
-            totals[row] = total;
-            if (shortForm && OneDecimalVolumes::shortSum(total)) {
-                value = OneDecimalVolumes::shortValue(total);
-            } else {
-                if (shortForm) {
-                    shortForm = false;
-                    longFrom = row;
-                }
-                value = readWrittenVolume(
-                    formatOneDecimal(static_cast<double>(total), volumes.format()),
-                    volumes.format());
-            }
-        }
-    }
-    return {};
-}
-
 constexpr std::size_t kShortCopy = 16;
 // The room of a usual row beside its depth: a short volume text and the three separators.
 constexpr std::size_t kRowRoom = OneDecimalVolumes::kShortTextRoom + 4;
 
-// What the rows are written from, once the sums are known.
-struct RowSource {
-    std::vector<ReportChunk>& chunks;
-    const std::vector<PiecePlace>& places;
-    const std::vector<float>& totals;
-    std::size_t longFrom;
-    const OneDecimalVolumes& volumes;
-
-    std::string volumeText(std::size_t row) const {
-        if (row == 0) {
-            return std::string(volumes.zeroText());
-        }
-        if (row < longFrom) {
-            return volumes.shortText(totals[row]);
-        }
-        return formatOneDecimal(static_cast<double>(totals[row]), volumes.format());
+// Appends a row as appendProjectFileRow does; only the file's first row quotes a first cell that
+// begins with a byte order mark, though a block starts empty.
+void appendRow(std::string& out, std::string_view elevation, std::string_view volume,
+               bool firstOfFile) {
+    if (out.empty() && !firstOfFile && elevation.starts_with(kByteOrderMark)) {
+        std::string row(1, ' ');
+        appendProjectFileRow(row, elevation, volume);
+        out.append(row, 1);
+        return;
     }
+    appendProjectFileRow(out, elevation, volume);
+}
 
-    // Appends a row as appendProjectFileRow does; only the file's first row quotes a first cell
-    // that begins with a byte order mark, though a block starts empty.
-    static void appendRow(std::string& out, std::string_view elevation, std::string_view volume,
-                          bool firstOfFile) {
-        if (out.empty() && !firstOfFile && elevation.starts_with(kByteOrderMark)) {
-            std::string row(1, ' ');
-            appendProjectFileRow(row, elevation, volume);
-            out.append(row, 1);
-            return;
-        }
-        appendProjectFileRow(out, elevation, volume);
+// The volume text of a curve row: zero in row 0, else the sum written there.
+std::string volumeText(const OneDecimalVolumes& volumes, std::size_t row, float sum,
+                       std::size_t longFrom) {
+    if (row == 0) {
+        return std::string(volumes.zeroText());
     }
+    if (row < longFrom) {
+        return volumes.shortText(sum);
+    }
+    return formatOneDecimal(static_cast<double>(sum), volumes.format());
+}
 
-    // The rows of the piece's kept lines: each line's initial depth with the sum before it. The
-    // usual row (no cell that needs quotes, a short volume text) is copied in place; any other
-    // goes through appendRow.
-    void appendPieceRows(std::size_t c, RowsBlock& out) const {
-        const ReportChunk& chunk = chunks[c];
-        std::size_t room = 0;
-        for (const KeptLineCut& kept : chunk.kept) {
-            room += kept.depthSize + kRowRoom;
-        }
-        out.room(room);
-        const bool plainVolumes = volumes.plainShortTexts();
-        const char* const pieceEnd = chunk.bytes.data() + chunk.bytes.size();
-        std::string row;
-        std::size_t index = places[c].rowBase;
-        for (const KeptLineCut& kept : chunk.kept) {
-            const std::string_view depth = kept.depthText();
-            if (plainVolumes && index != 0 && index < longFrom && depth.front() != '"' &&
-                depth.find(',') == std::string_view::npos) {
-                char* at = out.room(std::max(depth.size(), kShortCopy) + kRowRoom);
-                // A short depth is copied as sixteen bytes where the piece has them; the bytes
-                // after the depth are written over.
-                if (depth.size() <= kShortCopy && depth.data() + kShortCopy <= pieceEnd) {
-                    std::memcpy(at, depth.data(), kShortCopy);
-                } else {
-                    std::memcpy(at, depth.data(), depth.size());
-                }
-                at += depth.size();
-                *at++ = ',';
-                at = volumes.writeShortText(totals[index], at);
-                *at++ = ',';
-                *at++ = '\r';
-                *at++ = '\n';
-                out.grow(at);
+// The rows of a piece's kept lines: each line's initial depth with the sum before it. The usual
+// row (no cell that needs quotes, a short volume text) is written in place; any other goes
+// through appendRow.
+void appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
+                     const OneDecimalVolumes& volumes, RowsBlock& out) {
+    std::size_t room = 0;
+    for (const KeptLineCut& kept : chunk.kept) {
+        room += kept.depthSize + kRowRoom;
+    }
+    out.room(room);
+    const bool plainVolumes = volumes.plainShortTexts();
+    const char* const pieceEnd = chunk.bytes.data() + chunk.bytes.size();
+    std::string row;
+    for (std::size_t j = 0; j < chunk.kept.size(); ++j) {
+        const std::string_view depth = chunk.kept[j].depthText();
+        const std::size_t index = sums.rowBase + j;
+        if (plainVolumes && index != 0 && index < sums.longFrom && depth.front() != '"' &&
+            depth.find(',') == std::string_view::npos) {
+            char* at = out.room(std::max(depth.size(), kShortCopy) + kRowRoom);
+            // A short depth is copied as sixteen bytes where the piece has them; the bytes after
+            // the depth are written over.
+            if (depth.size() <= kShortCopy && depth.data() + kShortCopy <= pieceEnd) {
+                std::memcpy(at, depth.data(), kShortCopy);
             } else {
-                row.clear();
-                appendRow(row, depth, volumeText(index), index == 0);
-                out.append(row);
+                std::memcpy(at, depth.data(), depth.size());
             }
-            ++index;
+            at += depth.size();
+            *at++ = ',';
+            at = volumes.writeShortText(sums.before[j], at);
+            *at++ = ',';
+            *at++ = '\r';
+            *at++ = '\n';
+            out.grow(at);
+        } else {
+            row.clear();
+            appendRow(row, depth, volumeText(volumes, index, sums.before[j], sums.longFrom),
+                      index == 0);
+            out.append(row);
         }
-    }
-};
-
-// Writes every piece's rows in order, formatted side by side when there are threads for it, then
-// the last row: the last line's end depth with the whole sum.
-// Writes every piece's rows in order, formatted side by side when there are threads for it, then
-// the last row: the last line's end depth with the whole sum. No thread only waits: the one that
-// finishes the piece next in order writes it, and the pieces after it that are done meanwhile.
-void writeRows(const RowSource& source, std::string_view lastDepth, unsigned threads,
-               const ProjectTextBlocks& writeBlock) {
-    const std::size_t count = source.chunks.size();
-    std::vector<RowsBlock> texts(count);
-    RowsBlock::Pool pool;
-    std::mutex order;
-    std::vector<char> formatted(count, 0);
-    std::size_t nextToWrite = 0;
-    bool writerAtWork = false;
-    std::atomic<bool> writing{true};
-    shareWork(count, threads, [&](std::size_t c) {
-        if (writing.load(std::memory_order_relaxed)) {
-            texts[c] = pool.take();
-            source.appendPieceRows(c, texts[c]);
-            // The piece's cut is no longer needed: freed here, side by side, not all at the end.
-            std::vector<KeptLineCut>().swap(source.chunks[c].kept);
-        }
-        std::unique_lock lock(order);
-        formatted[c] = 1;
-        if (writerAtWork) {
-            return;
-        }
-        writerAtWork = true;
-        while (nextToWrite < count && formatted[nextToWrite] != 0) {
-            const std::size_t next = nextToWrite++;
-            lock.unlock();
-            if (writing.load(std::memory_order_relaxed) && !writeBlock(texts[next].bytes())) {
-                writing = false;
-            }
-            pool.give(std::move(texts[next]));
-            lock.lock();
-        }
-        writerAtWork = false;
-    });
-    std::string last;
-    const std::size_t lastRow = source.totals.size() - 1;
-    RowSource::appendRow(last, lastDepth, source.volumeText(lastRow), lastRow == 0);
-    if (writing) {
-        writeBlock(last);
     }
 }
+
+// The import as a pipeline over the pieces: each is cut (any order, side by side), summed (in
+// report order, by one thread at a time), turned into rows (side by side) and written (in order,
+// by one thread at a time), so that the first rows reach the writer while later pieces are still
+// cut. A thread takes the rows to make before a piece to cut, and whoever finishes the piece next
+// in order sums or writes it and the ones after it that are ready.
+class ImportPipeline {
+  public:
+    ImportPipeline(std::vector<std::string_view> pieces, const ColumnEnds& columns,
+                   const NumberSeparators& format, const ProjectTextBlocks& writeBlock)
+        : m_columns(columns),
+          m_format(format),
+          m_writeBlock(writeBlock),
+          m_volumes(format),
+          m_sum(m_volumes, columns),
+          m_chunks(pieces.size()),
+          m_sums(pieces.size()),
+          m_blocks(pieces.size()),
+          m_cut(pieces.size(), 0),
+          m_made(pieces.size(), 0) {
+        for (std::size_t c = 0; c < pieces.size(); ++c) {
+            m_chunks[c].bytes = pieces[c];
+        }
+    }
+
+    ReportImportResult run(unsigned threads) {
+        {
+            std::vector<std::jthread> helpers;
+            const std::size_t team = std::min<std::size_t>(std::max(threads, 1U), m_chunks.size());
+            for (std::size_t t = 1; t < team; ++t) {
+                helpers.emplace_back([this] { work(); });
+            }
+            work();
+        }
+        ReportImportResult result = outcome();
+        if (result.ok() && m_writing) {
+            std::string last;
+            const std::size_t row = m_sum.rows();
+            appendRow(last, m_lastEndDepth,
+                      volumeText(m_volumes, row, m_sum.total(), m_sum.longFrom()), row == 0);
+            m_writeBlock(last);
+        }
+        return result;
+    }
+
+  private:
+    enum class Task { Cut, MakeRows, Wait, Done };
+
+    // The problem in the order of the steps, once every piece is cut.
+    ReportImportResult outcome() const {
+        if (std::any_of(m_chunks.begin(), m_chunks.end(),
+                        [](const ReportChunk& chunk) { return chunk.holdsNul; })) {
+            return {ReportImportProblem::NotText, 0, {}};
+        }
+        if (m_uncutPiece != kNoPiece) {
+            return {ReportImportProblem::LineNotCut,
+                    m_sums[m_uncutPiece].lineBase + m_chunks[m_uncutPiece].uncutLine,
+                    {}};
+        }
+        if (m_firstLine == 0) {
+            return {ReportImportProblem::NoData, 0, {}};
+        }
+        if (!m_sum.problem().ok()) {
+            return m_sum.problem();
+        }
+        if (!toDoubleLocale(m_firstDepth, m_format)) {
+            return {ReportImportProblem::DepthNotANumber, m_firstLine, std::string(m_firstDepth)};
+        }
+        if (!toDoubleLocale(m_lastEndDepth, m_format)) {
+            return {ReportImportProblem::EndDepthNotANumber, m_lastLine,
+                    std::string(m_lastEndDepth)};
+        }
+        return {};
+    }
+
+    Task next(std::size_t& piece) {
+        if (m_nextToMake < m_nextToSum) {
+            piece = m_nextToMake++;
+            return Task::MakeRows;
+        }
+        if (m_nextToCut < m_chunks.size()) {
+            piece = m_nextToCut++;
+            return Task::Cut;
+        }
+        return m_nextToMake == m_chunks.size() ? Task::Done : Task::Wait;
+    }
+
+    void work() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            std::size_t piece = 0;
+            const Task task = next(piece);
+            if (task == Task::Done) {
+                return;
+            }
+            if (task == Task::Wait) {
+                m_ready.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            if (task == Task::Cut) {
+                cutReportChunk(m_chunks[piece], m_columns, m_format);
+            } else if (m_sums[piece].ready) {
+                m_blocks[piece] = m_pool.take();
+                appendPieceRows(m_chunks[piece], m_sums[piece], m_volumes, m_blocks[piece]);
+                // The piece's cut is no longer needed: freed here, side by side.
+                std::vector<KeptLineCut>().swap(m_chunks[piece].kept);
+            }
+            lock.lock();
+            if (task == Task::Cut) {
+                m_cut[piece] = 1;
+                sumWhatIsCut(lock);
+            } else {
+                m_made[piece] = 1;
+                writeWhatIsMade(lock);
+            }
+            m_ready.notify_all();
+        }
+    }
+
+    // Sums the pieces cut in order, unless another thread is at it.
+    void sumWhatIsCut(std::unique_lock<std::mutex>& lock) {
+        if (m_summing) {
+            return;
+        }
+        m_summing = true;
+        while (m_nextToSum < m_chunks.size() && m_cut[m_nextToSum] != 0) {
+            const std::size_t piece = m_nextToSum;
+            lock.unlock();
+            sum(piece);
+            lock.lock();
+            ++m_nextToSum;
+            m_ready.notify_all();
+        }
+        m_summing = false;
+    }
+
+    // Places the piece and sums it. The first line not cut ends the placing (the problem names
+    // it, whatever comes after); a NUL byte or a volume the sum cannot use ends the summing, but
+    // the pieces after are still placed, for a line not cut among them.
+    void sum(std::size_t piece) {
+        const ReportChunk& chunk = m_chunks[piece];
+        PieceSums& sums = m_sums[piece];
+        if (m_uncutPiece != kNoPiece) {
+            return;
+        }
+        sums.lineBase = m_linesBefore;
+        if (chunk.uncutLine != 0) {
+            m_uncutPiece = piece;
+            return;
+        }
+        m_stopped = m_stopped || chunk.holdsNul;
+        if (!chunk.kept.empty()) {
+            if (m_firstLine == 0) {
+                m_firstDepth = chunk.kept.front().depthText();
+                m_firstLine = m_linesBefore + chunk.firstKeptLine;
+            }
+            m_lastEndDepth = chunk.lastEndDepth;
+            m_lastLine = m_linesBefore + chunk.lastKeptLine;
+        }
+        m_linesBefore += chunk.lineEnds;
+        if (!m_stopped) {
+            m_stopped = !m_sum.add(chunk, sums);
+        }
+    }
+
+    // Writes the pieces made in order, unless another thread is at it.
+    void writeWhatIsMade(std::unique_lock<std::mutex>& lock) {
+        if (m_writerAtWork) {
+            return;
+        }
+        m_writerAtWork = true;
+        while (m_nextToWrite < m_chunks.size() && m_made[m_nextToWrite] != 0) {
+            const std::size_t piece = m_nextToWrite++;
+            lock.unlock();
+            const std::string_view bytes = m_blocks[piece].bytes();
+            if (m_writing && !bytes.empty()) {
+                m_writing = m_writeBlock(bytes);
+            }
+            m_pool.give(std::move(m_blocks[piece]));
+            lock.lock();
+        }
+        m_writerAtWork = false;
+    }
+
+    static constexpr std::size_t kNoPiece = std::numeric_limits<std::size_t>::max();
+
+    const ColumnEnds m_columns;
+    const NumberSeparators& m_format;
+    const ProjectTextBlocks& m_writeBlock;
+    const OneDecimalVolumes m_volumes;
+    // Used by the summing thread only (one at a time, handed on under the mutex).
+    RunningVolumeSum m_sum;
+    std::size_t m_linesBefore = 0;
+    bool m_stopped = false;
+    std::size_t m_uncutPiece = kNoPiece;
+    std::string_view m_firstDepth;
+    std::size_t m_firstLine = 0;
+    std::string_view m_lastEndDepth;
+    std::size_t m_lastLine = 0;
+    // Used by the writing thread only.
+    bool m_writing = true;
+
+    std::vector<ReportChunk> m_chunks;
+    std::vector<PieceSums> m_sums;
+    std::vector<RowsBlock> m_blocks;
+    RowsBlock::Pool m_pool;
+    // Under the mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::vector<char> m_cut;
+    std::vector<char> m_made;
+    std::size_t m_nextToCut = 0;
+    std::size_t m_nextToSum = 0;
+    std::size_t m_nextToMake = 0;
+    std::size_t m_nextToWrite = 0;
+    bool m_summing = false;
+    bool m_writerAtWork = false;
+};
 
 std::size_t pieceSizeFor(std::size_t bytes, const ReportImportSharing& sharing) {
     if (sharing.pieceSize != 0) {
@@ -228,18 +318,6 @@ std::size_t pieceSizeFor(std::size_t bytes, const ReportImportSharing& sharing) 
     }
     const std::size_t pieces = std::max(sharing.threads, 1U) * kPiecesPerThread;
     return std::clamp(bytes / pieces, kSmallestPiece, kLargestPiece);
-}
-
-ReportImportResult checkedDepths(std::string_view firstDepth, std::size_t firstLine,
-                                 std::string_view endDepth, std::size_t lastLine,
-                                 const NumberSeparators& format) {
-    if (!toDoubleLocale(firstDepth, format)) {
-        return {ReportImportProblem::DepthNotANumber, firstLine, std::string(firstDepth)};
-    }
-    if (!toDoubleLocale(endDepth, format)) {
-        return {ReportImportProblem::EndDepthNotANumber, lastLine, std::string(endDepth)};
-    }
-    return {};
 }
 
 }  // namespace
@@ -260,60 +338,12 @@ ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnd
                 0,
                 {}};
     }
-    // The pieces are cut side by side; everything after depends on the order of the lines.
-    const std::vector<std::string_view> pieces =
-        splitAtLineEnds(report, pieceSizeFor(report.size(), sharing));
-    std::vector<ReportChunk> chunks(pieces.size());
-    shareWork(chunks.size(), sharing.threads, [&](std::size_t c) {
-        chunks[c].bytes = pieces[c];
-        cutReportChunk(chunks[c], columns, format);
-    });
-    std::vector<PiecePlace> places(chunks.size());
-    std::size_t lines = 0;
-    std::size_t rows = 0;
-    const ReportChunk* first = nullptr;
-    const ReportChunk* last = nullptr;
-    std::size_t firstBase = 0;
-    std::size_t lastBase = 0;
-    if (std::any_of(chunks.begin(), chunks.end(),
-                    [](const ReportChunk& chunk) { return chunk.holdsNul; })) {
-        return {ReportImportProblem::NotText, 0, {}};
-    }
-    for (std::size_t c = 0; c < chunks.size(); ++c) {
-        places[c] = {lines, rows};
-        if (chunks[c].uncutLine != 0) {
-            return {ReportImportProblem::LineNotCut, lines + chunks[c].uncutLine, {}};
-        }
-        if (!chunks[c].kept.empty()) {
-            if (first == nullptr) {
-                first = &chunks[c];
-                firstBase = lines;
-            }
-            last = &chunks[c];
-            lastBase = lines;
-        }
-        lines += chunks[c].lineEnds;
-        rows += chunks[c].kept.size();
-    }
-    if (first == nullptr) {
+    if (report.empty()) {
         return {ReportImportProblem::NoData, 0, {}};
     }
-    const OneDecimalVolumes volumes(format);
-    std::vector<float> totals(rows + 1, 0.0f);
-    std::size_t longFrom = 0;
-    if (ReportImportResult problem = sumVolumes(chunks, places, columns, volumes, totals, longFrom);
-        !problem.ok()) {
-        return problem;
-    }
-    if (ReportImportResult problem =
-            checkedDepths(first->kept.front().depthText(), firstBase + first->firstKeptLine,
-                          last->lastEndDepth, lastBase + last->lastKeptLine, format);
-        !problem.ok()) {
-        return problem;
-    }
-    writeRows({chunks, places, totals, longFrom, volumes}, last->lastEndDepth, sharing.threads,
-              writeBlock);
-    return {};
+    ImportPipeline pipeline(splitAtLineEnds(report, pieceSizeFor(report.size(), sharing)), columns,
+                            format, writeBlock);
+    return pipeline.run(sharing.threads);
 }
 
 ReportImportResult importReportAsProjectFile(std::string_view report, const ColumnEnds& columns,

@@ -45,9 +45,10 @@ using ProjectTextBlocks = std::function<bool(std::string_view block)>;
 // ReportLineFilter keeps, cut as cutReportLine cuts them, summed as buildCumulativeCurve sums them
 // in the given format, and written as projectFileText writes the curve. The problems come in the
 // order of the steps: a NUL byte in the report, no data, columns out of order, the first line not
-// cut, the first volume the sum cannot use, then a first or last depth that is no number. The bytes
-// are given to writeBlock only once the import is known to succeed, so on a problem nothing is
-// written.
+// cut, the first volume the sum cannot use, then a first or last depth that is no number. The
+// bytes are given to writeBlock as they are made, the first rows while later pieces are still
+// cut, so that writing and cutting overlap; on a problem, what was given (the start of the rows
+// before it) is to be discarded.
 ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnds& columns,
                                         const NumberSeparators& format,
                                         const ReportImportSharing& sharing,

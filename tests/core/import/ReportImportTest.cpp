@@ -176,15 +176,18 @@ TEST(ReportImport, piecesAndThreadsGiveTheSameImport) {
                 ASSERT_EQ(pieces.problem, whole.problem);
                 ASSERT_EQ(pieces.line, whole.line);
                 ASSERT_EQ(pieces.text, whole.text);
-                ASSERT_EQ(text, wholeText);
+                if (whole.ok()) {
+                    ASSERT_EQ(text, wholeText);
+                }
             }
         }
     }
 }
 
-// The blocks come in the report's order and only for an import that succeeds; a writer that
+// The blocks come in the report's order, the first while later pieces are still cut; on a
+// problem, what was given is the start of the rows before it (the caller drops it); a writer that
 // refuses a block is given no more.
-TEST(ReportImport, writesBlocksInOrderOnlyOnSuccess) {
+TEST(ReportImport, writesBlocksInOrderAsTheyAreMade) {
     const std::string report = manyLines(2000, 0.25, 3.5);
     std::string wholeText;
     ASSERT_TRUE(
@@ -209,32 +212,27 @@ TEST(ReportImport, writesBlocksInOrderOnlyOnSuccess) {
                          });
     EXPECT_EQ(offered, 1U);
 
-    bool written = false;
+    std::string beforeProblem;
     const ReportImportResult refused =
         importReportInBlocks(report + "7 > 8   x\r\n", {20, 34}, NumberSeparators::point(),
-                             {4, 512}, [&written](std::string_view) {
-                                 written = true;
+                             {4, 512}, [&beforeProblem](std::string_view block) {
+                                 beforeProblem.append(block);
                                  return true;
                              });
     EXPECT_EQ(refused.problem, ReportImportProblem::VolumeNotANumber);
     EXPECT_EQ(refused.line, 2003U);  // two heading lines, then 2000 data lines
-    EXPECT_FALSE(written);
+    EXPECT_TRUE(wholeText.starts_with(beforeProblem));
 }
 
-// A NUL byte anywhere makes the report no text, before any other problem, and nothing is written.
+// A NUL byte anywhere makes the report no text, before any other problem.
 TEST(ReportImport, aNulByteAnywhereIsNoText) {
     const std::string report = std::string("1 > 2   5\r\n3 > 4   x\r\n5>6 7\r\n") + '\0' + "\r\n";
     for (const ColumnEnds columns : {ColumnEnds{6, 9}, ColumnEnds{9, 6}}) {
         for (std::size_t size = 1; size <= report.size(); ++size) {
-            bool written = false;
-            const ReportImportResult result =
-                importReportInBlocks(report, columns, NumberSeparators::point(), {2, size},
-                                     [&written](std::string_view) {
-                                         written = true;
-                                         return true;
-                                     });
+            std::string text;
+            const ReportImportResult result = importReportAsProjectFile(
+                report, columns, NumberSeparators::point(), text, {2, size});
             EXPECT_EQ(result.problem, ReportImportProblem::NotText) << size;
-            EXPECT_FALSE(written);
         }
     }
 }
