@@ -37,6 +37,15 @@ const char* lineEndFrom(const char* from, const char* end) {
     return from;
 }
 
+// The first c in [first, last), or last: a plain loop, as the bytes looked through are few (the
+// ">" and the space after a depth come early in a line), where a library call costs more.
+const char* findByte(const char* first, const char* last, char c) {
+    while (first < last && *first != c) {
+        ++first;
+    }
+    return first;
+}
+
 // Calls kept(line, lineNumber) for each line ReportLineFilter keeps (it holds ">"), trimmed of
 // spaces, with its 1-based number in the bytes; stops when kept returns false. Returns the line
 // ends passed.
@@ -55,7 +64,7 @@ std::size_t forEachKeptLine(std::string_view bytes, KeptLine&& kept) {
         while (last > first && last[-1] == ' ') {
             --last;
         }
-        if (std::find(first, last, '>') != last &&
+        if (findByte(first, last, '>') != last &&
             !kept(std::string_view(first, static_cast<std::size_t>(last - first)), lineEnds + 1)) {
             return lineEnds;
         }
@@ -94,12 +103,12 @@ bool cutKeptLine(std::string_view line, std::size_t columnEnd1, std::size_t colu
     const char* const end = begin + line.size();
     const char* const column1End = begin + std::min(columnEnd1, line.size());
     const std::string_view column1 = trimmedSpaces(begin, column1End);
-    const void* firstSpace = std::memchr(column1.data(), ' ', column1.size());
-    if (firstSpace == nullptr) {
+    const char* const column1Last = column1.data() + column1.size();
+    const char* const firstSpace = findByte(column1.data(), column1Last, ' ');
+    if (firstSpace == column1Last) {
         return false;
     }
-    cut.initialDepth = {begin,
-                        static_cast<std::size_t>(static_cast<const char*>(firstSpace) - begin)};
+    cut.initialDepth = {begin, static_cast<std::size_t>(firstSpace - begin)};
     const char* lastSpace = column1.data() + column1.size();
     while (lastSpace[-1] != ' ') {
         --lastSpace;
