@@ -201,7 +201,7 @@ void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberS
             kept.depth = cut.initialDepth.data();
             kept.depthSize = static_cast<std::uint32_t>(cut.initialDepth.size());
             if (chunk.badVolume == ReportChunk::kNone) {
-                if (!readVolume(cut.volume, format, kept.volume)) {
+                if (!readVolume(cut.volume, format, kept.number)) {
                     chunk.badVolume = chunk.kept.size() - 1;
                     chunk.badVolumeLine = lineNumber;
                     chunk.badVolumeText = cut.volume;

@@ -12,11 +12,12 @@
 namespace tavmeli {
 
 // One kept line of a report as the import needs it after the cut: its initial depth, a span of
-// the report, and its volume read in single precision.
+// the report, and a number: its volume read in single precision once cut, then, once summed, the
+// curve's volume in the line's row (the sum of the lines before it), in the same place.
 struct KeptLineCut {
     const char* depth = nullptr;
     std::uint32_t depthSize = 0;
-    float volume = 0.0f;
+    float number = 0.0f;
 
     std::string_view depthText() const { return {depth, depthSize}; }
 };

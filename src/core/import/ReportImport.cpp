@@ -51,9 +51,9 @@ std::string volumeText(const OneDecimalVolumes& volumes, std::size_t row, float 
     return formatOneDecimal(static_cast<double>(sum), volumes.format());
 }
 
-// The rows of a piece's kept lines: each line's initial depth with the sum before it. The usual
-// row (no cell that needs quotes, a short volume text) is written in place; any other goes
-// through appendRow.
+// The rows of a piece's kept lines, once summed: each line's initial depth with the sum before it.
+// The usual row (no cell that needs quotes, a short volume text) is written in place; any other
+// goes through appendRow.
 void appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
                      const OneDecimalVolumes& volumes, RowsBlock& out) {
     std::size_t room = 0;
@@ -79,14 +79,14 @@ void appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
             }
             at += depth.size();
             *at++ = ',';
-            at = volumes.writeShortText(sums.before[j], at);
+            at = volumes.writeShortText(chunk.kept[j].number, at);
             *at++ = ',';
             *at++ = '\r';
             *at++ = '\n';
             out.grow(at);
         } else {
             row.clear();
-            appendRow(row, depth, volumeText(volumes, index, sums.before[j], sums.longFrom),
+            appendRow(row, depth, volumeText(volumes, index, chunk.kept[j].number, sums.longFrom),
                       index == 0);
             out.append(row);
         }
@@ -174,6 +174,11 @@ class ImportPipeline {
         }
         if (m_nextToCut < m_chunks.size()) {
             piece = m_nextToCut++;
+            // The room of a piece whose rows are made, if there is one: touched memory again.
+            if (!m_freeKept.empty()) {
+                m_chunks[piece].kept = std::move(m_freeKept.back());
+                m_freeKept.pop_back();
+            }
             return Task::Cut;
         }
         return m_nextToMake == m_chunks.size() ? Task::Done : Task::Wait;
@@ -197,14 +202,14 @@ class ImportPipeline {
             } else if (m_sums[piece].ready) {
                 m_blocks[piece] = m_pool.take();
                 appendPieceRows(m_chunks[piece], m_sums[piece], m_volumes, m_blocks[piece]);
-                // The piece's cut is no longer needed: freed here, side by side.
-                std::vector<KeptLineCut>().swap(m_chunks[piece].kept);
             }
             lock.lock();
             if (task == Task::Cut) {
                 m_cut[piece] = 1;
                 sumWhatIsCut(lock);
             } else {
+                // The piece's cut is no longer needed; its room serves a piece still to cut.
+                m_freeKept.push_back(std::move(m_chunks[piece].kept));
                 m_made[piece] = 1;
                 writeWhatIsMade(lock);
             }
@@ -233,7 +238,7 @@ class ImportPipeline {
     // it, whatever comes after); a NUL byte or a volume the sum cannot use ends the summing, but
     // the pieces after are still placed, for a line not cut among them.
     void sum(std::size_t piece) {
-        const ReportChunk& chunk = m_chunks[piece];
+        ReportChunk& chunk = m_chunks[piece];
         PieceSums& sums = m_sums[piece];
         if (m_uncutPiece != kNoPiece) {
             return;
@@ -304,6 +309,7 @@ class ImportPipeline {
     std::condition_variable m_ready;
     std::vector<char> m_cut;
     std::vector<char> m_made;
+    std::vector<std::vector<KeptLineCut>> m_freeKept;
     std::size_t m_nextToCut = 0;
     std::size_t m_nextToSum = 0;
     std::size_t m_nextToMake = 0;

@@ -21,19 +21,19 @@ bool RunningVolumeSum::refuse(ReportImportProblem problem, std::size_t line,
     return false;
 }
 
-bool RunningVolumeSum::add(const ReportChunk& chunk, PieceSums& sums) {
+bool RunningVolumeSum::add(ReportChunk& chunk, PieceSums& sums) {
     sums.lineBase = m_lines;
     sums.rowBase = m_rows;
     m_lines += chunk.lineEnds;
     m_rows += chunk.kept.size();
-    sums.before.resize(chunk.kept.size());
     for (std::size_t j = 0; j < chunk.kept.size(); ++j) {
-        sums.before[j] = m_total;
         if (j == chunk.badVolume) {
             return refuse(ReportImportProblem::VolumeNotANumber,
                           sums.lineBase + chunk.badVolumeLine, chunk.badVolumeText);
         }
-        const float total = m_value ? chunk.kept[j].volume + *m_value : 0.0f;
+        const float volume = chunk.kept[j].number;
+        chunk.kept[j].number = m_total;
+        const float total = m_value ? volume + *m_value : 0.0f;
         if (!m_value || !std::isfinite(total)) {
             const KeptLineVolume kept = keptLineVolume(chunk.bytes, j, m_columns);
             return refuse(ReportImportProblem::SumOutOfRange, sums.lineBase + kept.line,

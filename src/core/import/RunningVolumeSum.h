@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <vector>
 
 #include "import/ColumnEnds.h"
 #include "import/OneDecimalVolumes.h"
@@ -11,16 +10,15 @@
 
 namespace tavmeli {
 
-// Where a piece of a report begins in the whole, and the cumulative volume each of its kept lines
-// gets in the curve, once the pieces before it are summed.
+// Where a piece of a report begins in the whole, once the pieces before it are summed; the sums
+// themselves go into the piece's kept lines.
 struct PieceSums {
     std::size_t lineBase = 0;  // the report lines before the piece
     std::size_t rowBase = 0;   // the kept lines before it: the curve row of its first
     // The first curve row whose volume text takes formatOneDecimal's long way, as far as known
     // when the piece was summed (later pieces cannot move it into this one).
     std::size_t longFrom = 0;
-    std::vector<float> before;  // the sum written in the row of each kept line
-    bool ready = false;         // the sums are there: no problem before the piece or in it
+    bool ready = false;  // the sums are there: no problem before the piece or in it
 };
 
 // The curve's running volume, piece after piece in report order, as buildCumulativeCurve sums:
@@ -30,9 +28,10 @@ class RunningVolumeSum {
   public:
     RunningVolumeSum(const OneDecimalVolumes& volumes, const ColumnEnds& columns);
 
-    // Places the next piece and sums its kept lines; false, with the problem, at the first
-    // volume that is no number or that takes the sum beyond single precision.
-    bool add(const ReportChunk& chunk, PieceSums& sums);
+    // Places the next piece and sums its kept lines, each line's volume replaced by the sum
+    // before it (its row's volume); false, with the problem, at the first volume that is no
+    // number or that takes the sum beyond single precision.
+    bool add(ReportChunk& chunk, PieceSums& sums);
 
     const ReportImportResult& problem() const { return m_problem; }
     // The sum after the last kept line added, for the curve's last row.
