@@ -11,9 +11,10 @@
 namespace tavmeli {
 namespace {
 
-// The first CR or LF at or after from, or end. Eight bytes at a time: the zero-byte test on the
-// word XOR each of them flags the first byte that equals one exactly (a flag above it may be
-// false, and only the lowest is taken).
+// The first CR, LF or NUL at or after from, or end: the end of a line, or the byte that makes the
+// report no text. Eight bytes at a time: the zero-byte test on the word, and on the word XOR CR
+// and XOR LF, flags the first byte that is one of them exactly (a flag above it may be false, and
+// only the lowest is taken).
 const char* lineEndFrom(const char* from, const char* end) {
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
@@ -23,15 +24,16 @@ const char* lineEndFrom(const char* from, const char* end) {
             std::memcpy(&word, from, sizeof word);
             const std::uint64_t returns = word ^ (kOnes * '\r');
             const std::uint64_t feeds = word ^ (kOnes * '\n');
-            const std::uint64_t found =
-                (((returns - kOnes) & ~returns) | ((feeds - kOnes) & ~feeds)) & kHighs;
+            const std::uint64_t found = (((returns - kOnes) & ~returns) |
+                                         ((feeds - kOnes) & ~feeds) | ((word - kOnes) & ~word)) &
+                                        kHighs;
             if (found != 0) {
                 return from + std::countr_zero(found) / 8;
             }
             from += sizeof word;
         }
     }
-    while (from < end && *from != '\r' && *from != '\n') {
+    while (from < end && *from != '\r' && *from != '\n' && *from != '\0') {
         ++from;
     }
     return from;
@@ -47,15 +49,19 @@ const char* findByte(const char* first, const char* last, char c) {
 }
 
 // Calls kept(line, lineNumber) for each line ReportLineFilter keeps (it holds ">"), trimmed of
-// spaces, with its 1-based number in the bytes; stops when kept returns false. Returns the line
-// ends passed.
+// spaces, with its 1-based number in the bytes; stops when kept returns false, or at a NUL byte
+// (holdsNul is then set). Returns the line ends passed.
 template <class KeptLine>
-std::size_t forEachKeptLine(std::string_view bytes, KeptLine&& kept) {
+std::size_t forEachKeptLine(std::string_view bytes, bool& holdsNul, KeptLine&& kept) {
     const char* at = bytes.data();
     const char* const end = at + bytes.size();
     std::size_t lineEnds = 0;
     while (at < end) {
         const char* const lineEnd = lineEndFrom(at, end);
+        if (lineEnd < end && *lineEnd == '\0') {
+            holdsNul = true;
+            return lineEnds;
+        }
         const char* first = at;
         const char* last = lineEnd;
         while (first < last && *first == ' ') {
@@ -168,7 +174,8 @@ std::vector<std::string_view> splitAtLineEnds(std::string_view bytes, std::size_
 
 bool holdsKeptLine(std::string_view bytes) {
     bool any = false;
-    forEachKeptLine(bytes, [&any](std::string_view, std::size_t) {
+    bool holdsNul = false;
+    forEachKeptLine(bytes, holdsNul, [&any](std::string_view, std::size_t) {
         any = true;
         return false;
     });
@@ -179,15 +186,12 @@ void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberS
     const std::size_t end1 = columnEnd(columns.columnEnd1);
     const std::size_t end2 = columnEnd(columns.columnEnd2);
     chunk.kept.clear();
-    chunk.holdsNul = std::memchr(chunk.bytes.data(), '\0', chunk.bytes.size()) != nullptr;
-    if (chunk.holdsNul) {
-        return;
-    }
     // About one kept line per 48 bytes, as a report's data lines go.
     chunk.kept.reserve(chunk.bytes.size() / 48 + 16);
     LineCut cut;
-    chunk.lineEnds =
-        forEachKeptLine(chunk.bytes, [&](std::string_view line, std::size_t lineNumber) {
+    chunk.holdsNul = false;
+    chunk.lineEnds = forEachKeptLine(
+        chunk.bytes, chunk.holdsNul, [&](std::string_view line, std::size_t lineNumber) {
             if (!cutKeptLine(line, end1, end2, cut)) {
                 chunk.uncutLine = lineNumber;
                 return false;
@@ -209,6 +213,10 @@ void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberS
             }
             return true;
         });
+    if (chunk.uncutLine != 0) {
+        // The scan stopped at the line; a NUL byte after it still makes the report no text.
+        chunk.holdsNul = std::memchr(chunk.bytes.data(), '\0', chunk.bytes.size()) != nullptr;
+    }
 }
 
 KeptLineVolume keptLineVolume(std::string_view bytes, std::size_t index,
@@ -216,7 +224,8 @@ KeptLineVolume keptLineVolume(std::string_view bytes, std::size_t index,
     KeptLineVolume found;
     std::size_t seen = 0;
     LineCut cut;
-    forEachKeptLine(bytes, [&](std::string_view line, std::size_t lineNumber) {
+    bool holdsNul = false;
+    forEachKeptLine(bytes, holdsNul, [&](std::string_view line, std::size_t lineNumber) {
         if (seen++ < index) {
             return true;
         }

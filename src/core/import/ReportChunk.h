@@ -28,7 +28,7 @@ struct ReportChunk {
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
     std::string_view bytes;
-    bool holdsNul = false;          // a NUL byte: the piece is not cut
+    bool holdsNul = false;          // a NUL byte: the piece is cut up to it only
     std::size_t lineEnds = 0;       // the line ends in the piece: its lines, but an unended last
     std::vector<KeptLineCut> kept;  // the kept lines up to the first one that is not cut
     std::size_t firstKeptLine = 0;  // 0 when the piece keeps no line
@@ -47,10 +47,10 @@ std::vector<std::string_view> splitAtLineEnds(std::string_view bytes, std::size_
 // True when some line of the bytes is kept (holds ">").
 bool holdsKeptLine(std::string_view bytes);
 
-// Unless chunk.bytes hold a NUL byte, cuts every kept line of them at the column ends (as
-// cutReportLineView does) and reads the volume the sum takes (the cut volume, or the fill volume
-// when the cut is empty) in the format, until the first line that is not cut; after the first
-// volume that is no number, the volumes are no longer read.
+// Cuts every kept line of chunk.bytes at the column ends (as cutReportLineView does) and reads the
+// volume the sum takes (the cut volume, or the fill volume when the cut is empty) in the format,
+// until the first line that is not cut or a NUL byte (which sets holdsNul); after the first volume
+// that is no number, the volumes are no longer read.
 void cutReportChunk(ReportChunk& chunk, const ColumnEnds& columns, const NumberSeparators& format);
 
 // The line (1-based within the bytes) of the kept line of the given index, and the text of the

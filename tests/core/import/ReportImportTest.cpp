@@ -226,7 +226,9 @@ TEST(ReportImport, writesBlocksInOrderAsTheyAreMade) {
 
 // A NUL byte anywhere makes the report no text, before any other problem.
 TEST(ReportImport, aNulByteAnywhereIsNoText) {
-    const std::string report = std::string("1 > 2   5\r\n3 > 4   x\r\n5>6 7\r\n") + '\0' + "\r\n";
+    // A bad volume, a line that is not cut, then the NUL, in one piece or in many.
+    const std::string report =
+        std::string("1 > 2   5\r\n3 > 4   x\r\n5>6 7\r\n6>7\r\n") + '\0' + "\r\n8 > 9   1\r\n";
     for (const ColumnEnds columns : {ColumnEnds{6, 9}, ColumnEnds{9, 6}}) {
         for (std::size_t size = 1; size <= report.size(); ++size) {
             std::string text;
