@@ -91,20 +91,22 @@ int importProblem(const ImportRequest& request, const ColumnEnds& columns,
     return kExitAnswered;
 }
 
-// The threads the import may use: the processors this process may run on, a few at most.
+// The threads the import may use: twice the processors this process may run on, so that while
+// a thread writes or waits for its turn another keeps the processor busy, and eight at most.
 unsigned importThreads() {
     constexpr int kMostThreads = 8;
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
-        return 1;
+        return 2;
     }
-    return static_cast<unsigned>(std::clamp(CPU_COUNT(&allowed), 1, kMostThreads));
+    return static_cast<unsigned>(std::clamp(2 * CPU_COUNT(&allowed), 2, kMostThreads));
 }
 
 // One pass from the report's bytes to the project file's, written in blocks as they are made.
 int importReport(const ImportRequest& request, const ColumnEnds& columns, std::string_view report) {
-    // The output is opened with the first block, which comes only once the import succeeded.
+    // The output is opened with the first block; on a problem it is given up, so the file stays
+    // as it was and no temporary file is left.
     std::optional<FileReplacement> output;
     const ReportImportResult result = importReportInBlocks(
         report, columns, cliNumberFormat(), {importThreads(), 0},
