@@ -119,10 +119,10 @@ class ImportPipeline {
 
     ReportImportResult run(unsigned threads) {
         {
-            std::vector<std::jthread> helpers;
+            std::vector<std::jthread> others;
             const std::size_t team = std::min<std::size_t>(std::max(threads, 1U), m_chunks.size());
             for (std::size_t t = 1; t < team; ++t) {
-                helpers.emplace_back([this] { work(); });
+                others.emplace_back([this] { work(); });
             }
             work();
         }
