@@ -96,13 +96,8 @@ class Wizard {
     }
     ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
     DepthSlicesPage& table() { return *app.windows().find<DepthSlicesPage>(); }
-    // Until the column editor holds the whole report.
-    void settleText() {
-        while (content().isFillingReport()) {
-            QCoreApplication::processEvents();
-        }
-        QCoreApplication::processEvents();
-    }
+    // The event loop's turn after page 2 shows: its box holds the whole report at once.
+    static void settleText() { QCoreApplication::processEvents(); }
     int curveRows() {
         return child<QTableView>(*app.windows().find<MainWindow>(), "GridFraTESCalc")
             .model()

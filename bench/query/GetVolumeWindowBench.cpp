@@ -19,8 +19,6 @@ using tavmeli::testing::child;
 namespace tavmeli {
 namespace {
 
-constexpr int kRows = bench::kGeneratedCurveRows;
-
 // A thousand presses per iteration, each on another level; the reported figure is per press.
 void BM_GetVolumeThroughWindow(benchmark::State& state) {
     const QTemporaryDir folder;

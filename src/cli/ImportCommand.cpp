@@ -1,7 +1,10 @@
 // tavmeli-cli import REPORT.txt -o CURVE.acv --columns END1,END2: the report import of the
 // window's three pages and Save Data, without windows.
+#include <sched.h>
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -11,7 +14,7 @@
 #include "cli/Commands.h"
 #include "import/ColumnEnds.h"
 #include "import/ReportImport.h"
-#include "platform/FileStore.h"
+#include "platform/FileReplacement.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli::cli {
@@ -46,6 +49,9 @@ std::optional<ColumnEnds> parseColumns(const std::string& text) {
     return ColumnEnds{*first, *second};
 }
 
+// The status of an import that found the report to be no text, which is then read the usual way.
+constexpr int kExitNotText = -1;
+
 int importFailure(std::size_t line, const std::string& what) {
     printMessage("line " + std::to_string(line) + ": " + what + "; nothing was written");
     return kExitUnanswered;
@@ -77,45 +83,73 @@ int importProblem(const ImportRequest& request, const ColumnEnds& columns,
         case ReportImportProblem::EndDepthNotANumber:
             return importFailure(
                 result.line, "the end depth " + quotedForMessage(result.text) + " is not a number");
+        case ReportImportProblem::NotText:
+            return kExitNotText;
         case ReportImportProblem::None:
             break;
     }
     return kExitAnswered;
 }
 
-// One pass from the report's bytes to the project file's, written in one block.
+// The threads the import may use: twice the processors this process may run on, so that while
+// a thread writes or waits for its turn another keeps the processor busy, and eight at most.
+unsigned importThreads() {
+    constexpr int kMostThreads = 8;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) {
+        return 2;
+    }
+    return static_cast<unsigned>(std::clamp(2 * CPU_COUNT(&allowed), 2, kMostThreads));
+}
+
+// One pass from the report's bytes to the project file's, written in blocks as they are made.
+int importReport(const ImportRequest& request, const ColumnEnds& columns, std::string_view report) {
+    // The output is opened with the first block; on a problem it is given up, so the file stays
+    // as it was and no temporary file is left.
+    std::optional<FileReplacement> output;
+    const ReportImportResult result = importReportInBlocks(
+        report, columns, cliNumberFormat(), {importThreads(), 0},
+        [&output, &request](std::string_view block) {
+            if (!output) {
+                output.emplace(QFile::decodeName(QByteArray::fromStdString(request.output)));
+            }
+            return output->write(block);
+        });
+    if (!result.ok()) {
+        return importProblem(request, columns, result);
+    }
+    if (!output || !output->commit()) {
+        printMessage(request.output + ": cannot be written; it is left as it was");
+        return kExitUnanswered;
+    }
+    return kExitAnswered;
+}
+
 int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
-    // The report is read where it lies, mapped, when it can be: no copy of a large file. Any
-    // file that cannot be mapped, or that is no text, goes the usual way with its messages.
+    // The report is read where it lies, mapped, when it can be: no copy of a large file. A file
+    // that cannot be mapped, or that is no text (the import finds a NUL byte), is read the usual
+    // way, which tells what is wrong with it.
     QFile file(QFile::decodeName(QByteArray::fromStdString(request.report)));
     const uchar* mapped = nullptr;
     if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
         mapped = file.map(0, file.size());
     }
-    std::optional<std::string> copy;
-    std::string_view report;
-    if (mapped != nullptr &&
-        std::memchr(mapped, '\0', static_cast<std::size_t>(file.size())) == nullptr) {
-        report = {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(file.size())};
-    } else {
-        copy = readTextFile(request.report);
-        if (!copy) {
-            return kExitUsage;
+    if (mapped != nullptr) {
+        const auto size = static_cast<std::size_t>(file.size());
+        // Read from start to end, by several threads at once.
+        ::madvise(const_cast<uchar*>(mapped), size, MADV_WILLNEED);
+        const int status =
+            importReport(request, columns, {reinterpret_cast<const char*>(mapped), size});
+        if (status != kExitNotText) {
+            return status;
         }
-        report = *copy;
     }
-    std::string projectText;
-    const ReportImportResult result =
-        importReportAsProjectFile(report, columns, cliNumberFormat(), projectText);
-    if (!result.ok()) {
-        return importProblem(request, columns, result);
+    const std::optional<std::string> copy = readTextFile(request.report);
+    if (!copy) {
+        return kExitUsage;
     }
-    if (!replaceFileContent(QFile::decodeName(QByteArray::fromStdString(request.output)),
-                            projectText)) {
-        printMessage(request.output + ": cannot be written; it is left as it was");
-        return kExitUnanswered;
-    }
-    return kExitAnswered;
+    return importReport(request, columns, *copy);
 }
 
 // The value of an option given as "--name VALUE" or "--name=VALUE"; false when it is not this

@@ -1,10 +1,9 @@
 #include "platform/FileStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "platform/FileReplacement.h"
 
 namespace tavmeli {
 
@@ -38,25 +37,8 @@ std::optional<std::string> readWholeFile(const QString& path) {
 }
 
 bool replaceFileContent(const QString& path, const std::string& bytes) {
-    // A read-only file stays as it is, though the rename could replace it: the check is made with
-    // the rights the program writes with (QSaveFile's own check uses those of the real user).
-    const QByteArray nativePath = QFile::encodeName(path);
-    if (QFile::exists(path) &&
-        ::faccessat(AT_FDCWD, nativePath.constData(), W_OK, AT_EACCESS) != 0) {
-        return false;
-    }
-    QSaveFile file(path);
-    // Unbuffered, so that a failing write is seen here: QSaveFile does not notice a write that
-    // fails while its buffer is flushed on commit, and would put the partial file in place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    FileReplacement file(path);
+    return file.write(bytes) && file.commit();
 }
 
 }  // namespace tavmeli

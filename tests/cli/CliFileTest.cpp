@@ -1,6 +1,9 @@
 // tavmeli-cli import, check and convert, and files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "CliRun.h"
 
 namespace tavmeli::testing {
@@ -65,6 +68,64 @@ TEST_F(CliFiles, aFailedImportNamesTheLineAndWritesNothing) {
     EXPECT_EQ(noData.exitCode, 1);
     EXPECT_NE(noData.err.find("no data"), std::string::npos);
     EXPECT_EQ(fileText(kept), "kept,1,\r\n");
+}
+
+// A report large enough to be cut in several pieces side by side: the curve is the same as the
+// one-piece import's (cut from the same lines), and a problem far into the report names its line.
+TEST_F(CliFiles, aLargeReportImportsWholeAndNamesLateLines) {
+    constexpr int kLines = 40'000;
+    std::string report = "\xEF\xBB\xBFVolume report\r\n";
+    char line[96];
+    for (int i = 0; i < kLines; ++i) {
+        std::snprintf(line, sizeof line, "  %-9.2f> %-9.2f%14.2f%14.2f%s", i * 0.5, i * 0.5 + 0.5,
+                      2.0 + i % 7, 0.0, i % 2 == 0 ? "\r\n" : "\n");
+        report += line;
+    }
+    const std::string good = file("large.txt", report);
+    const CliRun run = runCli({"import", good, "-o", path("large.acv"), "--columns", "20,34"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string curve = fileText(path("large.acv"));
+    EXPECT_TRUE(curve.starts_with("0.00,0.0,\r\n0.50,2.0,\r\n1.00,5.0,\r\n"))
+        << curve.substr(0, 40);
+    EXPECT_TRUE(curve.ends_with("19999.50,199992.0,\r\n20000.00,199995.0,\r\n"))
+        << curve.substr(curve.size() - 60);
+    EXPECT_EQ(std::count(curve.begin(), curve.end(), '\n'), kLines + 1);
+
+    const std::string kept = file("kept.acv", "kept,1,\r\n");
+    struct LateProblem {
+        std::string replaced;  // the text put in place of line 39,002's cut volume
+        std::string message;
+        int exitCode;
+    };
+    const std::vector<LateProblem> problems = {
+        {"        12x.00", "line 39002: the volume \"12x.00\" is not a number", 1},
+        {std::string(13, ' ') + '\0', "not a text file (it holds a NUL byte)", 2},
+    };
+    const std::size_t lineStart = report.find("  19500.00 ");
+    ASSERT_NE(lineStart, std::string::npos);
+    for (const LateProblem& problem : problems) {
+        std::string bad = report;
+        bad.replace(lineStart + 22, 14, problem.replaced);  // the cut volume, after the blanks
+        const CliRun refused =
+            runCli({"import", file("bad.txt", bad), "-o", kept, "--columns", "20,34"});
+        EXPECT_EQ(refused.exitCode, problem.exitCode) << refused.err;
+        EXPECT_NE(refused.err.find(problem.message), std::string::npos) << refused.err;
+        EXPECT_EQ(fileText(kept), "kept,1,\r\n");
+    }
+    std::string uncut = report;
+    uncut.replace(report.find("  19999.50 "), 22, "19999.50>20000.00xxxxx");
+    const CliRun notCut =
+        runCli({"import", file("uncut.txt", uncut), "-o", kept, "--columns", "20,34"});
+    EXPECT_NE(notCut.err.find("line 40001: no blank within the first 20 characters"),
+              std::string::npos)
+        << notCut.err;
+    EXPECT_EQ(fileText(kept), "kept,1,\r\n");
+
+    const CliRun unwritable =
+        runCli({"import", good, "-o", path("no-folder/large.acv"), "--columns", "20,34"});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("cannot be written; it is left as it was"), std::string::npos)
+        << unwritable.err;
 }
 
 TEST_F(CliFiles, checksACurve) {

@@ -69,6 +69,20 @@ class CliImportWindowTest : public QObject {
                                             "  1.50  > 2.00         16078.12          0.00")
                                      << 15 << 29;
         QTest::newRow("narrow columns") << QByteArray("1 > 2 3 4\r\n2 > 3 5 6\r\n") << 5 << 8;
+        // Large enough for the command line to cut it in several pieces side by side, with
+        // headings, blank lines and every kind of line end among the data lines.
+        QByteArray large = "\xEF\xBB\xBF";
+        for (int i = 0; i < 12'000; ++i) {
+            if (i % 500 == 0) {
+                large += "\r\n   Depth from - to          Cut Volume    Fill Volume\r\n\r\n";
+            }
+            large += QByteArray("  ") + QByteArray::number(i * 0.25, 'f', 2).leftJustified(9) +
+                     "> " + QByteArray::number(i * 0.25 + 0.25, 'f', 2).leftJustified(9) +
+                     QByteArray::number(10.05 + (i % 13) * 0.35, 'f', 2).rightJustified(14) +
+                     QByteArray::number(0.0, 'f', 2).rightJustified(14) +
+                     (i % 3 == 0 ? "\r\n" : (i % 3 == 1 ? "\n" : "\r"));
+        }
+        QTest::newRow("several pieces") << large << 20 << 34;
     }
     void importWritesWhatTheWindowsWrite() {
         QFETCH(QByteArray, report);

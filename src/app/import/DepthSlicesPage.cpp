@@ -5,6 +5,7 @@
 #include "app/import/ReportFilePage.h"
 #include "app/import/WizardPage.h"
 #include "import/DepthSlicer.h"
+#include "import/KeptLinesText.h"
 #include "numbers/NumberText.h"
 #include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"

@@ -1,216 +1,368 @@
 #include "import/ReportImport.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <condition_variable>
 #include <cstring>
-#include <optional>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "curve/ProjectFile.h"
-#include "import/CumulativeCurveBuilder.h"
-#include "import/DepthSlicer.h"
-#include "import/ReportParser.h"
+#include "import/OneDecimalVolumes.h"
+#include "import/ReportChunk.h"
+#include "import/RowsBlock.h"
+#include "import/RunningVolumeSum.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kSmallestPiece = std::size_t{256} << 10;
+constexpr std::size_t kLargestPiece = std::size_t{8} << 20;
+constexpr std::size_t kPiecesPerThread = 8;
+constexpr std::size_t kShortCopy = 16;
+// The room of a usual row beside its depth: a short volume text and the three separators.
+constexpr std::size_t kRowRoom = OneDecimalVolumes::kShortTextRoom + 4;
 
-// Calls kept(line, lineNumber) for each line ReportLineFilter keeps, trimmed, with its 1-based
-// number in the report; stops when kept returns false.
-template <class KeptLine>
-void forEachKeptLine(std::string_view report, KeptLine&& kept) {
-    if (report.starts_with(kByteOrderMark)) {
-        report.remove_prefix(kByteOrderMark.size());
-    }
-    const char* at = report.data();
-    const char* const end = at + report.size();
-    const auto next = [end](const char* from, char c) {
-        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
-        return found ? static_cast<const char*>(found) : end;
-    };
-    if (report.empty()) {
+// Appends a row as appendProjectFileRow does; only the file's first row quotes a first cell that
+// begins with a byte order mark, though a block starts empty.
+void appendRow(std::string& out, std::string_view elevation, std::string_view volume,
+               bool firstOfFile) {
+    if (out.empty() && !firstOfFile && elevation.starts_with(kByteOrderMark)) {
+        std::string row(1, ' ');
+        appendProjectFileRow(row, elevation, volume);
+        out.append(row, 1);
         return;
     }
-    // The next CR and the next LF, each searched again only once it is passed.
-    const char* nextReturn = next(at, '\r');
-    const char* nextFeed = next(at, '\n');
-    std::size_t lineNumber = 1;
-    while (at < end) {
-        if (nextReturn < at) {
-            nextReturn = next(at, '\r');
-        }
-        if (nextFeed < at) {
-            nextFeed = next(at, '\n');
-        }
-        const char* const lineEnd = std::min(nextReturn, nextFeed);
-        const std::string_view line =
-            trimSpaces(std::string_view(at, static_cast<std::size_t>(lineEnd - at)));
-        if (line.find('>') != std::string_view::npos && !kept(line, lineNumber)) {
-            return;
-        }
-        ++lineNumber;
-        at = lineEnd;
-        if (at < end && *at == '\r') {
-            ++at;
-            if (at < end && *at == '\n') {
-                ++at;
+    appendProjectFileRow(out, elevation, volume);
+}
+
+// The volume text of a curve row: zero in row 0, else the sum written there.
+std::string volumeText(const OneDecimalVolumes& volumes, std::size_t row, float sum,
+                       std::size_t longFrom) {
+    if (row == 0) {
+        return std::string(volumes.zeroText());
+    }
+    if (row < longFrom) {
+        return volumes.shortText(sum);
+    }
+    return formatOneDecimal(static_cast<double>(sum), volumes.format());
+}
+
+// The rows of a piece's kept lines, once summed: each line's initial depth with the sum before it.
+// The usual row (no cell that needs quotes, a short volume text) is written in place; any other
+// goes through appendRow.
+void appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
+                     const OneDecimalVolumes& volumes, RowsBlock& out) {
+    std::size_t room = 0;
+    for (const KeptLineCut& kept : chunk.kept) {
+        room += kept.depthSize + kRowRoom;
+    }
+    out.room(room);
+    const bool plainVolumes = volumes.plainShortTexts();
+    const char* const pieceEnd = chunk.bytes.data() + chunk.bytes.size();
+    std::string row;
+    for (std::size_t j = 0; j < chunk.kept.size(); ++j) {
+        const std::string_view depth = chunk.kept[j].depthText();
+        const std::size_t index = sums.rowBase + j;
+        if (plainVolumes && index != 0 && index < sums.longFrom && depth.front() != '"' &&
+            depth.find(',') == std::string_view::npos) {
+            char* at = out.room(std::max(depth.size(), kShortCopy) + kRowRoom);
+            // A short depth is copied as sixteen bytes where the piece has them; the bytes after
+            // the depth are written over.
+            if (depth.size() <= kShortCopy && depth.data() + kShortCopy <= pieceEnd) {
+                std::memcpy(at, depth.data(), kShortCopy);
+            } else {
+                std::memcpy(at, depth.data(), depth.size());
             }
-        } else if (at < end) {
-            ++at;
+            at += depth.size();
+            *at++ = ',';
+            at = volumes.writeShortText(chunk.kept[j].number, at);
+            *at++ = ',';
+            *at++ = '\r';
+            *at++ = '\n';
+            out.grow(at);
+        } else {
+            row.clear();
+            appendRow(row, depth, volumeText(volumes, index, chunk.kept[j].number, sums.longFrom),
+                      index == 0);
+            out.append(row);
         }
     }
 }
 
-// The running volume of the curve: the text of the last row written ("#.0") and its value as the
-// next step reads it back. The usual sums take a short path that gives the same text and value as
-// formatOneDecimal and the reading of that text: a single-precision sum times ten is exact in a
-// double and never lies on a half, so rounding it gives the tenths formatOneDecimal writes.
-class OneDecimalSum {
+// The import as a pipeline over the pieces: each is cut (any order, side by side), summed (in
+// report order, by one thread at a time), turned into rows (side by side) and written (in order,
+// by one thread at a time), so that the first rows reach the writer while later pieces are still
+// cut. A thread takes the rows to make before a piece to cut, and whoever finishes the piece next
+// in order sums or writes it and the ones after it that are ready.
+class ImportPipeline {
   public:
-    explicit OneDecimalSum(const NumberSeparators& format) : m_format(format) {
-        m_text = "0" + format.decimalSeparator + "0";
-        m_short =
-            format.decimalSeparator.size() <= kMaxSeparator && !format.decimalSeparator.empty();
-        if (!m_short) {
-            m_slowValue = readWrittenVolume(m_text, format);
+    ImportPipeline(std::vector<std::string_view> pieces, const ColumnEnds& columns,
+                   const NumberSeparators& format, const ProjectTextBlocks& writeBlock)
+        : m_columns(columns),
+          m_format(format),
+          m_writeBlock(writeBlock),
+          m_volumes(format),
+          m_sum(m_volumes, columns),
+          m_chunks(pieces.size()),
+          m_sums(pieces.size()),
+          m_blocks(pieces.size()),
+          m_cut(pieces.size(), 0),
+          m_made(pieces.size(), 0) {
+        for (std::size_t c = 0; c < pieces.size(); ++c) {
+            m_chunks[c].bytes = pieces[c];
         }
     }
 
-    std::optional<float> value() const {
-        return m_short ? std::optional<float>(m_value) : m_slowValue;
-    }
-    std::string_view text() const { return m_text; }
-
-    void set(float sum) {
-        const double tenths = static_cast<double>(sum) * 10.0;
-        if (m_short && std::fabs(tenths) < kShortLimit) {
-            writeShort(std::llround(tenths));
-            return;
+    ReportImportResult run(unsigned threads) {
+        {
+            std::vector<std::jthread> others;
+            const std::size_t team = std::min<std::size_t>(std::max(threads, 1U), m_chunks.size());
+            for (std::size_t t = 1; t < team; ++t) {
+                others.emplace_back([this] { work(); });
+            }
+            work();
         }
-        m_text = formatOneDecimal(static_cast<double>(sum), m_format);
-        m_slowValue = readWrittenVolume(m_text, m_format);
-        m_short = false;
+        ReportImportResult result = outcome();
+        if (result.ok() && m_writing) {
+            std::string last;
+            const std::size_t row = m_sum.rows();
+            appendRow(last, m_lastEndDepth,
+                      volumeText(m_volumes, row, m_sum.total(), m_sum.longFrom()), row == 0);
+            m_writeBlock(last);
+        }
+        return result;
     }
 
   private:
-    static constexpr std::size_t kMaxSeparator = 8;
-    static constexpr double kShortLimit = 1e15;
+    enum class Task { Cut, MakeRows, Wait, Done };
 
-    void writeShort(long long tenths) {
-        const unsigned long long magnitude =
-            static_cast<unsigned long long>(tenths < 0 ? -tenths : tenths);
-        char digits[24];
-        char* last = digits + sizeof digits;
-        char* first = last;
-        *--first = static_cast<char>('0' + magnitude % 10);
-        for (unsigned long long whole = magnitude / 10; whole > 0; whole /= 10) {
-            *--first = static_cast<char>('0' + whole % 10);
+    // The problem in the order of the steps, once every piece is cut.
+    ReportImportResult outcome() const {
+        if (std::any_of(m_chunks.begin(), m_chunks.end(),
+                        [](const ReportChunk& chunk) { return chunk.holdsNul; })) {
+            return {ReportImportProblem::NotText, 0, {}};
         }
-        m_text.clear();
-        if (tenths < 0) {
-            m_text.push_back('-');
+        if (m_uncutPiece != kNoPiece) {
+            return {ReportImportProblem::LineNotCut,
+                    m_sums[m_uncutPiece].lineBase + m_chunks[m_uncutPiece].uncutLine,
+                    {}};
         }
-        m_text.append(first, static_cast<std::size_t>(last - first - 1));
-        m_text.append(m_format.decimalSeparator);
-        m_text.push_back(last[-1]);
-        const double value = static_cast<double>(magnitude) / 10.0;
-        m_value = static_cast<float>(tenths < 0 ? -value : value);
+        if (m_firstLine == 0) {
+            return {ReportImportProblem::NoData, 0, {}};
+        }
+        if (!m_sum.problem().ok()) {
+            return m_sum.problem();
+        }
+        if (!toDoubleLocale(m_firstDepth, m_format)) {
+            return {ReportImportProblem::DepthNotANumber, m_firstLine, std::string(m_firstDepth)};
+        }
+        if (!toDoubleLocale(m_lastEndDepth, m_format)) {
+            return {ReportImportProblem::EndDepthNotANumber, m_lastLine,
+                    std::string(m_lastEndDepth)};
+        }
+        return {};
     }
 
+    Task next(std::size_t& piece) {
+        if (m_nextToMake < m_nextToSum) {
+            piece = m_nextToMake++;
+            return Task::MakeRows;
+        }
+        if (m_nextToCut < m_chunks.size()) {
+            piece = m_nextToCut++;
+            // The room of a piece whose rows are made, if there is one: touched memory again.
+            if (!m_freeKept.empty()) {
+                m_chunks[piece].kept = std::move(m_freeKept.back());
+                m_freeKept.pop_back();
+            }
+            return Task::Cut;
+        }
+        return m_nextToMake == m_chunks.size() ? Task::Done : Task::Wait;
+    }
+
+    void work() {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            std::size_t piece = 0;
+            const Task task = next(piece);
+            if (task == Task::Done) {
+                return;
+            }
+            if (task == Task::Wait) {
+                m_ready.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            if (task == Task::Cut) {
+                cutReportChunk(m_chunks[piece], m_columns, m_format);
+            } else if (m_sums[piece].ready) {
+                m_blocks[piece] = m_pool.take();
+                appendPieceRows(m_chunks[piece], m_sums[piece], m_volumes, m_blocks[piece]);
+            }
+            lock.lock();
+            if (task == Task::Cut) {
+                m_cut[piece] = 1;
+                sumWhatIsCut(lock);
+            } else {
+                // The piece's cut is no longer needed; its room serves a piece still to cut.
+                m_freeKept.push_back(std::move(m_chunks[piece].kept));
+                m_made[piece] = 1;
+                writeWhatIsMade(lock);
+            }
+            m_ready.notify_all();
+        }
+    }
+
+    // Sums the pieces cut in order, unless another thread is at it.
+    void sumWhatIsCut(std::unique_lock<std::mutex>& lock) {
+        if (m_summing) {
+            return;
+        }
+        m_summing = true;
+        while (m_nextToSum < m_chunks.size() && m_cut[m_nextToSum] != 0) {
+            const std::size_t piece = m_nextToSum;
+            lock.unlock();
+            sum(piece);
+            lock.lock();
+            ++m_nextToSum;
+            m_ready.notify_all();
+        }
+        m_summing = false;
+    }
+
+    // Places the piece and sums it. The first line not cut ends the placing (the problem names
+    // it, whatever comes after); a NUL byte or a volume the sum cannot use ends the summing, but
+    // the pieces after are still placed, for a line not cut among them.
+    void sum(std::size_t piece) {
+        ReportChunk& chunk = m_chunks[piece];
+        PieceSums& sums = m_sums[piece];
+        if (m_uncutPiece != kNoPiece) {
+            return;
+        }
+        sums.lineBase = m_linesBefore;
+        if (chunk.uncutLine != 0) {
+            m_uncutPiece = piece;
+            return;
+        }
+        m_stopped = m_stopped || chunk.holdsNul;
+        if (!chunk.kept.empty()) {
+            if (m_firstLine == 0) {
+                m_firstDepth = chunk.kept.front().depthText();
+                m_firstLine = m_linesBefore + chunk.firstKeptLine;
+            }
+            m_lastEndDepth = chunk.lastEndDepth;
+            m_lastLine = m_linesBefore + chunk.lastKeptLine;
+        }
+        m_linesBefore += chunk.lineEnds;
+        if (!m_stopped) {
+            m_stopped = !m_sum.add(chunk, sums);
+        }
+    }
+
+    // Writes the pieces made in order, unless another thread is at it.
+    void writeWhatIsMade(std::unique_lock<std::mutex>& lock) {
+        if (m_writerAtWork) {
+            return;
+        }
+        m_writerAtWork = true;
+        while (m_nextToWrite < m_chunks.size() && m_made[m_nextToWrite] != 0) {
+            const std::size_t piece = m_nextToWrite++;
+            lock.unlock();
+            const std::string_view bytes = m_blocks[piece].bytes();
+            if (m_writing && !bytes.empty()) {
+                m_writing = m_writeBlock(bytes);
+            }
+            m_pool.give(std::move(m_blocks[piece]));
+            lock.lock();
+        }
+        m_writerAtWork = false;
+    }
+
+    static constexpr std::size_t kNoPiece = std::numeric_limits<std::size_t>::max();
+
+    const ColumnEnds m_columns;
     const NumberSeparators& m_format;
-    std::string m_text;
-    float m_value = 0.0f;
-    std::optional<float> m_slowValue;
-    bool m_short = true;
+    const ProjectTextBlocks& m_writeBlock;
+    const OneDecimalVolumes m_volumes;
+    // Used by the summing thread only (one at a time, handed on under the mutex).
+    RunningVolumeSum m_sum;
+    std::size_t m_linesBefore = 0;
+    bool m_stopped = false;
+    std::size_t m_uncutPiece = kNoPiece;
+    std::string_view m_firstDepth;
+    std::size_t m_firstLine = 0;
+    std::string_view m_lastEndDepth;
+    std::size_t m_lastLine = 0;
+    // Used by the writing thread only.
+    bool m_writing = true;
+
+    std::vector<ReportChunk> m_chunks;
+    std::vector<PieceSums> m_sums;
+    std::vector<RowsBlock> m_blocks;
+    RowsBlock::Pool m_pool;
+    // Under the mutex.
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::vector<char> m_cut;
+    std::vector<char> m_made;
+    std::vector<std::vector<KeptLineCut>> m_freeKept;
+    std::size_t m_nextToCut = 0;
+    std::size_t m_nextToSum = 0;
+    std::size_t m_nextToMake = 0;
+    std::size_t m_nextToWrite = 0;
+    bool m_summing = false;
+    bool m_writerAtWork = false;
 };
 
-ReportImportResult checkedDepths(std::string_view firstDepth, std::size_t firstLine,
-                                 std::string_view endDepth, std::size_t lastLine,
-                                 const NumberSeparators& format) {
-    if (!toDoubleLocale(firstDepth, format)) {
-        return {ReportImportProblem::DepthNotANumber, firstLine, std::string(firstDepth)};
+std::size_t pieceSizeFor(std::size_t bytes, const ReportImportSharing& sharing) {
+    if (sharing.pieceSize != 0) {
+        return sharing.pieceSize;
     }
-    if (!toDoubleLocale(endDepth, format)) {
-        return {ReportImportProblem::EndDepthNotANumber, lastLine, std::string(endDepth)};
-    }
-    return {};
+    const std::size_t pieces = std::max(sharing.threads, 1U) * kPiecesPerThread;
+    return std::clamp(bytes / pieces, kSmallestPiece, kLargestPiece);
 }
 
 }  // namespace
 
-ReportImportResult importReportAsProjectFile(std::string_view report, const ColumnEnds& columns,
-                                             const NumberSeparators& format,
-                                             std::string& projectText) {
-    projectText.clear();
+ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnds& columns,
+                                        const NumberSeparators& format,
+                                        const ReportImportSharing& sharing,
+                                        const ProjectTextBlocks& writeBlock) {
+    if (report.starts_with(kByteOrderMark)) {
+        report.remove_prefix(kByteOrderMark.size());
+    }
     if (columns.columnEnd1 >= columns.columnEnd2) {
-        bool anyKept = false;
-        forEachKeptLine(report, [&anyKept](std::string_view, std::size_t) {
-            anyKept = true;
-            return false;
-        });
-        return {
-            anyKept ? ReportImportProblem::ColumnsOutOfOrder : ReportImportProblem::NoData, 0, {}};
+        if (report.find('\0') != std::string_view::npos) {
+            return {ReportImportProblem::NotText, 0, {}};
+        }
+        return {holdsKeptLine(report) ? ReportImportProblem::ColumnsOutOfOrder
+                                      : ReportImportProblem::NoData,
+                0,
+                {}};
     }
-    projectText.reserve(report.size() / 2 + 64);
-    OneDecimalSum sum(format);
-    ReportImportResult volumeProblem;
-    std::string_view firstDepth;
-    std::string_view lastEndDepth;
-    std::string_view lastVolume;
-    std::size_t firstLine = 0;
-    std::size_t lastLine = 0;
-    ReportImportResult cutProblem;
-    // Adds the previous line's volume and writes the row of the next depth.
-    const auto addRow = [&](std::string_view depth) {
-        const std::optional<float> volume = toSingleLocale(lastVolume, format);
-        if (!volume) {
-            volumeProblem = {ReportImportProblem::VolumeNotANumber, lastLine,
-                             std::string(lastVolume)};
-            return;
-        }
-        const std::optional<float> before = sum.value();
-        const float total = before ? *volume + *before : 0.0f;
-        if (!before || !std::isfinite(total)) {
-            volumeProblem = {ReportImportProblem::SumOutOfRange, lastLine, std::string(lastVolume)};
-            return;
-        }
-        sum.set(total);
-        appendProjectFileRow(projectText, depth, sum.text());
-    };
-    forEachKeptLine(report, [&](std::string_view line, std::size_t lineNumber) {
-        const std::optional<DepthSliceView> slice =
-            cutReportLineView(line, columns.columnEnd1, columns.columnEnd2);
-        if (!slice) {
-            cutProblem = {ReportImportProblem::LineNotCut, lineNumber, {}};
-            return false;
-        }
-        if (firstLine == 0) {
-            firstDepth = slice->initialDepth;
-            firstLine = lineNumber;
-            appendProjectFileRow(projectText, firstDepth, sum.text());
-        } else if (volumeProblem.ok()) {
-            addRow(slice->initialDepth);
-        }
-        lastEndDepth = slice->endDepth;
-        lastVolume = slice->cutVolume.empty() ? slice->fillVolume : slice->cutVolume;
-        lastLine = lineNumber;
-        return true;
-    });
-    if (!cutProblem.ok()) {
-        return cutProblem;
-    }
-    if (firstLine == 0) {
+    if (report.empty()) {
         return {ReportImportProblem::NoData, 0, {}};
     }
-    if (volumeProblem.ok()) {
-        addRow(lastEndDepth);
-    }
-    if (!volumeProblem.ok()) {
-        return volumeProblem;
-    }
-    return checkedDepths(firstDepth, firstLine, lastEndDepth, lastLine, format);
+    ImportPipeline pipeline(splitAtLineEnds(report, pieceSizeFor(report.size(), sharing)), columns,
+                            format, writeBlock);
+    return pipeline.run(sharing.threads);
+}
+
+ReportImportResult importReportAsProjectFile(std::string_view report, const ColumnEnds& columns,
+                                             const NumberSeparators& format,
+                                             std::string& projectText,
+                                             const ReportImportSharing& sharing) {
+    projectText.clear();
+    projectText.reserve(report.size() / 2 + 64);
+    return importReportInBlocks(report, columns, format, sharing,
+                                [&projectText](std::string_view block) {
+                                    projectText.append(block);
+                                    return true;
+                                });
 }
 
 }  // namespace tavmeli

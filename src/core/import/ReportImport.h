@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace tavmeli {
 
 enum class ReportImportProblem {
     None,
+    NotText,             // the report holds a NUL byte, so it is no text file
     NoData,              // no line holds ">"
     ColumnsOutOfOrder,   // column 1 does not end before column 2
     LineNotCut,          // no space parts the two depths within column 1
@@ -27,14 +29,35 @@ struct ReportImportResult {
     bool ok() const { return problem == ReportImportProblem::None; }
 };
 
-// The whole report import in one pass over the report's bytes, for the command line: the lines
+// How the import shares its work: the report is cut in pieces of about pieceSize bytes at line
+// ends, and the pieces are cut, read and written by up to `threads` threads side by side; the sum
+// of the volumes is one pass in report order, so the result does not depend on either. A
+// pieceSize of 0 takes a size that suits the report and the threads.
+struct ReportImportSharing {
+    unsigned threads = 1;
+    std::size_t pieceSize = 0;
+};
+
+// Receives the project file's bytes block after block, in order; returns false to have no more.
+using ProjectTextBlocks = std::function<bool(std::string_view block)>;
+
+// The whole report import for the command line, without a copy of a line or a cell: the lines
 // ReportLineFilter keeps, cut as cutReportLine cuts them, summed as buildCumulativeCurve sums them
-// in the given format, and written as projectFileText writes the curve, row after row into
-// projectText, without a copy of a line or a cell. The problems come in the order of the steps:
-// no data, columns out of order, the first line not cut, the first volume the sum cannot use, then
-// a first or last depth that is no number; on a problem projectText is to be discarded.
+// in the given format, and written as projectFileText writes the curve. The problems come in the
+// order of the steps: a NUL byte in the report, no data, columns out of order, the first line not
+// cut, the first volume the sum cannot use, then a first or last depth that is no number. The
+// bytes are given to writeBlock as they are made, the first rows while later pieces are still
+// cut, so that writing and cutting overlap; on a problem, what was given (the start of the rows
+// before it) is to be discarded.
+ReportImportResult importReportInBlocks(std::string_view report, const ColumnEnds& columns,
+                                        const NumberSeparators& format,
+                                        const ReportImportSharing& sharing,
+                                        const ProjectTextBlocks& writeBlock);
+
+// The same into one text; on a problem projectText is to be discarded.
 ReportImportResult importReportAsProjectFile(std::string_view report, const ColumnEnds& columns,
                                              const NumberSeparators& format,
-                                             std::string& projectText);
+                                             std::string& projectText,
+                                             const ReportImportSharing& sharing = {});
 
 }  // namespace tavmeli

@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include "numbers/ShortNumber.h"
+
 namespace tavmeli {
 namespace {
 
@@ -187,49 +189,6 @@ class LocaleNumberReader {
     int m_fractionDigits = 0;
 };
 
-// The common plain texts ("-1234.5": a sign, at most 15 digits, the decimal separator between
-// digits) read without building the plain form: the digits as a whole number and a division by a
-// power of ten are both exact in a double, so the one rounding gives what from_chars gives.
-std::optional<double> readShortPlain(std::string_view text, std::string_view decimal) {
-    constexpr int kMaxDigits = 15;
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t at = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        at = 1;
-    }
-    std::int64_t whole = 0;
-    int digits = 0;
-    int fraction = 0;
-    const std::size_t integerStart = at;
-    while (at < text.size() && isDigit(text[at]) && digits < kMaxDigits) {
-        whole = whole * 10 + (text[at++] - '0');
-        ++digits;
-    }
-    if (at == integerStart) {
-        return std::nullopt;
-    }
-    if (at < text.size() && !decimal.empty() && !isDigit(decimal.front()) &&
-        text.substr(at).starts_with(decimal)) {
-        at += decimal.size();
-        const std::size_t fractionStart = at;
-        while (at < text.size() && isDigit(text[at]) && digits < kMaxDigits) {
-            whole = whole * 10 + (text[at++] - '0');
-            ++digits;
-        }
-        fraction = static_cast<int>(at - fractionStart);
-        if (fraction == 0) {
-            return std::nullopt;
-        }
-    }
-    if (at != text.size()) {
-        return std::nullopt;
-    }
-    const double value = static_cast<double>(whole) / kPowersOfTen[fraction];
-    return negative ? -value : value;
-}
-
 }  // namespace
 
 double leadingNumber(std::string_view text) {
@@ -276,8 +235,8 @@ double leadingNumber(std::string_view text) {
 
 NumberReading readLocaleNumber(std::string_view text, const NumberSeparators& format) {
     text = trimBlanks(text);
-    if (const std::optional<double> value = readShortPlain(text, format.decimalSeparator)) {
-        return {NumberStatus::Number, *value};
+    if (double value = 0.0; readShortNumber(text, format.decimalSeparator, value)) {
+        return {NumberStatus::Number, value};
     }
     LocaleNumberReader reader{text, format};
     reader.readSign();

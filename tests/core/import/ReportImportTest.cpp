@@ -77,9 +77,10 @@ std::string manyLines(int count, double step, double volume) {
     return report;
 }
 
-TEST(ReportImport, onePassGivesTheBytesAndProblemsOfTheStepByStepImport) {
+// The reports the one pass is compared on, each with its column ends.
+std::vector<ImportCase> comparedReports() {
     const ColumnEnds usual{20, 34};
-    const std::vector<ImportCase> cases = {
+    return {
         {"many lines, mixed line ends, a byte order mark", manyLines(400, 0.5, 0.05), usual},
         {"large sums", manyLines(300, 1.0, 4.0e7), usual},
         {"negative volumes", manyLines(50, 0.5, -12.25), usual},
@@ -92,14 +93,49 @@ TEST(ReportImport, onePassGivesTheBytesAndProblemsOfTheStepByStepImport) {
         {"a volume that is no number", "1 > 2   5\r\n\r\n3 > 4   x\r\n5 > 6   1\r\n", {6, 9}},
         {"the last volume no number", "1 > 2   5\r\n3 > 4   1..2\r\n", {6, 9}},
         {"a sum beyond single precision", "1 > 2   3e38\r\n3 > 4   3e38\r\n", {6, 14}},
+        {"a sum beyond single precision late",
+         "0 > 1   1\r\n1 > 2   3e38\r\n\r\n3 > 4   3e38\r\n"
+         "4 > 5   1\r\n",
+         {6, 14}},
         {"a first depth no number", "a > 2   5\r\n3 > 4   1\r\n", {6, 9}},
         {"an end depth no number", "1 > 2   5\r\n3 > b   1\r\n", {6, 9}},
         {"cells that need quotes", "1,5 > \"2   5\r\n2 > 3   1\r\n", {6, 9}},
         {"grouped volumes", "1 > 2   1,234.5\r\n2 > 3   12,34\r\n", {6, 16}},
+        {"sums past a thousand million tenths",
+         "0 > 1   1e14\r\n1 > 2   3\r\n2 > 3   -2e14\r\n"
+         "3 > 4   2.5\r\n",
+         {6, 14}},
+        {"byte order marks inside the report",
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "1 > 2   5\r\n\xEF\xBB\xBF"
+         "3 > 4   1\r\n\xEF\xBB\xBF"
+         "4 > 5   2\r\n",
+         {8, 12}},
+        {"line ends of every kind, blank lines, CR alone at the end",
+         "\r\r\n\n1 > 2   5\r\r\n3 > 4   1\n\r5 > 6   2\r",
+         {6, 9}},
+        {"cuts at the edges of the columns",
+         "  1    >    2   \r\n2 >3 4\r\n4 > 5\r\n5   >  6        9\r\n6 > 7 8   \t\r\n"
+         "7 > 8 9 10 11\r\n",
+         {6, 9}},
+        {"sums that cross 2^24 both ways",
+         "0 > 1   16777214\r\n1 > 2   1.3\r\n2 > 3   0.7\r\n3 > 4   1.45\r\n4 > 5   -2.6\r\n"
+         "5 > 6   -1.1\r\n6 > 7   0.05\r\n7 > 8   -16777300\r\n8 > 9   0.15\r\n",
+         {6, 20}},
+        {"sums near zero, halves of a tenth",
+         "0 > 1   -0.04\r\n1 > 2   0.03\r\n2 > 3   -0.06\r\n3 > 4   0.25\r\n4 > 5   -0.5\r\n"
+         "5 > 6   0.05\r\n6 > 7   -0.25\r\n",
+         {6, 14}},
+        {"a column end beyond every line", "1 > 2  3\r\n3 > 4  5\r\n", {6, 70}},
+        {"depths that fill column 1", "10 > 20 5\r\n20 > 30 6\r\n", {7, 9}},
     };
-    for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma(),
-                                           NumberSeparators{"\xC2\xB7", "'"}}) {
-        for (const ImportCase& c : cases) {
+}
+
+TEST(ReportImport, onePassGivesTheBytesAndProblemsOfTheStepByStepImport) {
+    for (const NumberSeparators& format :
+         {NumberSeparators::point(), NumberSeparators::comma(), NumberSeparators{"\xC2\xB7", "'"},
+          NumberSeparators{"", ""}}) {
+        for (const ImportCase& c : comparedReports()) {
             std::string expectedText;
             const ReportImportResult expected =
                 stepByStep(c.report, c.columns, format, expectedText);
@@ -113,6 +149,92 @@ TEST(ReportImport, onePassGivesTheBytesAndProblemsOfTheStepByStepImport) {
             if (expected.ok()) {
                 EXPECT_EQ(text, expectedText);
             }
+        }
+    }
+}
+
+// Cut in pieces of every small size and shared by threads, a report gives the same bytes and the
+// same problem on the same line: pieces that begin with a line that is not cut or holds the bad
+// volume, a CR LF at a piece's edge, pieces without a kept line.
+TEST(ReportImport, piecesAndThreadsGiveTheSameImport) {
+    const NumberSeparators format = NumberSeparators::point();
+    for (const ImportCase& c : comparedReports()) {
+        std::string wholeText;
+        const ReportImportResult whole =
+            importReportAsProjectFile(c.report, c.columns, format, wholeText, {1, c.report.size()});
+        std::vector<std::size_t> sizes = {97, 1000, 4096};
+        for (std::size_t size = 1; size <= std::min<std::size_t>(c.report.size(), 80); ++size) {
+            sizes.push_back(size);
+        }
+        for (const std::size_t size : sizes) {
+            for (const unsigned threads : {1U, 3U}) {
+                std::string text;
+                const ReportImportResult pieces =
+                    importReportAsProjectFile(c.report, c.columns, format, text, {threads, size});
+                SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(size) +
+                             " bytes, threads " + std::to_string(threads));
+                ASSERT_EQ(pieces.problem, whole.problem);
+                ASSERT_EQ(pieces.line, whole.line);
+                ASSERT_EQ(pieces.text, whole.text);
+                if (whole.ok()) {
+                    ASSERT_EQ(text, wholeText);
+                }
+            }
+        }
+    }
+}
+
+// The blocks come in the report's order, the first while later pieces are still cut; on a
+// problem, what was given is the start of the rows before it (the caller drops it); a writer that
+// refuses a block is given no more.
+TEST(ReportImport, writesBlocksInOrderAsTheyAreMade) {
+    const std::string report = manyLines(2000, 0.25, 3.5);
+    std::string wholeText;
+    ASSERT_TRUE(
+        importReportAsProjectFile(report, {20, 34}, NumberSeparators::point(), wholeText).ok());
+    std::string joined;
+    std::size_t blocks = 0;
+    const ReportImportResult result = importReportInBlocks(
+        report, {20, 34}, NumberSeparators::point(), {4, 512}, [&](std::string_view block) {
+            joined.append(block);
+            ++blocks;
+            return true;
+        });
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(joined, wholeText);
+    EXPECT_GT(blocks, 10U);
+
+    std::size_t offered = 0;
+    importReportInBlocks(report, {20, 34}, NumberSeparators::point(), {4, 512},
+                         [&offered](std::string_view) {
+                             ++offered;
+                             return false;
+                         });
+    EXPECT_EQ(offered, 1U);
+
+    std::string beforeProblem;
+    const ReportImportResult refused =
+        importReportInBlocks(report + "7 > 8   x\r\n", {20, 34}, NumberSeparators::point(),
+                             {4, 512}, [&beforeProblem](std::string_view block) {
+                                 beforeProblem.append(block);
+                                 return true;
+                             });
+    EXPECT_EQ(refused.problem, ReportImportProblem::VolumeNotANumber);
+    EXPECT_EQ(refused.line, 2003U);  // two heading lines, then 2000 data lines
+    EXPECT_TRUE(wholeText.starts_with(beforeProblem));
+}
+
+// A NUL byte anywhere makes the report no text, before any other problem.
+TEST(ReportImport, aNulByteAnywhereIsNoText) {
+    // A bad volume, a line that is not cut, then the NUL, in one piece or in many.
+    const std::string report =
+        std::string("1 > 2   5\r\n3 > 4   x\r\n5>6 7\r\n6>7\r\n") + '\0' + "\r\n8 > 9   1\r\n";
+    for (const ColumnEnds columns : {ColumnEnds{6, 9}, ColumnEnds{9, 6}}) {
+        for (std::size_t size = 1; size <= report.size(); ++size) {
+            std::string text;
+            const ReportImportResult result = importReportAsProjectFile(
+                report, columns, NumberSeparators::point(), text, {2, size});
+            EXPECT_EQ(result.problem, ReportImportProblem::NotText) << size;
         }
     }
 }
