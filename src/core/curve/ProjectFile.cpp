@@ -1,7 +1,10 @@
 #include "curve/ProjectFile.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "numbers/DecimalSign.h"
 
@@ -108,11 +111,11 @@ void appendCell(std::string& out, std::string_view cell) {
 std::string projectFileText(const StorageCurve& curve) {
     std::string out;
     std::size_t size = 0;
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         size += row.elevation.size() + row.volume.size() + 4;
     }
     out.reserve(size);
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         appendProjectFileRow(out, row.elevation, row.volume);
     }
     return out;
@@ -209,57 +212,135 @@ ProjectFileProblem problemOf(CellStatus status) {
 
 bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
     // Room for one row per line, so a large file is read without moving the rows read so far.
-    curve.reserve(curve.size() + lineCount(bytes));
+    curve.reserve(curve.size() + lineCount(bytes), bytes.size());
     return forEachRow(bytes, [&curve](std::string_view elevation, std::string_view volume) {
                curve.append(elevation, volume);
                return true;
            }) == 0;
 }
 
+namespace {
+
+bool sameSeparators(const NumberSeparators& a, const NumberSeparators& b) {
+    return a.decimalSeparator == b.decimalSeparator &&
+           a.thousandsSeparator == b.thousandsSeparator;
+}
+
+// The cells of a curve read with their columns' decimal signs: each cell's text and number as
+// the user's format reads it. The texts are the file's wherever the user's separators are the
+// ones a cell was read with, which is every cell of a file opened in the regional setting it
+// was written in; only then is no new text made.
+class CellsInUserFormat {
+  public:
+    explicit CellsInUserFormat(const NumberSeparators& userFormat)
+        : m_userFormat(userFormat),
+          m_userIsPoint(sameSeparators(userFormat, NumberSeparators::point())),
+          m_userIsComma(sameSeparators(userFormat, NumberSeparators::comma())) {}
+
+    struct Cell {
+        std::string_view original;
+        std::string converted;  // the text in the user's format when it differs from the original
+        bool changed = false;
+        double number = 0.0;  // NaN for a cell that is not a number
+        std::string_view text() const { return changed ? std::string_view(converted) : original; }
+    };
+
+    Cell read(std::string_view text, const CellReading& reading) const {
+        Cell cell;
+        cell.original = text;
+        const bool sameFormat = reading.sign == DecimalSign::Comma ? m_userIsComma : m_userIsPoint;
+        if (sameFormat) {
+            cell.number = reading.status == CellStatus::Number ? reading.value : kNotANumber;
+            return cell;
+        }
+        cell.converted = cellTextInUserFormat(text, reading, m_userFormat);
+        cell.changed = cell.converted != text;
+        cell.number = toDoubleLocale(cell.text(), m_userFormat).value_or(kNotANumber);
+        return cell;
+    }
+
+  private:
+    static constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+    const NumberSeparators& m_userFormat;
+    bool m_userIsPoint;
+    bool m_userIsComma;
+};
+
+// Reads every cell of the curve with its column's sign, in row order, and stops at the first
+// cell that no sign rule lets stand. The curve ends with the cells' texts in the user's format
+// and keeps their numbers.
+void readCellsWithSigns(ProjectFileReading& result, std::optional<DecimalSign> elevationSign,
+                        std::optional<DecimalSign> volumeSign, const NumberSeparators& userFormat) {
+    const StorageCurve& read = result.curve;
+    const CellsInUserFormat cells(userFormat);
+    std::vector<CurveRowNumbers> numbers;
+    numbers.reserve(read.size());
+    // Made only when a cell's text changes, from the rows before it on.
+    StorageCurve converted;
+    bool converting = false;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const CurveRowView row = read[i];
+        const CellReading elevation = readCell(row.elevation, elevationSign);
+        const CellReading volume = readCell(row.volume, volumeSign);
+        for (const auto& [reading, text] :
+             {std::pair{elevation, row.elevation}, std::pair{volume, row.volume}}) {
+            if (const ProjectFileProblem problem = problemOf(reading.status);
+                problem != ProjectFileProblem::None) {
+                result.problem = problem;
+                result.line = i + 1;
+                result.cellText = std::string(text);
+                return;
+            }
+        }
+        const CellsInUserFormat::Cell elevationCell = cells.read(row.elevation, elevation);
+        const CellsInUserFormat::Cell volumeCell = cells.read(row.volume, volume);
+        if (!converting && (elevationCell.changed || volumeCell.changed)) {
+            converting = true;
+            converted.reserve(read.size());
+            for (std::size_t before = 0; before < i; ++before) {
+                converted.append(read[before].elevation, read[before].volume);
+            }
+        }
+        if (converting) {
+            converted.append(elevationCell.text(), volumeCell.text());
+        }
+        numbers.push_back({elevationCell.number, volumeCell.number});
+    }
+    if (converting) {
+        result.curve = std::move(converted);
+    }
+    result.curve.keepNumbers(userFormat, std::move(numbers));
+}
+
+}  // namespace
+
 ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
     ProjectFileReading result;
-    // First the lines and the vote: each column decides its sign, a column without a deciding
-    // cell takes the other's. Then the rows, read with those signs. The bytes are gone through
-    // twice rather than keeping a second copy of every cell.
+    // One pass over the bytes: the cells into the curve as they stand and each column's vote.
+    // Then the cells as numbers: each column by its own decision, a column without a deciding
+    // cell by the other's.
     DecimalSignVote elevations;
     DecimalSignVote volumes;
-    std::size_t rows = 0;
+    StorageCurve& curve = result.curve;
+    curve.reserve(lineCount(bytes), bytes.size());
     const std::size_t badLine =
         forEachRow(bytes, [&](std::string_view elevation, std::string_view volume) {
             elevations.add(elevation);
             volumes.add(volume);
-            ++rows;
+            curve.append(elevation, volume);
             return true;
         });
     if (badLine != 0) {
         result.problem = ProjectFileProblem::NoFieldSeparator;
         result.line = badLine;
+        result.curve = StorageCurve{};
         return result;
     }
     const std::optional<DecimalSign> elevationSign =
         elevations.decided() ? elevations.decided() : volumes.decided();
     const std::optional<DecimalSign> volumeSign =
         volumes.decided() ? volumes.decided() : elevations.decided();
-
-    StorageCurve& curve = result.curve;
-    curve.reserve(rows);
-    forEachRow(bytes, [&](std::string_view elevationText, std::string_view volumeText) {
-        const CellReading elevation = readCell(elevationText, elevationSign);
-        const CellReading volume = readCell(volumeText, volumeSign);
-        for (const auto& [reading, text] :
-             {std::pair{elevation, elevationText}, std::pair{volume, volumeText}}) {
-            if (const ProjectFileProblem problem = problemOf(reading.status);
-                problem != ProjectFileProblem::None) {
-                result.problem = problem;
-                result.line = curve.size() + 1;
-                result.cellText = std::string(text);
-                return false;
-            }
-        }
-        curve.appendOwned(cellTextInUserFormat(elevationText, elevation, userFormat),
-                          cellTextInUserFormat(volumeText, volume, userFormat));
-        return true;
-    });
+    readCellsWithSigns(result, elevationSign, volumeSign, userFormat);
     if (!result.ok()) {
         result.curve = StorageCurve{};
     }
