@@ -1,6 +1,7 @@
 #include "app/main/ProjectCommands.h"
 
 #include <QDir>
+#include <utility>
 
 #include "app/Application.h"
 #include "app/main/CurveChartSetup.h"
@@ -123,13 +124,13 @@ QString ProjectCommands::chooseFileToOpen() {
 
 bool ProjectCommands::openProjectFile(const QString& path) {
     // The file is read aside and checked whole, so a failure leaves the curve shown before.
-    const std::optional<std::string> bytes = readWholeFile(path);
+    std::optional<std::string> bytes = readWholeFile(path);
     if (!bytes) {
         reportOpenFailure(path, QStringLiteral("The file cannot be read."));
         return false;
     }
     const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
-    ProjectFileReading reading = readProjectFile(*bytes, userFormat);
+    ProjectFileReading reading = readOwnedProjectFile(std::move(*bytes), userFormat);
     if (!reading.ok()) {
         reportOpenFailure(path, openFailureText(reading));
         return false;

@@ -314,11 +314,16 @@ void readCellsWithSigns(ProjectFileReading& result, std::optional<DecimalSign> e
 
 }  // namespace
 
-ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
-    ProjectFileReading result;
-    // One pass over the bytes: the cells into the curve as they stand and each column's vote.
-    // Then the cells as numbers: each column by its own decision, a column without a deciding
-    // cell by the other's.
+namespace {
+
+// The first of a reading's two steps: one pass over the bytes puts the cells into the curve as
+// they stand and gives each column's decimal sign (a column without a deciding cell takes the
+// other's). False, with the problem set, when a line holds no field separator.
+struct ColumnSigns {
+    std::optional<DecimalSign> elevation;
+    std::optional<DecimalSign> volume;
+};
+bool readCellsAndSigns(std::string_view bytes, ProjectFileReading& result, ColumnSigns& signs) {
     DecimalSignVote elevations;
     DecimalSignVote volumes;
     StorageCurve& curve = result.curve;
@@ -334,15 +339,41 @@ ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparator
         result.problem = ProjectFileProblem::NoFieldSeparator;
         result.line = badLine;
         result.curve = StorageCurve{};
-        return result;
+        return false;
     }
-    const std::optional<DecimalSign> elevationSign =
-        elevations.decided() ? elevations.decided() : volumes.decided();
-    const std::optional<DecimalSign> volumeSign =
-        volumes.decided() ? volumes.decided() : elevations.decided();
-    readCellsWithSigns(result, elevationSign, volumeSign, userFormat);
+    signs.elevation = elevations.decided() ? elevations.decided() : volumes.decided();
+    signs.volume = volumes.decided() ? volumes.decided() : elevations.decided();
+    return true;
+}
+
+// The second step: the cells as numbers with their columns' signs.
+void readNumbers(ProjectFileReading& result, const ColumnSigns& signs,
+                 const NumberSeparators& userFormat) {
+    readCellsWithSigns(result, signs.elevation, signs.volume, userFormat);
     if (!result.ok()) {
         result.curve = StorageCurve{};
+    }
+}
+
+}  // namespace
+
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
+    ProjectFileReading result;
+    ColumnSigns signs;
+    if (readCellsAndSigns(bytes, result, signs)) {
+        readNumbers(result, signs, userFormat);
+    }
+    return result;
+}
+
+ProjectFileReading readOwnedProjectFile(std::string&& bytes, const NumberSeparators& userFormat) {
+    ProjectFileReading result;
+    ColumnSigns signs;
+    const bool split = readCellsAndSigns(bytes, result, signs);
+    // The curve holds every cell now; the file's bytes are not needed for the numbers.
+    std::string().swap(bytes);
+    if (split) {
+        readNumbers(result, signs, userFormat);
     }
     return result;
 }

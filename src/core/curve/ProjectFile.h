@@ -47,5 +47,8 @@ struct ProjectFileReading {
 // as the userFormat reads them (see cellTextInUserFormat: unchanged when the userFormat reads them
 // as the same value); a cell that is no number with either sign is kept as it stands.
 ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat);
+// The same, taking the bytes and letting them go as soon as the cells are split, so a large file
+// is not held beside the whole curve; bytes is left empty.
+ProjectFileReading readOwnedProjectFile(std::string&& bytes, const NumberSeparators& userFormat);
 
 }  // namespace tavmeli

@@ -1,6 +1,7 @@
 #include "curve/StorageCurve.h"
 
 #include <atomic>
+#include <limits>
 #include <utility>
 
 namespace tavmeli {
@@ -54,10 +55,23 @@ StorageCurve StorageCurve::startingAtZero() {
 void StorageCurve::append(std::string_view elevation, std::string_view volume) {
     Rows& rows = ownRows();
     rows.text.append(elevation);
-    rows.cellEnds.push_back(rows.text.size());
+    rows.endCell();
     rows.text.append(volume);
-    rows.cellEnds.push_back(rows.text.size());
+    rows.endCell();
     changed();
+}
+
+void StorageCurve::Rows::endCell() {
+    const std::size_t end = text.size();
+    if (wideEnds.empty() && end <= std::numeric_limits<std::uint32_t>::max()) {
+        narrowEnds.push_back(static_cast<std::uint32_t>(end));
+        return;
+    }
+    if (wideEnds.empty()) {
+        wideEnds.assign(narrowEnds.begin(), narrowEnds.end());
+        std::vector<std::uint32_t>().swap(narrowEnds);
+    }
+    wideEnds.push_back(end);
 }
 
 void StorageCurve::appendOwned(std::string&& elevation, std::string&& volume) {
@@ -71,7 +85,11 @@ void StorageCurve::clear() {
 
 void StorageCurve::reserve(std::size_t rows, std::size_t textBytes) {
     Rows& own = ownRows();
-    own.cellEnds.reserve(2 * rows);
+    if (own.wideEnds.empty()) {
+        own.narrowEnds.reserve(2 * rows);
+    } else {
+        own.wideEnds.reserve(2 * rows);
+    }
     own.text.reserve(own.text.size() + textBytes);
 }
 
@@ -102,7 +120,8 @@ StorageCurve::Rows& StorageCurve::ownRows() {
     if (m_rows.use_count() > 1) {
         auto own = std::make_shared<Rows>();
         own->text = m_rows->text;
-        own->cellEnds = m_rows->cellEnds;
+        own->narrowEnds = m_rows->narrowEnds;
+        own->wideEnds = m_rows->wideEnds;
         m_rows = std::move(own);
     }
     std::vector<CurveRowNumbers>().swap(m_rows->numbers);

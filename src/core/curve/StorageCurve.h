@@ -49,7 +49,8 @@ struct CurveHeadings {
 // The storage curve: its rows from the lowest elevation up, and a revision that changes with every
 // change and is never reused, so a reader may keep what it derived from the rows (the query's
 // elevation index, the chart's points) for as long as the revision stays the same.
-// The rows' texts are kept in one buffer, so a curve of a million rows is three allocations.
+// The rows' texts are kept in one buffer with the cells' ends beside it, so a curve of a million
+// rows is a few allocations.
 // A reading that converted every cell may keep the numbers beside the texts (keepNumbers), so the
 // chart and the query read no cell again; any change of the rows drops them.
 class StorageCurve {
@@ -119,8 +120,8 @@ class StorageCurve {
     // A new project's curve: the single row 0 | 0.
     static StorageCurve startingAtZero();
 
-    std::size_t size() const { return m_rows->cellEnds.size() / 2; }
-    bool empty() const { return m_rows->cellEnds.empty(); }
+    std::size_t size() const { return m_rows->cells() / 2; }
+    bool empty() const { return m_rows->cells() == 0; }
     CurveRowView operator[](std::size_t row) const {
         return {m_rows->cell(2 * row), m_rows->cell(2 * row + 1)};
     }
@@ -150,17 +151,26 @@ class StorageCurve {
 
   private:
     // Every cell's text one after the other, elevation then volume for each row; cell k ends
-    // at cellEnds[k] and begins where cell k - 1 ends.
+    // where its end says and begins where cell k - 1 ends. The ends take four bytes each while
+    // the text fits (half the memory of eight), eight once it grows past that.
     struct Rows {
         std::string text;
-        std::vector<std::size_t> cellEnds;
+        std::vector<std::uint32_t> narrowEnds;
+        std::vector<std::uint64_t> wideEnds;  // in use once not empty, instead of narrowEnds
         std::vector<CurveRowNumbers> numbers;  // empty, or one per row as numbersFormat reads
         NumberSeparators numbersFormat;
 
-        std::string_view cell(std::size_t k) const {
-            const std::size_t begin = k == 0 ? 0 : cellEnds[k - 1];
-            return std::string_view(text).substr(begin, cellEnds[k] - begin);
+        std::size_t cells() const {
+            return wideEnds.empty() ? narrowEnds.size() : wideEnds.size();
         }
+        std::size_t endOf(std::size_t k) const {
+            return wideEnds.empty() ? narrowEnds[k] : static_cast<std::size_t>(wideEnds[k]);
+        }
+        std::string_view cell(std::size_t k) const {
+            const std::size_t begin = k == 0 ? 0 : endOf(k - 1);
+            return std::string_view(text).substr(begin, endOf(k) - begin);
+        }
+        void endCell();
     };
 
     static const std::shared_ptr<Rows>& noRows();
