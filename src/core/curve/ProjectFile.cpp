@@ -222,8 +222,7 @@ bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
 namespace {
 
 bool sameSeparators(const NumberSeparators& a, const NumberSeparators& b) {
-    return a.decimalSeparator == b.decimalSeparator &&
-           a.thousandsSeparator == b.thousandsSeparator;
+    return a.decimalSeparator == b.decimalSeparator && a.thousandsSeparator == b.thousandsSeparator;
 }
 
 // The cells of a curve read with their columns' decimal signs: each cell's text and number as

@@ -15,8 +15,7 @@ std::uint64_t nextCurveRevision() {
 }
 
 bool sameSeparators(const NumberSeparators& a, const NumberSeparators& b) {
-    return a.decimalSeparator == b.decimalSeparator &&
-           a.thousandsSeparator == b.thousandsSeparator;
+    return a.decimalSeparator == b.decimalSeparator && a.thousandsSeparator == b.thousandsSeparator;
 }
 
 }  // namespace

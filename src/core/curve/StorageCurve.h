@@ -156,13 +156,11 @@ class StorageCurve {
     struct Rows {
         std::string text;
         std::vector<std::uint32_t> narrowEnds;
-        std::vector<std::uint64_t> wideEnds;  // in use once not empty, instead of narrowEnds
+        std::vector<std::uint64_t> wideEnds;   // in use once not empty, instead of narrowEnds
         std::vector<CurveRowNumbers> numbers;  // empty, or one per row as numbersFormat reads
         NumberSeparators numbersFormat;
 
-        std::size_t cells() const {
-            return wideEnds.empty() ? narrowEnds.size() : wideEnds.size();
-        }
+        std::size_t cells() const { return wideEnds.empty() ? narrowEnds.size() : wideEnds.size(); }
         std::size_t endOf(std::size_t k) const {
             return wideEnds.empty() ? narrowEnds[k] : static_cast<std::size_t>(wideEnds[k]);
         }

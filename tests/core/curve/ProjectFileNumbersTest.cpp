@@ -1,0 +1,116 @@
+// The numbers a project file's reading keeps beside the texts: they must be exactly what the
+// chart, the query and the check would read in each text, or those would draw and answer
+// something else than the table shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "curve/CurvePoints.h"
+#include "curve/ProjectFile.h"
+#include "curve/StorageCurve.h"
+#include "numbers/NumberParsing.h"
+
+namespace tavmeli {
+namespace {
+
+const NumberSeparators kPoint = NumberSeparators::point();
+const NumberSeparators kComma = NumberSeparators::comma();
+const NumberSeparators kSwiss{".", "\u2019"};
+const NumberSeparators kSpaced{",", " "};
+
+// Files of every kind a reading decides differently: the usual point and comma files, grouping,
+// exponents, text cells, quoted cells, a byte order mark, columns that decide apart, a column
+// that takes the other's sign, and cells read the same either way.
+const std::vector<std::string> kFiles = {
+    "100.000,0.000,\r\n100.001,12.345,\r\n1000.002,1234.500,\r\n",
+    "100,000,\"0,000\",\r\n\"100,5\",\"2500,5\",\r\n",
+    "1,0,\r\n2,\"1,234.5\",\r\n3,1e3,\r\n4,-2.5E-3,\r\n",
+    "Depth,Volume,\r\n1.5,0,\r\n2.5,abc,\r\n",
+    "\xEF\xBB\xBF"
+    "0.00,0.0,\r\n1.00,5.5,\r\n",
+    "100.00,\"0,0\",\r\n100.50,\"2500,5\",\r\n",
+    "1.000,\"0,5\",\r\n",
+    "12,7,\n13,8,\n",
+    "\"a,b\",\" 7 \",\r\n1 234,5,\r\n",
+};
+
+TEST(ProjectFileNumbers, areWhatTheUserFormatReadsInEveryText) {
+    for (const NumberSeparators& userFormat : {kPoint, kComma, kSwiss, kSpaced}) {
+        for (const std::string& bytes : kFiles) {
+            const ProjectFileReading read = readProjectFile(bytes, userFormat);
+            ASSERT_TRUE(read.ok()) << bytes;
+            const std::vector<CurveRowNumbers>* numbers = read.curve.numbers(userFormat);
+            ASSERT_NE(numbers, nullptr) << bytes;
+            ASSERT_EQ(numbers->size(), read.curve.size()) << bytes;
+            for (std::size_t i = 0; i < read.curve.size(); ++i) {
+                const CurveRowView row = read.curve[i];
+                for (const auto& [text, kept] : {std::pair{row.elevation, (*numbers)[i].elevation},
+                                                 std::pair{row.volume, (*numbers)[i].volume}}) {
+                    const std::optional<double> value = toDoubleLocale(text, userFormat);
+                    EXPECT_EQ(value.has_value(), !std::isnan(kept)) << bytes << " | " << text;
+                    if (value && !std::isnan(kept)) {
+                        EXPECT_EQ(*value, kept) << bytes << " | " << text;
+                    }
+                }
+            }
+            // The chart's points from the kept numbers are those from the texts.
+            StorageCurve textsOnly;
+            for (const CurveRowView row : read.curve) {
+                textsOnly.append(row.elevation, row.volume);
+            }
+            ASSERT_EQ(textsOnly.numbers(userFormat), nullptr);
+            EXPECT_EQ(curveChartPoints(read.curve, userFormat),
+                      curveChartPoints(textsOnly, userFormat))
+                << bytes;
+        }
+    }
+}
+
+// The reading that takes the bytes gives what the reading of a view gives, refusals included,
+// and lets the bytes go.
+TEST(ProjectFileNumbers, theOwnedReadingReadsAsTheViewReading) {
+    std::vector<std::string> files = kFiles;
+    files.insert(files.end(), {"1,0,\r\n1.000,5,\r\n", "1,2,\r\n3,4,\r\n\r\n",
+                               "1.5,0,\r\n\"2500,500\",7,\r\n", ""});
+    for (const std::string& bytes : files) {
+        const ProjectFileReading viewed = readProjectFile(bytes, kComma);
+        std::string owned = bytes;
+        const ProjectFileReading taken = readOwnedProjectFile(std::move(owned), kComma);
+        EXPECT_TRUE(owned.empty());  // NOLINT(bugprone-use-after-move): what the reading leaves
+        EXPECT_EQ(taken.problem, viewed.problem) << bytes;
+        EXPECT_EQ(taken.line, viewed.line) << bytes;
+        EXPECT_EQ(taken.cellText, viewed.cellText) << bytes;
+        EXPECT_EQ(projectFileText(taken.curve), projectFileText(viewed.curve)) << bytes;
+    }
+}
+
+// Kept numbers belong to one format and to the rows as they were: a copy shares them, a change
+// of either copy's rows drops that copy's, and keeping them is no change of the curve.
+TEST(ProjectFileNumbers, belongToOneFormatAndTheRowsAsRead) {
+    ProjectFileReading read = readProjectFile("1.5,10,\r\n2.5,20,\r\n", kPoint);
+    ASSERT_TRUE(read.ok());
+    StorageCurve& curve = read.curve;
+    EXPECT_EQ(curve.numbers(kComma), nullptr);
+    EXPECT_EQ(curve.numbers(kSwiss), nullptr);
+    ASSERT_NE(curve.numbers(kPoint), nullptr);
+
+    const StorageCurve copy = curve;
+    curve.append("3.5", "30");
+    EXPECT_EQ(curve.numbers(kPoint), nullptr);
+    ASSERT_NE(copy.numbers(kPoint), nullptr);
+    EXPECT_EQ((*copy.numbers(kPoint))[1].volume, 20.0);
+
+    const std::uint64_t revision = curve.revision();
+    curve.keepNumbers(kPoint, {{1.5, 10}, {2.5, 20}});  // one short: not kept
+    EXPECT_EQ(curve.numbers(kPoint), nullptr);
+    curve.keepNumbers(kPoint, {{1.5, 10}, {2.5, 20}, {3.5, 30}});
+    ASSERT_NE(curve.numbers(kPoint), nullptr);
+    EXPECT_EQ(curve.revision(), revision);
+    curve.clear();
+    EXPECT_EQ(curve.numbers(kPoint), nullptr);
+}
+
+}  // namespace
+}  // namespace tavmeli
