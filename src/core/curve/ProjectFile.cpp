@@ -161,13 +161,16 @@ std::size_t lineCount(std::string_view bytes) {
 // Calls row(elevation, volume) for the first two fields of every line, first to last (a byte
 // order mark at the start read past); stops when row returns false. The 1-based line of a line
 // that holds no field separator (an empty line too), or 0 when every line gave a row.
+// The lines may be a later part of a file: firstLine numbers its first line, and only the start
+// of a file (atStart) may hold the byte order mark.
 template <class RowVisitor>
-std::size_t forEachRow(std::string_view bytes, RowVisitor&& row) {
-    if (bytes.starts_with(kByteOrderMark)) {
+std::size_t forEachRow(std::string_view bytes, RowVisitor&& row, std::size_t firstLine = 1,
+                       bool atStart = true) {
+    if (atStart && bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
     std::size_t pos = 0;
-    std::size_t line = 1;
+    std::size_t line = firstLine;
     while (pos < bytes.size()) {
         const Field first = readField(bytes, pos);
         if (first.end >= bytes.size() || bytes[first.end] != kSeparator) {
@@ -207,37 +210,18 @@ bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
 
 namespace {
 
-// The first of a reading's two steps: one pass over the bytes puts the cells into the curve as
-// they stand and gives each column's decimal sign (a column without a deciding cell takes the
-// other's). False, with the problem set, when a line holds no field separator.
+// Each column's decimal sign; a column without a deciding cell takes the other's.
 struct ColumnSigns {
     std::optional<DecimalSign> elevation;
     std::optional<DecimalSign> volume;
 };
-bool readCellsAndSigns(std::string_view bytes, ProjectFileReading& result, ColumnSigns& signs) {
-    DecimalSignVote elevations;
-    DecimalSignVote volumes;
-    StorageCurve& curve = result.curve;
-    curve.reserve(lineCount(bytes), bytes.size());
-    const std::size_t badLine =
-        forEachRow(bytes, [&](std::string_view elevation, std::string_view volume) {
-            elevations.add(elevation);
-            volumes.add(volume);
-            curve.append(elevation, volume);
-            return true;
-        });
-    if (badLine != 0) {
-        result.problem = ProjectFileProblem::NoFieldSeparator;
-        result.line = badLine;
-        result.curve = StorageCurve{};
-        return false;
-    }
-    signs.elevation = elevations.decided() ? elevations.decided() : volumes.decided();
-    signs.volume = volumes.decided() ? volumes.decided() : elevations.decided();
-    return true;
+ColumnSigns decidedSigns(const DecimalSignVote& elevations, const DecimalSignVote& volumes) {
+    return {elevations.decided() ? elevations.decided() : volumes.decided(),
+            volumes.decided() ? volumes.decided() : elevations.decided()};
 }
 
-// The second step: the cells as numbers with their columns' signs.
+// The second of a reading's two steps, after one pass over the bytes put the cells into the curve
+// as they stand and voted on the signs: the cells as numbers with their columns' signs.
 void readNumbers(ProjectFileReading& result, const ColumnSigns& signs,
                  const NumberSeparators& userFormat) {
     readProjectFileNumbers(result, signs.elevation, signs.volume, userFormat);
@@ -246,27 +230,96 @@ void readNumbers(ProjectFileReading& result, const ColumnSigns& signs,
     }
 }
 
-}  // namespace
-
-ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
-    ProjectFileReading result;
-    ColumnSigns signs;
-    if (readCellsAndSigns(bytes, result, signs)) {
-        readNumbers(result, signs, userFormat);
+// Where the last whole line among bytes[searchFrom...] ends (npos for none): a CR at the very end
+// is not taken as a line end yet, since its LF may come with the next piece.
+std::size_t afterLastLineEnd(std::string_view bytes, std::size_t searchFrom) {
+    std::size_t end = bytes.size();
+    if (end > searchFrom && bytes[end - 1] == '\r') {
+        --end;
     }
-    return result;
+    for (std::size_t i = end; i > searchFrom; --i) {
+        if (isLineEnd(bytes[i - 1])) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
 }
 
-ProjectFileReading readOwnedProjectFile(std::string&& bytes, const NumberSeparators& userFormat) {
-    ProjectFileReading result;
-    ColumnSigns signs;
-    const bool split = readCellsAndSigns(bytes, result, signs);
-    // The curve holds every cell now; the file's bytes are not needed for the numbers.
-    std::string().swap(bytes);
-    if (split) {
-        readNumbers(result, signs, userFormat);
+}  // namespace
+
+ProjectFileReader::ProjectFileReader(std::size_t expectedBytes) : m_expectedBytes(expectedBytes) {}
+
+void ProjectFileReader::add(std::string_view piece) {
+    if (!m_result.ok() || piece.empty()) {
+        return;
     }
-    return result;
+    // The whole lines among the new bytes, after the start of a line kept from the last piece.
+    const std::size_t searchFrom = m_pending.size();
+    const bool joined = !m_pending.empty();
+    if (joined) {
+        m_pending.append(piece);
+    }
+    const std::string_view bytes = joined ? std::string_view(m_pending) : piece;
+    const std::size_t cut = afterLastLineEnd(bytes, searchFrom);
+    if (cut == std::string_view::npos) {
+        if (!joined) {
+            m_pending.assign(piece);
+        }
+        return;
+    }
+    readLines(bytes.substr(0, cut));
+    if (joined) {
+        m_pending.erase(0, cut);
+    } else {
+        m_pending.assign(piece.substr(cut));
+    }
+}
+
+void ProjectFileReader::readLines(std::string_view lines) {
+    StorageCurve& curve = m_result.curve;
+    if (m_atStart && m_expectedBytes > lines.size()) {
+        // Room for as many rows as the whole file holds at the first lines' rate, and a little
+        // more, so the rows are not moved as they grow; room never used costs no memory.
+        const std::size_t rows = lineCount(lines) * (m_expectedBytes / lines.size() + 1) + 16;
+        curve.reserve(rows, m_expectedBytes);
+    } else if (m_atStart) {
+        curve.reserve(lineCount(lines), lines.size());
+    }
+    const std::size_t before = curve.size();
+    const std::size_t badLine = forEachRow(
+        lines,
+        [this](std::string_view elevation, std::string_view volume) {
+            m_elevations.add(elevation);
+            m_volumes.add(volume);
+            m_result.curve.append(elevation, volume);
+            return true;
+        },
+        m_line, m_atStart);
+    m_atStart = false;
+    if (badLine != 0) {
+        m_result.problem = ProjectFileProblem::NoFieldSeparator;
+        m_result.line = badLine;
+        m_result.curve = StorageCurve{};
+        return;
+    }
+    m_line += curve.size() - before;
+}
+
+ProjectFileReading ProjectFileReader::finish(const NumberSeparators& userFormat) {
+    if (m_result.ok() && !m_pending.empty()) {
+        readLines(m_pending);
+        std::string().swap(m_pending);
+    }
+    if (m_result.ok()) {
+        readNumbers(m_result, decidedSigns(m_elevations, m_volumes), userFormat);
+    }
+    return std::move(m_result);
+}
+
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
+    ProjectFileReader reader;
+    reader.readLines(bytes);
+    return reader.finish(userFormat);
 }
 
 }  // namespace tavmeli

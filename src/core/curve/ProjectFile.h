@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "curve/StorageCurve.h"
+#include "numbers/DecimalSign.h"
 #include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
@@ -47,8 +48,32 @@ struct ProjectFileReading {
 // as the userFormat reads them (see cellTextInUserFormat: unchanged when the userFormat reads them
 // as the same value); a cell that is no number with either sign is kept as it stands.
 ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat);
-// The same, taking the bytes and letting them go as soon as the cells are split, so a large file
-// is not held beside the whole curve; bytes is left empty.
-ProjectFileReading readOwnedProjectFile(std::string&& bytes, const NumberSeparators& userFormat);
+
+// Reads a project file given piece by piece (of any sizes, split anywhere) as readProjectFile
+// reads it whole, so a large file is never held whole beside its curve.
+class ProjectFileReader {
+  public:
+    // expectedBytes: the file's size when known, so the curve's room is made once.
+    explicit ProjectFileReader(std::size_t expectedBytes = 0);
+
+    // The file's next bytes.
+    void add(std::string_view piece);
+    // The reading of all bytes added.
+    ProjectFileReading finish(const NumberSeparators& userFormat);
+
+  private:
+    friend ProjectFileReading readProjectFile(std::string_view bytes,
+                                              const NumberSeparators& userFormat);
+    // Whole lines, the file's next.
+    void readLines(std::string_view lines);
+
+    ProjectFileReading m_result;
+    DecimalSignVote m_elevations;
+    DecimalSignVote m_volumes;
+    std::string m_pending;  // the start of a line whose end has not come yet
+    std::size_t m_expectedBytes;
+    std::size_t m_line = 1;
+    bool m_atStart = true;
+};
 
 }  // namespace tavmeli

@@ -68,21 +68,34 @@ TEST(ProjectFileNumbers, areWhatTheUserFormatReadsInEveryText) {
     }
 }
 
-// The reading that takes the bytes gives what the reading of a view gives, refusals included,
-// and lets the bytes go.
-TEST(ProjectFileNumbers, theOwnedReadingReadsAsTheViewReading) {
+// A file read in pieces, split anywhere (between CR and LF, inside the byte order mark, inside a
+// quoted cell), reads as the whole file does, refusals and their lines included.
+TEST(ProjectFileNumbers, aFileReadInPiecesReadsAsTheWholeFile) {
     std::vector<std::string> files = kFiles;
-    files.insert(files.end(), {"1,0,\r\n1.000,5,\r\n", "1,2,\r\n3,4,\r\n\r\n",
-                               "1.5,0,\r\n\"2500,500\",7,\r\n", ""});
+    files.insert(files.end(), {"1,0,\r\n1.000,5,\r\n", "1,2,\r\n3,4,\r\n\r\n", "1,2,\r3,4,\r5\r",
+                               "1,2,\n5\n6,7,\n", "1.5,0,\r\n\"2500,500\",7,\r\n", "", "\r\n",
+                               "1,2,\r\n3,4,", "1,2,\r", "\xEF\xBB\xBF"});
+    std::string many;
+    for (int i = 0; i < 300; ++i) {
+        many += std::to_string(100 + i) + ".25," + std::to_string(i * 7) + ",5,\r\n";
+    }
+    files.push_back(many);
     for (const std::string& bytes : files) {
-        const ProjectFileReading viewed = readProjectFile(bytes, kComma);
-        std::string owned = bytes;
-        const ProjectFileReading taken = readOwnedProjectFile(std::move(owned), kComma);
-        EXPECT_TRUE(owned.empty());  // NOLINT(bugprone-use-after-move): what the reading leaves
-        EXPECT_EQ(taken.problem, viewed.problem) << bytes;
-        EXPECT_EQ(taken.line, viewed.line) << bytes;
-        EXPECT_EQ(taken.cellText, viewed.cellText) << bytes;
-        EXPECT_EQ(projectFileText(taken.curve), projectFileText(viewed.curve)) << bytes;
+        const ProjectFileReading whole = readProjectFile(bytes, kComma);
+        for (const std::size_t pieceSize : {1, 2, 3, 5, 64, 1000}) {
+            ProjectFileReader reader(bytes.size());
+            for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+                reader.add(std::string_view(bytes).substr(at, pieceSize));
+            }
+            const ProjectFileReading pieces = reader.finish(kComma);
+            EXPECT_EQ(pieces.problem, whole.problem) << bytes << " in " << pieceSize;
+            EXPECT_EQ(pieces.line, whole.line) << bytes << " in " << pieceSize;
+            EXPECT_EQ(pieces.cellText, whole.cellText) << bytes << " in " << pieceSize;
+            EXPECT_EQ(projectFileText(pieces.curve), projectFileText(whole.curve))
+                << bytes << " in " << pieceSize;
+            EXPECT_EQ(pieces.curve.numbers(kComma) != nullptr, whole.ok() && !whole.curve.empty())
+                << bytes;
+        }
     }
 }
 
