@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/SettingsStore.h"
+#include "app/dialogs/ReducedDepthDialog.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/main/MainWindow.h"
 #include "app/recovery/CurveRecovery.h"
@@ -20,7 +21,16 @@ using tavmeli::testing::WriteFailureKind;
 namespace tavmeli {
 namespace {
 
-enum class Writer { Settings, SaveDataAs, Recovery, CurveCsv, ChartImage, DailySheet, GaugeLog };
+enum class Writer {
+    Settings,
+    ReducedDepth,
+    SaveDataAs,
+    Recovery,
+    CurveCsv,
+    ChartImage,
+    DailySheet,
+    GaugeLog
+};
 
 // A previous log of exactly one page of the small disk: on the full disk any line added to it
 // needs space the disk no longer has (a shorter file has room left in its last page).
@@ -63,6 +73,9 @@ const QByteArray kPrevious =
     "\"[ TextCol_1 ]\"\r\n15\r\n\"[ TextCol_2 ]\"\r\n29\r\n\"[ PLOTGRIDleft ]\"\r\n0\r\n"
     "\"[ PLOTGRIDright ]\"\r\n0\r\n\"[ PLOTGRIDtop ]\"\r\n0\r\n\"[ PLOTGRIDbottom ]\"\r\n0\r\n";
 
+const QByteArray kPreviousReducedDepth =
+    "[ReducedDepth]\r\nTbmReducedLevel=20.25\r\nCableLength=8.5\r\n";
+
 }  // namespace
 
 class FailedWritesWindowTest : public QObject {
@@ -75,6 +88,7 @@ class FailedWritesWindowTest : public QObject {
             Writer writer;
             const char* name;
         } writers[] = {{Writer::Settings, "settings.ini"},
+                       {Writer::ReducedDepth, "reduced-depth.ini"},
                        {Writer::SaveDataAs, "Save Data As"},
                        {Writer::Recovery, "recovery file"},
                        {Writer::CurveCsv, "Export Curve as CSV"},
@@ -98,6 +112,9 @@ class FailedWritesWindowTest : public QObject {
         switch (static_cast<Writer>(writer)) {
             case Writer::Settings:
                 fileName = QStringLiteral("settings.ini");
+                break;
+            case Writer::ReducedDepth:
+                fileName = QStringLiteral("reduced-depth.ini");
                 break;
             case Writer::SaveDataAs:
                 fileName = QStringLiteral("curve.acv");
@@ -140,6 +157,9 @@ class FailedWritesWindowTest : public QObject {
         } else if (static_cast<Writer>(writer) == Writer::SaveDataAs ||
                    isExport(static_cast<Writer>(writer))) {
             failure = std::make_unique<WriteFailure>(failureKind, fileName, kPrevious);
+        } else if (static_cast<Writer>(writer) == Writer::ReducedDepth) {
+            failure = std::make_unique<WriteFailure>(failureKind, app.folder(), fileName,
+                                                     kPreviousReducedDepth);
         } else {
             failure =
                 std::make_unique<WriteFailure>(failureKind, app.folder(), fileName, kPrevious);
@@ -157,6 +177,21 @@ class FailedWritesWindowTest : public QObject {
                          QStringList{QString::fromLatin1(kSettingsWriteError)});
                 QCOMPARE(app.messages.shown[0].informativeText, path);
                 break;
+            case Writer::ReducedDepth: {
+                child<QAction>(main, "mnuFileRDProp").trigger();
+                ReducedDepthDialog& window = *app.windows().find<ReducedDepthDialog>();
+                QLineEdit& level = child<QLineEdit>(window, "txtRLTBM");
+                QLineEdit& cable = child<QLineEdit>(window, "txtCableLength");
+                level.clear();
+                cable.clear();
+                QTest::keyClicks(&level, QStringLiteral("21"));
+                QTest::keyClicks(&cable, QStringLiteral("9"));
+                QTest::mouseClick(&child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+                QCOMPARE(app.messages.shown.size(), std::size_t{1});
+                QVERIFY2(app.messages.shown[0].text.contains(path),
+                         qPrintable(app.messages.shown[0].text));
+                break;
+            }
             case Writer::SaveDataAs:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "mnuFileSaveAs").trigger();

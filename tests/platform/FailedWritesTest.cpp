@@ -32,7 +32,11 @@ const Writer kWriters[] = {
 std::string newContent() {
     std::string text;
     for (int line = 0; line < 400; ++line) {
-        text += "1" + std::to_string(line) + ".5,2" + std::to_string(line) + ",\r\n";
+        text += '1';
+        text += std::to_string(line);
+        text += ".5,2";
+        text += std::to_string(line);
+        text += ",\r\n";
     }
     return text;
 }

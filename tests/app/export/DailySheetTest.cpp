@@ -12,9 +12,13 @@ namespace {
 std::vector<CurveRow> evenCurve(int rows) {
     std::vector<CurveRow> curve;
     for (int row = 0; row < rows; ++row) {
-        curve.push_back({std::to_string(100 + row), std::to_string(row * 125) + ".5"});
+        // The first row starts from nothing.
+        std::string volume = row == 0 ? std::string(1, '0') : std::to_string(row * 125);
+        if (row > 0) {
+            volume += ".5";
+        }
+        curve.push_back({std::to_string(100 + row), std::move(volume)});
     }
-    curve.front().volume = "0";
     return curve;
 }
 
