@@ -277,21 +277,19 @@ void ProjectFileReader::add(std::string_view piece) {
 
 void ProjectFileReader::readLines(std::string_view lines) {
     StorageCurve& curve = m_result.curve;
-    if (m_atStart && m_expectedBytes > lines.size()) {
-        // Room for as many rows as the whole file holds at the first lines' rate, and a little
-        // more, so the rows are not moved as they grow; room never used costs no memory.
-        const std::size_t rows = lineCount(lines) * (m_expectedBytes / lines.size() + 1) + 16;
-        curve.reserve(rows, m_expectedBytes);
-    } else if (m_atStart) {
+    const bool first = m_atStart;
+    if (first) {
         curve.reserve(lineCount(lines), lines.size());
     }
     const std::size_t before = curve.size();
+    std::size_t cellBytes = 0;
     const std::size_t badLine = forEachRow(
         lines,
-        [this](std::string_view elevation, std::string_view volume) {
+        [this, &cellBytes](std::string_view elevation, std::string_view volume) {
             m_elevations.add(elevation);
             m_volumes.add(volume);
             m_result.curve.append(elevation, volume);
+            cellBytes += elevation.size() + volume.size();
             return true;
         },
         m_line, m_atStart);
@@ -303,6 +301,18 @@ void ProjectFileReader::readLines(std::string_view lines) {
         return;
     }
     m_line += curve.size() - before;
+    if (first && m_expectedBytes > lines.size() && !lines.empty()) {
+        // Room for the rows and cells of the rest of the file at the first lines' rate, and a
+        // twentieth more, so they are not moved as they grow. Room never used costs nothing, but
+        // no more is asked for: the space a later allocation finds in it is memory of its own.
+        const double scale =
+            static_cast<double>(m_expectedBytes) / static_cast<double>(lines.size());
+        const auto estimate = [scale](std::size_t amount) {
+            return static_cast<std::size_t>(static_cast<double>(amount) * scale * 1.05) + 64;
+        };
+        const std::size_t rows = curve.size();
+        curve.reserve(estimate(rows), estimate(cellBytes) - cellBytes);
+    }
 }
 
 ProjectFileReading ProjectFileReader::finish(const NumberSeparators& userFormat) {
