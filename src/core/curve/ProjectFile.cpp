@@ -230,6 +230,38 @@ void readNumbers(ProjectFileReading& result, const ColumnSigns& signs,
     }
 }
 
+// decimalSignHint of a cell, worked out in one scan for the usual cell (an optional minus, digits,
+// at most one "." between digits); any other cell takes decimalSignHint itself. Without a "." or
+// a "," a text is read the same with either sign; with one "." it is a number with "." only,
+// unless the "." could also group (one to three digits before it and three after), where it
+// reads as two numbers or, for zero, as the same.
+SignHint cellSignHint(std::string_view text) {
+    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+    std::size_t point = std::string_view::npos;
+    bool nonZero = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            nonZero = nonZero || c != '0';
+        } else if (c == '.' && point == std::string_view::npos) {
+            point = i;
+        } else {
+            return decimalSignHint(text);
+        }
+    }
+    if (point == std::string_view::npos) {
+        return SignHint::None;
+    }
+    if (point == start) {
+        return decimalSignHint(text);
+    }
+    const bool alsoGrouping = point - start <= 3 && text.size() - point - 1 == 3;
+    if (!alsoGrouping) {
+        return SignHint::Point;
+    }
+    return nonZero ? SignHint::Both : SignHint::None;
+}
+
 // Where the last whole line among bytes[searchFrom...] ends (npos for none): a CR at the very end
 // is not taken as a line end yet, since its LF may come with the next piece.
 std::size_t afterLastLineEnd(std::string_view bytes, std::size_t searchFrom) {
@@ -286,8 +318,8 @@ void ProjectFileReader::readLines(std::string_view lines) {
     const std::size_t badLine = forEachRow(
         lines,
         [this, &cellBytes](std::string_view elevation, std::string_view volume) {
-            m_elevations.add(elevation);
-            m_volumes.add(volume);
+            m_elevations.add(cellSignHint(elevation));
+            m_volumes.add(cellSignHint(volume));
             m_result.curve.append(elevation, volume);
             cellBytes += elevation.size() + volume.size();
             return true;

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "curve/CurvePoints.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
+#include "numbers/DecimalSign.h"
 #include "numbers/NumberParsing.h"
 
 namespace tavmeli {
@@ -95,6 +97,82 @@ TEST(ProjectFileNumbers, aFileReadInPiecesReadsAsTheWholeFile) {
                 << bytes << " in " << pieceSize;
             EXPECT_EQ(pieces.curve.numbers(kComma) != nullptr, whole.ok() && !whole.curve.empty())
                 << bytes;
+        }
+    }
+}
+
+// The reading as two plain steps over the split cells: each column's vote of every cell's hint,
+// then every cell read with its column's sign in row order. The one-pass reading must agree.
+ProjectFileReading readInTwoSteps(const std::string& bytes, const NumberSeparators& userFormat) {
+    ProjectFileReading result;
+    StorageCurve cells;
+    if (!appendProjectFileRows(bytes, cells)) {
+        result.problem = ProjectFileProblem::NoFieldSeparator;
+        result.line = cells.size() + 1;
+        return result;
+    }
+    DecimalSignVote elevations;
+    DecimalSignVote volumes;
+    for (const CurveRowView row : cells) {
+        elevations.add(row.elevation);
+        volumes.add(row.volume);
+    }
+    const auto elevationSign = elevations.decided() ? elevations.decided() : volumes.decided();
+    const auto volumeSign = volumes.decided() ? volumes.decided() : elevations.decided();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const CurveRowView row = cells[i];
+        const CellReading elevation = readCell(row.elevation, elevationSign);
+        const CellReading volume = readCell(row.volume, volumeSign);
+        for (const auto& [reading, text] :
+             {std::pair{elevation, row.elevation}, std::pair{volume, row.volume}}) {
+            const CellStatus status = reading.status;
+            if (status != CellStatus::Number && status != CellStatus::NotANumber) {
+                result.problem =
+                    status == CellStatus::OutOfRange  ? ProjectFileProblem::NumberOutOfRange
+                    : status == CellStatus::Ambiguous ? ProjectFileProblem::AmbiguousNumber
+                                                      : ProjectFileProblem::OtherDecimalSign;
+                result.line = i + 1;
+                result.cellText = std::string(text);
+                result.curve = StorageCurve{};
+                return result;
+            }
+        }
+        result.curve.append(cellTextInUserFormat(row.elevation, elevation, userFormat),
+                            cellTextInUserFormat(row.volume, volume, userFormat));
+    }
+    return result;
+}
+
+// Files of random rows of cells that every sign rule treats differently.
+TEST(ProjectFileNumbers, theOnePassReadingAgreesWithTheTwoStepReading) {
+    const std::vector<std::string> cells = {"100.000",     "-0.000",
+                                            "0.500",       "12.",
+                                            ".5",          "-.5",
+                                            "\"1,234\"",   "\"2,5\"",
+                                            "abc",         "",
+                                            "1e3",         "12",
+                                            "007.5",       "1 234",
+                                            "-",           "1.2.3",
+                                            "999.999",     "1000.5",
+                                            "\"0,000\"",   "-12.5",
+                                            "\"1.234,5\"", "1" + std::string(400, '0'),
+                                            "2.5E-3",      " 7 ",
+                                            "0.000",       "1.000"};
+    std::mt19937 random(17);
+    for (int file = 0; file < 3000; ++file) {
+        std::string bytes;
+        const int rows = 1 + static_cast<int>(random() % 6);
+        for (int row = 0; row < rows; ++row) {
+            bytes +=
+                cells[random() % cells.size()] + "," + cells[random() % cells.size()] + ",\r\n";
+        }
+        for (const NumberSeparators& userFormat : {kPoint, kComma, kSwiss}) {
+            const ProjectFileReading expected = readInTwoSteps(bytes, userFormat);
+            const ProjectFileReading read = readProjectFile(bytes, userFormat);
+            ASSERT_EQ(read.problem, expected.problem) << bytes;
+            ASSERT_EQ(read.line, expected.line) << bytes;
+            ASSERT_EQ(read.cellText, expected.cellText) << bytes;
+            ASSERT_EQ(projectFileText(read.curve), projectFileText(expected.curve)) << bytes;
         }
     }
 }
