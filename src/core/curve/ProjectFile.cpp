@@ -1,6 +1,7 @@
 #include "curve/ProjectFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -223,43 +224,68 @@ ColumnSigns decidedSigns(const DecimalSignVote& elevations, const DecimalSignVot
 // The second of a reading's two steps, after one pass over the bytes put the cells into the curve
 // as they stand and voted on the signs: the cells as numbers with their columns' signs.
 void readNumbers(ProjectFileReading& result, const ColumnSigns& signs,
-                 const NumberSeparators& userFormat) {
-    readProjectFileNumbers(result, signs.elevation, signs.volume, userFormat);
+                 const NumberSeparators& userFormat, std::vector<CurveRowNumbers> pointReadings) {
+    readProjectFileNumbers(result, signs.elevation, signs.volume, userFormat,
+                           std::move(pointReadings));
     if (!result.ok()) {
         result.curve = StorageCurve{};
     }
 }
 
+// What one scan of a cell gives: its decimal-sign hint, and its reading with "." when it is a
+// short plain number.
+struct CellScan {
+    SignHint hint = SignHint::None;
+    double pointReading = std::numeric_limits<double>::quiet_NaN();
+};
+
 // decimalSignHint of a cell, worked out in one scan for the usual cell (an optional minus, digits,
 // at most one "." between digits); any other cell takes decimalSignHint itself. Without a "." or
 // a "," a text is read the same with either sign; with one "." it is a number with "." only,
 // unless the "." could also group (one to three digits before it and three after), where it
-// reads as two numbers or, for zero, as the same.
-SignHint cellSignHint(std::string_view text) {
-    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+// reads as two numbers or, for zero, as the same. A cell of at most 15 digits with digits on
+// both sides of its "." (or none) also gets the reading readLocaleNumber gives it with ".": the
+// digits as a whole number divided by a power of ten, both exact, so rounded once.
+CellScan scanCell(std::string_view text) {
+    constexpr int kMaxDigits = 15;
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t start = negative ? 1 : 0;
     std::size_t point = std::string_view::npos;
     bool nonZero = false;
+    std::int64_t whole = 0;
+    int digits = 0;
     for (std::size_t i = start; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             nonZero = nonZero || c != '0';
+            whole = digits < kMaxDigits ? whole * 10 + (c - '0') : whole;
+            ++digits;
         } else if (c == '.' && point == std::string_view::npos) {
             point = i;
         } else {
-            return decimalSignHint(text);
+            return {decimalSignHint(text)};
         }
     }
+    CellScan scan;
     if (point == std::string_view::npos) {
-        return SignHint::None;
+        if (digits > 0 && digits <= kMaxDigits) {
+            scan.pointReading = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        }
+        return scan;
     }
     if (point == start) {
-        return decimalSignHint(text);
+        return {decimalSignHint(text)};
     }
-    const bool alsoGrouping = point - start <= 3 && text.size() - point - 1 == 3;
-    if (!alsoGrouping) {
-        return SignHint::Point;
+    const std::size_t after = text.size() - point - 1;
+    const bool alsoGrouping = point - start <= 3 && after == 3;
+    scan.hint = !alsoGrouping ? SignHint::Point : nonZero ? SignHint::Both : SignHint::None;
+    if (after > 0 && digits <= kMaxDigits) {
+        const double value = static_cast<double>(whole) / kPowersOfTen[after];
+        scan.pointReading = negative ? -value : value;
     }
-    return nonZero ? SignHint::Both : SignHint::None;
+    return scan;
 }
 
 // Where the last whole line among bytes[searchFrom...] ends (npos for none): a CR at the very end
@@ -312,14 +338,18 @@ void ProjectFileReader::readLines(std::string_view lines) {
     const bool first = m_atStart;
     if (first) {
         curve.reserve(lineCount(lines), lines.size());
+        m_pointReadings.reserve(lineCount(lines));
     }
     const std::size_t before = curve.size();
     std::size_t cellBytes = 0;
     const std::size_t badLine = forEachRow(
         lines,
         [this, &cellBytes](std::string_view elevation, std::string_view volume) {
-            m_elevations.add(cellSignHint(elevation));
-            m_volumes.add(cellSignHint(volume));
+            const CellScan elevationScan = scanCell(elevation);
+            const CellScan volumeScan = scanCell(volume);
+            m_elevations.add(elevationScan.hint);
+            m_volumes.add(volumeScan.hint);
+            m_pointReadings.push_back({elevationScan.pointReading, volumeScan.pointReading});
             m_result.curve.append(elevation, volume);
             cellBytes += elevation.size() + volume.size();
             return true;
@@ -344,6 +374,7 @@ void ProjectFileReader::readLines(std::string_view lines) {
         };
         const std::size_t rows = curve.size();
         curve.reserve(estimate(rows), estimate(cellBytes) - cellBytes);
+        m_pointReadings.reserve(estimate(rows));
     }
 }
 
@@ -353,7 +384,8 @@ ProjectFileReading ProjectFileReader::finish(const NumberSeparators& userFormat)
         std::string().swap(m_pending);
     }
     if (m_result.ok()) {
-        readNumbers(m_result, decidedSigns(m_elevations, m_volumes), userFormat);
+        readNumbers(m_result, decidedSigns(m_elevations, m_volumes), userFormat,
+                    std::move(m_pointReadings));
     }
     return std::move(m_result);
 }

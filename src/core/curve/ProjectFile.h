@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "curve/StorageCurve.h"
 #include "numbers/DecimalSign.h"
@@ -70,6 +71,9 @@ class ProjectFileReader {
     ProjectFileReading m_result;
     DecimalSignVote m_elevations;
     DecimalSignVote m_volumes;
+    // Each row's cells read with "." where the scan for the vote could (NaN elsewhere), so the
+    // usual file's cells are not read again once its sign is decided.
+    std::vector<CurveRowNumbers> m_pointReadings;
     std::string m_pending;  // the start of a line whose end has not come yet
     std::size_t m_expectedBytes;
     std::size_t m_line = 1;

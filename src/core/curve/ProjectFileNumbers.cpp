@@ -1,5 +1,6 @@
 #include "curve/ProjectFileNumbers.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -21,6 +22,8 @@ ProjectFileProblem problemOf(CellStatus status) {
     }
     return ProjectFileProblem::None;
 }
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 bool sameSeparators(const NumberSeparators& a, const NumberSeparators& b) {
     return a.decimalSeparator == b.decimalSeparator && a.thousandsSeparator == b.thousandsSeparator;
@@ -60,7 +63,6 @@ class CellsInUserFormat {
     }
 
   private:
-    static constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
     const NumberSeparators& m_userFormat;
     bool m_userIsPoint;
     bool m_userIsComma;
@@ -73,18 +75,30 @@ class CellsInUserFormat {
 
 void readProjectFileNumbers(ProjectFileReading& result, std::optional<DecimalSign> elevationSign,
                             std::optional<DecimalSign> volumeSign,
-                            const NumberSeparators& userFormat) {
+                            const NumberSeparators& userFormat,
+                            std::vector<CurveRowNumbers> pointReadings) {
     const StorageCurve& read = result.curve;
     const CellsInUserFormat cells(userFormat);
-    std::vector<CurveRowNumbers> numbers;
-    numbers.reserve(read.size());
+    // The numbers are written over the point readings, which are not needed past their row.
+    std::vector<CurveRowNumbers> numbers = std::move(pointReadings);
+    if (numbers.size() != read.size()) {
+        numbers.assign(read.size(), {kNotANumber, kNotANumber});
+    }
+    // A cell of a column read with "." whose point reading the split already made needs no other.
+    const auto readOne = [](std::string_view text, std::optional<DecimalSign> sign,
+                            double pointReading) {
+        if (sign == DecimalSign::Point && !std::isnan(pointReading)) {
+            return CellReading{CellStatus::Number, pointReading, DecimalSign::Point};
+        }
+        return readCell(text, sign);
+    };
     // Made only when a cell's text changes, from the rows before it on.
     StorageCurve converted;
     bool converting = false;
     for (std::size_t i = 0; i < read.size(); ++i) {
         const CurveRowView row = read[i];
-        const CellReading elevation = readCell(row.elevation, elevationSign);
-        const CellReading volume = readCell(row.volume, volumeSign);
+        const CellReading elevation = readOne(row.elevation, elevationSign, numbers[i].elevation);
+        const CellReading volume = readOne(row.volume, volumeSign, numbers[i].volume);
         for (const auto& [reading, text] :
              {std::pair{elevation, row.elevation}, std::pair{volume, row.volume}}) {
             if (const ProjectFileProblem problem = problemOf(reading.status);
@@ -107,7 +121,7 @@ void readProjectFileNumbers(ProjectFileReading& result, std::optional<DecimalSig
         if (converting) {
             converted.append(elevationCell.text(), volumeCell.text());
         }
-        numbers.push_back({elevationCell.number, volumeCell.number});
+        numbers[i] = {elevationCell.number, volumeCell.number};
     }
     if (converting) {
         result.curve = std::move(converted);

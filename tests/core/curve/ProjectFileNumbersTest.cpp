@@ -173,6 +173,21 @@ TEST(ProjectFileNumbers, theOnePassReadingAgreesWithTheTwoStepReading) {
             ASSERT_EQ(read.line, expected.line) << bytes;
             ASSERT_EQ(read.cellText, expected.cellText) << bytes;
             ASSERT_EQ(projectFileText(read.curve), projectFileText(expected.curve)) << bytes;
+            if (read.curve.empty()) {
+                continue;
+            }
+            const std::vector<CurveRowNumbers>* numbers = read.curve.numbers(userFormat);
+            ASSERT_NE(numbers, nullptr) << bytes;
+            for (std::size_t i = 0; i < read.curve.size(); ++i) {
+                const CurveRowView row = read.curve[i];
+                for (const auto& [text, kept] : {std::pair{row.elevation, (*numbers)[i].elevation},
+                                                 std::pair{row.volume, (*numbers)[i].volume}}) {
+                    const std::optional<double> value = toDoubleLocale(text, userFormat);
+                    ASSERT_EQ(value.has_value(), !std::isnan(kept)) << bytes << " | " << text;
+                    ASSERT_TRUE(!value || std::signbit(*value) == std::signbit(kept)) << text;
+                    ASSERT_TRUE(!value || *value == kept) << bytes << " | " << text;
+                }
+            }
         }
     }
 }
