@@ -6,7 +6,8 @@
 #   bash bench/compare.sh [BUILD_DIR]       (default: build-release, else build)
 #
 # Build with -DCMAKE_BUILD_TYPE=Release for figures. The numpy peer is skipped when python3 or
-# numpy is missing (Debian: python3-numpy). To add a figure, call add_row in a section of its
+# numpy is missing (Debian: python3-numpy); the window figures through the accessibility bus
+# (bench/atspi) when their tools are missing. To add a figure, call add_row in a section of its
 # own; print_table prints every row at the end.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -240,21 +241,22 @@ add_row "import step by step as the wizard's pages go (BM_ImportPipeline)" \
     "$(bench_figure import_pipeline_bench '^BM_ImportPipeline' time) ms" "-" "-"
 
 # ---- the windows (offscreen, in-process timer probes, not the accessibility layer) -----------
-add_row "wizard Next: page 1, page 2, page 3 (100,000 lines; ms each)" \
+# These rows say "in-process"; the rows that say "AT-SPI" below are taken from outside.
+add_row "in-process: wizard Next: page 1, page 2, page 3 (100,000 lines; ms each)" \
     "$(bench_figure import_wizard_bench '^BM_(ReportFileNext|ColumnEditorNext|SliceTableNext)/' time)" \
     "each <= 300 ms at 1,000,000 lines" "-"
-add_row "wizard peak memory (MB)" \
+add_row "in-process: wizard peak memory (MB)" \
     "$(bench_figure import_wizard_bench '^BM_SliceTableNext' peak_MB)" "<= 400 MB" "-"
-add_row "column page: longest event-loop stall on a 1 MiB line (ms)" \
+add_row "in-process: column page: longest event-loop stall on a 1 MiB line (ms)" \
     "$(bench_figure import_wizard_bench '^BM_ColumnPageLongLineStall' longest_stall_ms)" "< 100 ms" "-"
-add_row "File > Open of a 1,000,000-row .acv until the table holds it (ms, MB)" \
+add_row "in-process: File > Open of a 1,000,000-row .acv until the table holds it (ms, MB)" \
     "$(bench_figure open_project_file_bench '^BM_FileOpenCommand' time) ms, $(bench_figure open_project_file_bench '^BM_FileOpenCommand' peak_MB) MB" \
     "<= 200 ms, <= 150 MB" "-"
-add_row "Get Volume through the window, per press (us)" \
+add_row "in-process: Get Volume through the window, per press (us)" \
     "$(bench_figure open_project_file_bench '^BM_GetVolumeAfterOpen' per_query_us 1000000)" "<= 20 us" "-"
-add_row "Get Volume through the window, curve opened once (get_volume_window_bench, us)" \
+add_row "in-process: Get Volume through the window, curve opened once (get_volume_window_bench, us)" \
     "$(bench_figure get_volume_window_bench '^BM_GetVolumeThroughWindow' per_query_us 1000000)" "<= 20 us" "-"
-add_row "chart of 1,000,000 points, set-up and first paint (ms)" \
+add_row "in-process: chart of 1,000,000 points, set-up and first paint (ms)" \
     "$(bench_figure curve_chart_bench '.' time)" "<= 200 ms (keep)" "-"
 # Five starts each, alternating with a bare Qt window (bench/startup), under Xvfb when it is there.
 if command -v xvfb-run >/dev/null; then
@@ -264,11 +266,19 @@ else
 fi
 if [ "$(wc -w <<<"$starts")" -eq 2 ]; then
     read -r bare_start program_start <<<"$starts"
-    add_row "start until the splash is on screen, against a bare Qt window (median of 5, ms)" \
+    add_row "start from launch to the splash's first paint, against a bare Qt window (median of 5)" \
         "${program_start} ms (bare window ${bare_start} ms)" "<= x1.3" \
         "x$(ratio "$program_start" "$bare_start")"
 else
     add_row "start until the splash is on screen, against a bare Qt window" "$starts" "<= x1.3" "-"
 fi
+
+# ---- the windows through the accessibility bus (AT-SPI), from outside, as a user waits -------
+# bench/atspi: the start until the first window answers, the wizard's Next presses on 1,000,000
+# lines and File > Open of 1,000,000 rows, each until the program answers again. Its rows say
+# "not measured: <why>" when its tools are missing or a wait runs out of time.
+while IFS=$'\t' read -r work measured target ratio; do
+    [ -n "$work" ] && add_row "AT-SPI: $work" "$measured" "$target" "$ratio"
+done < <(bash bench/atspi/run-atspi.sh --tsv "$build")
 
 print_table

@@ -12,6 +12,8 @@ packages=(
     qt6-svg-dev poppler-utils
     python3-numpy
     openbox xdotool x11-utils
+    # the window figures taken through the accessibility bus (bench/atspi)
+    dbus-daemon dbus-bin at-spi2-core python3-dbus
     # the installed program's checks and its Debian package
     desktop-file-utils appstream shared-mime-info librsvg2-bin man-db groff-base file dpkg-dev
 )

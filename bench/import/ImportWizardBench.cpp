@@ -1,6 +1,8 @@
 // The whole import of a 100,000-line report (TAVMELI_BENCH_LINES for another size) through the
 // three pages into the main window: each page's Next press is timed on its own, the view updates
-// that follow it included.
+// that follow it included, with the longest time the event loop did not turn (a timer probe).
+// The column page's own work on the report is timed apart: taking the text, reading it back,
+// going to its end and typing there.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,13 +13,17 @@
 #include <algorithm>
 #include <memory>
 
+#include <QAbstractScrollArea>
 #include <QTableView>
+#include <string_view>
+
 #include "../PeakMemory.h"
 #include "ReportGenerator.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/MainWindow.h"
+#include "import/KeptLinesText.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -63,13 +69,6 @@ class Wizard {
     bool failed() const { return !app.messages.shown.empty(); }
 
     static void settle() { QCoreApplication::processEvents(); }
-    // Until the column editor holds the whole report.
-    void settleText() {
-        while (content().isFillingReport()) {
-            QCoreApplication::processEvents();
-        }
-        settle();
-    }
 
     testing::TestApp app;
     QString reportPath;
@@ -81,6 +80,41 @@ class Wizard {
             file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         }
     }
+};
+
+// Notes the longest gap between the beats of a 1 ms timer while steps run: a step that holds the
+// event loop counts whole.
+class StallProbe {
+  public:
+    StallProbe() {
+        m_clock.start();
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { beat(); });
+        m_timer.start();
+    }
+    // Runs the step and lets the event loop take what it posted; the time between steps (set-up
+    // outside the probe) does not count.
+    template <class Step>
+    void around(Step&& step) {
+        m_lastBeat = m_clock.nsecsElapsed();
+        QCoreApplication::processEvents();
+        m_lastBeat = m_clock.nsecsElapsed();
+        step();
+        QCoreApplication::processEvents();
+        beat();
+    }
+    double longestMilliseconds() const { return static_cast<double>(m_longest) / 1e6; }
+
+  private:
+    void beat() {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_lastBeat);
+        m_lastBeat = now;
+    }
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_lastBeat = 0;
+    qint64 m_longest = 0;
 };
 
 std::unique_ptr<Wizard> g_wizard;
@@ -101,68 +135,168 @@ void finish(benchmark::State& state, Wizard& w) {
     state.counters["peak_MB"] = bench::peakMemoryMegabytes();
 }
 
-// Until the column editor is shown with the report's first screens.
-void BM_ReportFileNext(benchmark::State& state) {
-    Wizard& w = wizard();
-    for (auto _ : state) {
-        state.PauseTiming();
-        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
-        Wizard::settle();
-        state.ResumeTiming();
-        next->click();
-        Wizard::settle();
-        state.PauseTiming();
-        w.settleText();
-        state.ResumeTiming();
-    }
+void finish(benchmark::State& state, Wizard& w, const StallProbe& probe) {
     finish(state, w);
+    state.counters["longest_stall_ms"] = probe.longestMilliseconds();
 }
 
-// Until the column editor holds the whole report; the event loop turns between the pieces.
-void BM_ReportFileNextWholeText(benchmark::State& state) {
+// Until the column editor is shown with the whole report.
+void BM_ReportFileNext(benchmark::State& state) {
     Wizard& w = wizard();
+    StallProbe probe;
     for (auto _ : state) {
         state.PauseTiming();
         QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
         Wizard::settle();
         state.ResumeTiming();
-        next->click();
-        w.settleText();
+        probe.around([&] { next->click(); });
     }
-    finish(state, w);
+    finish(state, w, probe);
 }
 
 void BM_ColumnEditorNext(benchmark::State& state) {
     Wizard& w = wizard();
+    StallProbe probe;
     for (auto _ : state) {
         state.PauseTiming();
         child<QPushButton>(w.browse(), "cmdNext").click();
-        w.settleText();
-        state.ResumeTiming();
-        child<QPushButton>(w.content(), "cmdNext").click();
         Wizard::settle();
+        state.ResumeTiming();
+        probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
     }
-    finish(state, w);
+    finish(state, w, probe);
 }
 
 void BM_SliceTableNext(benchmark::State& state) {
     Wizard& w = wizard();
+    StallProbe probe;
     for (auto _ : state) {
         state.PauseTiming();
         child<QPushButton>(w.browse(), "cmdNext").click();
-        w.settleText();
+        Wizard::settle();
         child<QPushButton>(w.content(), "cmdNext").click();
         Wizard::settle();
         state.ResumeTiming();
-        child<QPushButton>(w.table(), "cmdNext").click();
-        Wizard::settle();
+        probe.around([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
     }
     const QTableView& curve =
         child<QTableView>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc");
     if (curve.model()->rowCount() != dataLines() + 1) {
         state.SkipWithError("the curve does not hold every slice");
     }
-    finish(state, w);
+    finish(state, w, probe);
+}
+
+// The column page alone, shown with the generated report's kept lines.
+class ColumnPage {
+  public:
+    ColumnPage() {
+        app.locale.format = NumberSeparators::point();
+        page = &app.windows().show<ColumnEndsPage>();
+        kept = bench::generateReport(dataLines());
+        // The kept lines as page 1 hands them over: the data lines, each ended by CR LF.
+        std::string lines;
+        lines.reserve(kept.size());
+        for (std::size_t start = 0; start < kept.size();) {
+            std::size_t end = kept.find('\n', start);
+            end = end == std::string::npos ? kept.size() : end + 1;
+            const std::string_view line(kept.data() + start, end - start);
+            if (line.find('>') != std::string_view::npos) {
+                lines.append(line);
+            }
+            start = end;
+        }
+        kept = std::move(lines);
+        Wizard::settle();
+    }
+    QAbstractScrollArea& box() const { return child<QAbstractScrollArea>(*page, "TextEdit"); }
+
+    testing::TestApp app;
+    ColumnEndsPage* page = nullptr;
+    std::string kept;
+};
+
+// Setting the kept lines (moved in, as page 1 hands them over) and the box's first paint.
+void BM_ColumnPageSetText(benchmark::State& state) {
+    ColumnPage c;
+    StallProbe probe;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string text = c.kept;
+        state.ResumeTiming();
+        probe.around([&] {
+            c.page->setReportText(std::move(text));
+            c.box().viewport()->repaint();
+        });
+    }
+    state.counters["longest_stall_ms"] = probe.longestMilliseconds();
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+
+// Reading the text back as page 2's Next does (a copy), or as a view where nothing was edited;
+// unedited and after one typed character.
+void BM_ColumnPageReadText(benchmark::State& state) {
+    ColumnPage c;
+    c.page->setReportText(c.kept);
+    if (state.range(0) != 0) {
+        QTest::keyClick(&c.box(), Qt::Key_X);
+    }
+    std::size_t size = 0;
+    std::string scratch;
+    for (auto _ : state) {
+        if (state.range(1) != 0) {
+            size = c.page->reportLines().wholeTextView(scratch).size();
+        } else {
+            size = c.page->reportText().size();
+        }
+        benchmark::DoNotOptimize(size);
+    }
+    if (size < c.kept.size()) {
+        state.SkipWithError("the text read back is short");
+    }
+}
+
+// Ctrl+End over the whole report and back with Ctrl+Home, each with its paint.
+void BM_ColumnPageScrollToEnd(benchmark::State& state) {
+    ColumnPage c;
+    c.page->setReportText(c.kept);
+    QAbstractScrollArea& box = c.box();
+    box.setFocus();
+    StallProbe probe;
+    for (auto _ : state) {
+        probe.around([&] {
+            QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+            box.viewport()->repaint();
+        });
+        probe.around([&] {
+            QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+            box.viewport()->repaint();
+        });
+    }
+    state.counters["longest_stall_ms"] = probe.longestMilliseconds();
+}
+
+// A character typed at the end of the report, then one at its start (every line after it moves
+// down one entry), each with its paint.
+void BM_ColumnPageTypeAtEndAndStart(benchmark::State& state) {
+    ColumnPage c;
+    c.page->setReportText(c.kept);
+    QAbstractScrollArea& box = c.box();
+    box.setFocus();
+    StallProbe probe;
+    for (auto _ : state) {
+        probe.around([&] {
+            QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(&box, Qt::Key_Return);
+            box.viewport()->repaint();
+        });
+        probe.around([&] {
+            QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(&box, Qt::Key_Return);
+            box.viewport()->repaint();
+        });
+    }
+    state.counters["longest_stall_ms"] = probe.longestMilliseconds();
 }
 
 // The longest time the event loop does not turn while the column page takes a report with one
@@ -196,9 +330,6 @@ void BM_ColumnPageLongLineStall(benchmark::State& state) {
             longestGap = std::max(longestGap, clock.nsecsElapsed() - lastBeat);
         };
         beatAfter([&] { page.setReportText(report); });
-        while (page.isFillingReport()) {
-            QCoreApplication::processEvents();
-        }
         QWidget& box = child<QWidget>(page, "TextEdit");
         beatAfter([&] { QTest::keyClick(&box, Qt::Key_End); });
         beatAfter([&] { QTest::keyClick(&box, Qt::Key_A); });
@@ -211,9 +342,16 @@ void BM_ColumnPageLongLineStall(benchmark::State& state) {
 
 BENCHMARK(BM_ColumnPageLongLineStall)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportFileNext)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ReportFileNextWholeText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ColumnEditorNext)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SliceTableNext)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColumnPageSetText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColumnPageReadText)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"edited", "view"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_ColumnPageScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColumnPageTypeAtEndAndStart)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace tavmeli

@@ -1,6 +1,7 @@
 // The floor for Tavmeli's start: a bare Qt program that shows a frameless label of the splash's
-// size and ends as soon as its first frame is painted, the way `tavmeli` ends with
-// TAVMELI_EXIT_AFTER_FIRST_FRAME=1. bench/startup/time-starts.sh times both.
+// size. With TAVMELI_EXIT_AFTER_FIRST_FRAME=1 it ends as soon as its first frame is painted, as
+// `tavmeli` does (bench/startup/time-starts.sh times both); without, it stays open, named on the
+// accessibility bus, until it is ended (bench/atspi times both until their first window answers).
 #include <QApplication>
 #include <QLabel>
 #include <QPaintEvent>
@@ -21,6 +22,9 @@ class FirstFrameLabel final : public QLabel {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
+        if (qEnvironmentVariableIntValue("TAVMELI_EXIT_AFTER_FIRST_FRAME") != 1) {
+            return;
+        }
         // Once the painted frame has been handed to the window system.
         QTimer::singleShot(0, [] {
             std::fflush(nullptr);
@@ -36,6 +40,7 @@ int main(int argc, char* argv[]) {
     FirstFrameLabel label(QStringLiteral("Tavmeli"));
     label.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     label.setFixedSize(kWidth, kHeight);
+    label.setAccessibleName(QStringLiteral("Tavmeli"));
     label.show();
     return QApplication::exec();
 }

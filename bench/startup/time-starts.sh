@@ -6,8 +6,9 @@
 #
 #   bash bench/startup/time-starts.sh BUILD_DIR
 #
-# `tavmeli` ends after its first frame when TAVMELI_EXIT_AFTER_FIRST_FRAME=1 is set; it is copied
-# alone into a fresh folder (with no settings.ini, so the start is the same every time).
+# Both end after their first frame as TAVMELI_EXIT_AFTER_FIRST_FRAME=1 asks. `tavmeli` is copied
+# into a fresh folder beside the default settings.ini (the start a user has), which a start that
+# ends this way never writes.
 set -uo pipefail
 build=${1:?build folder}
 bare=$build/bench/bare_window
@@ -16,6 +17,8 @@ program=$build/tavmeli
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp "$program" "$folder/tavmeli"
+cp "$(dirname "$0")/../../data/settings.ini" "$folder/settings.ini"
+export TAVMELI_EXIT_AFTER_FIRST_FRAME=1
 
 milliseconds() {
     local start end
@@ -30,9 +33,9 @@ bare_times=()
 program_times=()
 # One start of each first, so both run from a warm file cache.
 milliseconds "$bare" >/dev/null
-milliseconds env TAVMELI_EXIT_AFTER_FIRST_FRAME=1 "$folder/tavmeli" >/dev/null
+milliseconds "$folder/tavmeli" >/dev/null
 for _ in 1 2 3 4 5; do
     bare_times+=("$(milliseconds "$bare")")
-    program_times+=("$(milliseconds env TAVMELI_EXIT_AFTER_FIRST_FRAME=1 "$folder/tavmeli")")
+    program_times+=("$(milliseconds "$folder/tavmeli")")
 done
 echo "$(median "${bare_times[@]}") $(median "${program_times[@]}")"

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QDir>
+#include <utility>
 
 #include "app/SettingsStore.h"
 #include "app/main/RecentFiles.h"
@@ -31,6 +32,23 @@ QString Application::fileToOpen() const {
 
 void Application::start() {
     m_windows.show<SplashScreen>();
+    readSettingsAtStartUp(*this);
+}
+
+void Application::startSplashFirst(std::function<void()> alsoThen) {
+    m_startPending = true;
+    m_restOfStart = std::move(alsoThen);
+    m_windows.show<SplashScreen>();
+}
+
+void Application::completeStart() {
+    if (!m_startPending) {
+        return;
+    }
+    m_startPending = false;
+    if (const auto restOfStart = std::exchange(m_restOfStart, {})) {
+        restOfStart();
+    }
     readSettingsAtStartUp(*this);
 }
 

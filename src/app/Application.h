@@ -56,9 +56,16 @@ class Application {
         return m_services.messages.show(text, buttons, icon);
     }
 
-    // The program's start: shows the splash, then reads settings.ini; the windows take over from
-    // there.
+    // The program's start: shows the splash, then reads settings.ini (which loads the column
+    // editor); the windows take over from there.
     void start();
+    // The same start with the splash on screen first, as the program runs it: shows the splash
+    // and leaves the rest to completeStart(), which the splash calls once its first frame is
+    // painted, or when it takes a click or a key before that. alsoThen runs there first, before
+    // settings.ini is read: work of the program's own that the first frame need not wait for.
+    void startSplashFirst(std::function<void()> alsoThen = {});
+    // The rest of a start begun by startSplashFirst(), run once; does nothing otherwise.
+    void completeStart();
 
     // The program's shutdown, run while its first window (the splash) closes: an applied
     // calibration is written to settings.ini, then every other open window closes, newest first.
@@ -79,6 +86,8 @@ class Application {
     std::unique_ptr<RecentFiles> m_recentFiles;
     QString m_fileToOpen;
     bool m_ended = false;
+    bool m_startPending = false;
+    std::function<void()> m_restOfStart;
     InstallationValuesStore m_installationValues{*this};
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };

@@ -62,9 +62,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication qtApplication(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProgramTitle));
-    // The installed desktop entry and icon, so the desktop shows the windows under them.
+    // The installed desktop entry, so the desktop shows the windows under it (and under its icon,
+    // which is looked up after the first frame).
     QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kApplicationId)));
     QApplication::setQuitOnLastWindowClosed(false);
     if (qEnvironmentVariableIntValue("TAVMELI_EXIT_AFTER_FIRST_FRAME") == 1) {
         qtApplication.installEventFilter(new ExitAfterFirstFrame(&qtApplication));
@@ -87,7 +87,12 @@ int main(int argc, char* argv[]) {
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });
         app.setFileToOpen(request.fileToOpen);
-        app.start();
+        // The splash is on screen before settings.ini and the column editor are read, and before
+        // the icon theme is: looking the icon up reads the theme's index, which takes longer than
+        // building the splash. Qt gives the icon to the windows already open.
+        app.startSplashFirst([] {
+            QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kApplicationId)));
+        });
         if (!app.programEnded()) {
             exitCode = QApplication::exec();
         }

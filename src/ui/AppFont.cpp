@@ -74,16 +74,21 @@ class NumberAdvances {
     bool m_exact = false;
 };
 
+// The font's table of number advances. A handful of fonts and sizes are ever asked for; the tables
+// live for the whole run. They are found by the font's description (QFont's hash and equality),
+// which is far cheaper than writing its key as text on every measure.
+const NumberAdvances& advancesOf(const QFont& font) {
+    static QHash<QFont, NumberAdvances> tables;
+    auto found = tables.constFind(font);
+    if (found == tables.constEnd()) {
+        found = tables.insert(font, NumberAdvances(font));
+    }
+    return *found;
+}
+
 // The text's width in the font, from the font's table of number advances where it can.
 qreal widthOf(const QFont& font, const QString& text) {
-    // A handful of fonts and sizes are ever asked for; the tables live for the whole run.
-    static QHash<QString, NumberAdvances> tables;
-    const QString key = font.key();
-    auto found = tables.constFind(key);
-    if (found == tables.constEnd()) {
-        found = tables.insert(key, NumberAdvances(font));
-    }
-    if (const std::optional<qreal> width = found->widthOf(text)) {
+    if (const std::optional<qreal> width = advancesOf(font).widthOf(text)) {
         return *width;
     }
     return QFontMetricsF(font).horizontalAdvance(text);
@@ -95,6 +100,12 @@ QFont appFont(qreal points, bool bold) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    return font;
+}
+
+QFont appNumberFont(qreal points, bool bold) {
+    QFont font = appFont(points, bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

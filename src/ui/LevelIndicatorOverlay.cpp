@@ -19,12 +19,15 @@ QFrame* makeBar(QWidget& parent, const LevelIndicatorOverlay::BarStart& start) {
     return bar;
 }
 
-// Places a bar by its edges, so neighbouring bars meet on the same pixel.
+// Places a bar by its edges, so neighbouring bars meet on the same pixel. The bar's DPI is asked
+// for once (each ask looks up its screen), as toPixelsX and toPixelsY would.
 void placeBar(QWidget& bar, const IndicatorBar& twips) {
-    const int left = toPixelsX(bar, twips.left);
-    const int top = toPixelsY(bar, twips.top);
-    const int right = toPixelsX(bar, twips.left + twips.width);
-    const int bottom = toPixelsY(bar, twips.top + twips.height);
+    const double dpiX = bar.logicalDpiX();
+    const double dpiY = bar.logicalDpiY();
+    const int left = twipsToPixels(twips.left, dpiX);
+    const int top = twipsToPixels(twips.top, dpiY);
+    const int right = twipsToPixels(twips.left + twips.width, dpiX);
+    const int bottom = twipsToPixels(twips.top + twips.height, dpiY);
     const QRect place(left, top, right - left, bottom - top);
     if (bar.geometry() != place) {
         bar.setGeometry(place);

@@ -63,6 +63,30 @@ class AppFontTest : public QObject {
             QCOMPARE(box.font().bold(), true);
         }
     }
+
+    // The number face is laid out without shaping; a number must look the same in it, pixel for
+    // pixel, at the sizes the boxes use and shrink to (a kerned pair would show here).
+    void numbersLookTheSameInTheNumberFace() {
+        const QStringList texts{QStringLiteral("0.000"), QStringLiteral("306726.250"),
+                                QStringLiteral("-1234567,890"), QStringLiteral("1.234.567,890"),
+                                QStringLiteral("+77 11")};
+        for (const qreal points : {18.0, 12.5, 9.75, 8.25, 6.0}) {
+            for (const bool bold : {true, false}) {
+                for (const QString& text : texts) {
+                    QLineEdit shaped;
+                    QLineEdit unshaped;
+                    for (QLineEdit* box : {&shaped, &unshaped}) {
+                        box->setGeometry(0, 0, 260, 41);
+                        box->setAlignment(Qt::AlignCenter);
+                        box->setText(text);
+                    }
+                    shaped.setFont(appFont(points, bold));
+                    unshaped.setFont(appNumberFont(points, bold));
+                    QCOMPARE(unshaped.grab().toImage(), shaped.grab().toImage());
+                }
+            }
+        }
+    }
 };
 
 }  // namespace tavmeli

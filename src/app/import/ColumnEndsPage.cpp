@@ -12,9 +12,9 @@
 #include "import/ColumnEndRules.h"
 #include "settings/SettingsFormat.h"
 #include "ui/AppFont.h"
-#include "ui/ChunkedTextView.h"
 #include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"
+#include "ui/ReportLinesView.h"
 
 namespace tavmeli {
 
@@ -45,36 +45,6 @@ void fitBefore(QLabel* label, const QWidget* box) {
     }
 }
 
-// 8-bit text with CR LF line ends as the box's lines: each CR LF becomes a line break.
-QString plainTextLines(const std::string& text) {
-    QString plain(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    QChar* out = plain.data();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        }
-        *out++ = QChar(static_cast<unsigned char>(c));
-    }
-    plain.truncate(out - plain.data());
-    return plain;
-}
-
-// The box's lines as 8-bit text again, each line break written as CR LF.
-std::string crLfLatin1Text(const QString& plain, int lines) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(plain.size()) + static_cast<std::size_t>(lines));
-    const QByteArray bytes = plain.toLatin1();
-    for (const char c : bytes) {
-        if (c == '\n') {
-            text += "\r\n";
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
-
 void setColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -103,18 +73,17 @@ void ColumnEndsPage::buildInstruction() {
 }
 
 void ColumnEndsPage::buildReportView() {
-    m_reportView = placeAt(new ChunkedTextView(this), "TextEdit", kReportView);
+    m_reportView = placeAt(new ReportLinesView(this), "TextEdit", kReportView);
     m_reportView->setAccessibleName(QStringLiteral("Report data lines"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setKerning(false);
     m_reportView->setFont(fixed);
+    // One row per line, cut at the box's edge: the column ends are placed by the number boxes
+    // and scroll bars, not by scrolling the text.
     m_reportView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_reportView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_reportView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Tab moves on to the next control rather than into the text.
-    m_reportView->setTabChangesFocus(true);
 }
 
 void ColumnEndsPage::buildColumnEndEditor(int index, const ColumnEndStyle& style) {
@@ -268,11 +237,11 @@ void ColumnEndsPage::applyTypedColumnEnd(int index) {
 }
 
 int ColumnEndsPage::characterBoundaryX(int characters) const {
-    // The text starts after the box's frame and the document's margin; every character of the
-    // fixed-pitch font is equally wide.
+    // The text starts after the box's frame and its margin; every character of the fixed-pitch
+    // font is equally wide.
     const QFontMetricsF metrics(m_reportView->font());
     const qreal start =
-        m_reportView->x() + m_reportView->frameWidth() + m_reportView->document()->documentMargin();
+        m_reportView->x() + m_reportView->frameWidth() + ReportLinesView::kTextMargin;
     return static_cast<int>(
         std::lround(start + metrics.horizontalAdvance(QLatin1Char('0')) * characters));
 }
@@ -283,28 +252,26 @@ void ColumnEndsPage::placeMarker(int index, int columnEnd) {
     marker->raise();
 }
 
-std::string ColumnEndsPage::reportText() {
-    const QString plain = m_reportView->wholeText();
-    return crLfLatin1Text(plain, m_reportView->document()->blockCount());
+std::string ColumnEndsPage::reportText() const {
+    return m_reportView->lines().wholeText();
 }
 
-void ColumnEndsPage::setReportText(const std::string& text,
-                                   std::vector<std::size_t> reportLineNumbers) {
+const KeptLinesText& ColumnEndsPage::reportLines() const {
+    return m_reportView->lines();
+}
+
+void ColumnEndsPage::setReportText(std::string text, std::vector<std::size_t> reportLineNumbers) {
     m_reportLineNumbers = std::move(reportLineNumbers);
-    m_reportView->setTextInChunks(plainTextLines(text));
+    m_reportView->setText(std::move(text));
 }
 
 std::optional<std::size_t> ColumnEndsPage::reportLineOf(std::size_t keptLine) const {
-    // The box holds one block more than it has lines ended by CR LF.
-    const auto lines = static_cast<std::size_t>(m_reportView->document()->blockCount() - 1);
+    // The box holds one line more than it has lines ended by CR LF.
+    const std::size_t lines = m_reportView->lines().lineCount() - 1;
     if (keptLine >= m_reportLineNumbers.size() || lines != m_reportLineNumbers.size()) {
         return std::nullopt;
     }
     return m_reportLineNumbers[keptLine];
-}
-
-bool ColumnEndsPage::isFillingReport() const {
-    return m_reportView->isFilling();
 }
 
 void ColumnEndsPage::saveColumnEnds() {

@@ -16,7 +16,8 @@
 
 namespace tavmeli {
 
-class ChunkedTextView;
+class KeptLinesText;
+class ReportLinesView;
 struct ColumnEndStyle;
 
 // Second page of the report import: shows the report's data lines in a fixed-pitch box and places
@@ -27,17 +28,17 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
   public:
     explicit ColumnEndsPage(Application& app);
 
-    // The report's kept lines as 8-bit text with CR LF line ends, the form the slicing reads. A
-    // long text shows its first screens at once and the rest follows while the event loop turns,
-    // so the page answers at once; reading the text first completes a fill still under way.
-    std::string reportText();
-    // The kept lines, with each one's line number in the report file when known (refusals of
-    // the import name the report's line).
-    void setReportText(const std::string& text, std::vector<std::size_t> reportLineNumbers = {});
+    // The report's kept lines as the operator left them, as 8-bit text with CR LF line ends, the
+    // form the slicing reads (the text handed over, copied once, while nothing was edited).
+    std::string reportText() const;
+    // The same lines without a copy, one by one.
+    const KeptLinesText& reportLines() const;
+    // The kept lines, moved into the box at once (nothing is laid out), with each one's line
+    // number in the report file when known (refusals of the import name the report's line).
+    void setReportText(std::string text, std::vector<std::size_t> reportLineNumbers = {});
     // The report file's line number (1-based) of the kept line (0-based), or nothing when it is
     // not known or the box no longer holds as many lines as were kept (lines added or removed).
     std::optional<std::size_t> reportLineOf(std::size_t keptLine) const;
-    bool isFillingReport() const;
 
     // The page's caption from its load, followed by " => " and the report's path.
     void showReportPathInCaption(const QString& path);
@@ -91,7 +92,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     void readColumnSettings();
 
     QLabel* m_instruction = nullptr;
-    ChunkedTextView* m_reportView = nullptr;
+    ReportLinesView* m_reportView = nullptr;
     std::vector<std::size_t> m_reportLineNumbers;
     std::array<ColumnEndEditor, 2> m_columnEnds{};
     QPushButton* m_saveButton = nullptr;

@@ -113,7 +113,7 @@ void ReportFilePage::goNext() {
     std::string kept;
     std::vector<std::size_t> lineNumbers;
     const bool read = readReportLines(path, kept, lineNumbers);
-    columnEnds.setReportText(kept, std::move(lineNumbers));
+    columnEnds.setReportText(std::move(kept), std::move(lineNumbers));
     pointer.set(MousePointerShape::Normal);
     if (!read) {
         m_app.message(QStringLiteral("There is an error opening the file"));

@@ -84,7 +84,7 @@ QLineEdit* displayBox(QWidget* parent, const char* name, const char* accessibleN
     box->setAccessibleName(QString::fromLatin1(accessibleName));
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(appFont(kDisplayBoxPoints, true));
+    box->setFont(appNumberFont(kDisplayBoxPoints, true));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x00));
     palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
@@ -129,6 +129,8 @@ void LevelQueryPanel::buildDataEntry() {
         entryBox(group, "txtElevUser", "Water level/elevation:", kLevelBox, Qt::AlignCenter);
     levelLabel->setBuddy(m_levelEdit);
     m_volumeResult = entryBox(group, "txtVolume", "Volume", kVolumeResultBox, Qt::AlignLeft);
+    // It holds a number or nothing, and is set on every answer.
+    m_volumeResult->setFont(appNumberFont(8.25, true));
     m_volumeResult->hide();
     m_getVolumeButton = placeAt(new QPushButton(QStringLiteral("Get Volume"), group),
                                 "cmdGetVolume", kGetVolumeButton);
@@ -198,12 +200,9 @@ void LevelQueryPanel::queryVolume() {
         if (m_volumeResult->text() != volume) {
             m_volumeResult->setText(volume);
         }
-        if (const std::optional<LevelOnCurve> found = levelOnCurve()) {
-            m_answeredLevel = found->level;
-            emit volumeFound(found->level, found->volume);
-        } else {
-            emit queryRefused();
-        }
+        // The query read the level and interpolated it already; the bars and boxes take its values.
+        m_answeredLevel = result.level;
+        emit volumeFound(result.level, result.volume);
         return;
     }
     m_volumeResult->clear();
@@ -252,7 +251,7 @@ std::optional<LevelOnCurve> LevelQueryPanel::answeredLevelOnCurve() {
 
 void LevelQueryPanel::showMarkedLevel(double level) {
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    static const QFont displayFont = appFont(kDisplayBoxPoints, true);
+    static const QFont displayFont = appNumberFont(kDisplayBoxPoints, true);
     setTextShrunkToFit(*m_levelDisplay, QString::fromStdString(formatFixed3(level, format)),
                        displayFont);
     setTextShrunkToFit(*m_volumeDisplay, m_volumeResult->text(), displayFont);

@@ -19,6 +19,9 @@ PercentFullLabel::PercentFullLabel(QWidget* parent) : QLabel(parent) {
     setToolTip(QStringLiteral("The volume as a share of the curve's last volume"));
     setFont(appFont(8.25, true));
     setGeometryTwips(*this, kPercentFullLabel);
+    // Its place is fixed; with its size fixed too, a new percent does not ask the panel for a new
+    // layout on every answer.
+    setFixedSize(size());
 }
 
 void PercentFullLabel::showVolume(const QString& volumeText, const StorageCurve& curve,

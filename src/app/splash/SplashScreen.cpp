@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
+#include <chrono>
 
 #include "app/main/MainWindow.h"
 #include "ui/AppFont.h"
@@ -22,6 +24,9 @@ constexpr int kDividerTop = 3360;
 constexpr TwipsRect kLogo{2220, 840, 2655, 1185};
 constexpr TwipsRect kProductLabel{1200, 2280, 4695, 225};
 constexpr TwipsRect kVersionLabel{5520, 2760, 1215, 255};
+// How long after its first frame the splash leaves the rest of the start to run; the operator
+// reads the splash meanwhile, and a click or a key runs it at once.
+constexpr std::chrono::milliseconds kRestOfStartDelay{50};
 
 QLabel* addLabel(QWidget* parent, const char* objectName, const TwipsRect& rect) {
     auto* label = placeAt(new QLabel(parent), objectName, rect);
@@ -91,6 +96,8 @@ void SplashScreen::onOpened() {
 }
 
 void SplashScreen::showMainWindow() {
+    // A click that comes before the first frame's turn of the event loop finds the start done.
+    m_app.completeStart();
     hide();
     MainWindow& main = m_app.windows().show<MainWindow>();
     // A file named on the command line opens now, once.
@@ -109,10 +116,22 @@ void SplashScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    m_app.completeStart();
     m_app.windows().close(*this);
 }
 
+void SplashScreen::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        // A moment after the frame is on the screen, so the first calls of the desktop (its
+        // accessibility bus, the window manager) find the program free.
+        QTimer::singleShot(kRestOfStartDelay, this, [this] { m_app.completeStart(); });
+    }
+}
+
 void SplashScreen::onClosing() {
+    m_app.completeStart();
     m_app.shutDown();
 }
 

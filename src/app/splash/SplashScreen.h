@@ -19,6 +19,8 @@ class SplashScreen final : public ManagedWindow<QFrame> {
     void onOpened() override;
     void onClosing() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Once the first frame is painted, the rest of the start (Application::completeStart).
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void buildPanel();
@@ -32,6 +34,7 @@ class SplashScreen final : public ManagedWindow<QFrame> {
     QLabel* m_logo;
     QLabel* m_productLabel;
     QLabel* m_versionLabel;
+    bool m_painted = false;
 };
 
 }  // namespace tavmeli

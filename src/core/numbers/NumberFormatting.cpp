@@ -1,6 +1,7 @@
 #include "numbers/NumberFormatting.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -8,108 +9,114 @@
 namespace tavmeli {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+// A finite value as decimal digits without leading or trailing zeros, held on the stack:
+// value = 0.digits × 10^intDigits. The digits are the shortest that read back to the value.
+class DecimalDigits {
+  public:
+    explicit DecimalDigits(double value) : m_negative(std::signbit(value)) {
+        // A double's shortest form has at most 17 digits; "d.ddddddddddddddddde-308" fits.
+        char text[32];
+        const std::to_chars_result end = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                                       std::chars_format::scientific);
+        const char* p = text;
+        for (; p != end.ptr && *p != 'e'; ++p) {
+            if (*p != '.') {
+                m_digits[static_cast<std::size_t>(m_count++)] = *p;
+            }
+        }
+        int exponent = 0;
+        if (p != end.ptr) {
+            ++p;  // the 'e'
+            const bool negativeExponent = *p == '-';
+            for (++p; p != end.ptr; ++p) {  // past the exponent's sign, which is always written
+                exponent = exponent * 10 + (*p - '0');
+            }
+            exponent = negativeExponent ? -exponent : exponent;
+        }
+        m_intDigits = exponent + 1;
+        trimTrailingZeros();
+    }
 
-// A finite value as decimal digits without leading zeros: value = 0.digits × 10^intDigits.
-struct DecimalDigits {
-    bool negative = false;
-    std::string digits;
-    int intDigits = 0;
+    // Rounds to the given number of fraction digits, halves away from zero.
+    void roundAwayFromZero(int fractionDigits) {
+        const int keep = m_intDigits + fractionDigits;
+        if (keep >= m_count) {
+            return;
+        }
+        if (keep < 0) {
+            m_count = 0;
+            m_intDigits = 0;
+            return;
+        }
+        const bool up = m_digits[static_cast<std::size_t>(keep)] >= '5';
+        m_count = keep;
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && m_digits[static_cast<std::size_t>(i)] == '9') {
+                m_digits[static_cast<std::size_t>(i)] = '0';
+                --i;
+            }
+            if (i < 0) {
+                // All nines (or none kept): the digits become a single 1 one place higher.
+                m_digits[0] = '1';
+                m_count = 1;
+                ++m_intDigits;
+            } else {
+                ++m_digits[static_cast<std::size_t>(i)];
+            }
+        }
+        trimTrailingZeros();
+    }
+
+    [[nodiscard]] bool isZero() const { return m_count == 0; }
+    [[nodiscard]] int intDigits() const { return m_intDigits; }
+    [[nodiscard]] int count() const { return m_count; }
+
+    // Writes the value with exactly the given number of fraction digits.
+    [[nodiscard]] std::string render(int fractionDigits, bool leadingZero,
+                                     const NumberSeparators& format) const {
+        std::string out;
+        out.reserve(static_cast<std::size_t>(2 + std::max(m_intDigits, 1) + fractionDigits) +
+                    format.decimalSeparator.size());
+        if (m_negative && m_count != 0) {
+            out.push_back('-');
+        }
+        if (m_intDigits > 0) {
+            for (int p = 0; p < m_intDigits; ++p) {
+                out.push_back(digitAt(p));
+            }
+        } else if (leadingZero) {
+            out.push_back('0');
+        }
+        if (fractionDigits > 0) {
+            out += format.decimalSeparator;
+            for (int p = m_intDigits; p < m_intDigits + fractionDigits; ++p) {
+                out.push_back(digitAt(p));
+            }
+        }
+        return out;
+    }
+
+  private:
+    void trimTrailingZeros() {
+        while (m_count > 0 && m_digits[static_cast<std::size_t>(m_count - 1)] == '0') {
+            --m_count;
+        }
+        if (m_count == 0) {
+            m_intDigits = 0;
+        }
+    }
+
+    [[nodiscard]] char digitAt(int position) const {
+        return position < 0 || position >= m_count ? '0'
+                                                   : m_digits[static_cast<std::size_t>(position)];
+    }
+
+    bool m_negative = false;
+    std::array<char, 24> m_digits{};
+    int m_count = 0;
+    int m_intDigits = 0;
 };
-
-DecimalDigits toDecimalDigits(double value) {
-    DecimalDigits d;
-    d.negative = std::signbit(value);
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t ePos = text.find('e');
-    for (char c : text.substr(0, ePos)) {
-        if (isDigit(c)) {
-            d.digits.push_back(c);
-        }
-    }
-    int exponent = 0;
-    std::string_view expText = text.substr(ePos + 1);
-    if (!expText.empty() && expText[0] == '+') {
-        expText.remove_prefix(1);
-    }
-    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
-    d.intDigits = exponent + 1;
-    while (!d.digits.empty() && d.digits.back() == '0') {
-        d.digits.pop_back();
-    }
-    if (d.digits.empty()) {
-        d.intDigits = 0;
-    }
-    return d;
-}
-
-// Rounds to the given number of fraction digits, halves away from zero.
-void roundAwayFromZero(DecimalDigits& d, int fractionDigits) {
-    const int keep = d.intDigits + fractionDigits;
-    if (keep >= static_cast<int>(d.digits.size())) {
-        return;
-    }
-    if (keep < 0) {
-        d.digits.clear();
-        d.intDigits = 0;
-        return;
-    }
-    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(keep));
-    if (up) {
-        int i = keep - 1;
-        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
-            d.digits[static_cast<std::size_t>(i)] = '0';
-            --i;
-        }
-        if (i < 0) {
-            d.digits.insert(d.digits.begin(), '1');
-            ++d.intDigits;
-        } else {
-            ++d.digits[static_cast<std::size_t>(i)];
-        }
-    }
-    while (!d.digits.empty() && d.digits.back() == '0') {
-        d.digits.pop_back();
-    }
-    if (d.digits.empty()) {
-        d.intDigits = 0;
-    }
-}
-
-char digitAt(const DecimalDigits& d, int position) {
-    if (position < 0 || position >= static_cast<int>(d.digits.size())) {
-        return '0';
-    }
-    return d.digits[static_cast<std::size_t>(position)];
-}
-
-std::string render(const DecimalDigits& d, int fractionDigits, bool leadingZero,
-                   const NumberSeparators& format) {
-    std::string out;
-    if (d.negative && !d.digits.empty()) {
-        out.push_back('-');
-    }
-    if (d.intDigits > 0) {
-        for (int p = 0; p < d.intDigits; ++p) {
-            out.push_back(digitAt(d, p));
-        }
-    } else if (leadingZero) {
-        out.push_back('0');
-    }
-    if (fractionDigits > 0) {
-        out += format.decimalSeparator;
-        for (int p = d.intDigits; p < d.intDigits + fractionDigits; ++p) {
-            out.push_back(digitAt(d, p));
-        }
-    }
-    return out;
-}
 
 std::string nonFinite(double value) {
     return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
@@ -120,9 +127,9 @@ std::string formatRounded(double value, int fractionDigits, bool leadingZero,
     if (!std::isfinite(value)) {
         return nonFinite(value);
     }
-    DecimalDigits d = toDecimalDigits(value);
-    roundAwayFromZero(d, fractionDigits);
-    return render(d, fractionDigits, leadingZero, format);
+    DecimalDigits d(value);
+    d.roundAwayFromZero(fractionDigits);
+    return d.render(fractionDigits, leadingZero, format);
 }
 
 }  // namespace
@@ -139,12 +146,12 @@ std::string formatShortest(double value, const NumberSeparators& format) {
     if (!std::isfinite(value)) {
         return nonFinite(value);
     }
-    const DecimalDigits d = toDecimalDigits(value);
-    if (d.digits.empty()) {
+    const DecimalDigits d(value);
+    if (d.isZero()) {
         return "0";
     }
-    const int fraction = std::max(0, static_cast<int>(d.digits.size()) - d.intDigits);
-    return render(d, fraction, true, format);
+    const int fraction = std::max(0, d.count() - d.intDigits());
+    return d.render(fraction, true, format);
 }
 
 }  // namespace tavmeli

@@ -1,5 +1,7 @@
 #include "query/VolumeQuery.h"
 
+#include <optional>
+
 #include "numbers/NumberText.h"
 #include "query/VolumeInterpolation.h"
 
@@ -63,14 +65,17 @@ QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
         return {QueryOutcome::AboveMaximum, {}};
     }
 
-    const std::optional<double> level = toDoubleLocale(levelText, format);
+    // The strict reading made at the start.
+    const std::optional<double> level =
+        typed.status == NumberStatus::Number ? std::optional<double>(typed.value) : std::nullopt;
     if (!level) {
         return {QueryOutcome::LevelNotANumber, {}};
     }
     const VolumeResult volume = interpolateVolume(*level, curve, format, index);
     switch (volume.status) {
         case VolumeStatus::Ok:
-            return {QueryOutcome::Volume, formatFixed3(volume.volume, format)};
+            return {QueryOutcome::Volume, formatFixed3(volume.volume, format), *level,
+                    volume.volume};
         // Where the two readings of the level differ (a decimal comma, grouping), the
         // locale-aware level can lie outside the curve although its leading number did not.
         case VolumeStatus::NoRowAbove:

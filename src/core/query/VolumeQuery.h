@@ -25,6 +25,10 @@ enum class QueryOutcome {
 struct QueryResult {
     QueryOutcome outcome = QueryOutcome::EmptyLevel;
     std::string volumeText;
+    // For a Volume outcome, the strict reading of the level and the volume there (rounded to three
+    // decimals, as volumeText shows it), so that callers do not read and interpolate again.
+    double level = 0.0;
+    double volume = 0.0;
 };
 
 // The query for the typed level (UTF-8): an empty text is refused; so is a text made of digits,

@@ -1,12 +1,16 @@
-// The column end page: the report box's fill, the number boxes, scroll bars and markers, the
-// number format hint and the settings it saves.
-#include <QPlainTextEdit>
-#include <QTextBlock>
+// The column end page: the report box, the number boxes, scroll bars and markers, the number
+// format hint and the settings it saves.
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QClipboard>
 #include <QtTest>
 
 #include "ImportPages.h"
 #include "app/import/ColumnEndsPage.h"
+#include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
+#include "import/KeptLinesText.h"
 #include "settings/SettingsFormat.h"
 #include "support/WidgetLookup.h"
 
@@ -19,41 +23,51 @@ using testing::TestApp;
 class ColumnEndsPageTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void aLongTextShowsAtOnceAndIsReadWhole() {
+    // The whole text is in the box as soon as it is set; a later text replaces it whole.
+    void aLongTextIsSetAtOnceAndReadWhole() {
         TestApp app;
         writeSettings(app, 15, 27);
         const std::string text = longReportText(8000);
         ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
-        // Left to the event loop, the fill ends with the whole text.
         content.setReportText(text);
-        QVERIFY(content.isFillingReport());
-        QTRY_VERIFY(!content.isFillingReport());
         QCOMPARE(content.reportText(), text);
-        // Read at once, the text is completed first; an earlier fill does not come back.
-        content.setReportText(text);
         content.setReportText("x > y\r\n" + text);
         QCOMPARE(content.reportText(), "x > y\r\n" + text);
-        QVERIFY(!content.isFillingReport());
-        QTest::qWait(20);
-        QCOMPARE(child<QPlainTextEdit>(content, "TextEdit").document()->blockCount(), 8002);
+        QCOMPARE(content.reportLines().lineCount(), std::size_t{8002});
     }
 
-    void anEditDuringTheFillActsOnTheWholeText() {
+    // What the operator types, deletes, splits, pastes and undoes is what page 3 reads.
+    void editsInTheBoxAreWhatTheSlicingReads() {
         TestApp app;
         writeSettings(app, 15, 27);
-        const std::string text = longReportText(8000);
         ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
+        const std::string text = longReportText(3);
         content.setReportText(text);
-        QVERIFY(content.isFillingReport());
-        QTest::keyClick(&child<QPlainTextEdit>(content, "TextEdit"), Qt::Key_A,
-                        Qt::ControlModifier);
-        QTest::keyClick(&child<QPlainTextEdit>(content, "TextEdit"), Qt::Key_Delete);
-        QTest::qWait(20);
-        QCOMPARE(content.reportText(), std::string());
+        QWidget& box = child<QWidget>(content, "TextEdit");
+        QCOMPARE(box.accessibleName(), QStringLiteral("Report data lines"));
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, "7");
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, kWorkedLine.c_str());
+        QGuiApplication::clipboard()->setText(QStringLiteral("1 > 2  3\n"));
+        QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        std::string edited = text;
+        const std::size_t firstEnd = text.find("\r\n");
+        edited.replace(firstEnd - 1, 1, "7\r\n" + kWorkedLine);
+        QCOMPARE(content.reportText(), "1 > 2  3\r\n" + edited);
+        // The line count changed, so the report's line numbers no longer apply.
+        QVERIFY(!content.reportLineOf(0).has_value());
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(content.reportText(), edited);
+        // Enter in the box breaks the line rather than pressing Next.
+        QVERIFY(!app.windows().isOpen<DepthSlicesPage>());
     }
 
-    // A line of a mebibyte without a blank is shown cut, with the mark, while the text read back
-    // holds it whole, with an edit of its shown part; a long line among many does the same.
+    // A line of a mebibyte without a blank is in the box whole: it is shown cut at the box's
+    // edge, read back whole, and an edit at its start keeps the rest behind it.
     void aVeryLongLineIsShownCutAndReadWhole() {
         TestApp app;
         writeSettings(app, 15, 27);
@@ -64,20 +78,24 @@ class ColumnEndsPageTest : public QObject {
         text.append(longLine).append("\r\n").append(kWorkedLine).append("\r\n");
         ColumnEndsPage& content = app.windows().show<ColumnEndsPage>();
         content.setReportText(text);
-        QTRY_VERIFY(!content.isFillingReport());
-        const QPlainTextEdit& view = child<QPlainTextEdit>(content, "TextEdit");
-        const QTextBlock shown = view.document()->findBlockByNumber(3000);
-        const QString mark = QStringLiteral(" \u2026 [line cut here: %1 more characters not shown]")
-                                 .arg(longLine.size() - 1000);
-        QCOMPARE(shown.text(), QString::fromStdString(longLine.substr(0, 1000)) + mark);
-        QCOMPARE(view.document()->findBlockByNumber(3001).text(),
-                 QString::fromStdString(kWorkedLine));
         QCOMPARE(content.reportText(), text);
+        QWidget& box = child<QWidget>(content, "TextEdit");
+        QAccessibleTextInterface* read =
+            QAccessible::queryAccessibleInterface(&box)->textInterface();
+        int start = 0;
+        int end = 0;
+        const auto lines = std::count(before.begin(), before.end(), '\n');
+        const int lineStart = static_cast<int>(before.size() - static_cast<std::size_t>(lines));
+        QCOMPARE(read->textAtOffset(lineStart, QAccessible::LineBoundary, &start, &end),
+                 QString::fromStdString(longLine));
 
-        // The operator types at the start of the cut line: the rest stays behind the edit.
-        QTextCursor cursor(shown);
-        child<QPlainTextEdit>(content, "TextEdit").setTextCursor(cursor);
-        QTest::keyClicks(&child<QPlainTextEdit>(content, "TextEdit"), "9");
+        // The operator goes to the start of the long line and types there.
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Up, {});
+        QTest::keyClick(&box, Qt::Key_Up, {});
+        QTest::keyClick(&box, Qt::Key_Home, {});
+        QTest::keyClicks(&box, "9");
         std::string edited = text;
         edited.insert(before.size(), 1, '9');
         QCOMPARE(content.reportText(), edited);
@@ -160,27 +178,47 @@ class ColumnEndsPageTest : public QObject {
         QCOMPARE(columnMarker(page, 2).x(), before);
     }
 
+    // Each marker stands at the boundary after its column end's characters on every line: a
+    // click just right of it puts the caret there, and a typed character lands at that column.
     void markersStandAtTheCharacterBoundariesOfTheText() {
         TestApp app;
         writeSettings(app, 15, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
-        page.setReportText(kWorkedLine + "\r\n");
+        page.setReportText(kWorkedLine + "\r\n" + kWorkedLine + "\r\n");
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        const QPlainTextEdit& reportView = child<QPlainTextEdit>(page, "TextEdit");
+        auto& box = child<QAbstractScrollArea>(page, "TextEdit");
         for (int i = 1; i <= 2; ++i) {
             const int columnEnd = i == 1 ? 15 : 27;
-            QTextCursor cursor(reportView.document());
-            cursor.setPosition(columnEnd);
-            const QRect caret = reportView.cursorRect(cursor);
-            const int boundary = reportView.viewport()->mapTo(&page, caret.topLeft()).x();
-            QVERIFY2(std::abs(columnMarker(page, i).x() - boundary) <= 1,
-                     qPrintable(QStringLiteral("marker %1 at %2, boundary at %3")
-                                    .arg(i)
-                                    .arg(columnMarker(page, i).x())
-                                    .arg(boundary)));
+            const QFrame& marker = columnMarker(page, i);
+            QCOMPARE(marker.x(), page.characterBoundaryX(columnEnd));
+            for (int line = 0; line < 2; ++line) {
+                const QPoint rowOfLine = box.viewport()->mapFrom(&page, QPoint(marker.x() + 2, 0));
+                const int y = 4 + box.fontMetrics().lineSpacing() * line + 2;
+                page.setReportText(kWorkedLine + "\r\n" + kWorkedLine + "\r\n");
+                QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, QPoint(rowOfLine.x(), y));
+                QTest::keyClicks(&box, "|");
+                std::string expected = kWorkedLine + "\r\n" + kWorkedLine + "\r\n";
+                expected.insert(static_cast<std::size_t>(line) * (kWorkedLine.size() + 2) +
+                                    static_cast<std::size_t>(columnEnd),
+                                1, '|');
+                QCOMPARE(page.reportText(), expected);
+            }
         }
         QCOMPARE(columnMarker(page, 1).palette().color(QPalette::Window), QColor(0xFF, 0x00, 0x00));
         QCOMPARE(columnMarker(page, 2).palette().color(QPalette::Window), QColor(0x00, 0x00, 0xFF));
+    }
+
+    void tabMovesOnFromTheBox() {
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
+        page.setReportText(kWorkedLine + "\r\n");
+        QWidget& box = child<QWidget>(page, "TextEdit");
+        box.setFocus();
+        QCOMPARE(page.focusWidget(), &box);
+        QTest::keyClick(&box, Qt::Key_Tab);
+        QVERIFY(page.focusWidget() != &box);
+        QCOMPARE(page.reportText(), kWorkedLine + "\r\n");
     }
 
     void hintShowsTheUsersSeparators_data() {

@@ -86,9 +86,9 @@ TEST(Rounding, int16ConversionFailsOutsideTheRange) {
 
 struct FormatCase {
     double value;
-    const char* fixed3;
-    const char* hashPoint0;
-    const char* shortest;
+    std::string fixed3;
+    std::string hashPoint0;
+    std::string shortest;
 };
 
 TEST(Formats, fixedThreeHashPointZeroAndShortest) {
@@ -108,11 +108,86 @@ TEST(Formats, fixedThreeHashPointZeroAndShortest) {
         {5640, "5640.000", "5640.0", "5640"},
         {1e20, "100000000000000000000.000", "100000000000000000000.0", "100000000000000000000"},
         {1.5e-7, "0.000", ".0", "0.00000015"},
+        // Halves of the last place shown round away from zero, as the shortest form reads.
+        {1.0005, "1.001", "1.0", "1.0005"},
+        {0.0005, "0.001", ".0", "0.0005"},
+        {-0.0005, "-0.001", ".0", "-0.0005"},
+        {-2.0005, "-2.001", "-2.0", "-2.0005"},
+        {0.9995, "1.000", "1.0", "0.9995"},
+        {999.9995, "1000.000", "1000.0", "999.9995"},
+        {0.95, "0.950", "1.0", "0.95"},
+        {-0.05, "-0.050", "-.1", "-0.05"},
+        {0.00049999, "0.000", ".0", "0.00049999"},
+        {-0.0, "0.000", ".0", "0"},
+        {5e-324, "0.000", ".0", "0." + std::string(323, '0') + "5"},
+        {123456789012.3456, "123456789012.346", "123456789012.3", "123456789012.3456"},
+        {9007199254740993.0, "9007199254740992.000", "9007199254740992.0", "9007199254740992"},
+        {-1.7976931348623157e308, "-17976931348623157" + std::string(292, '0') + ".000",
+         "-17976931348623157" + std::string(292, '0') + ".0",
+         "-17976931348623157" + std::string(292, '0')},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(formatFixed3(c.value, NumberSeparators::point()), c.fixed3) << c.value;
         EXPECT_EQ(formatOneDecimal(c.value, NumberSeparators::point()), c.hashPoint0) << c.value;
         EXPECT_EQ(formatShortest(c.value, NumberSeparators::point()), c.shortest) << c.value;
+    }
+}
+
+// "0.000" worked out on the text of the value's shortest fixed form: three decimals, a half of the
+// last place shown rounding away from zero, no minus sign on a zero.
+std::string fixed3OnTheShortestText(double value) {
+    char text[400];
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    std::string digits(text, end.ptr);
+    const bool negative = digits.front() == '-';
+    if (negative) {
+        digits.erase(0, 1);
+    }
+    if (digits.find('.') == std::string::npos) {
+        digits += '.';
+    }
+    digits += "0000";
+    const std::size_t point = digits.find('.');
+    const bool up = digits[point + 4] >= '5';
+    digits.resize(point + 4);
+    for (int i = static_cast<int>(digits.size()) - 1; up && i >= 0; --i) {
+        char& d = digits[static_cast<std::size_t>(i)];
+        if (d == '.') {
+            continue;
+        }
+        if (d != '9') {
+            ++d;
+            break;
+        }
+        d = '0';
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+        }
+    }
+    if (negative && digits.find_first_not_of("0.") != std::string::npos) {
+        digits.insert(digits.begin(), '-');
+    }
+    return digits;
+}
+
+// Values of every size from a millionth to a quadrillion, and halves of the last place shown.
+TEST(Formats, fixedThreeRoundsTheShortestFormOfEveryValue) {
+    std::uint64_t seed = 2024;
+    const auto nextRandom = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 11;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const double unit = static_cast<double>(nextRandom()) / static_cast<double>(1ULL << 53);
+        const double scale = std::pow(10.0, static_cast<int>(nextRandom() % 22) - 6);
+        double value = i % 2 == 0 ? unit * scale
+                                  : static_cast<double>(nextRandom() % 100000000) / 1000.0 + 0.0005;
+        if (i % 3 == 0) {
+            value = -value;
+        }
+        ASSERT_EQ(formatFixed3(value, NumberSeparators::point()), fixed3OnTheShortestText(value))
+            << value;
     }
 }
 

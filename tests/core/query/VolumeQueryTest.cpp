@@ -35,6 +35,12 @@ void expectQueries(const Rows& rows, const NumberSeparators& format,
         const QueryResult result = queryVolume(c.level, curve, format, index);
         EXPECT_EQ(result.outcome, c.outcome) << '"' << c.level << '"';
         EXPECT_EQ(result.volumeText, c.volume) << '"' << c.level << '"';
+        if (result.outcome == QueryOutcome::Volume) {
+            // The values given with the answer are the level read strictly and the volume shown.
+            EXPECT_EQ(result.level, toDoubleLocale(c.level, format)) << '"' << c.level << '"';
+            EXPECT_EQ(result.volume, toDoubleLocale(result.volumeText, format))
+                << '"' << c.level << '"';
+        }
     }
 }
 
