@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QTableView>
@@ -15,6 +17,7 @@
 #include "../PeakMemory.h"
 #include "app/main/MainWindow.h"
 #include "curve/CurveAxisRange.h"
+#include "curve/CurvePoints.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
 #include "platform/FileStore.h"
@@ -50,6 +53,33 @@ void BM_ReadProjectFileIntoCurve(benchmark::State& state) {
     state.counters["peak_MB"] = bench::peakMemoryMegabytes();
 }
 BENCHMARK(BM_ReadProjectFileIntoCurve)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The reading File › Open does, without the window: the file in pieces of a mebibyte, each
+// column's decimal sign decided, every cell read as a number, the chart's points from them.
+void BM_ReadProjectFileWithSignRules(benchmark::State& state) {
+    const std::optional<std::string> bytes = readWholeFile(projectFile());
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    for (auto _ : state) {
+        if (!bytes) {
+            state.SkipWithError("the file did not read");
+            break;
+        }
+        ProjectFileReader reader(bytes->size());
+        for (std::size_t at = 0; at < bytes->size(); at += kPiece) {
+            reader.add(std::string_view(*bytes).substr(at, kPiece));
+        }
+        const ProjectFileReading reading = reader.finish(NumberSeparators::point());
+        const std::vector<ChartPoint> points =
+            curveChartPoints(reading.curve, NumberSeparators::point());
+        if (!reading.ok() || points.size() != kRows) {
+            state.SkipWithError("the file did not read back");
+            break;
+        }
+        benchmark::DoNotOptimize(points.back().x);
+    }
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+BENCHMARK(BM_ReadProjectFileWithSignRules)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_FileOpenCommand(benchmark::State& state) {
     const QString& path = projectFile();

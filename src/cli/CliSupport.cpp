@@ -134,12 +134,12 @@ std::optional<StorageCurve> loadProjectCurve(const std::string& path, CurveUse u
 }
 
 StorageCurve withDecimalPoint(const StorageCurve& curve) {
-    const auto cell = [](const std::string& text) {
+    const auto cell = [](std::string_view text) {
         return cellTextInUserFormat(text, readCell(text, std::nullopt), cliNumberFormat());
     };
     StorageCurve converted;
     converted.reserve(curve.size());
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         converted.append(cell(row.elevation), cell(row.volume));
     }
     converted.setHeadings(curve.headings());

@@ -4,6 +4,7 @@
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "chart/ChartDecimation.h"
@@ -113,18 +114,45 @@ const std::optional<CurveEnds>& CurveChartView::curveEnds() const {
 }
 
 void CurveChartView::drawCurveOf(const StorageCurveModel& model, const NumberSeparators& format) {
-    setChartData(curveChartPoints(model.curve(), format));
+    const StorageCurve& curve = model.curve();
+    const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+    const bool everyRowANumber =
+        numbers != nullptr &&
+        std::none_of(numbers->begin(), numbers->end(), [](const CurveRowNumbers& row) {
+            return std::isnan(row.elevation) || std::isnan(row.volume);
+        });
+    if (everyRowANumber) {
+        m_sharedCurve = curve;
+        m_sharedNumbers = m_sharedCurve.numbers(format);
+        std::vector<ChartPoint>().swap(m_ownPoints);
+    } else {
+        m_sharedCurve.clear();
+        m_sharedNumbers = nullptr;
+        m_ownPoints = curveChartPoints(curve, format);
+    }
+    pointsChanged();
 }
 
-void CurveChartView::setChartData(std::vector<ChartPoint> points) {
-    m_points = std::move(points);
-    m_series->setPointsVisible(m_points.size() <= kMarkedPointsLimit);
+void CurveChartView::pointsChanged() {
+    m_series->setPointsVisible(pointCount() <= kMarkedPointsLimit);
     m_pointsStale = true;
     bringUpToDate();
 }
 
-const std::vector<ChartPoint>& CurveChartView::chartData() const {
-    return m_points;
+std::size_t CurveChartView::pointCount() const {
+    return m_sharedNumbers != nullptr ? m_sharedNumbers->size() : m_ownPoints.size();
+}
+
+std::vector<ChartPoint> CurveChartView::chartData() const {
+    if (m_sharedNumbers == nullptr) {
+        return m_ownPoints;
+    }
+    std::vector<ChartPoint> points;
+    points.reserve(m_sharedNumbers->size());
+    for (const CurveRowNumbers& row : *m_sharedNumbers) {
+        points.push_back({row.volume, row.elevation});
+    }
+    return points;
 }
 
 int CurveChartView::drawnPointCount() const {
@@ -165,7 +193,14 @@ void CurveChartView::updateDrawnPoints() {
     }
     const AxisDisplay shown = axisShown(Axis::X);
     const std::vector<ChartPoint> drawn =
-        decimateForColumns(m_points, shown.low, shown.high, columns);
+        m_sharedNumbers != nullptr
+            ? decimateForColumns(
+                  m_sharedNumbers->size(),
+                  [numbers = m_sharedNumbers](std::size_t i) {
+                      return ChartPoint{(*numbers)[i].volume, (*numbers)[i].elevation};
+                  },
+                  shown.low, shown.high, columns)
+            : decimateForColumns(m_ownPoints, shown.low, shown.high, columns);
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(drawn.size()));
     for (const ChartPoint& point : drawn) {

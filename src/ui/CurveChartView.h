@@ -7,6 +7,7 @@
 
 #include "chart/ChartAxes.h"
 #include "curve/CurveAxisRange.h"
+#include "curve/StorageCurve.h"
 #include "numbers/NumberSeparators.h"
 
 class QChart;
@@ -49,9 +50,11 @@ class CurveChartView final : public QChartView {
     // The ends last taken; nothing before the first set-up.
     const std::optional<CurveEnds>& curveEnds() const;
     // Replaces the drawn curve with the model's rows, each point (volume, elevation) read with the
-    // locale-aware conversion; rows that are not numbers have no point.
+    // locale-aware conversion; rows that are not numbers have no point. A curve that kept its
+    // numbers for the format is shared, not copied.
     void drawCurveOf(const StorageCurveModel& model, const NumberSeparators& format);
-    const std::vector<ChartPoint>& chartData() const;
+    // The whole curve's points, first to last.
+    std::vector<ChartPoint> chartData() const;
     // The points handed to the drawing after the reduction to the plot's pixel columns.
     int drawnPointCount() const;
 
@@ -79,14 +82,18 @@ class CurveChartView final : public QChartView {
     // Makes the chart's size, layout and drawn points match the widget as it is now.
     void bringUpToDate();
     void updateDrawnPoints();
-    void setChartData(std::vector<ChartPoint> points);
+    std::size_t pointCount() const;
+    void pointsChanged();
 
     QChart* m_chart;
     QLineSeries* m_series;
     QValueAxis* m_axisX;
     QValueAxis* m_axisY;
     Range m_requested[2];
-    std::vector<ChartPoint> m_points;
+    // The curve's points: the numbers of a shared curve, every row a number, or points of its own.
+    StorageCurve m_sharedCurve;
+    const std::vector<CurveRowNumbers>* m_sharedNumbers = nullptr;
+    std::vector<ChartPoint> m_ownPoints;
     std::optional<CurveEnds> m_curveEnds;
     bool m_pointsStale = true;
     int m_drawnColumns = -1;

@@ -5,7 +5,7 @@
 namespace tavmeli {
 namespace {
 
-QString latin1(const std::string& text) {
+QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -35,7 +35,7 @@ QVariant StorageCurveModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    const CurveRow& row = m_curve[static_cast<std::size_t>(index.row())];
+    const CurveRowView row = m_curve[static_cast<std::size_t>(index.row())];
     return latin1(index.column() == ElevationColumn ? row.elevation : row.volume);
 }
 

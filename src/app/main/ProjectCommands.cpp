@@ -1,6 +1,10 @@
 #include "app/main/ProjectCommands.h"
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/main/CurveChartSetup.h"
@@ -42,6 +46,9 @@ QString openFailureText(const ProjectFileReading& reading) {
     }
     return QStringLiteral("Line %1: %2").arg(reading.line).arg(why);
 }
+
+// The pieces a project file is read in.
+constexpr std::size_t kReadPieceBytes = std::size_t{1} << 20;
 
 const QString kProjectFilter = QStringLiteral("Tavmeli Project (*.acv)|*.acv");
 const QString kProjectExtension = QStringLiteral("acv");
@@ -122,14 +129,25 @@ QString ProjectCommands::chooseFileToOpen() {
 }
 
 bool ProjectCommands::openProjectFile(const QString& path) {
-    // The file is read aside and checked whole, so a failure leaves the curve shown before.
-    const std::optional<std::string> bytes = readWholeFile(path);
-    if (!bytes) {
+    // The file is read aside and checked whole, so a failure leaves the curve shown before. It is
+    // read in pieces, so its bytes are never held whole beside the curve read from them.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportOpenFailure(path, QStringLiteral("The file cannot be read."));
+        return false;
+    }
+    ProjectFileReader reader(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)));
+    std::vector<char> piece(kReadPieceBytes);
+    qint64 read = 0;
+    while ((read = file.read(piece.data(), static_cast<qint64>(piece.size()))) > 0) {
+        reader.add(std::string_view(piece.data(), static_cast<std::size_t>(read)));
+    }
+    if (read < 0 || file.error() != QFileDevice::NoError) {
         reportOpenFailure(path, QStringLiteral("The file cannot be read."));
         return false;
     }
     const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
-    ProjectFileReading reading = readProjectFile(*bytes, userFormat);
+    ProjectFileReading reading = reader.finish(userFormat);
     if (!reading.ok()) {
         reportOpenFailure(path, openFailureText(reading));
         return false;

@@ -49,7 +49,7 @@ StorageCurve CurveRecovery::curveOf(std::string_view fileText) {
     if (read.empty()) {
         return curve;
     }
-    curve.setHeadings({read.front().elevation, read.front().volume});
+    curve.setHeadings({std::string(read.front().elevation), std::string(read.front().volume)});
     curve.reserve(read.size() - 1);
     for (std::size_t row = 1; row < read.size(); ++row) {
         curve.append(read[row].elevation, read[row].volume);

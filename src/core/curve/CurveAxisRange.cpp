@@ -8,7 +8,7 @@ std::optional<CurveEnds> curveEndsOf(const StorageCurve& curve) {
     if (curve.empty()) {
         return std::nullopt;
     }
-    return CurveEnds{curve.front(), curve.back()};
+    return CurveEnds{curve.front().owned(), curve.back().owned()};
 }
 
 std::optional<double> curveEndValue(const std::optional<CurveEnds>& ends, CurveEnd end,

@@ -1,5 +1,6 @@
 #include "curve/CurveCheck.h"
 
+#include <cmath>
 #include <optional>
 
 #include "numbers/NumberText.h"
@@ -13,7 +14,7 @@ constexpr std::size_t kShownCellLength = 40;
 struct LastNumber {
     double value = 0.0;
     std::size_t row = 0;
-    const std::string* text = nullptr;
+    std::string_view text;
 };
 
 std::string shownCell(const std::string& text) {
@@ -29,25 +30,35 @@ std::vector<CurveProblem> checkCurve(const StorageCurve& curve, const NumberSepa
     std::vector<CurveProblem> problems;
     std::optional<LastNumber> elevation;
     std::optional<LastNumber> volume;
-    const auto check = [&](std::size_t row, const std::string& text,
-                           std::optional<LastNumber>& last, CurveProblemKind notANumber,
-                           CurveProblemKind outOfOrder, bool strictlyRising) {
-        const std::optional<double> value = toDoubleLocale(text, format);
+    const auto check = [&](std::size_t row, std::string_view text,
+                           const std::optional<double>& value, std::optional<LastNumber>& last,
+                           CurveProblemKind notANumber, CurveProblemKind outOfOrder,
+                           bool strictlyRising) {
         if (!value) {
-            problems.push_back({row, notANumber, text, {}, 0});
+            problems.push_back({row, notANumber, std::string(text), {}, 0});
             return;
         }
         if (last && (strictlyRising ? !(*value > last->value) : *value < last->value)) {
-            problems.push_back({row, outOfOrder, text, *last->text, last->row});
+            problems.push_back(
+                {row, outOfOrder, std::string(text), std::string(last->text), last->row});
         }
-        last = LastNumber{*value, row, &text};
+        last = LastNumber{*value, row, text};
+    };
+    // The numbers a reading kept for this format, else each cell converted here.
+    const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+    const auto number = [&](std::string_view text, double kept) -> std::optional<double> {
+        if (numbers == nullptr) {
+            return toDoubleLocale(text, format);
+        }
+        return std::isnan(kept) ? std::nullopt : std::optional<double>(kept);
     };
     for (std::size_t i = 0; i < curve.size(); ++i) {
-        const CurveRow& row = curve[i];
-        check(i + 1, row.elevation, elevation, CurveProblemKind::ElevationNotANumber,
-              CurveProblemKind::ElevationNotRising, true);
-        check(i + 1, row.volume, volume, CurveProblemKind::VolumeNotANumber,
-              CurveProblemKind::VolumeFalls, false);
+        const CurveRowView row = curve[i];
+        const CurveRowNumbers kept = numbers != nullptr ? (*numbers)[i] : CurveRowNumbers{};
+        check(i + 1, row.elevation, number(row.elevation, kept.elevation), elevation,
+              CurveProblemKind::ElevationNotANumber, CurveProblemKind::ElevationNotRising, true);
+        check(i + 1, row.volume, number(row.volume, kept.volume), volume,
+              CurveProblemKind::VolumeNotANumber, CurveProblemKind::VolumeFalls, false);
     }
     return problems;
 }

@@ -48,7 +48,7 @@ std::string curveCsvCell(std::string_view cellText) {
 std::string curveCsvText(const StorageCurve& curve) {
     std::string text = "elevation,volume\n";
     text.reserve(text.size() + curve.size() * 24);
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         text += curveCsvCell(row.elevation);
         text += ',';
         text += curveCsvCell(row.volume);

@@ -50,8 +50,17 @@ std::vector<ChartPoint> curveChartPoints(const StorageCurve& curve,
                                          const NumberSeparators& format) {
     std::vector<ChartPoint> points;
     points.reserve(curve.size());
+    // The numbers a reading kept, when it read for this format: no cell is converted again.
+    if (const std::vector<CurveRowNumbers>* numbers = curve.numbers(format)) {
+        for (const CurveRowNumbers& row : *numbers) {
+            if (!std::isnan(row.elevation) && !std::isnan(row.volume)) {
+                points.push_back({row.volume, row.elevation});
+            }
+        }
+        return points;
+    }
     const std::string_view decimal = format.decimalSeparator;
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         const std::optional<double> x = cellNumber(row.volume, decimal, format);
         const std::optional<double> y = cellNumber(row.elevation, decimal, format);
         if (x && y) {

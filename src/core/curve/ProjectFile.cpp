@@ -1,8 +1,13 @@
 #include "curve/ProjectFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "curve/ProjectFileNumbers.h"
 #include "numbers/DecimalSign.h"
 
 namespace tavmeli {
@@ -108,11 +113,11 @@ void appendCell(std::string& out, std::string_view cell) {
 std::string projectFileText(const StorageCurve& curve) {
     std::string out;
     std::size_t size = 0;
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         size += row.elevation.size() + row.volume.size() + 4;
     }
     out.reserve(size);
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         appendProjectFileRow(out, row.elevation, row.volume);
     }
     return out;
@@ -157,13 +162,16 @@ std::size_t lineCount(std::string_view bytes) {
 // Calls row(elevation, volume) for the first two fields of every line, first to last (a byte
 // order mark at the start read past); stops when row returns false. The 1-based line of a line
 // that holds no field separator (an empty line too), or 0 when every line gave a row.
+// The lines may be a later part of a file: firstLine numbers its first line, and only the start
+// of a file (atStart) may hold the byte order mark.
 template <class RowVisitor>
-std::size_t forEachRow(std::string_view bytes, RowVisitor&& row) {
-    if (bytes.starts_with(kByteOrderMark)) {
+std::size_t forEachRow(std::string_view bytes, RowVisitor&& row, std::size_t firstLine = 1,
+                       bool atStart = true) {
+    if (atStart && bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
     std::size_t pos = 0;
-    std::size_t line = 1;
+    std::size_t line = firstLine;
     while (pos < bytes.size()) {
         const Field first = readField(bytes, pos);
         if (first.end >= bytes.size() || bytes[first.end] != kSeparator) {
@@ -190,80 +198,202 @@ std::size_t forEachRow(std::string_view bytes, RowVisitor&& row) {
     return 0;
 }
 
-ProjectFileProblem problemOf(CellStatus status) {
-    switch (status) {
-        case CellStatus::OutOfRange:
-            return ProjectFileProblem::NumberOutOfRange;
-        case CellStatus::Ambiguous:
-            return ProjectFileProblem::AmbiguousNumber;
-        case CellStatus::OtherSign:
-            return ProjectFileProblem::OtherDecimalSign;
-        case CellStatus::Number:
-        case CellStatus::NotANumber:
-            break;
-    }
-    return ProjectFileProblem::None;
-}
-
 }  // namespace
 
 bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
     // Room for one row per line, so a large file is read without moving the rows read so far.
-    curve.reserve(curve.size() + lineCount(bytes));
+    curve.reserve(curve.size() + lineCount(bytes), bytes.size());
     return forEachRow(bytes, [&curve](std::string_view elevation, std::string_view volume) {
                curve.append(elevation, volume);
                return true;
            }) == 0;
 }
 
-ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
-    ProjectFileReading result;
-    // First the lines and the vote: each column decides its sign, a column without a deciding
-    // cell takes the other's. Then the rows, read with those signs. The bytes are gone through
-    // twice rather than keeping a second copy of every cell.
-    DecimalSignVote elevations;
-    DecimalSignVote volumes;
-    std::size_t rows = 0;
-    const std::size_t badLine =
-        forEachRow(bytes, [&](std::string_view elevation, std::string_view volume) {
-            elevations.add(elevation);
-            volumes.add(volume);
-            ++rows;
-            return true;
-        });
-    if (badLine != 0) {
-        result.problem = ProjectFileProblem::NoFieldSeparator;
-        result.line = badLine;
-        return result;
-    }
-    const std::optional<DecimalSign> elevationSign =
-        elevations.decided() ? elevations.decided() : volumes.decided();
-    const std::optional<DecimalSign> volumeSign =
-        volumes.decided() ? volumes.decided() : elevations.decided();
+namespace {
 
-    StorageCurve& curve = result.curve;
-    curve.reserve(rows);
-    forEachRow(bytes, [&](std::string_view elevationText, std::string_view volumeText) {
-        const CellReading elevation = readCell(elevationText, elevationSign);
-        const CellReading volume = readCell(volumeText, volumeSign);
-        for (const auto& [reading, text] :
-             {std::pair{elevation, elevationText}, std::pair{volume, volumeText}}) {
-            if (const ProjectFileProblem problem = problemOf(reading.status);
-                problem != ProjectFileProblem::None) {
-                result.problem = problem;
-                result.line = curve.size() + 1;
-                result.cellText = std::string(text);
-                return false;
-            }
-        }
-        curve.appendOwned(cellTextInUserFormat(elevationText, elevation, userFormat),
-                          cellTextInUserFormat(volumeText, volume, userFormat));
-        return true;
-    });
+// Each column's decimal sign; a column without a deciding cell takes the other's.
+struct ColumnSigns {
+    std::optional<DecimalSign> elevation;
+    std::optional<DecimalSign> volume;
+};
+ColumnSigns decidedSigns(const DecimalSignVote& elevations, const DecimalSignVote& volumes) {
+    return {elevations.decided() ? elevations.decided() : volumes.decided(),
+            volumes.decided() ? volumes.decided() : elevations.decided()};
+}
+
+// The second of a reading's two steps, after one pass over the bytes put the cells into the curve
+// as they stand and voted on the signs: the cells as numbers with their columns' signs.
+void readNumbers(ProjectFileReading& result, const ColumnSigns& signs,
+                 const NumberSeparators& userFormat, std::vector<CurveRowNumbers> pointReadings) {
+    readProjectFileNumbers(result, signs.elevation, signs.volume, userFormat,
+                           std::move(pointReadings));
     if (!result.ok()) {
         result.curve = StorageCurve{};
     }
-    return result;
+}
+
+// What one scan of a cell gives: its decimal-sign hint, and its reading with "." when it is a
+// short plain number.
+struct CellScan {
+    SignHint hint = SignHint::None;
+    double pointReading = std::numeric_limits<double>::quiet_NaN();
+};
+
+// decimalSignHint of a cell, worked out in one scan for the usual cell (an optional minus, digits,
+// at most one "." between digits); any other cell takes decimalSignHint itself. Without a "." or
+// a "," a text is read the same with either sign; with one "." it is a number with "." only,
+// unless the "." could also group (one to three digits before it and three after), where it
+// reads as two numbers or, for zero, as the same. A cell of at most 15 digits with digits on
+// both sides of its "." (or none) also gets the reading readLocaleNumber gives it with ".": the
+// digits as a whole number divided by a power of ten, both exact, so rounded once.
+CellScan scanCell(std::string_view text) {
+    constexpr int kMaxDigits = 15;
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::size_t start = negative ? 1 : 0;
+    std::size_t point = std::string_view::npos;
+    bool nonZero = false;
+    std::int64_t whole = 0;
+    int digits = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            nonZero = nonZero || c != '0';
+            whole = digits < kMaxDigits ? whole * 10 + (c - '0') : whole;
+            ++digits;
+        } else if (c == '.' && point == std::string_view::npos) {
+            point = i;
+        } else {
+            return {decimalSignHint(text)};
+        }
+    }
+    CellScan scan;
+    if (point == std::string_view::npos) {
+        if (digits > 0 && digits <= kMaxDigits) {
+            scan.pointReading = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+        }
+        return scan;
+    }
+    if (point == start) {
+        return {decimalSignHint(text)};
+    }
+    const std::size_t after = text.size() - point - 1;
+    const bool alsoGrouping = point - start <= 3 && after == 3;
+    scan.hint = !alsoGrouping ? SignHint::Point : nonZero ? SignHint::Both : SignHint::None;
+    if (after > 0 && digits <= kMaxDigits) {
+        const double value = static_cast<double>(whole) / kPowersOfTen[after];
+        scan.pointReading = negative ? -value : value;
+    }
+    return scan;
+}
+
+// Where the last whole line among bytes[searchFrom...] ends (npos for none): a CR at the very end
+// is not taken as a line end yet, since its LF may come with the next piece.
+std::size_t afterLastLineEnd(std::string_view bytes, std::size_t searchFrom) {
+    std::size_t end = bytes.size();
+    if (end > searchFrom && bytes[end - 1] == '\r') {
+        --end;
+    }
+    for (std::size_t i = end; i > searchFrom; --i) {
+        if (isLineEnd(bytes[i - 1])) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+ProjectFileReader::ProjectFileReader(std::size_t expectedBytes) : m_expectedBytes(expectedBytes) {}
+
+void ProjectFileReader::add(std::string_view piece) {
+    if (!m_result.ok() || piece.empty()) {
+        return;
+    }
+    // The whole lines among the new bytes, after the start of a line kept from the last piece.
+    const std::size_t searchFrom = m_pending.size();
+    const bool joined = !m_pending.empty();
+    if (joined) {
+        m_pending.append(piece);
+    }
+    const std::string_view bytes = joined ? std::string_view(m_pending) : piece;
+    const std::size_t cut = afterLastLineEnd(bytes, searchFrom);
+    if (cut == std::string_view::npos) {
+        if (!joined) {
+            m_pending.assign(piece);
+        }
+        return;
+    }
+    readLines(bytes.substr(0, cut));
+    if (joined) {
+        m_pending.erase(0, cut);
+    } else {
+        m_pending.assign(piece.substr(cut));
+    }
+}
+
+void ProjectFileReader::readLines(std::string_view lines) {
+    StorageCurve& curve = m_result.curve;
+    const bool first = m_atStart;
+    if (first) {
+        curve.reserve(lineCount(lines), lines.size());
+        m_pointReadings.reserve(lineCount(lines));
+    }
+    const std::size_t before = curve.size();
+    std::size_t cellBytes = 0;
+    const std::size_t badLine = forEachRow(
+        lines,
+        [this, &cellBytes](std::string_view elevation, std::string_view volume) {
+            const CellScan elevationScan = scanCell(elevation);
+            const CellScan volumeScan = scanCell(volume);
+            m_elevations.add(elevationScan.hint);
+            m_volumes.add(volumeScan.hint);
+            m_pointReadings.push_back({elevationScan.pointReading, volumeScan.pointReading});
+            m_result.curve.append(elevation, volume);
+            cellBytes += elevation.size() + volume.size();
+            return true;
+        },
+        m_line, m_atStart);
+    m_atStart = false;
+    if (badLine != 0) {
+        m_result.problem = ProjectFileProblem::NoFieldSeparator;
+        m_result.line = badLine;
+        m_result.curve = StorageCurve{};
+        return;
+    }
+    m_line += curve.size() - before;
+    if (first && m_expectedBytes > lines.size() && !lines.empty()) {
+        // Room for the rows and cells of the rest of the file at the first lines' rate, and a
+        // twentieth more, so they are not moved as they grow. Room never used costs nothing, but
+        // no more is asked for: the space a later allocation finds in it is memory of its own.
+        const double scale =
+            static_cast<double>(m_expectedBytes) / static_cast<double>(lines.size());
+        const auto estimate = [scale](std::size_t amount) {
+            return static_cast<std::size_t>(static_cast<double>(amount) * scale * 1.05) + 64;
+        };
+        const std::size_t rows = curve.size();
+        curve.reserve(estimate(rows), estimate(cellBytes) - cellBytes);
+        m_pointReadings.reserve(estimate(rows));
+    }
+}
+
+ProjectFileReading ProjectFileReader::finish(const NumberSeparators& userFormat) {
+    if (m_result.ok() && !m_pending.empty()) {
+        readLines(m_pending);
+        std::string().swap(m_pending);
+    }
+    if (m_result.ok()) {
+        readNumbers(m_result, decidedSigns(m_elevations, m_volumes), userFormat,
+                    std::move(m_pointReadings));
+    }
+    return std::move(m_result);
+}
+
+ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat) {
+    ProjectFileReader reader;
+    reader.readLines(bytes);
+    return reader.finish(userFormat);
 }
 
 }  // namespace tavmeli

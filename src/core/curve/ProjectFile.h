@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "curve/StorageCurve.h"
+#include "numbers/DecimalSign.h"
 #include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
@@ -47,5 +49,35 @@ struct ProjectFileReading {
 // as the userFormat reads them (see cellTextInUserFormat: unchanged when the userFormat reads them
 // as the same value); a cell that is no number with either sign is kept as it stands.
 ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat);
+
+// Reads a project file given piece by piece (of any sizes, split anywhere) as readProjectFile
+// reads it whole, so a large file is never held whole beside its curve.
+class ProjectFileReader {
+  public:
+    // expectedBytes: the file's size when known, so the curve's room is made once.
+    explicit ProjectFileReader(std::size_t expectedBytes = 0);
+
+    // The file's next bytes.
+    void add(std::string_view piece);
+    // The reading of all bytes added.
+    ProjectFileReading finish(const NumberSeparators& userFormat);
+
+  private:
+    friend ProjectFileReading readProjectFile(std::string_view bytes,
+                                              const NumberSeparators& userFormat);
+    // Whole lines, the file's next.
+    void readLines(std::string_view lines);
+
+    ProjectFileReading m_result;
+    DecimalSignVote m_elevations;
+    DecimalSignVote m_volumes;
+    // Each row's cells read with "." where the scan for the vote could (NaN elsewhere), so the
+    // usual file's cells are not read again once its sign is decided.
+    std::vector<CurveRowNumbers> m_pointReadings;
+    std::string m_pending;  // the start of a line whose end has not come yet
+    std::size_t m_expectedBytes;
+    std::size_t m_line = 1;
+    bool m_atStart = true;
+};
 
 }  // namespace tavmeli

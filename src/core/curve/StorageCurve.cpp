@@ -1,6 +1,7 @@
 #include "curve/StorageCurve.h"
 
 #include <atomic>
+#include <limits>
 #include <utility>
 
 namespace tavmeli {
@@ -13,13 +14,17 @@ std::uint64_t nextCurveRevision() {
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-// The rows of every empty curve, shared: making or emptying a curve allocates nothing.
-const std::shared_ptr<std::vector<CurveRow>>& noRows() {
-    static const auto rows = std::make_shared<std::vector<CurveRow>>();
-    return rows;
+bool sameSeparators(const NumberSeparators& a, const NumberSeparators& b) {
+    return a.decimalSeparator == b.decimalSeparator && a.thousandsSeparator == b.thousandsSeparator;
 }
 
 }  // namespace
+
+// The rows of every empty curve, shared: making or emptying a curve allocates nothing.
+const std::shared_ptr<StorageCurve::Rows>& StorageCurve::noRows() {
+    static const auto rows = std::make_shared<Rows>();
+    return rows;
+}
 
 StorageCurve::StorageCurve() : m_rows(noRows()), m_revision(nextCurveRevision()) {}
 
@@ -47,13 +52,29 @@ StorageCurve StorageCurve::startingAtZero() {
 }
 
 void StorageCurve::append(std::string_view elevation, std::string_view volume) {
-    ownRows().push_back({std::string(elevation), std::string(volume)});
+    Rows& rows = ownRows();
+    rows.text.append(elevation);
+    rows.endCell();
+    rows.text.append(volume);
+    rows.endCell();
     changed();
 }
 
+void StorageCurve::Rows::endCell() {
+    const std::size_t end = text.size();
+    if (wideEnds.empty() && end <= std::numeric_limits<std::uint32_t>::max()) {
+        narrowEnds.push_back(static_cast<std::uint32_t>(end));
+        return;
+    }
+    if (wideEnds.empty()) {
+        wideEnds.assign(narrowEnds.begin(), narrowEnds.end());
+        std::vector<std::uint32_t>().swap(narrowEnds);
+    }
+    wideEnds.push_back(end);
+}
+
 void StorageCurve::appendOwned(std::string&& elevation, std::string&& volume) {
-    ownRows().push_back({std::move(elevation), std::move(volume)});
-    changed();
+    append(elevation, volume);
 }
 
 void StorageCurve::clear() {
@@ -61,16 +82,48 @@ void StorageCurve::clear() {
     changed();
 }
 
-void StorageCurve::reserve(std::size_t rows) {
-    ownRows().reserve(rows);
+void StorageCurve::reserve(std::size_t rows, std::size_t textBytes) {
+    Rows& own = ownRows();
+    if (own.wideEnds.empty()) {
+        own.narrowEnds.reserve(2 * rows);
+    } else {
+        own.wideEnds.reserve(2 * rows);
+    }
+    own.text.reserve(own.text.size() + textBytes);
+}
+
+const std::vector<CurveRowNumbers>* StorageCurve::numbers(const NumberSeparators& format) const {
+    if (m_rows->numbers.empty() || m_rows->numbers.size() != size() ||
+        !sameSeparators(m_rows->numbersFormat, format)) {
+        return nullptr;
+    }
+    return &m_rows->numbers;
+}
+
+void StorageCurve::keepNumbers(const NumberSeparators& format,
+                               std::vector<CurveRowNumbers> numbers) {
+    if (numbers.size() != size()) {
+        return;
+    }
+    // Numbers only describe the texts: neither a change nor a new revision.
+    if (m_rows.use_count() > 1) {
+        m_rows = std::make_shared<Rows>(*m_rows);
+    }
+    m_rows->numbers = std::move(numbers);
+    m_rows->numbersFormat = format;
 }
 
 // Only this thread can copy this curve, so a count of one means no other curve shares the rows
 // and none can start to meanwhile.
-std::vector<CurveRow>& StorageCurve::ownRows() {
+StorageCurve::Rows& StorageCurve::ownRows() {
     if (m_rows.use_count() > 1) {
-        m_rows = std::make_shared<std::vector<CurveRow>>(*m_rows);
+        auto own = std::make_shared<Rows>();
+        own->text = m_rows->text;
+        own->narrowEnds = m_rows->narrowEnds;
+        own->wideEnds = m_rows->wideEnds;
+        m_rows = std::move(own);
     }
+    std::vector<CurveRowNumbers>().swap(m_rows->numbers);
     return *m_rows;
 }
 

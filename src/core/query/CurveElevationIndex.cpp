@@ -1,6 +1,7 @@
 #include "query/CurveElevationIndex.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "numbers/NumberText.h"
 
@@ -15,8 +16,17 @@ void CurveElevationIndex::update(const StorageCurve& curve, const NumberSeparato
     m_runningMaximum.clear();
     m_endsAtText = false;
     m_runningMaximum.reserve(curve.size());
-    for (const CurveRow& row : curve) {
-        const std::optional<double> elevation = toDoubleLocale(row.elevation, format);
+    // The numbers a reading kept for this format, else each text converted here.
+    const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+    const auto elevationOf = [&](std::size_t row) -> std::optional<double> {
+        if (numbers == nullptr) {
+            return toDoubleLocale(curve[row].elevation, format);
+        }
+        const double kept = (*numbers)[row].elevation;
+        return std::isnan(kept) ? std::nullopt : std::optional<double>(kept);
+    };
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const std::optional<double> elevation = elevationOf(i);
         if (!elevation) {
             m_endsAtText = true;
             break;

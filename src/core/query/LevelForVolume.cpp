@@ -66,9 +66,18 @@ void LevelForVolume::update(const StorageCurve& curve, const NumberSeparators& f
     m_elevations.reserve(curve.size());
     m_volumes.reserve(curve.size());
     m_runningMaximum.reserve(curve.size());
-    for (const CurveRow& row : curve) {
-        const std::optional<double> elevation = toDoubleLocale(row.elevation, format);
-        const std::optional<double> volume = toDoubleLocale(row.volume, format);
+    // The numbers a reading kept for this format, else each text converted here.
+    const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+    const auto kept = [](double value) {
+        return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+    };
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const std::optional<double> elevation = numbers == nullptr
+                                                    ? toDoubleLocale(curve[i].elevation, format)
+                                                    : kept((*numbers)[i].elevation);
+        const std::optional<double> volume = numbers == nullptr
+                                                 ? toDoubleLocale(curve[i].volume, format)
+                                                 : kept((*numbers)[i].volume);
         if (!elevation || !volume) {
             break;
         }

@@ -22,7 +22,7 @@ VolumeResult fromValue(std::optional<double> value) {
 
 VolumeResult interpolateVolume(double level, const StorageCurve& curve,
                                const NumberSeparators& format, CurveElevationIndex& index) {
-    const auto number = [&](const std::string& text) { return toDoubleLocale(text, format); };
+    const auto number = [&](std::string_view text) { return toDoubleLocale(text, format); };
 
     // The top of the curve has no row above it, so it is answered directly.
     if (!curve.empty()) {

@@ -14,7 +14,7 @@ using testing::CurveRows;
 
 CurveRows rowsOf(const StorageCurve& curve) {
     CurveRows rows;
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         rows.emplace_back(row.elevation, row.volume);
     }
     return rows;

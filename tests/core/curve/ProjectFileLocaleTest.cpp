@@ -31,7 +31,7 @@ std::string readFile(const std::string& path) {
 
 Rows rowsOf(const StorageCurve& curve) {
     Rows rows;
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         rows.emplace_back(row.elevation, row.volume);
     }
     return rows;

@@ -17,7 +17,7 @@ using testing::curveOf;
 
 Rows rowsOf(const StorageCurve& curve) {
     Rows rows;
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         rows.emplace_back(row.elevation, row.volume);
     }
     return rows;

@@ -16,8 +16,8 @@ DepthSlice slice(std::string initial, std::string cut, std::string fill) {
 std::vector<std::vector<std::string>> rowsOf(const StorageCurve& curve) {
     std::vector<std::vector<std::string>> rows = {
         {curve.headings().elevation, curve.headings().volume}};
-    for (const CurveRow& row : curve) {
-        rows.push_back({row.elevation, row.volume});
+    for (const CurveRowView row : curve) {
+        rows.push_back({std::string(row.elevation), std::string(row.volume)});
     }
     return rows;
 }

@@ -28,8 +28,8 @@ TEST(ExampleReport, importsToTheSampleCurve) {
     ASSERT_TRUE(buildCumulativeCurve(built, slices, NumberSeparators::point()));
     // A project file: one line per row, each cell followed by a comma.
     std::string curve;
-    for (const CurveRow& row : built) {
-        curve += row.elevation + "," + row.volume + ",\r\n";
+    for (const CurveRowView row : built) {
+        curve += std::string(row.elevation) + "," + std::string(row.volume) + ",\r\n";
     }
     EXPECT_EQ(curve, readFile(TAVMELI_EXAMPLES "/reservoir_volume_report.acv"));
 }

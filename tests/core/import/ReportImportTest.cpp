@@ -50,10 +50,12 @@ ReportImportResult stepByStep(std::string_view report, const ColumnEnds& columns
                 lines[curve.size() - 1], volume};
     }
     if (!toDoubleLocale(curve.front().elevation, format)) {
-        return {ReportImportProblem::DepthNotANumber, lines.front(), curve.front().elevation};
+        return {ReportImportProblem::DepthNotANumber, lines.front(),
+                std::string(curve.front().elevation)};
     }
     if (!toDoubleLocale(curve.back().elevation, format)) {
-        return {ReportImportProblem::EndDepthNotANumber, lines.back(), curve.back().elevation};
+        return {ReportImportProblem::EndDepthNotANumber, lines.back(),
+                std::string(curve.back().elevation)};
     }
     projectText = projectFileText(curve);
     return {};

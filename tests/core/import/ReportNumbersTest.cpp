@@ -31,7 +31,7 @@ std::vector<DepthSlice> slicesOf(const std::string& report, ColumnEnds columns =
 
 std::vector<std::pair<std::string, std::string>> rowsOf(const StorageCurve& curve) {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const CurveRow& row : curve) {
+    for (const CurveRowView row : curve) {
         rows.emplace_back(row.elevation, row.volume);
     }
     return rows;
