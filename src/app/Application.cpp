@@ -75,4 +75,8 @@ void Application::endProgram() {
     }
 }
 
+void Application::replaceDepthSlices(std::shared_ptr<const DepthSliceList> slices) {
+    m_depthSlices = slices ? std::move(slices) : std::make_shared<DepthSliceList>();
+}
+
 }  // namespace tavmeli

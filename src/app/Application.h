@@ -9,7 +9,7 @@
 #include "app/WindowRegistry.h"
 #include "app/dialogs/InstallationValuesStore.h"
 #include "app/recovery/CurveRecovery.h"
-#include "import/DepthSlice.h"
+#include "import/DepthSliceList.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
 #include "units/UnitCaptions.h"
@@ -36,8 +36,11 @@ class Application {
     StorageCurveModel& curveModel() { return m_curveModel; }
     // Keeps a curve that is not saved in a recovery file, and offers one back at the next start.
     CurveRecovery& recovery() { return m_recovery; }
-    // The import's slices from its last build, in report order.
-    std::vector<DepthSlice>& depthSlices() { return m_depthSlices; }
+    // The import's slices from its last build, in report order; shared with the table that shows
+    // them, so a new build replaces the list instead of changing it.
+    const DepthSliceList& depthSlices() const { return *m_depthSlices; }
+    std::shared_ptr<const DepthSliceList> sharedDepthSlices() const { return m_depthSlices; }
+    void replaceDepthSlices(std::shared_ptr<const DepthSliceList> slices);
     WindowRegistry& windows() { return m_windows; }
     // The project files used last and the file dialogs' last folder, read on first use from the
     // settings folder.
@@ -81,7 +84,7 @@ class Application {
     UnitCaptions m_units;
     StorageCurveModel m_curveModel;
     CurveRecovery m_recovery{*this};
-    std::vector<DepthSlice> m_depthSlices;
+    std::shared_ptr<const DepthSliceList> m_depthSlices = std::make_shared<DepthSliceList>();
     std::function<void()> m_onProgramEnd;
     std::unique_ptr<RecentFiles> m_recentFiles;
     QString m_fileToOpen;

@@ -5,11 +5,11 @@
 namespace tavmeli {
 namespace {
 
-QString latin1(const std::string& text) {
+QString latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const std::string& cellOf(const DepthSlice& slice, int column) {
+std::string_view cellOf(const DepthSliceView& slice, int column) {
     switch (column) {
         case DepthSliceModel::InitialDepthColumn:
             return slice.initialDepth;
@@ -24,12 +24,17 @@ const std::string& cellOf(const DepthSlice& slice, int column) {
 
 }  // namespace
 
-DepthSliceModel::DepthSliceModel(QObject* parent) : QAbstractTableModel(parent) {}
+DepthSliceModel::DepthSliceModel(QObject* parent)
+    : QAbstractTableModel(parent), m_slices(std::make_shared<DepthSliceList>()) {}
 
-void DepthSliceModel::replaceSlices(std::vector<DepthSlice> slices) {
+void DepthSliceModel::replaceSlices(std::shared_ptr<const DepthSliceList> slices) {
     beginResetModel();
-    m_slices = std::move(slices);
+    m_slices = slices ? std::move(slices) : std::make_shared<DepthSliceList>();
     endResetModel();
+}
+
+void DepthSliceModel::replaceSlices(const std::vector<DepthSlice>& slices) {
+    replaceSlices(std::make_shared<DepthSliceList>(DepthSliceList::of(slices)));
 }
 
 int DepthSliceModel::rowCount(const QModelIndex& parent) const {
@@ -38,7 +43,7 @@ int DepthSliceModel::rowCount(const QModelIndex& parent) const {
     }
     // A view cannot show more rows than an int counts.
     return static_cast<int>(
-        std::min<std::size_t>(m_slices.size(), std::numeric_limits<int>::max()));
+        std::min<std::size_t>(m_slices->size(), std::numeric_limits<int>::max()));
 }
 
 int DepthSliceModel::columnCount(const QModelIndex& parent) const {
@@ -49,7 +54,7 @@ QVariant DepthSliceModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    return latin1(cellOf(m_slices[static_cast<std::size_t>(index.row())], index.column()));
+    return latin1(cellOf((*m_slices)[static_cast<std::size_t>(index.row())], index.column()));
 }
 
 QVariant DepthSliceModel::headerData(int section, Qt::Orientation orientation, int role) const {

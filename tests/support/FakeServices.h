@@ -89,7 +89,7 @@ class TestApp {
     Settings& settings() { return m_app->settings(); }
     UnitCaptions& units() { return m_app->units(); }
     StorageCurveModel& curveModel() { return m_app->curveModel(); }
-    std::vector<DepthSlice>& depthSlices() { return m_app->depthSlices(); }
+    const DepthSliceList& depthSlices() { return m_app->depthSlices(); }
     WindowRegistry& windows() { return m_app->windows(); }
     QString folder() const { return m_givenFolder.isEmpty() ? m_folder.path() : m_givenFolder; }
     QString pathInFolder(const QString& name) const { return QDir(folder()).filePath(name); }

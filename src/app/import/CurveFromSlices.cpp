@@ -18,7 +18,7 @@ void hidePage(WindowRegistry& windows) {
     }
 }
 
-QString quoted(const std::string& text) {
+QString quoted(std::string_view text) {
     return QStringLiteral("\"") + QString::fromLatin1(text.data(), qsizetype(text.size())) +
            QStringLiteral("\"");
 }
@@ -90,8 +90,8 @@ bool showCurveFromSlices(Application& app) {
     if (!curveChartRangeFromData(curve, userFormat)) {
         const bool firstIsNumber = toDoubleLocale(curve.front().elevation, userFormat).has_value();
         const std::size_t slice = firstIsNumber ? app.depthSlices().size() - 2 : 0;
-        const std::string& depth = firstIsNumber ? app.depthSlices().back().initialDepth
-                                                 : app.depthSlices().front().initialDepth;
+        const std::string_view depth = firstIsNumber ? app.depthSlices().back().initialDepth
+                                                     : app.depthSlices().front().initialDepth;
         reportRefusal(app, lineText(app, std::min(slice, app.depthSlices().size() - 1)) +
                                quoted(depth) + QStringLiteral(" is not a depth."));
         return false;

@@ -5,6 +5,7 @@
 #include "app/import/ReportFilePage.h"
 #include "app/import/WizardPage.h"
 #include "import/DepthSlicer.h"
+#include "import/KeptLinesText.h"
 #include "numbers/NumberText.h"
 #include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"
@@ -38,7 +39,7 @@ void DepthSlicesPage::buildButtons() {
     connect(m_cancelButton, &QPushButton::clicked, this, &DepthSlicesPage::cancelImport);
 }
 
-void DepthSlicesPage::showSlices(std::vector<DepthSlice> slices) {
+void DepthSlicesPage::showSlices(std::shared_ptr<const DepthSliceList> slices) {
     m_slices.replaceSlices(std::move(slices));
     // The columns share the table's width less 480 twips in equal parts.
     constexpr int kColumns = DepthSliceModel::kColumns;
@@ -48,9 +49,15 @@ void DepthSlicesPage::showSlices(std::vector<DepthSlice> slices) {
 }
 
 void DepthSlicesPage::rebuildSlices() {
-    showSlices({});
-    const std::string text = m_app.windows().instance<ColumnEndsPage>().reportText();
-    switch (buildDepthSlices(text, m_app.settings().columnEnds, m_app.depthSlices())) {
+    showSlices(nullptr);
+    // The last build's list goes before the new one is made, so that only one list is held.
+    m_app.replaceDepthSlices(nullptr);
+    auto slices = std::make_shared<DepthSliceList>();
+    const SliceBuild build =
+        buildDepthSlices(m_app.windows().instance<ColumnEndsPage>().reportText(),
+                         m_app.settings().columnEnds, *slices);
+    m_app.replaceDepthSlices(slices);
+    switch (build) {
         case SliceBuild::ColumnsOutOfOrder:
             m_app.message(QStringLiteral("Value cols NOK : Column 1 is bigger then Column 2 !"));
             return;
@@ -60,7 +67,7 @@ void DepthSlicesPage::rebuildSlices() {
         case SliceBuild::Built:
             break;
     }
-    showSlices(m_app.depthSlices());
+    showSlices(std::move(slices));
 }
 
 void DepthSlicesPage::goBack() {

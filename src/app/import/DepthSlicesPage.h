@@ -29,7 +29,7 @@ class DepthSlicesPage final : public ManagedWindow<QWidget> {
 
   private:
     void buildButtons();
-    void showSlices(std::vector<DepthSlice> slices);
+    void showSlices(std::shared_ptr<const DepthSliceList> slices);
 
     DepthSliceModel m_slices;
     TextTableView* m_sliceTable = nullptr;

@@ -1,7 +1,13 @@
 #include "app/import/ReportFilePage.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
-#include <array>
+#include <QPointer>
+#include <QProgressDialog>
+#include <algorithm>
+#include <new>
 
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/WizardPage.h"
@@ -18,33 +24,35 @@ constexpr TwipsRect kPathLabel{120, 840, 855, 375};
 constexpr TwipsRect kPathEdit{1080, 840, 7575, 375};
 constexpr TwipsRect kBrowseButton{8880, 840, 1095, 375};
 
-// Reads the report piece by piece; false when it cannot be opened or read, with the lines kept
-// before the failure in `kept` and their line numbers in the report in `lineNumbers`.
-bool readReportLines(const QString& path, std::string& kept,
-                     std::vector<std::size_t>& lineNumbers) {
-    ReportLineFilter filter;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        kept.clear();
-        return false;
-    }
-    std::array<char, 1 << 16> buffer;
-    for (;;) {
-        const qint64 count = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
-        if (count < 0) {
-            kept = filter.takeKept();
-            lineNumbers = filter.takeKeptLineNumbers();
-            return false;
-        }
-        if (count == 0) {
-            break;
-        }
-        filter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(count)));
-    }
-    filter.finish();
-    kept = filter.takeKept();
-    lineNumbers = filter.takeKeptLineNumbers();
-    return true;
+// The read goes in pieces of this size, the event loop turning between them.
+constexpr qint64 kPieceBytes = qint64{1} << 20;
+
+int percentOf(qint64 done, qint64 total) {
+    return total > 0 ? static_cast<int>(std::min<qint64>(100, done * 100 / total)) : 0;
+}
+
+// The progress of a read, window-modal over the page; its range is empty (a busy bar) when the
+// report's size is not known beforehand.
+QProgressDialog* showReadProgress(QWidget& page, bool sizeKnown) {
+    auto* dialog = new QProgressDialog(&page);
+    dialog->setObjectName(QStringLiteral("dlgReadingReport"));
+    dialog->setWindowTitle(page.windowTitle());
+    dialog->setAccessibleName(QStringLiteral("Reading the report"));
+    dialog->setLabelText(QStringLiteral("Reading the report\u2026"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("cmdCancelReading"));
+    dialog->setCancelButton(cancel);
+    // Escape closes the dialog without its cancel: it stops the read all the same.
+    QObject::connect(dialog, &QDialog::rejected, dialog, &QProgressDialog::cancel);
+    dialog->setRange(0, sizeKnown ? 100 : 0);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    dialog->setMinimumDuration(0);
+    // Wide enough for the bar to show the progress plainly.
+    dialog->setMinimumWidth(page.width() / 2);
+    dialog->show();
+    return dialog;
 }
 
 }  // namespace
@@ -78,6 +86,9 @@ void ReportFilePage::buildButtons() {
 }
 
 void ReportFilePage::browseForReport() {
+    if (m_reading) {
+        return;
+    }
     FileDialogRequest request;
     request.kind = FileDialogKind::Open;
     request.filter = QStringLiteral("Files(*.txt)|*.txt");
@@ -104,18 +115,102 @@ void ReportFilePage::browseForReport() {
     m_reportPathEdit->setText(m_dialogFileName);
 }
 
+void ReportFilePage::setProgressDelay(std::chrono::milliseconds delay) {
+    m_progressDelay = delay;
+}
+
+ReportFilePage::ReadOutcome ReportFilePage::readReport(const QString& path, std::string& kept,
+                                                       std::vector<std::size_t>& lineNumbers) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        kept.clear();
+        return ReadOutcome::Failed;
+    }
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    ReportLineFilter filter;
+    try {
+        filter.reserve(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        // Only a head start: the kept lines grow as they come all the same.
+    }
+    std::vector<char> piece(static_cast<std::size_t>(kPieceBytes));
+    // A handler run between the pieces may unload the page (the program closing).
+    const QPointer<ReportFilePage> self(this);
+    QPointer<QProgressDialog> progress;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 done = 0;
+    ReadOutcome outcome = ReadOutcome::Read;
+    for (;;) {
+        const qint64 count = file.read(piece.data(), kPieceBytes);
+        if (count <= 0) {
+            outcome = count < 0 ? ReadOutcome::Failed : ReadOutcome::Read;
+            break;
+        }
+        filter.feed(std::string_view(piece.data(), static_cast<std::size_t>(count)));
+        done += count;
+        if (!file.isSequential() && file.atEnd()) {
+            break;
+        }
+        if (!progress && clock.elapsed() >= m_progressDelay.count()) {
+            progress = showReadProgress(*this, size > 0);
+        }
+        if (progress) {
+            progress->setValue(percentOf(done, size));
+        }
+        QCoreApplication::processEvents();
+        if (!self) {
+            return ReadOutcome::PageGone;
+        }
+        if (m_stopRequested || (progress && progress->wasCanceled())) {
+            outcome = ReadOutcome::Cancelled;
+            break;
+        }
+    }
+    delete progress.data();
+    if (outcome == ReadOutcome::Cancelled) {
+        return outcome;
+    }
+    if (outcome == ReadOutcome::Read) {
+        filter.finish();
+    }
+    kept = filter.takeKept();
+    lineNumbers = filter.takeKeptLineNumbers();
+    return outcome;
+}
+
 void ReportFilePage::goNext() {
+    // Enter pressed again while the report is read starts no second read.
+    if (m_reading) {
+        return;
+    }
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
     const QString path = m_reportPathEdit->text();
-    // The box is filled once with the whole kept text, which replaces what it held.
-    ColumnEndsPage& columnEnds = m_app.windows().instance<ColumnEndsPage>();
     std::string kept;
     std::vector<std::size_t> lineNumbers;
-    const bool read = readReportLines(path, kept, lineNumbers);
+    m_reading = true;
+    m_stopRequested = false;
+    const ReadOutcome outcome = readReport(path, kept, lineNumbers);
+    if (outcome == ReadOutcome::PageGone) {
+        pointer.set(MousePointerShape::Normal);
+        return;
+    }
+    m_reading = false;
+    if (outcome == ReadOutcome::Cancelled) {
+        // The page stays as it was and the column editor keeps its text.
+        pointer.set(MousePointerShape::Normal);
+        if (m_closeAfterRead) {
+            m_closeAfterRead = false;
+            m_app.windows().close(*this);
+        }
+        return;
+    }
+    // The box is filled once with the whole kept text, which replaces what it held.
+    ColumnEndsPage& columnEnds = m_app.windows().instance<ColumnEndsPage>();
     columnEnds.setReportText(std::move(kept), std::move(lineNumbers));
     pointer.set(MousePointerShape::Normal);
-    if (!read) {
+    if (outcome == ReadOutcome::Failed) {
         m_app.message(QStringLiteral("There is an error opening the file"));
         return;
     }
@@ -126,7 +221,21 @@ void ReportFilePage::goNext() {
 }
 
 void ReportFilePage::cancelImport() {
+    if (m_reading) {
+        m_stopRequested = true;
+        m_closeAfterRead = true;
+        return;
+    }
     m_app.windows().close(*this);
+}
+
+void ReportFilePage::closeEvent(QCloseEvent* event) {
+    if (m_reading) {
+        event->ignore();
+        cancelImport();
+        return;
+    }
+    ManagedWindow<QWidget>::closeEvent(event);
 }
 
 }  // namespace tavmeli

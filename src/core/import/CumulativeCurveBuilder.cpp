@@ -6,7 +6,10 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "import/OneDecimalSum.h"
+#include "import/SliceParts.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -37,13 +40,83 @@ std::optional<float> readWrittenVolume(std::string_view text, const NumberSepara
 
 namespace {
 
+// The hints of the texts a curve build reads: each slice's initial depth, and the volume the sum
+// takes from it (the cut volume, or the fill volume when the cut is empty).
+struct SliceHints {
+    std::vector<SignHint> depth;
+    std::vector<SignHint> volume;
+};
+
+// The hint of a text, taken over from the text before when it is the same (a slice's initial
+// depth is mostly the end depth of the one before, the fill volume mostly the same each line).
+class HintOfText {
+  public:
+    SignHint of(std::string_view text) {
+        if (!m_known || text != m_text) {
+            m_text = text;
+            m_hint = decimalSignHint(text);
+            m_known = true;
+        }
+        return m_hint;
+    }
+
+  private:
+    std::string_view m_text;
+    SignHint m_hint = SignHint::None;
+    bool m_known = false;
+};
+
+// The vote and hints of the slices [begin, end).
+DecimalSignVote voteOnPart(const DepthSliceList& slices, std::size_t begin, std::size_t end,
+                           SliceHints* hints) {
+    DecimalSignVote vote;
+    HintOfText depths;
+    HintOfText cuts;
+    HintOfText fills;
+    for (std::size_t k = begin; k < end; ++k) {
+        const DepthSliceView slice = slices[k];
+        const SignHint initial = depths.of(slice.initialDepth);
+        const SignHint endDepth = depths.of(slice.endDepth);
+        const SignHint cut = cuts.of(slice.cutVolume);
+        const SignHint fill = fills.of(slice.fillVolume);
+        for (const SignHint hint : {initial, endDepth, cut, fill}) {
+            vote.add(hint);
+        }
+        if (hints) {
+            hints->depth[k] = initial;
+            hints->volume[k] = slice.cutVolume.empty() ? fill : cut;
+        }
+    }
+    return vote;
+}
+
+// The report's decimal sign by the vote of all the slices' texts, with the hints a build needs.
+// A long report votes in parts side by side; each part writes its own slices' hints.
+std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints) {
+    if (hints) {
+        hints->depth.resize(slices.size());
+        hints->volume.resize(slices.size());
+    }
+    const SliceParts parts(slices.size());
+    std::vector<DecimalSignVote> votes(parts.count());
+    parts.run([&](std::size_t part, std::size_t begin, std::size_t end) {
+        votes[part] = voteOnPart(slices, begin, end, hints);
+    });
+    DecimalSignVote vote;
+    for (const DecimalSignVote& part : votes) {
+        vote.add(part);
+    }
+    return vote.decided();
+}
+
 // Reads the slices' texts: a depth for the curve (its text as the curve keeps it), a volume for
 // the sum (in single precision).
 class SliceTextReader {
   public:
     virtual ~SliceTextReader() = default;
-    virtual std::optional<std::string> depth(const std::string& text) = 0;
-    virtual std::optional<float> volume(const std::string& text) = 0;
+    // The initial depth of the slice, and the volume the sum takes from it.
+    virtual std::optional<std::string> depth(std::string_view text, std::size_t slice) = 0;
+    virtual std::optional<float> volume(std::string_view text, std::size_t slice) = 0;
     ReportCurveBuild problem;
 };
 
@@ -51,11 +124,13 @@ class SliceTextReader {
 class UserFormatReader final : public SliceTextReader {
   public:
     explicit UserFormatReader(const NumberSeparators& format) : m_format(format) {}
-    std::optional<std::string> depth(const std::string& text) override { return text; }
-    std::optional<float> volume(const std::string& text) override {
+    std::optional<std::string> depth(std::string_view text, std::size_t /*slice*/) override {
+        return std::string(text);
+    }
+    std::optional<float> volume(std::string_view text, std::size_t /*slice*/) override {
         const std::optional<float> value = toSingleLocale(text, m_format);
         if (!value) {
-            problem = {ReportNumberProblem::NotANumber, 0, text};
+            problem = {ReportNumberProblem::NotANumber, 0, std::string(text)};
         }
         return value;
     }
@@ -80,38 +155,93 @@ ReportNumberProblem problemOf(CellStatus status) {
     return ReportNumberProblem::None;
 }
 
-// With the report's own decimal sign; depths that are numbers are given the user's.
+// With the report's own decimal sign; depths that are numbers are given the user's. The texts'
+// hints come from the vote that decided the sign.
 class ReportTextReader final : public SliceTextReader {
   public:
-    ReportTextReader(std::optional<DecimalSign> sign, const NumberSeparators& userFormat)
-        : m_sign(sign), m_userFormat(userFormat) {}
-    std::optional<std::string> depth(const std::string& text) override {
-        const CellReading reading = readCell(text, m_sign);
-        if (reading.status == CellStatus::Number || reading.status == CellStatus::NotANumber) {
-            return cellTextInUserFormat(text, reading, m_userFormat);
-        }
-        problem = {problemOf(reading.status), 0, text};
-        return std::nullopt;
+    ReportTextReader(const DepthSliceList& slices, const NumberSeparators& userFormat)
+        : m_userFormat(userFormat) {
+        m_sign = voteOnSlices(slices, &m_hints);
+        readAhead(slices);
     }
-    std::optional<float> volume(const std::string& text) override {
-        const CellReading reading = readCell(text, m_sign);
-        if (reading.status != CellStatus::Number) {
-            problem = {problemOf(reading.status), 0, text};
-            return std::nullopt;
+    std::optional<std::string> depth(std::string_view text, std::size_t slice) override {
+        if (m_ahead[slice].depthAsItStands) {
+            return std::string(text);
         }
-        if (std::fabs(reading.value) > static_cast<double>(std::numeric_limits<float>::max())) {
-            problem = {ReportNumberProblem::OutOfRange, 0, text};
-            return std::nullopt;
+        return readDepth(text, slice, &problem);
+    }
+    std::optional<float> volume(std::string_view text, std::size_t slice) override {
+        if (m_ahead[slice].volumeRead) {
+            return m_ahead[slice].volume;
         }
-        return static_cast<float>(reading.value);
+        return readVolume(text, slice, &problem);
     }
 
   private:
+    // What a slice's texts read as, worked out ahead for the usual cases: a depth the curve takes
+    // as it stands, a volume that reads. Anything else is read again in order, with its problem.
+    struct ReadAhead {
+        float volume = 0.0f;
+        bool volumeRead = false;
+        bool depthAsItStands = false;
+    };
+
+    std::optional<std::string> readDepth(std::string_view text, std::size_t slice,
+                                         ReportCurveBuild* problemFound) const {
+        const CellReading reading = readCell(text, m_sign, m_hints.depth[slice]);
+        if (reading.status == CellStatus::Number || reading.status == CellStatus::NotANumber) {
+            return cellTextInUserFormat(text, reading, m_userFormat);
+        }
+        if (problemFound) {
+            *problemFound = {problemOf(reading.status), 0, std::string(text)};
+        }
+        return std::nullopt;
+    }
+    std::optional<float> readVolume(std::string_view text, std::size_t slice,
+                                    ReportCurveBuild* problemFound) const {
+        const CellReading reading = readCell(text, m_sign, m_hints.volume[slice]);
+        ReportNumberProblem found = ReportNumberProblem::None;
+        if (reading.status != CellStatus::Number) {
+            found = problemOf(reading.status);
+        } else if (std::fabs(reading.value) >
+                   static_cast<double>(std::numeric_limits<float>::max())) {
+            found = ReportNumberProblem::OutOfRange;
+        } else {
+            return static_cast<float>(reading.value);
+        }
+        if (problemFound) {
+            *problemFound = {found, 0, std::string(text)};
+        }
+        return std::nullopt;
+    }
+
+    // Reads the slices' texts in parts side by side; each part writes its own slices' entries.
+    void readAhead(const DepthSliceList& slices) {
+        m_ahead.resize(slices.size());
+        SliceParts(slices.size()).run([&](std::size_t, std::size_t begin, std::size_t end) {
+            for (std::size_t k = begin; k < end; ++k) {
+                const DepthSliceView slice = slices[k];
+                ReadAhead ahead;
+                const std::optional<std::string> depth = readDepth(slice.initialDepth, k, nullptr);
+                ahead.depthAsItStands = depth && *depth == slice.initialDepth;
+                const std::string_view volumeText =
+                    slice.cutVolume.empty() ? slice.fillVolume : slice.cutVolume;
+                if (const std::optional<float> volume = readVolume(volumeText, k, nullptr)) {
+                    ahead.volume = *volume;
+                    ahead.volumeRead = true;
+                }
+                m_ahead[k] = ahead;
+            }
+        });
+    }
+
     std::optional<DecimalSign> m_sign;
+    SliceHints m_hints;
+    std::vector<ReadAhead> m_ahead;
     const NumberSeparators& m_userFormat;
 };
 
-ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
                            const NumberSeparators& format, SliceTextReader& reader) {
     curve.clear();
     curve.setHeadings({"Water Depth", "Cummulative Volume"});
@@ -124,61 +254,68 @@ ReportCurveBuild buildWith(StorageCurve& curve, const std::vector<DepthSlice>& s
         return problem;
     };
     // Zero volume, in the user's decimal sign so that it reads back like every later row.
-    std::string previous = "0" + format.decimalSeparator + "0";
+    OneDecimalSum previous(format);
     curve.reserve(slices.size());
-    const std::optional<std::string> firstDepth = reader.depth(slices.front().initialDepth);
+    const std::optional<std::string> firstDepth = reader.depth(slices.front().initialDepth, 0);
     if (!firstDepth) {
         return failed(0);
     }
-    curve.append(*firstDepth, previous);
+    curve.append(*firstDepth, previous.text());
     for (std::size_t k = 1; k < slices.size(); ++k) {
-        const DepthSlice& before = slices[k - 1];
-        const std::string& volumeText =
+        const DepthSliceView before = slices[k - 1];
+        const std::string_view volumeText =
             before.cutVolume.empty() ? before.fillVolume : before.cutVolume;
-        const std::optional<float> volume = reader.volume(volumeText);
+        const std::optional<float> volume = reader.volume(volumeText, k - 1);
         if (!volume) {
             return failed(k - 1);
         }
-        const std::optional<float> sumBefore = readWrittenVolume(previous, format);
+        const std::optional<float> sumBefore = previous.value();
         const float sum = sumBefore ? *volume + *sumBefore : 0.0f;
         // A sum beyond single precision's range is an overflow, not a volume.
         if (!sumBefore || !std::isfinite(sum)) {
-            return {ReportNumberProblem::SumOutOfRange, k - 1, volumeText};
+            return {ReportNumberProblem::SumOutOfRange, k - 1, std::string(volumeText)};
         }
-        const std::optional<std::string> depth = reader.depth(slices[k].initialDepth);
+        std::optional<std::string> depth = reader.depth(slices[k].initialDepth, k);
         if (!depth) {
             // The closing slice's depth is the last line's end depth.
             return failed(std::min(k, slices.size() - 2));
         }
-        previous = formatOneDecimal(static_cast<double>(sum), format);
-        curve.append(*depth, previous);
+        previous.set(sum);
+        curve.appendOwned(std::move(*depth), std::string(previous.text()));
     }
     return {};
 }
 
 }  // namespace
 
-bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+bool buildCumulativeCurve(StorageCurve& curve, const DepthSliceList& slices,
                           const NumberSeparators& format) {
     UserFormatReader reader(format);
     return buildWith(curve, slices, format, reader).ok();
 }
 
+bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+                          const NumberSeparators& format) {
+    return buildCumulativeCurve(curve, DepthSliceList::of(slices), format);
+}
+
+std::optional<DecimalSign> reportDecimalSign(const DepthSliceList& slices) {
+    return voteOnSlices(slices, nullptr);
+}
+
 std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices) {
-    DecimalSignVote vote;
-    for (const DepthSlice& slice : slices) {
-        for (const std::string* text :
-             {&slice.initialDepth, &slice.endDepth, &slice.cutVolume, &slice.fillVolume}) {
-            vote.add(*text);
-        }
-    }
-    return vote.decided();
+    return reportDecimalSign(DepthSliceList::of(slices));
+}
+
+ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& slices,
+                                  const NumberSeparators& userFormat) {
+    ReportTextReader reader(slices, userFormat);
+    return buildWith(curve, slices, userFormat, reader);
 }
 
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
                                   const NumberSeparators& userFormat) {
-    ReportTextReader reader(reportDecimalSign(slices), userFormat);
-    return buildWith(curve, slices, userFormat, reader);
+    return buildReportCurve(curve, DepthSliceList::of(slices), userFormat);
 }
 
 }  // namespace tavmeli

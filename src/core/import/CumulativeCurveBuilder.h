@@ -7,6 +7,7 @@
 
 #include "curve/StorageCurve.h"
 #include "import/DepthSlice.h"
+#include "import/DepthSliceList.h"
 #include "numbers/DecimalSign.h"
 #include "numbers/NumberSeparators.h"
 
@@ -19,6 +20,8 @@ namespace tavmeli {
 // single precision and written "#.0". Fails without slices, and at the first slice it cannot use;
 // the rows written up to then stay.
 bool buildCumulativeCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+                          const NumberSeparators& format);
+bool buildCumulativeCurve(StorageCurve& curve, const DepthSliceList& slices,
                           const NumberSeparators& format);
 
 // The value of a volume text the construction wrote ("#.0": optional minus, digits, the decimal
@@ -47,6 +50,7 @@ struct ReportCurveBuild {
 // The report's decimal sign, decided by the majority of its slices' texts (depths and volumes)
 // that read as a number with one sign only; nothing when no text decides or on a tie.
 std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices);
+std::optional<DecimalSign> reportDecimalSign(const DepthSliceList& slices);
 
 // buildCumulativeCurve for a report whose decimal sign the report decides, never the userFormat:
 // every depth and volume is read strictly with that sign (grouping only where well formed), the
@@ -54,6 +58,8 @@ std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slic
 // volumes summed and written "#.0" with the user's separators. The first text that cannot be
 // used stops the build with the problem; the curve is then to be discarded.
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
+                                  const NumberSeparators& userFormat);
+ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& slices,
                                   const NumberSeparators& userFormat);
 
 }  // namespace tavmeli

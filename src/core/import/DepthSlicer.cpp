@@ -44,36 +44,84 @@ std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, i
                       std::string(view->fillVolume), std::string(view->cutVolume)};
 }
 
+namespace {
+
+std::size_t countLines(std::string_view text) {
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+         at = text.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    return lines;
+}
+
+// Cuts every line into `add`, then adds the closing slice; false at the first line not cut.
+template <class AddSlice, class AddClosing>
+bool cutLines(std::string_view text, const ColumnEnds& columns, AddSlice add,
+              AddClosing addClosing) {
+    // Every piece before a CR LF is a line; the rest after the last CR LF is not parsed.
+    std::size_t start = 0;
+    std::string_view lastEndDepth;
+    bool anyLine = false;
+    for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
+         end = text.find("\r\n", start)) {
+        const std::optional<DepthSliceView> slice = cutReportLineView(
+            text.substr(start, end - start), columns.columnEnd1, columns.columnEnd2);
+        if (!slice) {
+            return false;
+        }
+        add(*slice);
+        lastEndDepth = slice->endDepth;
+        anyLine = true;
+        start = end + 2;
+    }
+    addClosing(anyLine ? lastEndDepth : std::string_view());
+    return true;
+}
+
+}  // namespace
+
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
                             std::vector<DepthSlice>& slices) {
     slices.clear();
     if (columns.columnEnd1 >= columns.columnEnd2) {
         return SliceBuild::ColumnsOutOfOrder;
     }
-    // Every piece before a CR LF is a line; the rest after the last CR LF is not parsed.
-    std::size_t lines = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
-         at = text.find("\r\n", at + 2)) {
-        ++lines;
+    slices.reserve(countLines(text) + 1);
+    const auto owned = [](std::string_view t) { return std::string(t); };
+    const bool cut = cutLines(
+        text, columns,
+        [&](const DepthSliceView& s) {
+            slices.push_back({owned(s.initialDepth), owned(s.endDepth), owned(s.fillVolume),
+                              owned(s.cutVolume)});
+        },
+        [&](std::string_view closingDepth) {
+            slices.push_back({owned(closingDepth), {}, {}, {}});
+        });
+    if (!cut) {
+        slices.clear();
+        return SliceBuild::LineNotCut;
     }
-    slices.reserve(lines + 1);
-    std::size_t start = 0;
-    for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
-         end = text.find("\r\n", start)) {
-        std::optional<DepthSlice> slice =
-            cutReportLine(text.substr(start, end - start), columns.columnEnd1, columns.columnEnd2);
-        if (!slice) {
-            slices.clear();
-            return SliceBuild::LineNotCut;
-        }
-        slices.push_back(std::move(*slice));
-        start = end + 2;
+    return SliceBuild::Built;
+}
+
+SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
+                            DepthSliceList& slices) {
+    slices.clear();
+    if (columns.columnEnd1 >= columns.columnEnd2) {
+        return SliceBuild::ColumnsOutOfOrder;
     }
-    DepthSlice closing;
-    if (!slices.empty()) {
-        closing.initialDepth = slices.back().endDepth;
+    // The slices' texts are parts of the lines, the closing depth a copy of one of them.
+    slices.reserve(countLines(text) + 1, text.size());
+    const bool cut = cutLines(
+        text, columns, [&](const DepthSliceView& s) { slices.append(s); },
+        [&](std::string_view closingDepth) {
+            slices.append({closingDepth, {}, {}, {}});
+        });
+    if (!cut) {
+        slices.clear();
+        return SliceBuild::LineNotCut;
     }
-    slices.push_back(std::move(closing));
     return SliceBuild::Built;
 }
 

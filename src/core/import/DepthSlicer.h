@@ -6,6 +6,7 @@
 
 #include "import/ColumnEnds.h"
 #include "import/DepthSlice.h"
+#include "import/DepthSliceList.h"
 
 namespace tavmeli {
 
@@ -25,5 +26,8 @@ enum class SliceBuild { Built, ColumnsOutOfOrder, LineNotCut };
 // lines). On a failure the list is empty.
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
                             std::vector<DepthSlice>& slices);
+// The same into the compact list, for long reports.
+SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
+                            DepthSliceList& slices);
 
 }  // namespace tavmeli

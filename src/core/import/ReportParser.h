@@ -14,6 +14,9 @@ namespace tavmeli {
 // refusal can name the line of the report it comes from.
 class ReportLineFilter {
   public:
+    // Makes room for the kept lines of a report of that size at once, so that they are never
+    // moved while they grow (the room not written takes no memory).
+    void reserve(std::size_t reportBytes) { m_kept.reserve(reportBytes); }
     void feed(std::string_view bytes);
     // Ends the last line when the report does not end with a line end.
     void finish();

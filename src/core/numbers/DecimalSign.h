@@ -32,6 +32,11 @@ class DecimalSignVote {
   public:
     void add(SignHint hint);
     void add(std::string_view text) { add(decimalSignHint(text)); }
+    // Takes in the counts of another part of the same file.
+    void add(const DecimalSignVote& other) {
+        m_point += other.m_point;
+        m_comma += other.m_comma;
+    }
     std::optional<DecimalSign> decided() const;
 
   private:

@@ -1,12 +1,15 @@
 // The report file page: the open dialog, the report read into the column editor, cancel.
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QtTest>
+#include <chrono>
 
 #include "ImportPages.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/ReportFilePage.h"
+#include "import/ReportParser.h"
 #include "support/WidgetLookup.h"
 #include "ui/FixedGeometry.h"
 
@@ -15,6 +18,29 @@ using tavmeli::testing::child;
 namespace tavmeli {
 
 using testing::TestApp;
+
+namespace {
+
+// A report of a few mebibytes, read in several pieces: data lines between heading lines.
+std::string reportOfSomeMebibytes() {
+    std::string report;
+    for (int i = 0; i < 60'000; ++i) {
+        report += "  " + std::to_string(i) + ".5 > " + std::to_string(i + 1) +
+                  ".0        40.125        0.000  \r\nDepth from - to   Cut Volume\r\n";
+    }
+    return report;
+}
+
+// What the progress dialog showed while the read went on.
+struct ProgressSeen {
+    bool shown = false;
+    bool windowModal = false;
+    QString label;
+    int percent = -1;
+    bool contentShown = true;
+};
+
+}  // namespace
 
 class ReportFilePageTest : public QObject {
     Q_OBJECT
@@ -120,6 +146,73 @@ class ReportFilePageTest : public QObject {
         QVERIFY(!content.isVisible());
         QCOMPARE(content.reportText(), std::string());
         QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content"));
+    }
+
+    // A read long enough to show its progress: the dialog over the page gives the percent read,
+    // and its Cancel (button or Escape) stops the read with both pages as they were; Next then
+    // reads the report again, to the end.
+    void aLongReadShowsItsProgressAndCancelStopsIt_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("read to the end") << QString();
+        QTest::newRow("Cancel button") << QStringLiteral("cmdCancelReading");
+        QTest::newRow("Escape key") << QStringLiteral("Escape");
+    }
+    void aLongReadShowsItsProgressAndCancelStopsIt() {
+        QFETCH(QString, answer);
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& content = app.windows().instance<ColumnEndsPage>();
+        content.setReportText("old\r\n");
+        const std::string report = reportOfSomeMebibytes();
+        const QString path = app.pathInFolder(QStringLiteral("long.txt"));
+        writeFile(path, report);
+        ReportFilePage& browse = app.windows().show<ReportFilePage>();
+        browse.setProgressDelay(std::chrono::milliseconds(0));
+        child<QLineEdit>(browse, "txtFile").setText(path);
+
+        // Runs at the first turn of the event loop during the read.
+        ProgressSeen seen;
+        QTimer::singleShot(0, &browse, [&] {
+            auto* dialog = browse.findChild<QProgressDialog*>(QStringLiteral("dlgReadingReport"));
+            if (dialog == nullptr) {
+                return;
+            }
+            seen = {dialog->isVisible(), dialog->windowModality() == Qt::WindowModal,
+                    dialog->labelText(), dialog->value(), content.isVisible()};
+            if (answer == QStringLiteral("Escape")) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (!answer.isEmpty()) {
+                QTest::mouseClick(&child<QPushButton>(*dialog, qPrintable(answer)), Qt::LeftButton);
+            }
+        });
+        click(browse, "cmdNext");
+
+        QVERIFY(seen.shown);
+        QVERIFY(seen.windowModal);
+        QCOMPARE(seen.label, QStringLiteral("Reading the report\u2026"));
+        QVERIFY2(seen.percent > 0 && seen.percent < 100, qPrintable(QString::number(seen.percent)));
+        QVERIFY(!seen.contentShown);
+        QVERIFY(browse.findChild<QProgressDialog*>() == nullptr);
+        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
+        QVERIFY(app.messages.shown.empty());
+        const std::string kept = keepReportLines(report);
+        if (answer.isEmpty()) {
+            QVERIFY(content.isVisible());
+            QVERIFY(!browse.isVisible());
+            QCOMPARE(content.reportText(), kept);
+            QCOMPARE(content.windowTitle(),
+                     QStringLiteral("Tavmeli v:1.1.10 View Content => ") + path);
+            return;
+        }
+        QVERIFY(browse.isVisible());
+        QVERIFY(!content.isVisible());
+        QCOMPARE(child<QLineEdit>(browse, "txtFile").text(), path);
+        QCOMPARE(content.reportText(), std::string("old\r\n"));
+        QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content"));
+
+        click(browse, "cmdNext");
+        QVERIFY(content.isVisible());
+        QCOMPARE(content.reportText(), kept);
     }
 
     void cancelOnTheFirstPageUnloadsItAlone() {

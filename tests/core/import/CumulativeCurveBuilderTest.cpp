@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "import/CumulativeCurveBuilder.h"
+#include "import/OneDecimalSum.h"
+#include "numbers/NumberFormatting.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -116,6 +118,31 @@ TEST(CumulativeCurve, failuresKeepTheRowsWrittenBefore) {
         StorageCurve curve = curveGrid(5);
         EXPECT_FALSE(buildCumulativeCurve(curve, c.slices, NumberSeparators::point()));
         EXPECT_EQ(rowsOf(curve), c.rows);
+    }
+}
+
+// The running sum's short path writes what formatOneDecimal writes and reads back what
+// readWrittenVolume reads, for sums on and off halves, under one, negative, near zero and large,
+// with one- and two-byte decimal separators and an empty one.
+TEST(OneDecimalSum, writesAndReadsAsTheFormattingAndTheReading) {
+    const float sums[] = {0.0f,    0.5f,     0.04f,       -0.04f,    -0.06f,      12.25f,
+                          -3.25f,  0.05f,    9.95f,       100.24f,   20000000.0f, 1.0e14f,
+                          3.0e15f, -7.0e16f, 16777216.0f, 123456.7f, 1.0e-30f,    -2.5f};
+    NumberSeparators twoBytes = NumberSeparators::point();
+    twoBytes.decimalSeparator = "\xC2\xB7";
+    NumberSeparators none = NumberSeparators::point();
+    none.decimalSeparator.clear();
+    for (const NumberSeparators& format :
+         {NumberSeparators::point(), NumberSeparators::comma(), twoBytes, none}) {
+        OneDecimalSum sum(format);
+        EXPECT_EQ(sum.text(), "0" + format.decimalSeparator + "0");
+        EXPECT_EQ(sum.value(), readWrittenVolume(sum.text(), format));
+        for (const float value : sums) {
+            sum.set(value);
+            const std::string written = formatOneDecimal(static_cast<double>(value), format);
+            EXPECT_EQ(sum.text(), written) << value;
+            EXPECT_EQ(sum.value(), readWrittenVolume(written, format)) << value;
+        }
     }
 }
 

@@ -78,5 +78,33 @@ TEST(BuildSlices, noLimitOnTheNumberOfLines) {
     EXPECT_EQ(slices.back().initialDepth, "40000");
 }
 
+// The compact list holds what the list of separate slices holds, for texts that build and texts
+// that fail (a failed build leaves the list empty, whatever it held).
+TEST(BuildSlices, theCompactListHoldsTheSameSlices) {
+    struct Case {
+        const char* text;
+        ColumnEnds columns;
+    };
+    const Case cases[] = {
+        {"100.0 > 101.0     2500.5      0.0\r\n12.5 >13.0   40.1\r\n", {15, 27}},
+        {"1 > 2  \t5\t  \r\n1 2 3 4    9\r\nrest without line end", {5, 12}},
+        {"", {15, 27}},
+        {"1 > 2   5\r\n\r\n", {5, 10}},
+        {"1 > 2\r\n", {27, 27}},
+    };
+    for (const Case& c : cases) {
+        std::vector<DepthSlice> separate;
+        DepthSliceList compact = DepthSliceList::of({slice("old", "", "", "")});
+        const SliceBuild built = buildDepthSlices(c.text, c.columns, separate);
+        EXPECT_EQ(buildDepthSlices(c.text, c.columns, compact), built) << c.text;
+        EXPECT_EQ(compact.toSlices(), separate) << c.text;
+        EXPECT_EQ(DepthSliceList::of(separate).toSlices(), separate) << c.text;
+        for (std::size_t k = 0; k < compact.size(); ++k) {
+            EXPECT_EQ(compact[k].cutVolume, separate[k].cutVolume) << c.text;
+            EXPECT_EQ(compact[k].fillVolume, separate[k].fillVolume) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavmeli

@@ -160,5 +160,27 @@ TEST(ReportNumbers, keptLinesKnowTheirReportLine) {
     EXPECT_EQ(keepReportLines("\xEF\xBB> x\r\n"), "\xEF\xBB> x\r\n");
 }
 
+// A long report votes in parts: the few texts that decide its sign may all lie in one part (here
+// ten "," volumes at the end against five "." ones at the start, the rest without a sign), and
+// the curve then refuses the first volume with the other sign.
+TEST(ReportDecimalSign, aLongReportDecidesOverAllItsParts) {
+    constexpr int kLines = 300'000;
+    DepthSliceList slices;
+    for (int i = 0; i < kLines; ++i) {
+        const std::string from = std::to_string(i);
+        const std::string to = std::to_string(i + 1);
+        const char* cut = i < 5 ? "1.5" : (i >= kLines - 10 ? "2,5" : "5");
+        slices.append({from, to, "0", cut});
+    }
+    const std::string closing = std::to_string(kLines);
+    slices.append({closing, {}, {}, {}});
+    EXPECT_EQ(reportDecimalSign(slices), DecimalSign::Comma);
+    StorageCurve curve;
+    const ReportCurveBuild build = buildReportCurve(curve, slices, NumberSeparators::point());
+    EXPECT_EQ(build.problem, ReportNumberProblem::OtherDecimalSign);
+    EXPECT_EQ(build.slice, 0u);
+    EXPECT_EQ(build.text, "1.5");
+}
+
 }  // namespace
 }  // namespace tavmeli

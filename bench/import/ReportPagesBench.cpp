@@ -1,0 +1,228 @@
+// The report file page and the depth slices page on long reports, as the operator waits for them:
+// page 1's Next on a 100 MiB report (its progress shown after a moment), page 2's and page 3's
+// Next on 1,000,000 lines, and the whole wizard on the 100 MiB report. Each step gives its time,
+// the longest time the event loop did not turn (a timer probe beating every millisecond) and the
+// peak resident memory of the process. The peak only grows: run one benchmark per process
+// (--benchmark_filter) for its own peak.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "../PeakMemory.h"
+#include "ReportGenerator.h"
+#include "app/import/ColumnEndsPage.h"
+#include "app/import/DepthSlicesPage.h"
+#include "app/import/ReportFilePage.h"
+#include "app/main/MainWindow.h"
+#include "settings/SettingsFormat.h"
+#include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+namespace tavmeli {
+namespace {
+
+using testing::child;
+
+// About 53 bytes a generated line: 1,980,000 lines make a report of 100 MiB.
+constexpr int kHundredMebibyteLines = 1'980'000;
+constexpr int kMillionLines = 1'000'000;
+
+// Notes the longest gap between the beats of a 1 ms timer while a step runs.
+class StallProbe {
+  public:
+    StallProbe() {
+        m_clock.start();
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { beat(); });
+        m_timer.start();
+    }
+    // Runs the step with the event loop's gaps measured from its start to the first turn after it.
+    template <class Step>
+    void measure(Step&& step) {
+        QCoreApplication::processEvents();
+        m_last = m_clock.nsecsElapsed();
+        step();
+        beat();
+        QCoreApplication::processEvents();
+        beat();
+    }
+    double longestMilliseconds() const { return static_cast<double>(m_longest) / 1e6; }
+
+  private:
+    void beat() {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// A program with the main window open, the settings cutting the generated lines and a generated
+// report of the given lines in the program folder.
+class Wizard {
+  public:
+    explicit Wizard(int lines) {
+        const QString settings = app.pathInFolder(QStringLiteral("settings.ini"));
+        writeFile(settings, formatSettings({static_cast<std::int16_t>(bench::kGeneratedColumnEnd1),
+                                            static_cast<std::int16_t>(bench::kGeneratedColumnEnd2)},
+                                           CalibrationOffsets{}));
+        reportPath = app.pathInFolder(QStringLiteral("report.txt"));
+        {
+            const std::string report = bench::generateReport(lines);
+            reportBytes = static_cast<double>(report.size());
+            writeFile(reportPath, report);
+        }
+        app.locale.format = NumberSeparators::point();
+        app.windows().show<MainWindow>();
+        QCoreApplication::processEvents();
+    }
+
+    ReportFilePage& browse() {
+        ReportFilePage& page = app.windows().show<ReportFilePage>();
+        child<QLineEdit>(page, "txtFile").setText(reportPath);
+        return page;
+    }
+    ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
+    DepthSlicesPage& table() { return *app.windows().find<DepthSlicesPage>(); }
+    // The event loop's turn after page 2 shows: its box holds the whole report at once.
+    static void settleText() { QCoreApplication::processEvents(); }
+    int curveRows() {
+        return child<QTableView>(*app.windows().find<MainWindow>(), "GridFraTESCalc")
+            .model()
+            ->rowCount();
+    }
+
+    testing::TestApp app;
+    QString reportPath;
+    double reportBytes = 0;
+
+  private:
+    static void writeFile(const QString& path, const std::string& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        }
+    }
+};
+
+void finish(benchmark::State& state, Wizard& w, const StallProbe& probe) {
+    if (!w.app.messages.shown.empty()) {
+        state.SkipWithError(qPrintable(w.app.messages.texts().join(QLatin1Char('|'))));
+    }
+    state.counters["longest_stall_ms"] = probe.longestMilliseconds();
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+    state.counters["report_MB"] = w.reportBytes / 1e6;
+}
+
+// Page 1's Next until page 2 shows the report, on 100 MiB; notes whether the progress showed.
+void BM_ReportFileNextHundredMebibytes(benchmark::State& state) {
+    Wizard w(kHundredMebibyteLines);
+    StallProbe probe;
+    bool progressShown = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const ReportFilePage* page = w.app.windows().find<ReportFilePage>();
+        const auto* dialog =
+            page ? page->findChild<QProgressDialog*>(QStringLiteral("dlgReadingReport")) : nullptr;
+        progressShown = progressShown || (dialog && dialog->isVisible());
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
+        QCoreApplication::processEvents();
+        watch.start();
+        state.ResumeTiming();
+        probe.measure([&] { next->click(); });
+        state.PauseTiming();
+        watch.stop();
+        if (!w.content().isVisible()) {
+            state.SkipWithError("page 2 is not shown");
+        }
+        w.settleText();
+        state.ResumeTiming();
+    }
+    state.counters["progress_shown"] = progressShown ? 1 : 0;
+    finish(state, w, probe);
+}
+
+// Page 2's Next until page 3 shows the slices, on 1,000,000 lines (the text filled beforehand).
+void BM_ColumnEditorNextMillionLines(benchmark::State& state) {
+    Wizard w(kMillionLines);
+    StallProbe probe;
+    for (auto _ : state) {
+        state.PauseTiming();
+        child<QPushButton>(w.browse(), "cmdNext").click();
+        w.settleText();
+        state.ResumeTiming();
+        probe.measure([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
+    }
+    finish(state, w, probe);
+}
+
+// Page 3's Next until the main window's table holds the curve, on 1,000,000 lines.
+void BM_SliceTableNextMillionLines(benchmark::State& state) {
+    Wizard w(kMillionLines);
+    StallProbe probe;
+    for (auto _ : state) {
+        state.PauseTiming();
+        child<QPushButton>(w.browse(), "cmdNext").click();
+        w.settleText();
+        child<QPushButton>(w.content(), "cmdNext").click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        probe.measure([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
+    }
+    if (w.curveRows() != kMillionLines + 1) {
+        state.SkipWithError("the curve does not hold every slice");
+    }
+    finish(state, w, probe);
+}
+
+// The three Next presses on the 100 MiB report, the text's fill between them included in the
+// stall; each step's time as a counter (ms), the peak of the whole import.
+void BM_WholeWizardHundredMebibytes(benchmark::State& state) {
+    Wizard w(kHundredMebibyteLines);
+    StallProbe probe;
+    QElapsedTimer clock;
+    double steps[3] = {0, 0, 0};
+    for (auto _ : state) {
+        clock.start();
+        probe.measure([&] { child<QPushButton>(w.browse(), "cmdNext").click(); });
+        steps[0] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        probe.measure([&] { w.settleText(); });
+        clock.start();
+        probe.measure([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
+        steps[1] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        clock.start();
+        probe.measure([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
+        steps[2] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    }
+    if (w.curveRows() != kHundredMebibyteLines + 1) {
+        state.SkipWithError("the curve does not hold every slice");
+    }
+    state.counters["page1_ms"] = steps[0];
+    state.counters["page2_ms"] = steps[1];
+    state.counters["page3_ms"] = steps[2];
+    finish(state, w, probe);
+}
+
+BENCHMARK(BM_ReportFileNextHundredMebibytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ColumnEditorNextMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SliceTableNextMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WholeWizardHundredMebibytes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace tavmeli

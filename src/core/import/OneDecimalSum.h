@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numbers/NumberSeparators.h"
+
+namespace tavmeli {
+
+// The running volume of an imported curve: the text of the last row written ("#.0", as
+// formatOneDecimal writes it) and its value as the next step reads it back (readWrittenVolume).
+// The usual sums take a short path that gives the same text and value without formatting or
+// reading: a single-precision sum times ten is exact in a double and never lies on a half, so
+// rounding it gives the tenths formatOneDecimal writes.
+class OneDecimalSum {
+  public:
+    // Starts at zero ("0" + decimal separator + "0").
+    explicit OneDecimalSum(const NumberSeparators& format);
+
+    // The value of the text as readWrittenVolume reads it; nothing when it does not read.
+    std::optional<float> value() const;
+    const std::string& text() const { return m_text; }
+
+    void set(float sum);
+
+  private:
+    static constexpr std::size_t kMaxSeparator = 8;
+    static constexpr double kShortLimit = 1e15;
+
+    void writeShort(long long tenths);
+
+    const NumberSeparators& m_format;
+    std::string m_text;
+    float m_value = 0.0f;
+    std::optional<float> m_slowValue;
+    bool m_short = true;
+};
+
+}  // namespace tavmeli
