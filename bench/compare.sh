@@ -234,19 +234,31 @@ if command -v taskset >/dev/null && [ "$(nproc)" -ge 2 ]; then
 fi
 add_row "wc -l on the same report - the floor" "${wc_time} s" "-" "-"
 add_row "mawk doing the same job - the peer" "${mawk_time} s" "-" "-"
-add_row "import core in one pass (import_pipeline_bench BM_ImportOnePass)" \
-    "$(bench_figure import_pipeline_bench '^BM_ImportOnePass' time) ms, $(bench_figure import_pipeline_bench '^BM_ImportOnePass' peak_MB) MB" \
+add_row "import core in one pass, 1 / 2 / 8 threads (import_pipeline_bench BM_ImportOnePass)" \
+    "$(bench_figure import_pipeline_bench '^BM_ImportOnePass' time) ms; peak $(bench_figure import_pipeline_bench '^BM_ImportOnePass/lines:1000000/threads:8' peak_MB) MB" \
     "<= 150 ms, <= 150 MB" "-"
 add_row "import step by step as the wizard's pages go (BM_ImportPipeline)" \
     "$(bench_figure import_pipeline_bench '^BM_ImportPipeline' time) ms" "-" "-"
 
 # ---- the windows (offscreen, in-process timer probes, not the accessibility layer) -----------
 # These rows say "in-process"; the rows that say "AT-SPI" below are taken from outside.
-add_row "in-process: wizard Next: page 1, page 2, page 3 (100,000 lines; ms each)" \
-    "$(bench_figure import_wizard_bench '^BM_(ReportFileNext|ColumnEditorNext|SliceTableNext)/' time)" \
-    "each <= 300 ms at 1,000,000 lines" "-"
-add_row "in-process: wizard peak memory (MB)" \
-    "$(bench_figure import_wizard_bench '^BM_SliceTableNext' peak_MB)" "<= 400 MB" "-"
+# The wizard at the issue's size: a million report lines.
+wizard_steps='^BM_(ReportFileNext|ColumnEditorNext|SliceTableNext)/'
+add_row "in-process: wizard Next: page 1, page 2, page 3 (1,000,000 lines; ms each)" \
+    "$(TAVMELI_BENCH_LINES=1000000 bench_figure import_wizard_bench "$wizard_steps" time)" \
+    "each <= 300 ms" "-"
+add_row "in-process: wizard, longest event-loop stall of each Next (1,000,000 lines; ms)" \
+    "$(TAVMELI_BENCH_LINES=1000000 bench_figure import_wizard_bench "$wizard_steps" longest_stall_ms)" \
+    "each <= 50 ms" "-"
+add_row "in-process: wizard peak memory (1,000,000 lines; MB)" \
+    "$(TAVMELI_BENCH_LINES=1000000 bench_figure import_wizard_bench '^BM_SliceTableNext/' peak_MB)" \
+    "<= 400 MB" "-"
+add_row "in-process: a 100 MiB report through the wizard: page 1, 2, 3 Next (ms)" \
+    "$(bench_figure report_pages_bench '^BM_WholeWizardHundredMebibytes' page1_ms) $(bench_figure report_pages_bench '^BM_WholeWizardHundredMebibytes' page2_ms) $(bench_figure report_pages_bench '^BM_WholeWizardHundredMebibytes' page3_ms)" \
+    "-" "-"
+add_row "in-process: a 100 MiB report through the wizard, peak memory (MB)" \
+    "$(bench_figure report_pages_bench '^BM_WholeWizardHundredMebibytes' peak_MB)" \
+    "< 3 x 104.9 + 100 = 415 MB" "-"
 add_row "in-process: column page: longest event-loop stall on a 1 MiB line (ms)" \
     "$(bench_figure import_wizard_bench '^BM_ColumnPageLongLineStall' longest_stall_ms)" "< 100 ms" "-"
 add_row "in-process: File > Open of a 1,000,000-row .acv until the table holds it (ms, MB)" \
