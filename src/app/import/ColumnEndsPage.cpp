@@ -260,7 +260,7 @@ const KeptLinesText& ColumnEndsPage::reportLines() const {
     return m_reportView->lines();
 }
 
-void ColumnEndsPage::setReportText(std::string text, std::vector<std::size_t> reportLineNumbers) {
+void ColumnEndsPage::setReportText(std::string text, KeptLineNumbers reportLineNumbers) {
     m_reportLineNumbers = std::move(reportLineNumbers);
     m_reportView->setText(std::move(text));
 }
@@ -271,7 +271,7 @@ std::optional<std::size_t> ColumnEndsPage::reportLineOf(std::size_t keptLine) co
     if (keptLine >= m_reportLineNumbers.size() || lines != m_reportLineNumbers.size()) {
         return std::nullopt;
     }
-    return m_reportLineNumbers[keptLine];
+    return m_reportLineNumbers.at(keptLine);
 }
 
 void ColumnEndsPage::saveColumnEnds() {

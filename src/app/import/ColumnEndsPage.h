@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/ManagedWindow.h"
+#include "import/KeptLineNumbers.h"
 
 namespace tavmeli {
 
@@ -35,7 +36,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     const KeptLinesText& reportLines() const;
     // The kept lines, moved into the box at once (nothing is laid out), with each one's line
     // number in the report file when known (refusals of the import name the report's line).
-    void setReportText(std::string text, std::vector<std::size_t> reportLineNumbers = {});
+    void setReportText(std::string text, KeptLineNumbers reportLineNumbers = {});
     // The report file's line number (1-based) of the kept line (0-based), or nothing when it is
     // not known or the box no longer holds as many lines as were kept (lines added or removed).
     std::optional<std::size_t> reportLineOf(std::size_t keptLine) const;
@@ -93,7 +94,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
 
     QLabel* m_instruction = nullptr;
     ReportLinesView* m_reportView = nullptr;
-    std::vector<std::size_t> m_reportLineNumbers;
+    KeptLineNumbers m_reportLineNumbers;
     std::array<ColumnEndEditor, 2> m_columnEnds{};
     QPushButton* m_saveButton = nullptr;
     QLabel* m_numberFormatHint = nullptr;

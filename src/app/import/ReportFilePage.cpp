@@ -120,7 +120,7 @@ void ReportFilePage::setProgressDelay(std::chrono::milliseconds delay) {
 }
 
 ReportFilePage::ReadOutcome ReportFilePage::readReport(const QString& path, std::string& kept,
-                                                       std::vector<std::size_t>& lineNumbers) {
+                                                       KeptLineNumbers& lineNumbers) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         kept.clear();
@@ -188,7 +188,7 @@ void ReportFilePage::goNext() {
     pointer.set(MousePointerShape::Hourglass);
     const QString path = m_reportPathEdit->text();
     std::string kept;
-    std::vector<std::size_t> lineNumbers;
+    KeptLineNumbers lineNumbers;
     m_reading = true;
     m_stopRequested = false;
     const ReadOutcome outcome = readReport(path, kept, lineNumbers);

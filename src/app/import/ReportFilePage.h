@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ManagedWindow.h"
+#include "import/KeptLineNumbers.h"
 
 namespace tavmeli {
 
@@ -38,8 +39,7 @@ class ReportFilePage final : public ManagedWindow<QWidget> {
     enum class ReadOutcome { Read, Failed, Cancelled, PageGone };
     // Reads the report in pieces with the event loop turning between them; the kept lines (those
     // before a failure included) go to `kept` and their report line numbers to `lineNumbers`.
-    ReadOutcome readReport(const QString& path, std::string& kept,
-                           std::vector<std::size_t>& lineNumbers);
+    ReadOutcome readReport(const QString& path, std::string& kept, KeptLineNumbers& lineNumbers);
     void buildPathRow();
     void buildButtons();
 

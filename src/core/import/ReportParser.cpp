@@ -86,7 +86,7 @@ void ReportLineFilter::keepLine(std::string_view line) {
     if (line.find('>') != std::string_view::npos) {
         m_kept.append(line);
         m_kept.append("\r\n");
-        m_keptLineNumbers.push_back(m_lineNumber);
+        m_keptLineNumbers.add(m_lineNumber);
     }
     ++m_lineNumber;
 }

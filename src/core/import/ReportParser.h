@@ -2,7 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "import/KeptLineNumbers.h"
 
 namespace tavmeli {
 
@@ -24,8 +27,8 @@ class ReportLineFilter {
     const std::string& kept() const { return m_kept; }
     std::string takeKept() { return std::move(m_kept); }
     // The report line number of each kept line, in order.
-    const std::vector<std::size_t>& keptLineNumbers() const { return m_keptLineNumbers; }
-    std::vector<std::size_t> takeKeptLineNumbers() { return std::move(m_keptLineNumbers); }
+    std::vector<std::size_t> keptLineNumbers() const { return m_keptLineNumbers.toVector(); }
+    KeptLineNumbers takeKeptLineNumbers() { return std::exchange(m_keptLineNumbers, {}); }
 
   private:
     void endLine();
@@ -34,7 +37,7 @@ class ReportLineFilter {
 
     std::string m_kept;
     std::string m_line;
-    std::vector<std::size_t> m_keptLineNumbers;
+    KeptLineNumbers m_keptLineNumbers;
     std::size_t m_lineNumber = 1;
     std::size_t m_bytesSeen = 0;  // up to the length of a byte order mark
     bool m_afterCarriageReturn = false;
