@@ -250,8 +250,8 @@ add_row "in-process: wizard Next: page 1, page 2, page 3 (1,000,000 lines; ms ea
 add_row "in-process: wizard, longest event-loop stall of each Next (1,000,000 lines; ms)" \
     "$(TAVMELI_BENCH_LINES=1000000 bench_figure import_wizard_bench "$wizard_steps" longest_stall_ms)" \
     "each <= 50 ms" "-"
-add_row "in-process: wizard peak memory (1,000,000 lines; MB)" \
-    "$(TAVMELI_BENCH_LINES=1000000 bench_figure import_wizard_bench '^BM_SliceTableNext/' peak_MB)" \
+add_row "in-process: wizard peak memory, one import of 1,000,000 lines (report_pages_bench; MB)" \
+    "$(bench_figure report_pages_bench '^BM_WholeWizardMillionLines' peak_MB)" \
     "<= 400 MB" "-"
 add_row "in-process: a 100 MiB report through the wizard: page 1, 2, 3 Next (ms)" \
     "$(bench_figure report_pages_bench '^BM_WholeWizardHundredMebibytes' page1_ms) $(bench_figure report_pages_bench '^BM_WholeWizardHundredMebibytes' page2_ms) $(bench_figure report_pages_bench '^BM_WholeWizardHundredMebibytes' page3_ms)" \

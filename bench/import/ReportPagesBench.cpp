@@ -1,8 +1,9 @@
 // The report file page and the depth slices page on long reports, as the operator waits for them:
 // page 1's Next on a 100 MiB report (its progress shown after a moment), page 2's and page 3's
-// Next on 1,000,000 lines, and the whole wizard on the 100 MiB report. Each step gives its time,
-// the longest time the event loop did not turn (a timer probe beating every millisecond) and the
-// peak resident memory of the process. The peak only grows: run one benchmark per process
+// Next on 1,000,000 lines, and the whole wizard on the 100 MiB report and on 1,000,000 lines. Each
+// step gives its time, the longest time the event loop did not turn (a timer probe beating every
+// millisecond) and the peak resident memory of the process. The peak only grows: run one benchmark
+// per process
 // (--benchmark_filter) for its own peak.
 #include <benchmark/benchmark.h>
 
@@ -191,10 +192,11 @@ void BM_SliceTableNextMillionLines(benchmark::State& state) {
     finish(state, w, probe);
 }
 
-// The three Next presses on the 100 MiB report, the text's fill between them included in the
-// stall; each step's time as a counter (ms), the peak of the whole import.
-void BM_WholeWizardHundredMebibytes(benchmark::State& state) {
-    Wizard w(kHundredMebibyteLines);
+// The three Next presses on a report of the given lines, the text's fill between them included in
+// the stall; each step's time as a counter (ms), the peak of the whole import (one import, so the
+// peak is its own).
+void runWholeWizard(benchmark::State& state, int lines) {
+    Wizard w(lines);
     StallProbe probe;
     QElapsedTimer clock;
     double steps[3] = {0, 0, 0};
@@ -210,7 +212,7 @@ void BM_WholeWizardHundredMebibytes(benchmark::State& state) {
         probe.measure([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
         steps[2] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     }
-    if (w.curveRows() != kHundredMebibyteLines + 1) {
+    if (w.curveRows() != lines + 1) {
         state.SkipWithError("the curve does not hold every slice");
     }
     state.counters["page1_ms"] = steps[0];
@@ -219,10 +221,19 @@ void BM_WholeWizardHundredMebibytes(benchmark::State& state) {
     finish(state, w, probe);
 }
 
+void BM_WholeWizardHundredMebibytes(benchmark::State& state) {
+    runWholeWizard(state, kHundredMebibyteLines);
+}
+
+void BM_WholeWizardMillionLines(benchmark::State& state) {
+    runWholeWizard(state, kMillionLines);
+}
+
 BENCHMARK(BM_ReportFileNextHundredMebibytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ColumnEditorNextMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SliceTableNextMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WholeWizardHundredMebibytes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeWizardMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tavmeli
