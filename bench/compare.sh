@@ -242,7 +242,7 @@ add_row "import step by step as the wizard's pages go (BM_ImportPipeline)" \
 
 # ---- the windows (offscreen, in-process timer probes, not the accessibility layer) -----------
 # These rows say "in-process"; the rows that say "AT-SPI" below are taken from outside.
-# The wizard at the issue's size: a million report lines.
+# The wizard at the size its targets are set for: a million report lines.
 wizard_steps='^BM_(ReportFileNext|ColumnEditorNext|SliceTableNext)/'
 add_row "in-process: wizard Next: page 1, page 2, page 3 (1,000,000 lines; ms each)" \
     "$(TAVMELI_BENCH_LINES=1000000 bench_figure import_wizard_bench "$wizard_steps" time)" \
