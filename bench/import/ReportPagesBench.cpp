@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../PeakMemory.h"
+#include "../StallProbe.h"
 #include "ReportGenerator.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
@@ -36,39 +37,7 @@ using testing::child;
 constexpr int kHundredMebibyteLines = 1'980'000;
 constexpr int kMillionLines = 1'000'000;
 
-// Notes the longest gap between the beats of a 1 ms timer while a step runs.
-class StallProbe {
-  public:
-    StallProbe() {
-        m_clock.start();
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { beat(); });
-        m_timer.start();
-    }
-    // Runs the step with the event loop's gaps measured from its start to the first turn after it.
-    template <class Step>
-    void measure(Step&& step) {
-        QCoreApplication::processEvents();
-        m_last = m_clock.nsecsElapsed();
-        step();
-        beat();
-        QCoreApplication::processEvents();
-        beat();
-    }
-    double longestMilliseconds() const { return static_cast<double>(m_longest) / 1e6; }
-
-  private:
-    void beat() {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
+using bench::StallProbe;
 
 // A program with the main window open, the settings cutting the generated lines and a generated
 // report of the given lines in the program folder.
@@ -146,7 +115,7 @@ void BM_ReportFileNextHundredMebibytes(benchmark::State& state) {
         QCoreApplication::processEvents();
         watch.start();
         state.ResumeTiming();
-        probe.measure([&] { next->click(); });
+        probe.around([&] { next->click(); });
         state.PauseTiming();
         watch.stop();
         if (!w.content().isVisible()) {
@@ -168,7 +137,7 @@ void BM_ColumnEditorNextMillionLines(benchmark::State& state) {
         child<QPushButton>(w.browse(), "cmdNext").click();
         w.settleText();
         state.ResumeTiming();
-        probe.measure([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
+        probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
     }
     finish(state, w, probe);
 }
@@ -184,7 +153,7 @@ void BM_SliceTableNextMillionLines(benchmark::State& state) {
         child<QPushButton>(w.content(), "cmdNext").click();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        probe.measure([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
+        probe.around([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
     }
     if (w.curveRows() != kMillionLines + 1) {
         state.SkipWithError("the curve does not hold every slice");
@@ -202,14 +171,14 @@ void runWholeWizard(benchmark::State& state, int lines) {
     double steps[3] = {0, 0, 0};
     for (auto _ : state) {
         clock.start();
-        probe.measure([&] { child<QPushButton>(w.browse(), "cmdNext").click(); });
+        probe.around([&] { child<QPushButton>(w.browse(), "cmdNext").click(); });
         steps[0] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        probe.measure([&] { w.settleText(); });
+        probe.around([&] { w.settleText(); });
         clock.start();
-        probe.measure([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
+        probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
         steps[1] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         clock.start();
-        probe.measure([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
+        probe.around([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
         steps[2] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     }
     if (w.curveRows() != lines + 1) {
