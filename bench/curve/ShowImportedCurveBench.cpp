@@ -55,6 +55,7 @@ void BM_ShowImportedMillionRowCurve(benchmark::State& state) {
     const QTableView& table = child<QTableView>(window, "GridFraTESCalc");
     bench::StallProbe probe;
     double stepMilliseconds = 0.0;
+    double postedMilliseconds = 0.0;  // the event loop's turns around the step: layout, painting
     for (auto _ : state) {
         state.PauseTiming();
         // A curve of its own, as the import hands over: nothing derived from the last one is
@@ -67,10 +68,14 @@ void BM_ShowImportedMillionRowCurve(benchmark::State& state) {
         if (const std::vector<CurveRowNumbers>* numbers = rows.numbers(NumberSeparators::point())) {
             curve.keepNumbers(NumberSeparators::point(), *numbers);
         }
+        // No turn of the event loop here: the probe would count this set-up as a stall. Its own
+        // turn before the step takes what the set-up posted.
         app.curveModel().replaceCurve(StorageCurve::startingAtZero());
-        QCoreApplication::processEvents();
         state.ResumeTiming();
         bool shown = false;
+        QElapsedTimer whole;
+        whole.start();
+        const double stepBefore = stepMilliseconds;
         probe.around([&] {
             QElapsedTimer clock;
             clock.start();
@@ -78,6 +83,8 @@ void BM_ShowImportedMillionRowCurve(benchmark::State& state) {
             shown = window.showImportedCurve();
             stepMilliseconds += static_cast<double>(clock.nsecsElapsed()) / 1e6;
         });
+        postedMilliseconds +=
+            static_cast<double>(whole.nsecsElapsed()) / 1e6 - (stepMilliseconds - stepBefore);
         if (!shown || table.model()->rowCount() != kRows) {
             state.SkipWithError("the curve was not shown");
             break;
@@ -85,6 +92,9 @@ void BM_ShowImportedMillionRowCurve(benchmark::State& state) {
     }
     state.counters["step_ms"] =
         stepMilliseconds /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["events_ms"] =
+        postedMilliseconds /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["longest_stall_ms"] = probe.longestMilliseconds();
     state.counters["peak_MB"] = bench::peakMemoryMegabytes();
