@@ -50,7 +50,7 @@ std::optional<double> cellNumber(std::string_view text, std::string_view decimal
 
 // Rows below this many are read on the calling thread: starting threads would cost more.
 constexpr std::size_t kRowsPerThread = 100'000;
-constexpr unsigned kMostThreads = 4;
+constexpr unsigned kMostThreads = 8;
 
 void readRowNumbers(const StorageCurve& curve, const NumberSeparators& format, std::size_t begin,
                     std::size_t end, CurveRowNumbers* out) {
