@@ -59,6 +59,8 @@ StorageCurve CurveRecovery::curveOf(std::string_view fileText) {
 
 CurveRecovery::CurveRecovery(Application& app) : m_app(app) {
     m_timer.setSingleShot(true);
+    // On time to the millisecond, so that the write follows the change by the delay it says.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kWriteDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &CurveRecovery::writeOrRemove);
     connect(&m_app.curveModel(), &QAbstractItemModel::modelReset, this,

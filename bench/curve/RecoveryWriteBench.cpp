@@ -1,0 +1,89 @@
+// The recovery file of a million-row curve that is not saved: from the moment the recovery
+// timer runs out until the file holds the curve, with the longest stall of the event loop
+// meanwhile (a write on the event loop's thread counts whole).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <cstdio>
+#include <vector>
+
+#include "../PeakMemory.h"
+#include "../StallProbe.h"
+#include "app/Application.h"
+#include "app/recovery/CurveRecovery.h"
+#include "curve/StorageCurve.h"
+#include "support/FakeServices.h"
+#include "ui/StorageCurveModel.h"
+
+namespace tavmeli {
+namespace {
+
+constexpr int kRows = 1'000'000;
+// The file is looked for this long after the timer would have run out, at most.
+constexpr qint64 kGiveUpMs = 30000;
+
+// Rows as the import writes them: the elevation as the report gives it, the volume in "#.0".
+StorageCurve importedRows() {
+    StorageCurve curve;
+    curve.reserve(kRows, static_cast<std::size_t>(kRows) * 20);
+    char elevation[32];
+    char volume[32];
+    for (int i = 0; i < kRows; ++i) {
+        std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
+        std::snprintf(volume, sizeof volume, "%.1f", i * 12.5);
+        curve.append(elevation, volume);
+    }
+    return curve;
+}
+
+void BM_RecoveryWriteOfMillionRowCurve(benchmark::State& state) {
+    testing::TestApp app;
+    app.locale.format = NumberSeparators::point();
+    CurveRecovery& recovery = app.application().recovery();
+    const QString path = recovery.ownFilePath();
+    const StorageCurve rows = importedRows();
+    const qint64 expectedSize = static_cast<qint64>(CurveRecovery::fileText(rows).size());
+    bench::StallProbe probe;
+    double inPlaceMilliseconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // No file from the last round: the next one is this round's.
+        recovery.programEnds();
+        app.curveModel().replaceCurve(StorageCurve(rows));
+        recovery.markUnsaved();
+        state.ResumeTiming();
+        bool inPlace = false;
+        probe.around([&] {
+            QElapsedTimer clock;
+            clock.start();
+            // The timer runs out kWriteDelayMs after the change (a precise timer); the time
+            // before it is the event loop's own and stalls nothing.
+            while (clock.elapsed() < CurveRecovery::kWriteDelayMs + kGiveUpMs) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                const QFileInfo file(path);
+                if (file.exists() && file.size() == expectedSize) {
+                    inPlace = true;
+                    break;
+                }
+            }
+            inPlaceMilliseconds +=
+                static_cast<double>(clock.nsecsElapsed()) / 1e6 - CurveRecovery::kWriteDelayMs;
+        });
+        if (!inPlace) {
+            state.SkipWithError("the recovery file was not written");
+            break;
+        }
+    }
+    recovery.programEnds();
+    state.counters["in_place_ms"] =
+        inPlaceMilliseconds /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["longest_stall_ms"] = probe.longestMilliseconds();
+    state.counters["peak_MB"] = bench::peakMemoryMegabytes();
+}
+BENCHMARK(BM_RecoveryWriteOfMillionRowCurve)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace tavmeli
