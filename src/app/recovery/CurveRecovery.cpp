@@ -8,6 +8,7 @@
 #include "app/Application.h"
 #include "app/SettingsStore.h"
 #include "app/main/MainWindow.h"
+#include "app/recovery/RecoveryFileWrite.h"
 #include "curve/ProjectFile.h"
 #include "platform/FileStore.h"
 
@@ -36,9 +37,12 @@ qint64 processOf(const QString& recoveryPath) {
 }  // namespace
 
 std::string CurveRecovery::fileText(const StorageCurve& curve) {
-    StorageCurve headings;
-    headings.append(curve.headings().elevation, curve.headings().volume);
-    return projectFileText(headings) + projectFileText(curve);
+    std::string text;
+    RecoveryFileWrite::forEachBlock(curve, [&text](std::string_view block) {
+        text.append(block);
+        return true;
+    });
+    return text;
 }
 
 StorageCurve CurveRecovery::curveOf(std::string_view fileText) {
@@ -108,22 +112,74 @@ void CurveRecovery::saveEnded(bool saved) {
 }
 
 void CurveRecovery::writeOrRemove() {
-    if (m_unsaved) {
-        writeNow();
-    } else {
+    if (!m_unsaved) {
         removeOwnFile();
+    } else if (m_write) {
+        // Never an older curve after a newer one: this one follows the write that runs.
+        m_writeAgain = true;
+    } else {
+        startWrite();
     }
 }
 
-bool CurveRecovery::writeNow() {
-    const QString path = ownFilePath();
+bool CurveRecovery::takeLock() {
     if (!m_lock) {
-        m_lock = lockFor(path);
+        m_lock = lockFor(ownFilePath());
         if (!m_lock->tryLock(0)) {
             m_lock.reset();
         }
     }
-    if (m_lock && replaceFileContent(path, fileText(m_app.curveModel().curve()))) {
+    return m_lock != nullptr;
+}
+
+void CurveRecovery::startWrite() {
+    if (!takeLock()) {
+        noteWrite(false);
+        return;
+    }
+    const std::uint64_t write = ++m_writes;
+    // The thread hands its end to the event loop; this object waits for the thread before it
+    // goes, so it is there to receive it.
+    m_write = std::make_unique<RecoveryFileWrite>(
+        ownFilePath(), m_app.curveModel().curve(), [this, write] {
+            QMetaObject::invokeMethod(
+                this, [this, write] { writeEnded(write); }, Qt::QueuedConnection);
+        });
+}
+
+void CurveRecovery::writeEnded(std::uint64_t write) {
+    if (!m_write || write != m_writes) {
+        // A write given up or waited for already.
+        return;
+    }
+    const bool written = m_write->wait();
+    m_write.reset();
+    noteWrite(written);
+    if (m_writeAgain) {
+        m_writeAgain = false;
+        writeOrRemove();
+    }
+}
+
+void CurveRecovery::stopWrite() {
+    m_writeAgain = false;
+    if (!m_write) {
+        return;
+    }
+    if (m_write->giveUp()) {
+        m_written = true;
+    }
+    m_write.reset();
+}
+
+bool CurveRecovery::writeNow() {
+    stopWrite();
+    return noteWrite(takeLock() &&
+                     replaceFileContent(ownFilePath(), fileText(m_app.curveModel().curve())));
+}
+
+bool CurveRecovery::noteWrite(bool written) {
+    if (written) {
         m_written = true;
         m_failureShown = false;
         return true;
@@ -136,12 +192,14 @@ bool CurveRecovery::writeNow() {
     // Once until a write succeeds again, not at every change.
     if (!m_failureShown) {
         m_failureShown = true;
-        m_app.message(QString::fromLatin1(kRecoveryWriteError) + QDir::toNativeSeparators(path));
+        m_app.message(QString::fromLatin1(kRecoveryWriteError) +
+                      QDir::toNativeSeparators(ownFilePath()));
     }
     return false;
 }
 
 void CurveRecovery::removeOwnFile() {
+    stopWrite();
     if (m_written) {
         QFile::remove(ownFilePath());
         m_written = false;

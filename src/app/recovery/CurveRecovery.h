@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace tavmeli {
 
 class Application;
+class RecoveryFileWrite;
 
 inline constexpr const char* kRecoveryOffer =
     "Tavmeli ended without closing while a curve was not saved.\n"
@@ -26,6 +28,9 @@ inline constexpr const char* kRecoveryWriteError = "The unsaved curve could not 
 // exit removes the file. At the next start, once the main window shows, a file whose copy is no
 // longer running is offered back ("Restore" / "Discard"); two copies running at once keep their
 // own files and never offer each other's.
+// The file is made and written on a thread of its own from a copy of the curve, so a large curve
+// keeps the window answering; a change meanwhile is written once that write has ended, and a
+// save, an Open or a clean exit gives the write up (or waits for its rename) before the file goes.
 class CurveRecovery final : public QObject {
     Q_OBJECT
   public:
@@ -56,7 +61,16 @@ class CurveRecovery final : public QObject {
   private:
     void onCurveReplaced();
     void writeOrRemove();
+    // Starts the write of the model's curve on a thread of its own.
+    void startWrite();
+    void writeEnded(std::uint64_t write);
+    // The model's curve written before this returns (a running write is given up first).
     bool writeNow();
+    // Gives up a running write, or waits for its rename; a file it put in place is this copy's.
+    void stopWrite();
+    bool takeLock();
+    // Notes how a write ended: a success keeps the file, a failure is shown once.
+    bool noteWrite(bool written);
     void removeOwnFile();
     QString folder() const;
     QString newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) const;
@@ -68,6 +82,11 @@ class CurveRecovery final : public QObject {
     // This copy's file exists because this copy wrote it.
     bool m_written = false;
     bool m_failureShown = false;
+    // The write running, if any, and its number (a newer write's end is never taken for it).
+    std::unique_ptr<RecoveryFileWrite> m_write;
+    std::uint64_t m_writes = 0;
+    // The timer ran out while a write ran: the curve is written again once it has ended.
+    bool m_writeAgain = false;
 };
 
 }  // namespace tavmeli
