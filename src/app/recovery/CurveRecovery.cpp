@@ -117,6 +117,8 @@ void CurveRecovery::writeOrRemove() {
     } else if (m_write) {
         // Never an older curve after a newer one: this one follows the write that runs.
         m_writeAgain = true;
+    } else if (m_app.curveModel().curve().size() < kBackgroundWriteRows) {
+        writeNow();
     } else {
         startWrite();
     }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,8 +29,8 @@ inline constexpr const char* kRecoveryWriteError = "The unsaved curve could not 
 // exit removes the file. At the next start, once the main window shows, a file whose copy is no
 // longer running is offered back ("Restore" / "Discard"); two copies running at once keep their
 // own files and never offer each other's.
-// The file is made and written on a thread of its own from a copy of the curve, so a large curve
-// keeps the window answering; a change meanwhile is written once that write has ended, and a
+// A large curve's file is made and written on a thread of its own from a copy of the curve, so
+// the window keeps answering; a change meanwhile is written once that write has ended, and a
 // save, an Open or a clean exit gives the write up (or waits for its rename) before the file goes.
 class CurveRecovery final : public QObject {
     Q_OBJECT
@@ -57,6 +58,9 @@ class CurveRecovery final : public QObject {
     static StorageCurve curveOf(std::string_view fileText);
     // How long after a change the curve is written.
     static constexpr int kWriteDelayMs = 2000;
+    // A curve of this many rows or more is written on a thread of its own; a smaller one is
+    // written at once (in a few milliseconds), its file in place before the event loop goes on.
+    static constexpr std::size_t kBackgroundWriteRows = 50'000;
 
   private:
     void onCurveReplaced();

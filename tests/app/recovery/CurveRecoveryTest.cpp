@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QtTest>
+#include <cstdio>
 
 #include "RecoverySteps.h"
 #include "app/SettingsStore.h"
@@ -16,6 +17,8 @@
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
+#include "support/WriteFailure.h"
+#include "ui/StorageCurveModel.h"
 
 using tavmeli::testing::child;
 
@@ -48,6 +51,31 @@ std::vector<std::vector<QString>> cellsOf(const QAbstractItemModel& model) {
             {model.index(row, 0).data().toString(), model.index(row, 1).data().toString()});
     }
     return rows;
+}
+
+// A curve large enough that its recovery file takes a while to make and write, put in the model
+// as an import puts its curve.
+void putLargeUnsavedCurve(testing::TestApp& app) {
+    constexpr int kRows = 300'000;
+    StorageCurve curve;
+    curve.reserve(kRows, static_cast<std::size_t>(kRows) * 16);
+    char elevation[32];
+    char volume[32];
+    for (int i = 0; i < kRows; ++i) {
+        std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
+        std::snprintf(volume, sizeof volume, "%d.5", i);
+        curve.append(elevation, volume);
+    }
+    app.curveModel().replaceCurve(std::move(curve));
+    app.application().recovery().markUnsaved();
+}
+
+// Runs the event loop until the write that follows the change has just begun: the change was
+// made at `changed`, and the timer runs out the write delay after it.
+void runUntilTheWriteBegins(const QElapsedTimer& changed) {
+    while (changed.elapsed() <= CurveRecovery::kWriteDelayMs + 2) {
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace
@@ -169,6 +197,74 @@ class CurveRecoveryTest : public QObject {
         QCOMPARE(readBytes(other), QByteArray("1,2,\r\n"));
     }
 
+    void aChangeWhileTheFileIsWrittenEndsWithTheNewestCurve() {
+        testing::TestApp app;
+        MainWindow& main = app.windows().show<MainWindow>();
+        const QString kept = app.application().recovery().ownFilePath();
+        QElapsedTimer changed;
+        changed.start();
+        putLargeUnsavedCurve(app);
+        const QByteArray large = curveText(app);
+        runUntilTheWriteBegins(changed);
+
+        // A New while the large curve is written: its single row is what the file ends with.
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
+        child<QAction>(main, "mnuFileNew").trigger();
+        const QByteArray newest = curveText(app);
+        QCOMPARE(newest, QByteArray("Elevation,Cumulative Volume,\r\n0,0,\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(readBytes(kept), newest, kWithinMs);
+        QTest::qWait(CurveRecovery::kWriteDelayMs + 500);
+        QCOMPARE(readBytes(kept), newest);
+        QVERIFY(app.messages.shown.empty());
+
+        // And the other way round: the large curve after the small one, in full.
+        putLargeUnsavedCurve(app);
+        QTRY_COMPARE_WITH_TIMEOUT(readBytes(kept).size(), large.size(), kWithinMs);
+        QCOMPARE(readBytes(kept), large);
+    }
+
+    void aSaveAnOpenOrAnExitWhileTheFileIsWrittenLeavesNone_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Save As") << QStringLiteral("save");
+        QTest::newRow("Open") << QStringLiteral("open");
+        QTest::newRow("clean exit") << QStringLiteral("exit");
+    }
+
+    void aSaveAnOpenOrAnExitWhileTheFileIsWrittenLeavesNone() {
+        QFETCH(QString, step);
+        testing::TestApp app;
+        MainWindow& main = app.windows().show<MainWindow>();
+        const QString opened = app.pathInFolder(QStringLiteral("opened.acv"));
+        writeBytes(opened, "1,2,\r\n3,4,\r\n");
+        // A project to save, as after a New.
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
+        child<QAction>(main, "mnuFileNew").trigger();
+        QElapsedTimer changed;
+        changed.start();
+        putLargeUnsavedCurve(app);
+        runUntilTheWriteBegins(changed);
+
+        if (step == QLatin1String("save")) {
+            app.fileDialogs.choose(app.pathInFolder(QStringLiteral("saved.acv")));
+            child<QAction>(main, "mnuFileSaveAs").trigger();
+            QVERIFY(QFile::exists(app.pathInFolder(QStringLiteral("saved.acv"))));
+            QVERIFY(recoveryEntries(app).isEmpty());
+        } else if (step == QLatin1String("open")) {
+            // An opened curve is in a file: the recovery file goes once the timer runs out.
+            app.fileDialogs.choose(opened);
+            child<QAction>(main, "mnuFileOpen").trigger();
+            QCOMPARE(app.curveModel().rowCount(), 2);
+            QTRY_VERIFY_WITH_TIMEOUT(recoveryEntries(app).isEmpty(), kWithinMs);
+        } else {
+            app.application().shutDown();
+            QVERIFY(recoveryEntries(app).isEmpty());
+        }
+        // Nor does one appear later.
+        QTest::qWait(CurveRecovery::kWriteDelayMs + 500);
+        QVERIFY(recoveryEntries(app).isEmpty());
+        QVERIFY(app.messages.shown.empty());
+    }
+
     void aRecoveryFileThatCannotBeWrittenIsReportedOnce() {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
@@ -185,6 +281,38 @@ class CurveRecoveryTest : public QObject {
         QTest::qWait(CurveRecovery::kWriteDelayMs + 500);
         QCOMPARE(app.messages.shown.size(), std::size_t(1));
         QCOMPARE(recoveryEntries(app), QStringList{QFileInfo(kept).fileName()});
+    }
+
+    void aLargeCurveThatCannotBeWrittenIsReportedOnce_data() {
+        QTest::addColumn<int>("kind");
+        for (const testing::WriteFailureKind kind : testing::kEveryWriteFailure) {
+            QTest::newRow(testing::nameOf(kind)) << int(kind);
+        }
+    }
+
+    // The same guarantees for a write made on its own thread: the message is shown once (from
+    // the window's thread), and the file already there stays as it was.
+    void aLargeCurveThatCannotBeWrittenIsReportedOnce() {
+        QFETCH(int, kind);
+        testing::TestApp app;
+        app.windows().show<MainWindow>();
+        const QString kept = app.application().recovery().ownFilePath();
+        testing::WriteFailure failure(static_cast<testing::WriteFailureKind>(kind), app.folder(),
+                                      QFileInfo(kept).fileName(), "1,2,\r\n");
+        if (!failure.available()) {
+            QSKIP(qPrintable(failure.whyUnavailable()));
+        }
+        const QString lock = kept.left(kept.size() - 4) + QStringLiteral(".lock");
+        putLargeUnsavedCurve(app);
+        QTRY_COMPARE_WITH_TIMEOUT(app.messages.shown.size(), std::size_t(1), kWithinMs);
+        QCOMPARE(app.messages.texts(), QStringList{QString::fromLatin1(kRecoveryWriteError) +
+                                                   QDir::toNativeSeparators(failure.filePath())});
+        putLargeUnsavedCurve(app);
+        QTest::qWait(CurveRecovery::kWriteDelayMs + 500);
+        // The write has ended: a lock beside no file of this copy is not kept.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(lock), kWithinMs);
+        QCOMPARE(app.messages.shown.size(), std::size_t(1));
+        QCOMPARE(failure.leftAsItWas(), QString());
     }
 };
 
