@@ -1,11 +1,13 @@
 // The recovery file of a million-row curve that is not saved: from the moment the recovery
 // timer runs out until the file holds the curve, with the longest stall of the event loop
-// meanwhile (a write on the event loop's thread counts whole).
+// meanwhile (a write on the event loop's thread counts whole). Also the largest curve still
+// written on the event loop's thread, just under CurveRecovery::kBackgroundWriteRows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -20,17 +22,16 @@
 namespace tavmeli {
 namespace {
 
-constexpr int kRows = 1'000'000;
 // The file is looked for this long after the timer would have run out, at most.
 constexpr qint64 kGiveUpMs = 30000;
 
 // Rows as the import writes them: the elevation as the report gives it, the volume in "#.0".
-StorageCurve importedRows() {
+StorageCurve importedRows(int rows) {
     StorageCurve curve;
-    curve.reserve(kRows, static_cast<std::size_t>(kRows) * 20);
+    curve.reserve(static_cast<std::size_t>(rows), static_cast<std::size_t>(rows) * 20);
     char elevation[32];
     char volume[32];
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
         std::snprintf(volume, sizeof volume, "%.1f", i * 12.5);
         curve.append(elevation, volume);
@@ -38,12 +39,12 @@ StorageCurve importedRows() {
     return curve;
 }
 
-void BM_RecoveryWriteOfMillionRowCurve(benchmark::State& state) {
+void BM_RecoveryWrite(benchmark::State& state) {
     testing::TestApp app;
     app.locale.format = NumberSeparators::point();
     CurveRecovery& recovery = app.application().recovery();
     const QString path = recovery.ownFilePath();
-    const StorageCurve rows = importedRows();
+    const StorageCurve rows = importedRows(static_cast<int>(state.range(0)));
     const qint64 expectedSize = static_cast<qint64>(CurveRecovery::fileText(rows).size());
     bench::StallProbe probe;
     double inPlaceMilliseconds = 0.0;
@@ -83,7 +84,12 @@ void BM_RecoveryWriteOfMillionRowCurve(benchmark::State& state) {
     state.counters["longest_stall_ms"] = probe.longestMilliseconds();
     state.counters["peak_MB"] = bench::peakMemoryMegabytes();
 }
-BENCHMARK(BM_RecoveryWriteOfMillionRowCurve)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RecoveryWrite)
+    ->ArgName("rows")
+    ->Arg(1'000'000)
+    ->Arg(static_cast<std::int64_t>(CurveRecovery::kBackgroundWriteRows) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace tavmeli
