@@ -40,6 +40,14 @@ std::optional<float> readWrittenVolume(std::string_view text, const NumberSepara
 
 namespace {
 
+// How many slices are read between two looks at the stop request of a build run aside.
+constexpr std::size_t kSlicesBetweenStopChecks = 1 << 16;
+
+bool stopAsked(const std::atomic<bool>* stop, std::size_t slice) {
+    return stop != nullptr && slice % kSlicesBetweenStopChecks == 0 &&
+           stop->load(std::memory_order_relaxed);
+}
+
 // The hints of the texts a curve build reads: each slice's initial depth, and the volume the sum
 // takes from it (the cut volume, or the fill volume when the cut is empty).
 struct SliceHints {
@@ -68,12 +76,15 @@ class HintOfText {
 
 // The vote and hints of the slices [begin, end).
 DecimalSignVote voteOnPart(const DepthSliceList& slices, std::size_t begin, std::size_t end,
-                           SliceHints* hints) {
+                           SliceHints* hints, const std::atomic<bool>* stop) {
     DecimalSignVote vote;
     HintOfText depths;
     HintOfText cuts;
     HintOfText fills;
     for (std::size_t k = begin; k < end; ++k) {
+        if (stopAsked(stop, k)) {
+            break;
+        }
         const DepthSliceView slice = slices[k];
         const SignHint initial = depths.of(slice.initialDepth);
         const SignHint endDepth = depths.of(slice.endDepth);
@@ -92,7 +103,8 @@ DecimalSignVote voteOnPart(const DepthSliceList& slices, std::size_t begin, std:
 
 // The report's decimal sign by the vote of all the slices' texts, with the hints a build needs.
 // A long report votes in parts side by side; each part writes its own slices' hints.
-std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints) {
+std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints,
+                                        const std::atomic<bool>* stop = nullptr) {
     if (hints) {
         hints->depth.resize(slices.size());
         hints->volume.resize(slices.size());
@@ -100,7 +112,7 @@ std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints
     const SliceParts parts(slices.size());
     std::vector<DecimalSignVote> votes(parts.count());
     parts.run([&](std::size_t part, std::size_t begin, std::size_t end) {
-        votes[part] = voteOnPart(slices, begin, end, hints);
+        votes[part] = voteOnPart(slices, begin, end, hints, stop);
     });
     DecimalSignVote vote;
     for (const DecimalSignVote& part : votes) {
@@ -159,11 +171,16 @@ ReportNumberProblem problemOf(CellStatus status) {
 // hints come from the vote that decided the sign.
 class ReportTextReader final : public SliceTextReader {
   public:
-    ReportTextReader(const DepthSliceList& slices, const NumberSeparators& userFormat)
-        : m_userFormat(userFormat) {
-        m_sign = voteOnSlices(slices, &m_hints);
-        readAhead(slices);
+    ReportTextReader(const DepthSliceList& slices, const NumberSeparators& userFormat,
+                     const std::atomic<bool>* stop)
+        : m_userFormat(userFormat), m_stop(stop) {
+        m_sign = voteOnSlices(slices, &m_hints, stop);
+        if (!stopped()) {
+            readAhead(slices);
+        }
     }
+    // Whether the build was asked to stop (the vote and read-ahead are then partial).
+    bool stopped() const { return m_stop != nullptr && m_stop->load(std::memory_order_relaxed); }
     std::optional<std::string> depth(std::string_view text, std::size_t slice) override {
         if (m_ahead[slice].depthAsItStands) {
             return std::string(text);
@@ -220,6 +237,9 @@ class ReportTextReader final : public SliceTextReader {
         m_ahead.resize(slices.size());
         SliceParts(slices.size()).run([&](std::size_t, std::size_t begin, std::size_t end) {
             for (std::size_t k = begin; k < end; ++k) {
+                if (stopAsked(m_stop, k)) {
+                    return;
+                }
                 const DepthSliceView slice = slices[k];
                 ReadAhead ahead;
                 const std::optional<std::string> depth = readDepth(slice.initialDepth, k, nullptr);
@@ -239,10 +259,12 @@ class ReportTextReader final : public SliceTextReader {
     SliceHints m_hints;
     std::vector<ReadAhead> m_ahead;
     const NumberSeparators& m_userFormat;
+    const std::atomic<bool>* m_stop;
 };
 
 ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
-                           const NumberSeparators& format, SliceTextReader& reader) {
+                           const NumberSeparators& format, SliceTextReader& reader,
+                           const std::atomic<bool>* stop = nullptr) {
     curve.clear();
     curve.setHeadings({"Water Depth", "Cummulative Volume"});
     if (slices.empty()) {
@@ -262,6 +284,9 @@ ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
     }
     curve.append(*firstDepth, previous.text());
     for (std::size_t k = 1; k < slices.size(); ++k) {
+        if (stopAsked(stop, k)) {
+            return {ReportNumberProblem::Stopped, k, {}};
+        }
         const DepthSliceView before = slices[k - 1];
         const std::string_view volumeText =
             before.cutVolume.empty() ? before.fillVolume : before.cutVolume;
@@ -308,9 +333,13 @@ std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slic
 }
 
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& slices,
-                                  const NumberSeparators& userFormat) {
-    ReportTextReader reader(slices, userFormat);
-    return buildWith(curve, slices, userFormat, reader);
+                                  const NumberSeparators& userFormat,
+                                  const std::atomic<bool>* stop) {
+    ReportTextReader reader(slices, userFormat, stop);
+    if (reader.stopped()) {
+        return {ReportNumberProblem::Stopped, 0, {}};
+    }
+    return buildWith(curve, slices, userFormat, reader, stop);
 }
 
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
