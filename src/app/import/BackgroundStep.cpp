@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <exception>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace tavmeli {
@@ -13,6 +12,7 @@ namespace tavmeli {
 // The state of one run, on run()'s stack; the step points to it while the run lasts.
 struct BackgroundStep::Wait {
     QEventLoop loop;
+    std::thread worker;
     std::atomic<bool> stop{false};
     QPointer<QProgressDialog> dialog;
     std::exception_ptr failure;
@@ -25,7 +25,7 @@ BackgroundStep::BackgroundStep(QWidget& page, BackgroundStepLook look)
     : QObject(&page), m_page(page), m_look(std::move(look)) {}
 
 BackgroundStep::~BackgroundStep() {
-    stop();
+    stopAndWait();
 }
 
 void BackgroundStep::setProgressDelay(std::chrono::milliseconds delay) {
@@ -39,6 +39,13 @@ void BackgroundStep::stop() {
     m_wait->stopAsked = true;
     m_wait->stop = true;
     m_wait->loop.quit();
+}
+
+void BackgroundStep::stopAndWait() {
+    stop();
+    if (m_wait != nullptr && m_wait->worker.joinable()) {
+        m_wait->worker.join();
+    }
 }
 
 void BackgroundStep::showProgress() {
@@ -81,9 +88,8 @@ BackgroundStep::Outcome BackgroundStep::run(
             wait.failure = std::current_exception();
         }
     };
-    std::thread worker;
     try {
-        worker = std::thread([&] {
+        wait.worker = std::thread([&] {
             runWork();
             QMetaObject::invokeMethod(
                 &ending,
@@ -122,8 +128,8 @@ BackgroundStep::Outcome BackgroundStep::run(
         }
     }
     delay.stop();
-    if (worker.joinable()) {
-        worker.join();
+    if (wait.worker.joinable()) {
+        wait.worker.join();
     }
     if (!self) {
         return Outcome::Gone;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 namespace tavmeli {
 
@@ -31,7 +32,8 @@ class BackgroundStep final : public QObject {
     static constexpr std::chrono::milliseconds kProgressDelay{400};
 
     BackgroundStep(QWidget& page, BackgroundStepLook look);
-    // Deleted during run() (its page unloaded), it stops the work; run() then returns Gone.
+    // Deleted during run() (its page unloaded), it stops the work and waits for the worker to end;
+    // run() then returns Gone.
     ~BackgroundStep() override;
     BackgroundStep(const BackgroundStep&) = delete;
     BackgroundStep& operator=(const BackgroundStep&) = delete;
@@ -41,6 +43,8 @@ class BackgroundStep final : public QObject {
 
     // Asks the running work to stop; run() then returns Stopped as soon as the work has ended.
     void stop();
+    // The same, returning only once the worker has ended: what the work reads may change then.
+    void stopAndWait();
 
     enum class Outcome {
         Done,     // the work ran to its end
@@ -48,8 +52,8 @@ class BackgroundStep final : public QObject {
         Gone,     // the step was deleted meanwhile: nothing of its page may be touched
     };
     // Runs the work on a worker thread and returns once it has ended. The work must touch only
-    // data of its own (nothing the page or the event loop may change meanwhile) and should return
-    // soon after the flag it is given turns true. Whatever the outcome, the worker has ended.
+    // data of its own, or data its page changes only after stopAndWait(), and should return soon
+    // after the flag it is given turns true. Whatever the outcome, the worker has ended.
     Outcome run(const std::function<void(const std::atomic<bool>& stop)>& work);
 
   private:

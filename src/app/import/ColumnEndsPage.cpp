@@ -72,6 +72,10 @@ ColumnEndsPage::ColumnEndsPage(Application& app) : ManagedWindow<QWidget>(app) {
                 QStringLiteral("Cutting the report into slices\u2026")});
 }
 
+ColumnEndsPage::~ColumnEndsPage() {
+    m_slicingStep->stopAndWait();
+}
+
 void ColumnEndsPage::setProgressDelay(std::chrono::milliseconds delay) {
     m_slicingStep->setProgressDelay(delay);
 }
@@ -272,6 +276,7 @@ const KeptLinesText& ColumnEndsPage::reportLines() const {
 }
 
 void ColumnEndsPage::setReportText(std::string text, KeptLineNumbers reportLineNumbers) {
+    m_slicingStep->stopAndWait();
     m_reportLineNumbers = std::move(reportLineNumbers);
     m_reportView->setText(std::move(text));
 }

@@ -30,6 +30,10 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
     explicit ColumnEndsPage(Application& app);
+    // A cut still running stops before the text it reads goes.
+    ~ColumnEndsPage() override;
+    ColumnEndsPage(const ColumnEndsPage&) = delete;
+    ColumnEndsPage& operator=(const ColumnEndsPage&) = delete;
 
     // The report's kept lines as the operator left them, as 8-bit text with CR LF line ends, the
     // form the slicing reads (the text handed over, copied once, while nothing was edited).

@@ -50,7 +50,8 @@ struct StepSeen {
 
 // At the first turn of the event loop during the step, notes what `page` shows and answers its
 // progress dialog: nothing (the work runs to its end; Next and Back pressed again meanwhile do
-// nothing), a click on the dialog's Cancel, Escape, or the page's close box.
+// nothing), a click on the dialog's Cancel, Escape, the page's close box, or a new report read
+// through the first page (which the main window's menu opens meanwhile).
 void answerProgress(TestApp& app, QWidget& page, const QWidget& nextPage, const char* dialogName,
                     const QString& answer, StepSeen& seen) {
     QTimer::singleShot(0, &page, [&app, &page, &nextPage, dialogName, answer, &seen] {
@@ -72,6 +73,8 @@ void answerProgress(TestApp& app, QWidget& page, const QWidget& nextPage, const 
             QTest::keyClick(dialog, Qt::Key_Escape);
         } else if (answer == QStringLiteral("close")) {
             page.close();
+        } else if (answer == QStringLiteral("new report")) {
+            loadReport(app, reportOfLines(3));
         } else {
             QTest::mouseClick(&child<QPushButton>(*dialog, qPrintable(answer)), Qt::LeftButton);
         }
@@ -137,9 +140,11 @@ class LongImportStepsTest : public QObject {
             return;
         }
         QVERIFY(content->isVisible());
+        const int lines = answer == QStringLiteral("new report") ? 3 : kLines;
+        QCOMPARE(content->reportText(), reportOfLines(lines));
         click(*content, "cmdNext");
         QVERIFY(table.isVisible());
-        QCOMPARE(testing::rowCount(grid), kLines + 1);
+        QCOMPARE(testing::rowCount(grid), lines + 1);
     }
 
     void aLongCurveBuildShowsItsProgressAndCancelKeepsTheMainCurve_data() {
