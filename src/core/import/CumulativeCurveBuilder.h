@@ -58,7 +58,8 @@ std::optional<DecimalSign> reportDecimalSign(const DepthSliceList& slices);
 // every depth and volume is read strictly with that sign (grouping only where well formed), the
 // depths that are numbers are written as the userFormat reads them (cellTextInUserFormat), and the
 // volumes summed and written "#.0" with the user's separators. The first text that cannot be
-// used stops the build with the problem; the curve is then to be discarded. A build run aside
+// used stops the build with the problem; the curve is then to be discarded. A curve built keeps
+// the numbers the userFormat reads in its texts (StorageCurve::numbers). A build run aside
 // ends soon after `stop` turns true, with the problem Stopped.
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
                                   const NumberSeparators& userFormat);
