@@ -107,7 +107,9 @@ void DepthSlicesPage::goNext() {
         pointer.set(MousePointerShape::Normal);
         return;
     }
-    if (outcome == BackgroundStep::Outcome::Done) {
+    // Slices cut anew meanwhile (the column page stays open beside this one) make the curve
+    // built from the last ones of no use.
+    if (outcome == BackgroundStep::Outcome::Done && m_app.sharedDepthSlices() == slices) {
         showCurveFromSlices(m_app, std::move(built));
     }
     pointer.set(MousePointerShape::Normal);

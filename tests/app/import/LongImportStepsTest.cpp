@@ -50,8 +50,9 @@ struct StepSeen {
 
 // At the first turn of the event loop during the step, notes what `page` shows and answers its
 // progress dialog: nothing (the work runs to its end; Next and Back pressed again meanwhile do
-// nothing), a click on the dialog's Cancel, Escape, the page's close box, or a new report read
-// through the first page (which the main window's menu opens meanwhile).
+// nothing), a click on the dialog's Cancel, Escape, the page's close box, a new report read
+// through the first page (which the main window's menu opens meanwhile), or the column page's
+// Next, which stays open beside the slice page.
 void answerProgress(TestApp& app, QWidget& page, const QWidget& nextPage, const char* dialogName,
                     const QString& answer, StepSeen& seen) {
     QTimer::singleShot(0, &page, [&app, &page, &nextPage, dialogName, answer, &seen] {
@@ -75,6 +76,8 @@ void answerProgress(TestApp& app, QWidget& page, const QWidget& nextPage, const 
             page.close();
         } else if (answer == QStringLiteral("new report")) {
             loadReport(app, reportOfLines(3));
+        } else if (answer == QStringLiteral("cut anew")) {
+            click(*app.windows().find<ColumnEndsPage>(), "cmdNext");
         } else {
             QTest::mouseClick(&child<QPushButton>(*dialog, qPrintable(answer)), Qt::LeftButton);
         }
@@ -149,6 +152,8 @@ class LongImportStepsTest : public QObject {
 
     void aLongCurveBuildShowsItsProgressAndCancelKeepsTheMainCurve_data() {
         addAnswers("cmdCancelBuilding");
+        // The slices are cut anew meanwhile: the curve of the last ones is dropped.
+        QTest::newRow("cut anew") << QStringLiteral("cut anew");
     }
     void aLongCurveBuildShowsItsProgressAndCancelKeepsTheMainCurve() {
         QFETCH(QString, answer);
