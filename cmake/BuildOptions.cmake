@@ -4,6 +4,8 @@ option(TAVMELI_GUI "Build the windows (ui and app layers and the tavmeli program
 option(TAVMELI_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TAVMELI_TESTS "Build the tests" ON)
 option(TAVMELI_BENCHMARKS "Build the benchmarks" ON)
+# The tests share precompiled Qt, GoogleTest and standard headers, which halves their build time.
+option(TAVMELI_PRECOMPILED_HEADERS "Precompile the headers the tests share" ON)
 # Warnings are errors in CI only, so that a newer compiler's new warnings do not stop a user's
 # build.
 option(TAVMELI_WERROR "Treat compiler warnings as errors" OFF)

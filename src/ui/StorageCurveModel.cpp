@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "curve/CurvePoints.h"
+
 namespace tavmeli {
 namespace {
 
@@ -17,6 +19,12 @@ void StorageCurveModel::replaceCurve(StorageCurve curve) {
     beginResetModel();
     m_curve = std::move(curve);
     endResetModel();
+}
+
+void StorageCurveModel::keepNumbers(const NumberSeparators& format) {
+    if (!m_curve.empty() && m_curve.numbers(format) == nullptr) {
+        m_curve.keepNumbers(format, readCurveNumbers(m_curve, format));
+    }
 }
 
 int StorageCurveModel::rowCount(const QModelIndex& parent) const {

@@ -20,6 +20,10 @@ class StorageCurveModel final : public QAbstractTableModel {
 
     const StorageCurve& curve() const { return m_curve; }
     void replaceCurve(StorageCurve curve);
+    // Has the curve keep its numbers as the format reads them, unless it kept them already, so
+    // that the chart, the query and the curve check read no cell again. Nothing a view shows
+    // changes, so the model is not reset.
+    void keepNumbers(const NumberSeparators& format);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

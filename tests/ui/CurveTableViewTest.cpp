@@ -1,5 +1,7 @@
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 
 #include "curve/CurveTableColumns.h"
 #include "ui/CurveTableView.h"
@@ -42,6 +44,34 @@ class CurveTableViewTest : public QObject {
         model.replaceCurve(std::move(imported));
         QCOMPARE(shown.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Water Depth"));
+    }
+
+    // The model keeps the curve's numbers for a format without a reset: the table shows the same
+    // texts, the curve keeps its revision, and the numbers are the cells' readings.
+    void keepsTheCurvesNumbersWithoutAReset() {
+        StorageCurveModel model;
+        CurveTableView view(model);
+        model.keepNumbers(NumberSeparators::point());  // nothing to read yet
+        QCOMPARE(model.curve().numbers(NumberSeparators::point()), nullptr);
+        StorageCurve curve;
+        curve.append("10,5", "0");
+        curve.append("11", "x");
+        model.replaceCurve(std::move(curve));
+        const std::uint64_t revision = model.curve().revision();
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.keepNumbers(NumberSeparators::comma());
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(model.curve().revision(), revision);
+        const std::vector<CurveRowNumbers>* numbers =
+            model.curve().numbers(NumberSeparators::comma());
+        QVERIFY(numbers != nullptr);
+        QCOMPARE(numbers->size(), std::size_t{2});
+        QCOMPARE((*numbers)[0].elevation, 10.5);
+        QCOMPARE((*numbers)[1].elevation, 11.0);
+        QVERIFY(std::isnan((*numbers)[1].volume));
+        QCOMPARE(model.curve().numbers(NumberSeparators::point()), nullptr);
+        QCOMPARE(view.model()->data(view.model()->index(0, 0), Qt::DisplayRole).toString(),
+                 QStringLiteral("10,5"));
     }
 
     void cellsCannotBeEditedByTheUser() {

@@ -25,7 +25,10 @@ bool CurveChartSetup::applyScale(ChartScale scale) {
     if (!applyAxis(CurveChartView::Axis::Y, elevationTitle, CurveColumn::Elevation, scale)) {
         return false;
     }
-    m_chart.drawCurveOf(m_app.curveModel(), m_app.services().locale.numberSeparators());
+    const NumberSeparators format = m_app.services().locale.numberSeparators();
+    // Read once here, the numbers serve the chart, the query's index and the curve check.
+    m_app.curveModel().keepNumbers(format);
+    m_chart.drawCurveOf(m_app.curveModel(), format);
     if (scale == ChartScale::FromData) {
         m_chart.refresh();
     }

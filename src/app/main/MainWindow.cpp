@@ -335,6 +335,9 @@ bool MainWindow::showImportedCurve() {
     }
     showWorkPanel();
     m_app.windows().show<MainWindow>();
+    // The chart's set-up kept the curve's numbers: the query's index takes them now, so the first
+    // answer comes as quickly as the others.
+    m_queryPanel->readCurveElevations();
     m_queryPanel->setQueryEnabled(true);
     m_fileActions->showImported();
     m_curveCheck->checkCurve();

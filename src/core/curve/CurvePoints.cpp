@@ -1,9 +1,13 @@
 #include "curve/CurvePoints.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <thread>
 
 #include "numbers/NumberText.h"
+#include "numbers/ShortNumber.h"
 
 namespace tavmeli {
 namespace {
@@ -44,7 +48,54 @@ std::optional<double> cellNumber(std::string_view text, std::string_view decimal
     return toDoubleLocale(text, format);
 }
 
+// Rows below this many are read on the calling thread: starting threads would cost more.
+constexpr std::size_t kRowsPerThread = 100'000;
+constexpr unsigned kMostThreads = 8;
+
+void readRowNumbers(const StorageCurve& curve, const NumberSeparators& format, std::size_t begin,
+                    std::size_t end, CurveRowNumbers* out) {
+    constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+    const std::string_view decimal = format.decimalSeparator;
+    // The short form first, as the locale-aware conversion itself reads it.
+    const auto read = [&](std::string_view text) {
+        double number = 0.0;
+        return readShortNumber(text, decimal, number)
+                   ? number
+                   : cellNumber(text, decimal, format).value_or(kNotANumber);
+    };
+    for (std::size_t i = begin; i < end; ++i) {
+        const CurveRowView row = curve[i];
+        out[i] = {read(row.elevation), read(row.volume)};
+    }
+}
+
 }  // namespace
+
+std::vector<CurveRowNumbers> readCurveNumbers(const StorageCurve& curve,
+                                              const NumberSeparators& format) {
+    std::vector<CurveRowNumbers> numbers(curve.size());
+    const std::size_t rows = curve.size();
+    const auto parts = static_cast<std::size_t>(std::clamp<std::size_t>(
+        rows / kRowsPerThread, 1,
+        std::max(1U, std::min(kMostThreads, std::thread::hardware_concurrency()))));
+    if (parts == 1) {
+        readRowNumbers(curve, format, 0, rows, numbers.data());
+        return numbers;
+    }
+    // The curve is only read, and each part writes its own rows.
+    std::vector<std::jthread> workers;
+    workers.reserve(parts - 1);
+    const std::size_t partRows = (rows + parts - 1) / parts;
+    for (std::size_t part = 1; part < parts; ++part) {
+        const std::size_t begin = part * partRows;
+        const std::size_t end = std::min(rows, begin + partRows);
+        workers.emplace_back(readRowNumbers, std::cref(curve), std::cref(format), begin, end,
+                             numbers.data());
+    }
+    readRowNumbers(curve, format, 0, std::min(rows, partRows), numbers.data());
+    workers.clear();  // joins them
+    return numbers;
+}
 
 std::vector<ChartPoint> curveChartPoints(const StorageCurve& curve,
                                          const NumberSeparators& format) {

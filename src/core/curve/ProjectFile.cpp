@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "curve/ProjectFileCellScan.h"
 #include "curve/ProjectFileNumbers.h"
 #include "numbers/DecimalSign.h"
 
@@ -16,6 +18,8 @@ namespace {
 constexpr char kQuote = '"';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kSeparator = ',';
+// Rows gathered before they go into the curve together: few enough to stay in the cache.
+constexpr std::size_t kRowBatch = 4096;
 
 bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
@@ -232,62 +236,6 @@ void readNumbers(ProjectFileReading& result, const ColumnSigns& signs,
     }
 }
 
-// What one scan of a cell gives: its decimal-sign hint, and its reading with "." when it is a
-// short plain number.
-struct CellScan {
-    SignHint hint = SignHint::None;
-    double pointReading = std::numeric_limits<double>::quiet_NaN();
-};
-
-// decimalSignHint of a cell, worked out in one scan for the usual cell (an optional minus, digits,
-// at most one "." between digits); any other cell takes decimalSignHint itself. Without a "." or
-// a "," a text is read the same with either sign; with one "." it is a number with "." only,
-// unless the "." could also group (one to three digits before it and three after), where it
-// reads as two numbers or, for zero, as the same. A cell of at most 15 digits with digits on
-// both sides of its "." (or none) also gets the reading readLocaleNumber gives it with ".": the
-// digits as a whole number divided by a power of ten, both exact, so rounded once.
-CellScan scanCell(std::string_view text) {
-    constexpr int kMaxDigits = 15;
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::size_t start = negative ? 1 : 0;
-    std::size_t point = std::string_view::npos;
-    bool nonZero = false;
-    std::int64_t whole = 0;
-    int digits = 0;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            nonZero = nonZero || c != '0';
-            whole = digits < kMaxDigits ? whole * 10 + (c - '0') : whole;
-            ++digits;
-        } else if (c == '.' && point == std::string_view::npos) {
-            point = i;
-        } else {
-            return {decimalSignHint(text)};
-        }
-    }
-    CellScan scan;
-    if (point == std::string_view::npos) {
-        if (digits > 0 && digits <= kMaxDigits) {
-            scan.pointReading = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
-        }
-        return scan;
-    }
-    if (point == start) {
-        return {decimalSignHint(text)};
-    }
-    const std::size_t after = text.size() - point - 1;
-    const bool alsoGrouping = point - start <= 3 && after == 3;
-    scan.hint = !alsoGrouping ? SignHint::Point : nonZero ? SignHint::Both : SignHint::None;
-    if (after > 0 && digits <= kMaxDigits) {
-        const double value = static_cast<double>(whole) / kPowersOfTen[after];
-        scan.pointReading = negative ? -value : value;
-    }
-    return scan;
-}
-
 // Where the last whole line among bytes[searchFrom...] ends (npos for none): a CR at the very end
 // is not taken as a line end yet, since its LF may come with the next piece.
 std::size_t afterLastLineEnd(std::string_view bytes, std::size_t searchFrom) {
@@ -342,19 +290,39 @@ void ProjectFileReader::readLines(std::string_view lines) {
     }
     const std::size_t before = curve.size();
     std::size_t cellBytes = 0;
+    // The rows go into the curve in batches; a quoted cell's text lives only while it is visited,
+    // so its row goes in at once, after the rows gathered before it.
+    const auto inLines = [lines](std::string_view cell) {
+        const std::less_equal<const char*> notAfter;
+        return notAfter(lines.data(), cell.data()) &&
+               notAfter(cell.data() + cell.size(), lines.data() + lines.size());
+    };
+    m_rowBatch.clear();
     const std::size_t badLine = forEachRow(
         lines,
-        [this, &cellBytes](std::string_view elevation, std::string_view volume) {
+        [&](std::string_view elevation, std::string_view volume) {
             const CellScan elevationScan = scanCell(elevation);
             const CellScan volumeScan = scanCell(volume);
             m_elevations.add(elevationScan.hint);
             m_volumes.add(volumeScan.hint);
             m_pointReadings.push_back({elevationScan.pointReading, volumeScan.pointReading});
-            m_result.curve.append(elevation, volume);
+            if (inLines(elevation) && inLines(volume)) {
+                m_rowBatch.push_back({elevation, volume});
+                if (m_rowBatch.size() == kRowBatch) {
+                    curve.appendRows(m_rowBatch);
+                    m_rowBatch.clear();
+                }
+            } else {
+                curve.appendRows(m_rowBatch);
+                m_rowBatch.clear();
+                curve.append(elevation, volume);
+            }
             cellBytes += elevation.size() + volume.size();
             return true;
         },
         m_line, m_atStart);
+    curve.appendRows(m_rowBatch);
+    m_rowBatch.clear();
     m_atStart = false;
     if (badLine != 0) {
         m_result.problem = ProjectFileProblem::NoFieldSeparator;

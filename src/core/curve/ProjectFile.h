@@ -74,7 +74,8 @@ class ProjectFileReader {
     // Each row's cells read with "." where the scan for the vote could (NaN elsewhere), so the
     // usual file's cells are not read again once its sign is decided.
     std::vector<CurveRowNumbers> m_pointReadings;
-    std::string m_pending;  // the start of a line whose end has not come yet
+    std::vector<CurveRowView> m_rowBatch;  // rows of the lines being read, not yet in the curve
+    std::string m_pending;                 // the start of a line whose end has not come yet
     std::size_t m_expectedBytes;
     std::size_t m_line = 1;
     bool m_atStart = true;

@@ -95,7 +95,16 @@ void readProjectFileNumbers(ProjectFileReading& result, std::optional<DecimalSig
     // Made only when a cell's text changes, from the rows before it on.
     StorageCurve converted;
     bool converting = false;
+    // Columns read with "." for a user who writes ".": a row whose point readings the split made
+    // already stands as it is, text and numbers.
+    const bool pointThroughout = elevationSign == DecimalSign::Point &&
+                                 volumeSign == DecimalSign::Point &&
+                                 sameSeparators(userFormat, NumberSeparators::point());
     for (std::size_t i = 0; i < read.size(); ++i) {
+        if (pointThroughout && !converting && !std::isnan(numbers[i].elevation) &&
+            !std::isnan(numbers[i].volume)) {
+            continue;
+        }
         const CurveRowView row = read[i];
         const CellReading elevation = readOne(row.elevation, elevationSign, numbers[i].elevation);
         const CellReading volume = readOne(row.volume, volumeSign, numbers[i].volume);

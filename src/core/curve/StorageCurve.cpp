@@ -77,6 +77,20 @@ void StorageCurve::appendOwned(std::string&& elevation, std::string&& volume) {
     append(elevation, volume);
 }
 
+void StorageCurve::appendRows(std::span<const CurveRowView> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    Rows& own = ownRows();
+    for (const CurveRowView& row : rows) {
+        own.text.append(row.elevation);
+        own.endCell();
+        own.text.append(row.volume);
+        own.endCell();
+    }
+    changed();
+}
+
 void StorageCurve::clear() {
     m_rows = noRows();
     changed();

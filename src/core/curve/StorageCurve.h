@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,6 +134,8 @@ class StorageCurve {
     void append(std::string_view elevation, std::string_view volume);
     // The same, taking texts already made.
     void appendOwned(std::string&& elevation, std::string&& volume);
+    // Appends the rows in order as one change, for a reader that gathers many at a time.
+    void appendRows(std::span<const CurveRowView> rows);
     // Room for this many rows in all, and for textBytes more bytes of cell text.
     void reserve(std::size_t rows, std::size_t textBytes = 0);
     void clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numbers/NumberText.h"
 
@@ -13,8 +14,14 @@ void CurveElevationIndex::update(const StorageCurve& curve, const NumberSeparato
         m_format.thousandsSeparator == format.thousandsSeparator) {
         return;
     }
-    m_runningMaximum.clear();
+    m_built = true;
+    m_revision = curve.revision();
+    m_format = format;
+    std::vector<double>().swap(m_runningMaximum);
     m_endsAtText = false;
+    if (searchKeptNumbers(curve, format)) {
+        return;
+    }
     m_runningMaximum.reserve(curve.size());
     // The numbers a reading kept for this format, else each text converted here.
     const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
@@ -34,12 +41,54 @@ void CurveElevationIndex::update(const StorageCurve& curve, const NumberSeparato
         m_runningMaximum.push_back(
             m_runningMaximum.empty() ? *elevation : std::max(m_runningMaximum.back(), *elevation));
     }
-    m_built = true;
-    m_revision = curve.revision();
-    m_format = format;
+}
+
+bool CurveElevationIndex::searchKeptNumbers(const StorageCurve& curve,
+                                            const NumberSeparators& format) {
+    m_keptCurve.clear();
+    m_keptNumbers = nullptr;
+    m_keptRows = 0;
+    const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+    if (numbers == nullptr) {
+        return false;
+    }
+    // Rising up to the first row that is not a number: each elevation is its own running maximum.
+    std::size_t rows = 0;
+    for (double last = -std::numeric_limits<double>::infinity(); rows < numbers->size(); ++rows) {
+        const double elevation = (*numbers)[rows].elevation;
+        if (std::isnan(elevation)) {
+            break;
+        }
+        if (elevation < last) {
+            return false;
+        }
+        last = elevation;
+    }
+    m_keptCurve = curve;
+    m_keptNumbers = m_keptCurve.numbers(format);
+    m_keptRows = rows;
+    m_endsAtText = rows < numbers->size();
+    return true;
 }
 
 CurveElevationIndex::Search CurveElevationIndex::firstRowAbove(double level) const {
+    if (m_keptNumbers != nullptr) {
+        // Bisection for the first kept elevation above the level, as upper_bound does.
+        std::size_t low = 0;
+        std::size_t high = m_keptRows;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (level < (*m_keptNumbers)[middle].elevation) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        if (low < m_keptRows) {
+            return {Kind::Found, low};
+        }
+        return {m_endsAtText ? Kind::NotANumber : Kind::NoneAbove, 0};
+    }
     const auto above = std::upper_bound(m_runningMaximum.begin(), m_runningMaximum.end(), level);
     if (above != m_runningMaximum.end()) {
         return {Kind::Found, static_cast<std::size_t>(above - m_runningMaximum.begin())};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "curve/CurvePoints.h"
 #include "numbers/NumberText.h"
 
@@ -31,6 +33,57 @@ TEST(CurveChartPoints, readEveryCellAsTheLocaleAwareConversionDoes) {
                 EXPECT_EQ(points[0].y, 1.0);
             }
         }
+    }
+}
+
+// The numbers a curve keeps are toDoubleLocale of every cell, NaN where it gives none; a long
+// curve, read in parts on several threads, gives each row its own, in order.
+TEST(CurveNumbers, readEveryCellAsTheLocaleAwareConversionDoes) {
+    const std::vector<std::string> texts = {"0",
+                                            "12.5",
+                                            "-20",
+                                            "-0.125",
+                                            "10.50",
+                                            ".5",
+                                            "5.",
+                                            "1,234.5",
+                                            "1.234,5",
+                                            "12,5",
+                                            " 7 ",
+                                            "1e3",
+                                            "-",
+                                            "",
+                                            "abc",
+                                            "+4",
+                                            "-0",
+                                            "0.1",
+                                            "123456789.987654321",
+                                            "-.75",
+                                            "1,5e2",
+                                            "00042",
+                                            "1234567890123456.5"};
+    const auto same = [](double kept, std::optional<double> expected) {
+        return expected ? kept == *expected && std::signbit(kept) == std::signbit(*expected)
+                        : std::isnan(kept);
+    };
+    for (const NumberSeparators& format : {NumberSeparators::point(), NumberSeparators::comma()}) {
+        SCOPED_TRACE(format.decimalSeparator);
+        // Long enough for several parts; each row pairs two different texts of the table.
+        StorageCurve curve;
+        constexpr std::size_t kRows = 450'001;
+        for (std::size_t i = 0; i < kRows; ++i) {
+            curve.append(texts[i % texts.size()], texts[(i * 7 + 3) % texts.size()]);
+        }
+        const std::vector<CurveRowNumbers> numbers = readCurveNumbers(curve, format);
+        ASSERT_EQ(numbers.size(), kRows);
+        for (std::size_t i = 0; i < kRows; ++i) {
+            const CurveRowView row = curve[i];
+            ASSERT_TRUE(same(numbers[i].elevation, toDoubleLocale(row.elevation, format)))
+                << i << " " << row.elevation;
+            ASSERT_TRUE(same(numbers[i].volume, toDoubleLocale(row.volume, format)))
+                << i << " " << row.volume;
+        }
+        EXPECT_TRUE(readCurveNumbers(StorageCurve{}, format).empty());
     }
 }
 

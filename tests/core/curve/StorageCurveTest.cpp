@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "curve/CurveAxisRange.h"
 #include "curve/CurveTableColumns.h"
 
@@ -88,6 +91,32 @@ TEST(StorageCurve, CopiesAndMovesKeepTheirOwnRows) {
     source.append("4", "40");
     EXPECT_EQ(moved.size(), 3u);
     EXPECT_EQ(source.size(), 1u);
+}
+
+// Rows appended together are the rows appended one by one: a change with a new revision that
+// drops kept numbers, and never seen by a copy that shares the rows.
+TEST(StorageCurve, RowsAppendedTogetherAreOneChange) {
+    const std::vector<CurveRowView> rows{{"1", "10"}, {"", ""}, {"2,5", "\"x\""}, {"3", "30"}};
+    StorageCurve oneByOne;
+    for (const CurveRowView row : rows) {
+        oneByOne.append(row.elevation, row.volume);
+    }
+    StorageCurve curve;
+    curve.append("0", "0");
+    curve.keepNumbers(NumberSeparators::point(), {{0.0, 0.0}});
+    const StorageCurve copy = curve;
+    const std::uint64_t before = curve.revision();
+    curve.appendRows(std::span(rows).first(0));
+    EXPECT_EQ(curve.revision(), before);
+    curve.appendRows(rows);
+    EXPECT_NE(curve.revision(), before);
+    EXPECT_EQ(curve.numbers(NumberSeparators::point()), nullptr);
+    ASSERT_EQ(curve.size(), rows.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(curve[i + 1], oneByOne[i]);
+    }
+    EXPECT_EQ(copy.size(), 1u);
+    EXPECT_NE(copy.numbers(NumberSeparators::point()), nullptr);
 }
 
 }  // namespace
