@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "curve/CurvePoints.h"
 #include "import/OneDecimalSum.h"
 #include "import/SliceParts.h"
 #include "import/SliceSignVote.h"
-#include "numbers/NumberParsing.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -247,29 +247,6 @@ ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
     return {};
 }
 
-// Keeps the numbers the user's format reads in the curve's texts, read in parts side by side, so
-// that the chart, the checks and the queries need not read every text again.
-void keepCurveNumbers(StorageCurve& curve, const NumberSeparators& format,
-                      const std::atomic<bool>* stop) {
-    std::vector<CurveRowNumbers> numbers(curve.size());
-    constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
-    std::atomic<bool> stopped{false};
-    SliceParts(curve.size()).run([&](std::size_t, std::size_t begin, std::size_t end) {
-        for (std::size_t k = begin; k < end; ++k) {
-            if (stopAsked(stop, k)) {
-                stopped = true;
-                return;
-            }
-            const CurveRowView row = curve[k];
-            numbers[k] = {toDoubleLocale(row.elevation, format).value_or(kNotANumber),
-                          toDoubleLocale(row.volume, format).value_or(kNotANumber)};
-        }
-    });
-    if (!stopped) {
-        curve.keepNumbers(format, std::move(numbers));
-    }
-}
-
 }  // namespace
 
 bool buildCumulativeCurve(StorageCurve& curve, const DepthSliceList& slices,
@@ -299,8 +276,9 @@ ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& sli
         return {ReportNumberProblem::Stopped, 0, {}};
     }
     ReportCurveBuild build = buildWith(curve, slices, userFormat, reader, stop);
+    // The numbers read here, aside, spare the chart, the checks and the queries that reading.
     if (build.ok()) {
-        keepCurveNumbers(curve, userFormat, stop);
+        curve.keepNumbers(userFormat, readCurveNumbers(curve, userFormat));
     }
     return build;
 }
