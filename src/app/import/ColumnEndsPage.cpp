@@ -308,14 +308,16 @@ void ColumnEndsPage::goNext() {
     }
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
-    // The worker cuts its own copy of the text at the column ends of the moment, into a list of
-    // its own that the slice page takes whole; a stopped cut's list is dropped.
-    const std::string text = reportText();
+    // The worker cuts the text where it stands, at the column ends of the moment, into a list of
+    // its own that the slice page takes whole; a stopped cut's list is dropped. No key or click
+    // reaches the box meanwhile, and a new text waits for the worker to stop (setReportText).
+    const KeptLinesText& lines = reportLines();
     const ColumnEnds columns = m_app.settings().columnEnds;
     auto slices = std::make_shared<DepthSliceList>();
     SliceBuild build = SliceBuild::Stopped;
     const BackgroundStep::Outcome outcome = m_slicingStep->run([&](const std::atomic<bool>& stop) {
-        build = buildDepthSlices(text, columns, *slices, &stop);
+        std::string edited;
+        build = buildDepthSlices(lines.wholeTextView(edited), columns, *slices, &stop);
     });
     pointer.set(MousePointerShape::Normal);
     if (outcome == BackgroundStep::Outcome::Gone) {
