@@ -111,6 +111,12 @@ class LongImportStepsTest : public QObject {
         click(table, "cmdBack");
         const bool tableShownBefore = table.isVisible();
         content->setReportText(reportOfLines(kLines));
+        // The operator adds a line at the end: the cut reads the text as edited.
+        QWidget& box = child<QWidget>(*content, "TextEdit");
+        QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+        const std::string added = reportOfLines(kLines + 1).substr(reportOfLines(kLines).size());
+        QTest::keyClicks(&box, QString::fromLatin1(added.substr(0, added.size() - 2)));
+        QTest::keyClick(&box, Qt::Key_Return);
         content->setProgressDelay(std::chrono::milliseconds(0));
 
         StepSeen seen;
@@ -130,8 +136,8 @@ class LongImportStepsTest : public QObject {
         QVERIFY(content->findChild<QProgressDialog*>() == nullptr);
         if (answer.isEmpty()) {
             QVERIFY(table.isVisible());
-            QCOMPARE(app.depthSlices().size(), std::size_t{kLines + 1});
-            QCOMPARE(testing::rowCount(grid), kLines + 1);
+            QCOMPARE(app.depthSlices().size(), std::size_t{kLines + 2});
+            QCOMPARE(testing::rowCount(grid), kLines + 2);
             return;
         }
         // Nothing changed: the slice page keeps the slices of before, and is not shown anew.
@@ -143,7 +149,7 @@ class LongImportStepsTest : public QObject {
             return;
         }
         QVERIFY(content->isVisible());
-        const int lines = answer == QStringLiteral("new report") ? 3 : kLines;
+        const int lines = answer == QStringLiteral("new report") ? 3 : kLines + 1;
         QCOMPARE(content->reportText(), reportOfLines(lines));
         click(*content, "cmdNext");
         QVERIFY(table.isVisible());
