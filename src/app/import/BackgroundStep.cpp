@@ -59,7 +59,9 @@ void BackgroundStep::showProgress() {
     dialog->setCancelButton(cancel);
     // The work tells nothing of how far it is: a busy bar.
     dialog->setRange(0, 0);
-    dialog->setWindowModality(Qt::WindowModal);
+    // The whole program waits for the step, as for a file being opened: an Open or a New in the
+    // main window meanwhile would be replaced by the step's result.
+    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
     dialog->setMinimumDuration(0);

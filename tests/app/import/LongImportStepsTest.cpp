@@ -51,8 +51,8 @@ struct StepSeen {
 // At the first turn of the event loop during the step, notes what `page` shows and answers its
 // progress dialog: nothing (the work runs to its end; Next and Back pressed again meanwhile do
 // nothing), a click on the dialog's Cancel, Escape, the page's close box, a new report read
-// through the first page (which the main window's menu opens meanwhile), or the column page's
-// Next, which stays open beside the slice page.
+// through the first page, or the column page's Next (both out of a user's reach while the dialog
+// blocks the program, but the steps must survive them).
 void answerProgress(TestApp& app, QWidget& page, const QWidget& nextPage, const char* dialogName,
                     const QString& answer, StepSeen& seen) {
     QTimer::singleShot(0, &page, [&app, &page, &nextPage, dialogName, answer, &seen] {
@@ -61,7 +61,7 @@ void answerProgress(TestApp& app, QWidget& page, const QWidget& nextPage, const 
             return;
         }
         seen = {dialog->isVisible(),
-                dialog->windowModality() == Qt::WindowModal,
+                dialog->windowModality() == Qt::ApplicationModal,
                 dialog->minimum() == 0 && dialog->maximum() == 0,
                 dialog->labelText(),
                 dialog->accessibleName(),
