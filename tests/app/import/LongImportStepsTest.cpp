@@ -40,7 +40,7 @@ std::string reportOfLines(int lines) {
 // What the page showed while its work went on.
 struct StepSeen {
     bool shown = false;
-    bool windowModal = false;
+    bool blocksTheProgram = false;
     bool busyBar = false;
     QString label;
     QString accessibleName;
@@ -124,7 +124,7 @@ class LongImportStepsTest : public QObject {
         click(*content, "cmdNext");
 
         QVERIFY(seen.shown);
-        QVERIFY(seen.windowModal);
+        QVERIFY(seen.blocksTheProgram);
         QVERIFY(seen.busyBar);
         QCOMPARE(seen.label, QStringLiteral("Cutting the report into slices\u2026"));
         QCOMPARE(seen.accessibleName, QStringLiteral("Cutting the report"));
@@ -183,7 +183,7 @@ class LongImportStepsTest : public QObject {
         click(*table, "cmdNext");
 
         QVERIFY(seen.shown);
-        QVERIFY(seen.windowModal);
+        QVERIFY(seen.blocksTheProgram);
         QVERIFY(seen.busyBar);
         QCOMPARE(seen.label, QStringLiteral("Building the curve\u2026"));
         QCOMPARE(seen.accessibleName, QStringLiteral("Building the curve"));
