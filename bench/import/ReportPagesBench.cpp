@@ -39,6 +39,25 @@ constexpr int kMillionLines = 1'000'000;
 
 using bench::StallProbe;
 
+// The longest stall of the measured steps alone: each step gets a probe of its own, started once
+// the set-up before it has run its events, so that the set-up (the earlier pages' Next presses,
+// which free the last import's text, slices and curve) does not count. The whole wizard's figure
+// counts everything.
+class StepStalls {
+  public:
+    template <class Step>
+    void around(Step&& step) {
+        QCoreApplication::processEvents();
+        StallProbe probe;
+        probe.around(step);
+        m_longest = std::max(m_longest, probe.longestMilliseconds());
+    }
+    double longestMilliseconds() const { return m_longest; }
+
+  private:
+    double m_longest = 0;
+};
+
 // A program with the main window open, the settings cutting the generated lines and a generated
 // report of the given lines in the program folder.
 class Wizard {
@@ -87,7 +106,8 @@ class Wizard {
     }
 };
 
-void finish(benchmark::State& state, Wizard& w, const StallProbe& probe) {
+template <class Probe>
+void finish(benchmark::State& state, Wizard& w, const Probe& probe) {
     if (!w.app.messages.shown.empty()) {
         state.SkipWithError(qPrintable(w.app.messages.texts().join(QLatin1Char('|'))));
     }
@@ -131,7 +151,7 @@ void BM_ReportFileNextHundredMebibytes(benchmark::State& state) {
 // Page 2's Next until page 3 shows the slices, on 1,000,000 lines (the text filled beforehand).
 void BM_ColumnEditorNextMillionLines(benchmark::State& state) {
     Wizard w(kMillionLines);
-    StallProbe probe;
+    StepStalls probe;
     for (auto _ : state) {
         state.PauseTiming();
         child<QPushButton>(w.browse(), "cmdNext").click();
@@ -145,7 +165,7 @@ void BM_ColumnEditorNextMillionLines(benchmark::State& state) {
 // Page 3's Next until the main window's table holds the curve, on 1,000,000 lines.
 void BM_SliceTableNextMillionLines(benchmark::State& state) {
     Wizard w(kMillionLines);
-    StallProbe probe;
+    StepStalls probe;
     for (auto _ : state) {
         state.PauseTiming();
         child<QPushButton>(w.browse(), "cmdNext").click();

@@ -3,13 +3,17 @@
 #include <QFontDatabase>
 #include <QStyle>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "app/SettingsStore.h"
+#include "app/import/BackgroundStep.h"
 #include "app/import/ColumnEndsGeometry.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
 #include "app/import/WizardPage.h"
 #include "import/ColumnEndRules.h"
+#include "import/DepthSlicer.h"
 #include "settings/SettingsFormat.h"
 #include "ui/AppFont.h"
 #include "ui/DialogKeys.h"
@@ -63,6 +67,17 @@ ColumnEndsPage::ColumnEndsPage(Application& app) : ManagedWindow<QWidget>(app) {
     buildSaveButton();
     buildHint();
     buildButtons();
+    m_slicingStep = new BackgroundStep(
+        *this, {"dlgCuttingReport", "cmdCancelCutting", QStringLiteral("Cutting the report"),
+                QStringLiteral("Cutting the report into slices\u2026")});
+}
+
+ColumnEndsPage::~ColumnEndsPage() {
+    m_slicingStep->stopAndWait();
+}
+
+void ColumnEndsPage::setProgressDelay(std::chrono::milliseconds delay) {
+    m_slicingStep->setProgressDelay(delay);
 }
 
 void ColumnEndsPage::buildInstruction() {
@@ -261,6 +276,7 @@ const KeptLinesText& ColumnEndsPage::reportLines() const {
 }
 
 void ColumnEndsPage::setReportText(std::string text, KeptLineNumbers reportLineNumbers) {
+    m_slicingStep->stopAndWait();
     m_reportLineNumbers = std::move(reportLineNumbers);
     m_reportView->setText(std::move(text));
 }
@@ -279,19 +295,66 @@ void ColumnEndsPage::saveColumnEnds() {
 }
 
 void ColumnEndsPage::goBack() {
+    if (m_slicingStep->isRunning()) {
+        return;
+    }
     m_app.windows().show<ReportFilePage>();
 }
 
 void ColumnEndsPage::goNext() {
-    DepthSlicesPage& slices = m_app.windows().instance<DepthSlicesPage>();
-    slices.rebuildSlices();
-    m_app.windows().show<DepthSlicesPage>();
+    // Enter pressed again while the text is cut starts no second cut.
+    if (m_slicingStep->isRunning()) {
+        return;
+    }
+    MousePointer& pointer = m_app.services().pointer;
+    pointer.set(MousePointerShape::Hourglass);
+    // The worker cuts the text where it stands, at the column ends of the moment, into a list of
+    // its own that the slice page takes whole; a stopped cut's list is dropped. No key or click
+    // reaches the box meanwhile, and a new text waits for the worker to stop (setReportText).
+    const KeptLinesText& lines = reportLines();
+    const ColumnEnds columns = m_app.settings().columnEnds;
+    auto slices = std::make_shared<DepthSliceList>();
+    SliceBuild build = SliceBuild::Stopped;
+    const BackgroundStep::Outcome outcome = m_slicingStep->run([&](const std::atomic<bool>& stop) {
+        std::string edited;
+        build = buildDepthSlices(lines.wholeTextView(edited), columns, *slices, &stop);
+    });
+    pointer.set(MousePointerShape::Normal);
+    if (outcome == BackgroundStep::Outcome::Gone) {
+        return;
+    }
+    if (outcome == BackgroundStep::Outcome::Done) {
+        m_app.windows().instance<DepthSlicesPage>().showBuiltSlices(build, std::move(slices));
+        m_app.windows().show<DepthSlicesPage>();
+    }
+    if (std::exchange(m_cancelAfterStep, false)) {
+        m_closeAfterStep = false;
+        cancelImport();
+    } else if (std::exchange(m_closeAfterStep, false)) {
+        m_app.windows().close(*this);
+    }
 }
 
 void ColumnEndsPage::cancelImport() {
+    if (m_slicingStep->isRunning()) {
+        m_cancelAfterStep = true;
+        m_slicingStep->stop();
+        return;
+    }
     WindowRegistry& windows = m_app.windows();
     windows.close(*this);
     windows.close<ReportFilePage>();
+}
+
+void ColumnEndsPage::closeEvent(QCloseEvent* event) {
+    if (m_slicingStep->isRunning()) {
+        // The page closes once the cut has stopped.
+        event->ignore();
+        m_closeAfterStep = true;
+        m_slicingStep->stop();
+        return;
+    }
+    ManagedWindow<QWidget>::closeEvent(event);
 }
 
 void ColumnEndsPage::onClosing() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,7 @@
 
 namespace tavmeli {
 
+class BackgroundStep;
 class KeptLinesText;
 class ReportLinesView;
 struct ColumnEndStyle;
@@ -28,6 +30,10 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
     explicit ColumnEndsPage(Application& app);
+    // A cut still running stops before the text it reads goes.
+    ~ColumnEndsPage() override;
+    ColumnEndsPage(const ColumnEndsPage&) = delete;
+    ColumnEndsPage& operator=(const ColumnEndsPage&) = delete;
 
     // The report's kept lines as the operator left them, as 8-bit text with CR LF line ends, the
     // form the slicing reads (the text handed over, copied once, while nothing was edited).
@@ -56,19 +62,24 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     // Left edge, in this page's pixels, of the boundary after the given number of characters.
     int characterBoundaryX(int characters) const;
 
+    // How long cutting the text into slices goes on before its progress is shown.
+    void setProgressDelay(std::chrono::milliseconds delay);
+
   public Q_SLOTS:
     // Writes settings.ini with the current column ends and calibration offsets.
     void saveColumnEnds();
     // Back to the report file page.
     void goBack();
-    // Cuts the text at the column ends into the depth slice page and shows it.
+    // Cuts the text at the column ends into the depth slice page and shows it. The cut runs on a
+    // worker thread; a long cut shows its progress, and its Cancel leaves both pages as they were.
     void goNext();
-    // Unloads this page and the report file page.
+    // Unloads this page and the report file page; while the text is cut, stops that first.
     void cancelImport();
 
   protected:
     void onOpened() override;
     void onClosing() override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // The controls of one column end, each named by its column's number.
@@ -101,6 +112,10 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     QPushButton* m_backButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
+
+    BackgroundStep* m_slicingStep = nullptr;
+    bool m_closeAfterStep = false;
+    bool m_cancelAfterStep = false;
 
     QString m_loadCaption;
     bool m_columnSettingsChanged = false;

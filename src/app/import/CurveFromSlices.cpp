@@ -45,6 +45,7 @@ QString problemText(const ReportCurveBuild& build, std::optional<DecimalSign> re
             return QStringLiteral("the cumulative volume grows too large at ") + text +
                    QStringLiteral(".");
         case ReportNumberProblem::NoSlices:
+        case ReportNumberProblem::Stopped:
         case ReportNumberProblem::None:
             break;
     }
@@ -62,8 +63,9 @@ void reportRefusal(Application& app, const QString& where) {
 }
 
 QString lineText(Application& app, std::size_t slice) {
+    const ColumnEndsPage* columnEnds = app.windows().find<ColumnEndsPage>();
     if (const std::optional<std::size_t> line =
-            app.windows().instance<ColumnEndsPage>().reportLineOf(slice)) {
+            columnEnds ? columnEnds->reportLineOf(slice) : std::nullopt) {
         return QStringLiteral("Line %1 of the report: ").arg(*line);
     }
     return QStringLiteral("Line %1 of the View Content text: ").arg(slice + 1);
@@ -71,33 +73,46 @@ QString lineText(Application& app, std::size_t slice) {
 
 }  // namespace
 
-bool showCurveFromSlices(Application& app) {
+SlicesCurve buildSlicesCurve(const DepthSliceList& slices, const NumberSeparators& userFormat,
+                             const std::atomic<bool>* stop) {
+    SlicesCurve built;
+    built.build = buildReportCurve(built.curve, slices, userFormat, stop);
+    if (built.build.problem == ReportNumberProblem::OtherDecimalSign) {
+        built.reportSign = reportDecimalSign(slices);
+    }
+    if (built.build.ok()) {
+        built.chartRangeFound = curveChartRangeFromData(built.curve, userFormat).has_value();
+        built.firstDepthIsNumber =
+            toDoubleLocale(built.curve.front().elevation, userFormat).has_value();
+    }
+    return built;
+}
+
+bool showCurveFromSlices(Application& app, SlicesCurve built) {
     WindowRegistry& windows = app.windows();
     MainWindow& main = windows.instance<MainWindow>();
-    const NumberSeparators userFormat = app.services().locale.numberSeparators();
-    // The curve is built aside and checked whole: slices that give no curve leave the main
+    // The curve was built aside and checked whole: slices that give no curve leave the main
     // window with the curve it shows instead of a part of the new one.
-    StorageCurve curve;
-    const ReportCurveBuild build = buildReportCurve(curve, app.depthSlices(), userFormat);
+    const ReportCurveBuild& build = built.build;
+    const DepthSliceList& slices = app.depthSlices();
     if (!build.ok()) {
         reportRefusal(app, build.problem == ReportNumberProblem::NoSlices
                                ? QString()
-                               : lineText(app, build.slice) +
-                                     problemText(build, reportDecimalSign(app.depthSlices())));
+                               : lineText(app, build.slice) + problemText(build, built.reportSign));
         return false;
     }
     // The chart's from-data scale needs numbers in the first and last rows.
-    if (!curveChartRangeFromData(curve, userFormat)) {
-        const bool firstIsNumber = toDoubleLocale(curve.front().elevation, userFormat).has_value();
-        const std::size_t slice = firstIsNumber ? app.depthSlices().size() - 2 : 0;
-        const std::string_view depth = firstIsNumber ? app.depthSlices().back().initialDepth
-                                                     : app.depthSlices().front().initialDepth;
-        reportRefusal(app, lineText(app, std::min(slice, app.depthSlices().size() - 1)) +
-                               quoted(depth) + QStringLiteral(" is not a depth."));
+    if (!built.chartRangeFound) {
+        const bool firstIsNumber = built.firstDepthIsNumber;
+        const std::size_t slice = firstIsNumber ? slices.size() - 2 : 0;
+        const std::string_view depth =
+            firstIsNumber ? slices.back().initialDepth : slices.front().initialDepth;
+        reportRefusal(app, lineText(app, std::min(slice, slices.size() - 1)) + quoted(depth) +
+                               QStringLiteral(" is not a depth."));
         return false;
     }
     // The application's curve takes the new one, and the table follows it at once.
-    app.curveModel().replaceCurve(std::move(curve));
+    app.curveModel().replaceCurve(std::move(built.curve));
     app.recovery().markUnsaved();
     if (!main.showImportedCurve()) {
         reportRefusal(app, {});

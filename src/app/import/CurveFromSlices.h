@@ -1,14 +1,41 @@
 #pragma once
 
+#include <atomic>
+#include <optional>
+
+#include "curve/StorageCurve.h"
+#include "import/CumulativeCurveBuilder.h"
+#include "import/DepthSliceList.h"
+#include "numbers/DecimalSign.h"
+#include "numbers/NumberSeparators.h"
+
 namespace tavmeli {
 
 class Application;
 
-// Ends the import: builds the cumulative curve of the depth slices and hands it to the main
+// The cumulative curve of the depth slices with the checks it must pass before the main window
+// shows it: built aside (no Qt, nothing shared), so that it can run on a worker thread.
+struct SlicesCurve {
+    StorageCurve curve;
+    ReportCurveBuild build;
+    // The report's decimal sign, worked out only for a refusal that names it.
+    std::optional<DecimalSign> reportSign;
+    // Whether the chart's from-data scale finds numbers in the first and last rows.
+    bool chartRangeFound = false;
+    // Whether the first row's depth is a number (which end of the curve the scale misses).
+    bool firstDepthIsNumber = false;
+};
+
+// Builds the curve of the slices and checks it, in the user's number format. Ends soon after
+// `stop` turns true, with the build's problem Stopped.
+SlicesCurve buildSlicesCurve(const DepthSliceList& slices, const NumberSeparators& userFormat,
+                             const std::atomic<bool>* stop = nullptr);
+
+// Ends the import with the curve built from the application's depth slices: hands it to the main
 // window, which shows it in its table and chart with the volume query enabled, then hides the
 // three wizard pages. False at the first step that fails, after the message "No valid data in
 // Grid!" (with the offending text and its line in the report where a text stopped the build); the
 // main window then keeps the curve it showed.
-bool showCurveFromSlices(Application& app);
+bool showCurveFromSlices(Application& app, SlicesCurve built);
 
 }  // namespace tavmeli

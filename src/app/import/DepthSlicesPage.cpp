@@ -1,5 +1,8 @@
 #include "app/import/DepthSlicesPage.h"
 
+#include <utility>
+
+#include "app/import/BackgroundStep.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/CurveFromSlices.h"
 #include "app/import/ReportFilePage.h"
@@ -25,6 +28,13 @@ DepthSlicesPage::DepthSlicesPage(Application& app) : ManagedWindow<QWidget>(app)
     // Tab leaves the table for the buttons; the arrow keys move between its cells.
     m_sliceTable->setTabKeyNavigation(false);
     buildButtons();
+    m_curveStep = new BackgroundStep(
+        *this, {"dlgBuildingCurve", "cmdCancelBuilding", QStringLiteral("Building the curve"),
+                QStringLiteral("Building the curve\u2026")});
+}
+
+void DepthSlicesPage::setProgressDelay(std::chrono::milliseconds delay) {
+    m_curveStep->setProgressDelay(delay);
 }
 
 void DepthSlicesPage::buildButtons() {
@@ -48,46 +58,90 @@ void DepthSlicesPage::showSlices(std::shared_ptr<const DepthSliceList> slices) {
     m_sliceTable->setColumnWidthsTwips(std::vector<int>(kColumns, width));
 }
 
-void DepthSlicesPage::rebuildSlices() {
-    showSlices(nullptr);
-    // The last build's list goes before the new one is made, so that only one list is held.
-    m_app.replaceDepthSlices(nullptr);
-    auto slices = std::make_shared<DepthSliceList>();
-    const SliceBuild build =
-        buildDepthSlices(m_app.windows().instance<ColumnEndsPage>().reportText(),
-                         m_app.settings().columnEnds, *slices);
-    m_app.replaceDepthSlices(slices);
+void DepthSlicesPage::showBuiltSlices(SliceBuild build,
+                                      std::shared_ptr<const DepthSliceList> slices) {
     switch (build) {
         case SliceBuild::ColumnsOutOfOrder:
             m_app.message(QStringLiteral("Value cols NOK : Column 1 is bigger then Column 2 !"));
-            return;
+            break;
         case SliceBuild::LineNotCut:
             m_app.message(QStringLiteral("Value cols NOK !"));
-            return;
+            break;
         case SliceBuild::Built:
+        case SliceBuild::Stopped:
             break;
     }
+    // A refused cut leaves an empty list; the table and the application hold one list together.
+    if (build != SliceBuild::Built) {
+        slices = nullptr;
+    }
+    showSlices(nullptr);
+    m_app.replaceDepthSlices(slices);
     showSlices(std::move(slices));
 }
 
 void DepthSlicesPage::goBack() {
+    if (m_curveStep->isRunning()) {
+        return;
+    }
     m_app.windows().show<ColumnEndsPage>();
 }
 
 void DepthSlicesPage::goNext() {
-    // Building a long curve and its chart takes a moment: the hourglass shows meanwhile. A refusal
-    // is shown by the build itself, with the text and report line that stopped it.
+    // Enter pressed again while the curve is built starts no second build.
+    if (m_curveStep->isRunning()) {
+        return;
+    }
+    // The hourglass shows meanwhile. A refusal is shown by the build itself, with the text and
+    // report line that stopped it.
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
-    showCurveFromSlices(m_app);
+    // The worker shares the slices, which nothing changes while it runs, and builds its own curve.
+    const std::shared_ptr<const DepthSliceList> slices = m_app.sharedDepthSlices();
+    const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
+    SlicesCurve built;
+    const BackgroundStep::Outcome outcome = m_curveStep->run([&](const std::atomic<bool>& stop) {
+        built = buildSlicesCurve(*slices, userFormat, &stop);
+    });
+    if (outcome == BackgroundStep::Outcome::Gone) {
+        pointer.set(MousePointerShape::Normal);
+        return;
+    }
+    // Slices cut anew meanwhile (the column page stays open beside this one) make the curve
+    // built from the last ones of no use.
+    if (outcome == BackgroundStep::Outcome::Done && m_app.sharedDepthSlices() == slices) {
+        showCurveFromSlices(m_app, std::move(built));
+    }
     pointer.set(MousePointerShape::Normal);
+    if (std::exchange(m_cancelAfterStep, false)) {
+        m_closeAfterStep = false;
+        cancelImport();
+    } else if (std::exchange(m_closeAfterStep, false)) {
+        m_app.windows().close(*this);
+    }
 }
 
 void DepthSlicesPage::cancelImport() {
+    if (m_curveStep->isRunning()) {
+        m_cancelAfterStep = true;
+        m_curveStep->stop();
+        return;
+    }
     WindowRegistry& windows = m_app.windows();
     windows.close(*this);
     windows.close<ColumnEndsPage>();
     windows.close<ReportFilePage>();
+}
+
+void DepthSlicesPage::closeEvent(QCloseEvent* event) {
+    if (m_curveStep->isRunning()) {
+        // The page closes once the build has stopped.
+        event->ignore();
+        m_closeAfterStep = true;
+        m_curveStep->stop();
+        return;
+    }
+    ManagedWindow<QWidget>::closeEvent(event);
 }
 
 }  // namespace tavmeli

@@ -5,109 +5,20 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "curve/CurvePoints.h"
 #include "import/OneDecimalSum.h"
 #include "import/SliceParts.h"
+#include "import/SliceSignVote.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
 
-std::optional<float> readWrittenVolume(std::string_view text, const NumberSeparators& format) {
-    const std::string_view decimal = format.decimalSeparator;
-    const bool negative = !text.empty() && text.front() == '-';
-    std::string_view digits = negative ? text.substr(1) : text;
-    if (decimal.empty() || digits.size() < decimal.size() + 1 ||
-        digits.substr(digits.size() - 1 - decimal.size(), decimal.size()) != decimal ||
-        digits.size() - decimal.size() > 16) {
-        return toSingleLocale(text, format);
-    }
-    std::int64_t tenths = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i == digits.size() - 1 - decimal.size()) {
-            i += decimal.size() - 1;
-            continue;
-        }
-        if (digits[i] < '0' || digits[i] > '9') {
-            return toSingleLocale(text, format);
-        }
-        tenths = tenths * 10 + (digits[i] - '0');
-    }
-    const double value = static_cast<double>(tenths) / 10.0;
-    return static_cast<float>(negative ? -value : value);
-}
-
 namespace {
-
-// The hints of the texts a curve build reads: each slice's initial depth, and the volume the sum
-// takes from it (the cut volume, or the fill volume when the cut is empty).
-struct SliceHints {
-    std::vector<SignHint> depth;
-    std::vector<SignHint> volume;
-};
-
-// The hint of a text, taken over from the text before when it is the same (a slice's initial
-// depth is mostly the end depth of the one before, the fill volume mostly the same each line).
-class HintOfText {
-  public:
-    SignHint of(std::string_view text) {
-        if (!m_known || text != m_text) {
-            m_text = text;
-            m_hint = decimalSignHint(text);
-            m_known = true;
-        }
-        return m_hint;
-    }
-
-  private:
-    std::string_view m_text;
-    SignHint m_hint = SignHint::None;
-    bool m_known = false;
-};
-
-// The vote and hints of the slices [begin, end).
-DecimalSignVote voteOnPart(const DepthSliceList& slices, std::size_t begin, std::size_t end,
-                           SliceHints* hints) {
-    DecimalSignVote vote;
-    HintOfText depths;
-    HintOfText cuts;
-    HintOfText fills;
-    for (std::size_t k = begin; k < end; ++k) {
-        const DepthSliceView slice = slices[k];
-        const SignHint initial = depths.of(slice.initialDepth);
-        const SignHint endDepth = depths.of(slice.endDepth);
-        const SignHint cut = cuts.of(slice.cutVolume);
-        const SignHint fill = fills.of(slice.fillVolume);
-        for (const SignHint hint : {initial, endDepth, cut, fill}) {
-            vote.add(hint);
-        }
-        if (hints) {
-            hints->depth[k] = initial;
-            hints->volume[k] = slice.cutVolume.empty() ? fill : cut;
-        }
-    }
-    return vote;
-}
-
-// The report's decimal sign by the vote of all the slices' texts, with the hints a build needs.
-// A long report votes in parts side by side; each part writes its own slices' hints.
-std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints) {
-    if (hints) {
-        hints->depth.resize(slices.size());
-        hints->volume.resize(slices.size());
-    }
-    const SliceParts parts(slices.size());
-    std::vector<DecimalSignVote> votes(parts.count());
-    parts.run([&](std::size_t part, std::size_t begin, std::size_t end) {
-        votes[part] = voteOnPart(slices, begin, end, hints);
-    });
-    DecimalSignVote vote;
-    for (const DecimalSignVote& part : votes) {
-        vote.add(part);
-    }
-    return vote.decided();
-}
 
 // Reads the slices' texts: a depth for the curve (its text as the curve keeps it), a volume for
 // the sum (in single precision).
@@ -117,6 +28,10 @@ class SliceTextReader {
     // The initial depth of the slice, and the volume the sum takes from it.
     virtual std::optional<std::string> depth(std::string_view text, std::size_t slice) = 0;
     virtual std::optional<float> volume(std::string_view text, std::size_t slice) = 0;
+    // Whether the curve takes the slice's initial depth as it stands (no depth() needed).
+    virtual bool takesDepthAsItStands(std::size_t /*slice*/) const { return false; }
+    // The bytes the curve's texts will take, as far as known beforehand.
+    virtual std::size_t curveTextBytes(std::size_t /*separatorBytes*/) const { return 0; }
     ReportCurveBuild problem;
 };
 
@@ -159,11 +74,25 @@ ReportNumberProblem problemOf(CellStatus status) {
 // hints come from the vote that decided the sign.
 class ReportTextReader final : public SliceTextReader {
   public:
-    ReportTextReader(const DepthSliceList& slices, const NumberSeparators& userFormat)
-        : m_userFormat(userFormat) {
-        m_sign = voteOnSlices(slices, &m_hints);
-        readAhead(slices);
+    ReportTextReader(const DepthSliceList& slices, const NumberSeparators& userFormat,
+                     const std::atomic<bool>* stop)
+        : m_userFormat(userFormat), m_stop(stop) {
+        m_sign = voteOnSlices(slices, &m_hints, stop);
+        if (!stopped()) {
+            readAhead(slices);
+        }
     }
+    bool takesDepthAsItStands(std::size_t slice) const override {
+        return m_ahead[slice].depthAsItStands;
+    }
+    // The depths read ahead as they stand, and a volume text for each row as long as the largest
+    // sum can be: the sum of all the volumes' magnitudes, in tenths.
+    std::size_t curveTextBytes(std::size_t separatorBytes) const override {
+        const std::size_t digits = std::to_string(std::llround(m_volumeMagnitudes * 10.0)).size();
+        return m_depthBytes + m_ahead.size() * (digits + 1 + separatorBytes);
+    }
+    // Whether the build was asked to stop (the vote and read-ahead are then partial).
+    bool stopped() const { return m_stop != nullptr && m_stop->load(std::memory_order_relaxed); }
     std::optional<std::string> depth(std::string_view text, std::size_t slice) override {
         if (m_ahead[slice].depthAsItStands) {
             return std::string(text);
@@ -218,31 +147,54 @@ class ReportTextReader final : public SliceTextReader {
     // Reads the slices' texts in parts side by side; each part writes its own slices' entries.
     void readAhead(const DepthSliceList& slices) {
         m_ahead.resize(slices.size());
-        SliceParts(slices.size()).run([&](std::size_t, std::size_t begin, std::size_t end) {
+        const SliceParts parts(slices.size());
+        std::vector<std::size_t> depthBytes(parts.count(), 0);
+        std::vector<double> magnitudes(parts.count(), 0.0);
+        parts.run([&](std::size_t part, std::size_t begin, std::size_t end) {
+            // Summed here, written once: the parts' totals share a cache line.
+            std::size_t partDepthBytes = 0;
+            double partMagnitudes = 0.0;
             for (std::size_t k = begin; k < end; ++k) {
+                if (stopAsked(m_stop, k)) {
+                    break;
+                }
                 const DepthSliceView slice = slices[k];
                 ReadAhead ahead;
                 const std::optional<std::string> depth = readDepth(slice.initialDepth, k, nullptr);
                 ahead.depthAsItStands = depth && *depth == slice.initialDepth;
+                if (ahead.depthAsItStands) {
+                    partDepthBytes += slice.initialDepth.size();
+                }
                 const std::string_view volumeText =
                     slice.cutVolume.empty() ? slice.fillVolume : slice.cutVolume;
                 if (const std::optional<float> volume = readVolume(volumeText, k, nullptr)) {
                     ahead.volume = *volume;
                     ahead.volumeRead = true;
+                    partMagnitudes += std::fabs(static_cast<double>(*volume));
                 }
                 m_ahead[k] = ahead;
             }
+            depthBytes[part] = partDepthBytes;
+            magnitudes[part] = partMagnitudes;
         });
+        for (std::size_t part = 0; part < parts.count(); ++part) {
+            m_depthBytes += depthBytes[part];
+            m_volumeMagnitudes += magnitudes[part];
+        }
     }
 
     std::optional<DecimalSign> m_sign;
     SliceHints m_hints;
     std::vector<ReadAhead> m_ahead;
+    std::size_t m_depthBytes = 0;
+    double m_volumeMagnitudes = 0.0;
     const NumberSeparators& m_userFormat;
+    const std::atomic<bool>* m_stop;
 };
 
 ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
-                           const NumberSeparators& format, SliceTextReader& reader) {
+                           const NumberSeparators& format, SliceTextReader& reader,
+                           const std::atomic<bool>* stop = nullptr) {
     curve.clear();
     curve.setHeadings({"Water Depth", "Cummulative Volume"});
     if (slices.empty()) {
@@ -255,13 +207,16 @@ ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
     };
     // Zero volume, in the user's decimal sign so that it reads back like every later row.
     OneDecimalSum previous(format);
-    curve.reserve(slices.size());
+    curve.reserve(slices.size(), reader.curveTextBytes(format.decimalSeparator.size()));
     const std::optional<std::string> firstDepth = reader.depth(slices.front().initialDepth, 0);
     if (!firstDepth) {
         return failed(0);
     }
     curve.append(*firstDepth, previous.text());
     for (std::size_t k = 1; k < slices.size(); ++k) {
+        if (stopAsked(stop, k)) {
+            return {ReportNumberProblem::Stopped, k, {}};
+        }
         const DepthSliceView before = slices[k - 1];
         const std::string_view volumeText =
             before.cutVolume.empty() ? before.fillVolume : before.cutVolume;
@@ -275,13 +230,19 @@ ReportCurveBuild buildWith(StorageCurve& curve, const DepthSliceList& slices,
         if (!sumBefore || !std::isfinite(sum)) {
             return {ReportNumberProblem::SumOutOfRange, k - 1, std::string(volumeText)};
         }
-        std::optional<std::string> depth = reader.depth(slices[k].initialDepth, k);
+        const std::string_view depthText = slices[k].initialDepth;
+        if (reader.takesDepthAsItStands(k)) {
+            previous.set(sum);
+            curve.append(depthText, previous.text());
+            continue;
+        }
+        const std::optional<std::string> depth = reader.depth(depthText, k);
         if (!depth) {
             // The closing slice's depth is the last line's end depth.
             return failed(std::min(k, slices.size() - 2));
         }
         previous.set(sum);
-        curve.appendOwned(std::move(*depth), std::string(previous.text()));
+        curve.append(*depth, previous.text());
     }
     return {};
 }
@@ -308,9 +269,18 @@ std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slic
 }
 
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& slices,
-                                  const NumberSeparators& userFormat) {
-    ReportTextReader reader(slices, userFormat);
-    return buildWith(curve, slices, userFormat, reader);
+                                  const NumberSeparators& userFormat,
+                                  const std::atomic<bool>* stop) {
+    ReportTextReader reader(slices, userFormat, stop);
+    if (reader.stopped()) {
+        return {ReportNumberProblem::Stopped, 0, {}};
+    }
+    ReportCurveBuild build = buildWith(curve, slices, userFormat, reader, stop);
+    // The numbers read here, aside, spare the chart, the checks and the queries that reading.
+    if (build.ok()) {
+        curve.keepNumbers(userFormat, readCurveNumbers(curve, userFormat));
+    }
+    return build;
 }
 
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ enum class ReportNumberProblem {
     Ambiguous,         // two different numbers with "." and ",", and nothing in the report decides
     OutOfRange,        // a number too large for a double, or a volume for single precision
     SumOutOfRange,     // the cumulative volume grows beyond single precision
+    Stopped,           // a build run aside was asked to stop
 };
 
 struct ReportCurveBuild {
@@ -56,10 +58,13 @@ std::optional<DecimalSign> reportDecimalSign(const DepthSliceList& slices);
 // every depth and volume is read strictly with that sign (grouping only where well formed), the
 // depths that are numbers are written as the userFormat reads them (cellTextInUserFormat), and the
 // volumes summed and written "#.0" with the user's separators. The first text that cannot be
-// used stops the build with the problem; the curve is then to be discarded.
+// used stops the build with the problem; the curve is then to be discarded. A curve built keeps
+// the numbers the userFormat reads in its texts (StorageCurve::numbers). A build run aside
+// ends soon after `stop` turns true, with the problem Stopped.
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const std::vector<DepthSlice>& slices,
                                   const NumberSeparators& userFormat);
 ReportCurveBuild buildReportCurve(StorageCurve& curve, const DepthSliceList& slices,
-                                  const NumberSeparators& userFormat);
+                                  const NumberSeparators& userFormat,
+                                  const std::atomic<bool>* stop = nullptr);
 
 }  // namespace tavmeli

@@ -55,20 +55,30 @@ std::size_t countLines(std::string_view text) {
     return lines;
 }
 
-// Cuts every line into `add`, then adds the closing slice; false at the first line not cut.
+// How many lines are cut between two looks at the stop request.
+constexpr std::size_t kLinesBetweenStopChecks = 1 << 16;
+
+// Cuts every line into `add`, then adds the closing slice; Stopped soon after `stop` turns true.
 template <class AddSlice, class AddClosing>
-bool cutLines(std::string_view text, const ColumnEnds& columns, AddSlice add,
-              AddClosing addClosing) {
+SliceBuild cutLines(std::string_view text, const ColumnEnds& columns, AddSlice add,
+                    AddClosing addClosing, const std::atomic<bool>* stop = nullptr) {
     // Every piece before a CR LF is a line; the rest after the last CR LF is not parsed.
     std::size_t start = 0;
     std::string_view lastEndDepth;
     bool anyLine = false;
+    std::size_t untilStopCheck = kLinesBetweenStopChecks;
     for (std::size_t end = text.find("\r\n"); end != std::string_view::npos;
          end = text.find("\r\n", start)) {
+        if (stop != nullptr && --untilStopCheck == 0) {
+            if (stop->load(std::memory_order_relaxed)) {
+                return SliceBuild::Stopped;
+            }
+            untilStopCheck = kLinesBetweenStopChecks;
+        }
         const std::optional<DepthSliceView> slice = cutReportLineView(
             text.substr(start, end - start), columns.columnEnd1, columns.columnEnd2);
         if (!slice) {
-            return false;
+            return SliceBuild::LineNotCut;
         }
         add(*slice);
         lastEndDepth = slice->endDepth;
@@ -76,7 +86,7 @@ bool cutLines(std::string_view text, const ColumnEnds& columns, AddSlice add,
         start = end + 2;
     }
     addClosing(anyLine ? lastEndDepth : std::string_view());
-    return true;
+    return SliceBuild::Built;
 }
 
 }  // namespace
@@ -89,7 +99,7 @@ SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
     }
     slices.reserve(countLines(text) + 1);
     const auto owned = [](std::string_view t) { return std::string(t); };
-    const bool cut = cutLines(
+    const SliceBuild cut = cutLines(
         text, columns,
         [&](const DepthSliceView& s) {
             slices.push_back({owned(s.initialDepth), owned(s.endDepth), owned(s.fillVolume),
@@ -98,31 +108,30 @@ SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
         [&](std::string_view closingDepth) {
             slices.push_back({owned(closingDepth), {}, {}, {}});
         });
-    if (!cut) {
+    if (cut != SliceBuild::Built) {
         slices.clear();
-        return SliceBuild::LineNotCut;
     }
-    return SliceBuild::Built;
+    return cut;
 }
 
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
-                            DepthSliceList& slices) {
+                            DepthSliceList& slices, const std::atomic<bool>* stop) {
     slices.clear();
     if (columns.columnEnd1 >= columns.columnEnd2) {
         return SliceBuild::ColumnsOutOfOrder;
     }
     // The slices' texts are parts of the lines, the closing depth a copy of one of them.
     slices.reserve(countLines(text) + 1, text.size());
-    const bool cut = cutLines(
+    const SliceBuild cut = cutLines(
         text, columns, [&](const DepthSliceView& s) { slices.append(s); },
         [&](std::string_view closingDepth) {
             slices.append({closingDepth, {}, {}, {}});
-        });
-    if (!cut) {
+        },
+        stop);
+    if (cut != SliceBuild::Built) {
         slices.clear();
-        return SliceBuild::LineNotCut;
     }
-    return SliceBuild::Built;
+    return cut;
 }
 
 }  // namespace tavmeli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,15 +20,16 @@ std::optional<DepthSlice> cutReportLine(std::string_view line, int columnEnd1, i
 std::optional<DepthSliceView> cutReportLineView(std::string_view line, int columnEnd1,
                                                 int columnEnd2);
 
-enum class SliceBuild { Built, ColumnsOutOfOrder, LineNotCut };
+enum class SliceBuild { Built, ColumnsOutOfOrder, LineNotCut, Stopped };
 
 // Rebuilds the slice list from the kept-lines text: one slice per CR LF ended line, in the text's
 // order, then the closing slice that starts at the last line's end depth (empty for a text without
 // lines). On a failure the list is empty.
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
                             std::vector<DepthSlice>& slices);
-// The same into the compact list, for long reports.
+// The same into the compact list, for long reports. A build run aside stops soon after `stop`
+// turns true (Stopped, the list then empty).
 SliceBuild buildDepthSlices(std::string_view text, const ColumnEnds& columns,
-                            DepthSliceList& slices);
+                            DepthSliceList& slices, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace tavmeli

@@ -25,6 +25,18 @@ class OneDecimalSum {
     void set(float sum);
 
   private:
+    // Whether the format's separator takes the short path at all.
+    static bool takesShortPath(const NumberSeparators& format);
+    // The tenths a sum is written with, or nothing when it needs the long path.
+    static std::optional<long long> shortTenths(float sum);
+    // The value the text of these tenths reads back as.
+    static float valueOfTenths(long long tenths);
+    // The most bytes the text of any tenths takes, besides the separator.
+    static constexpr std::size_t kMostDigits = 18;
+    // Writes the text of the tenths at `out` (room for kMostDigits bytes and the separator) and
+    // returns its length.
+    static std::size_t writeTenths(long long tenths, std::string_view separator, char* out);
+
     static constexpr std::size_t kMaxSeparator = 8;
     static constexpr double kShortLimit = 1e15;
 

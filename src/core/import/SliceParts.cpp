@@ -9,7 +9,7 @@ namespace tavmeli {
 namespace {
 
 constexpr std::size_t kSlicesPerPart = 100'000;
-constexpr std::size_t kMostParts = 4;
+constexpr std::size_t kMostParts = 8;
 
 }  // namespace
 

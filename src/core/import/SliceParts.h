@@ -5,7 +5,7 @@
 
 namespace tavmeli {
 
-// The work on a long list of slices split into parts run side by side: up to four threads, parts
+// The work on a long list of slices split into parts run side by side: up to eight threads, parts
 // of at least 100,000 slices, a short list in one part on the calling thread.
 class SliceParts {
   public:

@@ -39,6 +39,7 @@ ReportImportResult stepByStep(std::string_view report, const ColumnEnds& columns
             return {ReportImportProblem::LineNotCut, lines[index], {}};
         }
         case SliceBuild::Built:
+        case SliceBuild::Stopped:
             break;
     }
     StorageCurve curve;

@@ -1,6 +1,8 @@
 // Reports decide their decimal sign themselves, and every refusal points at its text.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cmath>
 #include <fstream>
 #include <span>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include "import/CumulativeCurveBuilder.h"
 #include "import/DepthSlicer.h"
 #include "import/ReportParser.h"
+#include "numbers/NumberParsing.h"
 
 namespace tavmeli {
 namespace {
@@ -180,6 +183,54 @@ TEST(ReportDecimalSign, aLongReportDecidesOverAllItsParts) {
     EXPECT_EQ(build.problem, ReportNumberProblem::OtherDecimalSign);
     EXPECT_EQ(build.slice, 0u);
     EXPECT_EQ(build.text, "1.5");
+}
+
+// A built curve keeps the numbers the user's format reads in every text (NaN where none), and a
+// long one, read in parts side by side, the same.
+TEST(ReportNumbers, aBuiltCurveKeepsTheNumbersOfItsTexts) {
+    for (const int lines : {3, 250'000}) {
+        DepthSliceList slices;
+        for (int i = 0; i < lines; ++i) {
+            const std::string from = i == 1 ? "deep" : std::to_string(i) + ".5";
+            slices.append({from, std::to_string(i + 1) + ".5", "0.0", i % 2 ? "12.25" : "3"});
+        }
+        slices.append({std::to_string(lines) + ".5", {}, {}, {}});
+        for (const NumberSeparators& format : {kPoint, kComma}) {
+            StorageCurve curve;
+            ASSERT_TRUE(buildReportCurve(curve, slices, format).ok());
+            const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+            ASSERT_NE(numbers, nullptr);
+            ASSERT_EQ(numbers->size(), curve.size());
+            for (std::size_t k = 0; k < curve.size(); ++k) {
+                const CurveRowView row = curve[k];
+                const auto same = [&](double kept, std::string_view text) {
+                    const std::optional<double> read = toDoubleLocale(text, format);
+                    return read ? kept == *read : std::isnan(kept);
+                };
+                ASSERT_TRUE(same((*numbers)[k].elevation, row.elevation)) << k << row.elevation;
+                ASSERT_TRUE(same((*numbers)[k].volume, row.volume)) << k << row.volume;
+            }
+            EXPECT_TRUE(std::isnan((*numbers)[1].elevation));
+        }
+    }
+}
+
+// Asked to stop from the start, a long cut and a long curve build stop with nothing built.
+TEST(ReportNumbers, buildsAskedToStopStop) {
+    std::string text;
+    for (int i = 0; i < 70'000; ++i) {
+        text += std::to_string(i) + " > " + std::to_string(i + 1) + "            2.5\r\n";
+    }
+    const std::atomic<bool> stop{true};
+    DepthSliceList slices;
+    EXPECT_EQ(buildDepthSlices(text, {15, 29}, slices, &stop), SliceBuild::Stopped);
+    EXPECT_TRUE(slices.empty());
+    ASSERT_EQ(buildDepthSlices(text, {15, 29}, slices), SliceBuild::Built);
+    StorageCurve curve;
+    EXPECT_EQ(buildReportCurve(curve, slices, kPoint, &stop).problem, ReportNumberProblem::Stopped);
+    const std::atomic<bool> goOn{false};
+    EXPECT_TRUE(buildReportCurve(curve, slices, kPoint, &goOn).ok());
+    EXPECT_EQ(curve.size(), slices.size());
 }
 
 }  // namespace
