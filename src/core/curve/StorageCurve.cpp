@@ -123,8 +123,15 @@ void StorageCurve::keepNumbers(const NumberSeparators& format,
     if (m_rows.use_count() > 1) {
         m_rows = std::make_shared<Rows>(*m_rows);
     }
+    rowsNoLongerShared();
     m_rows->numbers = std::move(numbers);
     m_rows->numbersFormat = format;
+}
+
+// A copy on another thread may have let go of the rows just before this thread saw a count of
+// one: the fence orders that thread's last reads of them before this thread's writes.
+void StorageCurve::rowsNoLongerShared() {
+    std::atomic_thread_fence(std::memory_order_acquire);
 }
 
 // Only this thread can copy this curve, so a count of one means no other curve shares the rows
@@ -137,6 +144,7 @@ StorageCurve::Rows& StorageCurve::ownRows() {
         own->wideEnds = m_rows->wideEnds;
         m_rows = std::move(own);
     }
+    rowsNoLongerShared();
     std::vector<CurveRowNumbers>().swap(m_rows->numbers);
     return *m_rows;
 }

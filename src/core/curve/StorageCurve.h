@@ -178,6 +178,7 @@ class StorageCurve {
     void changed();
     // The rows to change: a copy first when another curve shares them. The numbers are dropped.
     Rows& ownRows();
+    static void rowsNoLongerShared();
 
     // Shared between copies until one of them changes, so that handing a large curve to a
     // worker or a model costs no copy of its rows. Never null.
