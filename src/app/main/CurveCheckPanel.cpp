@@ -35,8 +35,8 @@ CurveCheckPanel::CurveCheckPanel(QWidget* parent, Application& app)
     layout->addWidget(m_closeButton, 0, Qt::AlignRight);
     resize(460, 260);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
-    connect(&m_watcher, &QFutureWatcher<std::vector<CurveProblem>>::finished, this,
-            [this] { showProblems(m_watcher.result()); });
+    connect(&m_watcher, &QFutureWatcher<Findings>::finished, this,
+            [this] { showFindings(m_watcher.result()); });
 }
 
 CurveCheckPanel::~CurveCheckPanel() {
@@ -48,32 +48,39 @@ void CurveCheckPanel::checkCurve() {
     // The worker reads its own copy, so the window may change the curve meanwhile.
     StorageCurve curve = m_app.curveModel().curve();
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    m_watcher.setFuture(QtConcurrent::run(
-        [curve = std::move(curve), format] { return tavmeli::checkCurve(curve, format); }));
+    m_watcher.setFuture(QtConcurrent::run([curve = std::move(curve), format] {
+        return findingsOf(tavmeli::checkCurve(curve, format));
+    }));
 }
 
 bool CurveCheckPanel::isChecking() const {
     return m_watcher.isRunning();
 }
 
-void CurveCheckPanel::showProblems(const std::vector<CurveProblem>& problems) {
+CurveCheckPanel::Findings CurveCheckPanel::findingsOf(const std::vector<CurveProblem>& problems) {
+    Findings findings;
+    findings.problems = problems.size();
+    for (std::size_t i = 0; i < problems.size() && i < kShownProblems; ++i) {
+        findings.lines.append(QString::fromStdString(describeCurveProblem(problems[i])));
+    }
+    if (problems.size() > kShownProblems) {
+        findings.lines.append(
+            QStringLiteral("... and %1 more").arg(problems.size() - kShownProblems));
+    }
+    return findings;
+}
+
+void CurveCheckPanel::showFindings(const Findings& findings) {
     m_problemList->clear();
-    if (problems.empty()) {
+    if (findings.problems == 0) {
         hide();
         emit checkFinished(0);
         return;
     }
-    m_summary->setText(problems.size() == 1
+    m_summary->setText(findings.problems == 1
                            ? QStringLiteral("The curve has a problem:")
-                           : QStringLiteral("The curve has %1 problems:").arg(problems.size()));
-    QStringList lines;
-    for (std::size_t i = 0; i < problems.size() && i < kShownProblems; ++i) {
-        lines.append(QString::fromStdString(describeCurveProblem(problems[i])));
-    }
-    if (problems.size() > kShownProblems) {
-        lines.append(QStringLiteral("... and %1 more").arg(problems.size() - kShownProblems));
-    }
-    m_problemList->addItems(lines);
+                           : QStringLiteral("The curve has %1 problems:").arg(findings.problems));
+    m_problemList->addItems(findings.lines);
     // At the main window's top right corner the first time, without taking the focus from it.
     if (!m_placed && parentWidget() != nullptr) {
         const QRect main = parentWidget()->geometry();
@@ -82,7 +89,7 @@ void CurveCheckPanel::showProblems(const std::vector<CurveProblem>& problems) {
     }
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
-    emit checkFinished(static_cast<int>(problems.size()));
+    emit checkFinished(static_cast<int>(findings.problems));
 }
 
 }  // namespace tavmeli

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <QStringList>
 #include <QWidget>
-#include <vector>
+#include <cstddef>
 
 #include "curve/CurveCheck.h"
 
@@ -34,13 +35,20 @@ class CurveCheckPanel final : public QWidget {
     void checkFinished(int problems);
 
   private:
-    void showProblems(const std::vector<CurveProblem>& problems);
+    // What the window shows of a check: the count and the lines of the first problems. It is
+    // made on the worker, so that a curve with a million problems costs the window nothing.
+    struct Findings {
+        std::size_t problems = 0;
+        QStringList lines;
+    };
+    static Findings findingsOf(const std::vector<CurveProblem>& problems);
+    void showFindings(const Findings& findings);
 
     Application& m_app;
     QLabel* m_summary = nullptr;
     QListWidget* m_problemList = nullptr;
     QPushButton* m_closeButton = nullptr;
-    QFutureWatcher<std::vector<CurveProblem>> m_watcher;
+    QFutureWatcher<Findings> m_watcher;
     bool m_placed = false;
 };
 
