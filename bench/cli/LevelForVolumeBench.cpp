@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../GeneratedCurve.h"
 #include "curve/CurveCheck.h"
 #include "curve/StorageCurve.h"
 #include "query/LevelForVolume.h"
@@ -16,19 +17,6 @@ namespace {
 constexpr int kRows = 1'000'000;
 constexpr int kQueries = 1000;
 constexpr double kVolumeStep = 12.345;
-
-StorageCurve millionRowCurve() {
-    StorageCurve curve;
-    curve.reserve(kRows);
-    char elevation[32];
-    char volume[32];
-    for (int i = 0; i < kRows; ++i) {
-        std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
-        std::snprintf(volume, sizeof volume, "%.3f", i * kVolumeStep);
-        curve.append(elevation, volume);
-    }
-    return curve;
-}
 
 std::vector<double> volumes() {
     std::mt19937 random(13);
@@ -42,7 +30,7 @@ std::vector<double> volumes() {
 
 // The core's answer: the bisection and the interpolation; the time is per answer.
 void BM_LevelFor(benchmark::State& state) {
-    const StorageCurve curve = millionRowCurve();
+    const StorageCurve curve = bench::generatedRisingCurve(kRows, kVolumeStep, 3);
     const std::vector<double> wanted = volumes();
     LevelForVolume levels;
     levels.update(curve, NumberSeparators::point());
@@ -60,7 +48,7 @@ BENCHMARK(BM_LevelFor);
 
 // The whole question from a volume text to the level text that gives the volume back.
 void BM_QueryLevel(benchmark::State& state) {
-    const StorageCurve curve = millionRowCurve();
+    const StorageCurve curve = bench::generatedRisingCurve(kRows, kVolumeStep, 3);
     std::vector<std::string> texts;
     char text[32];
     for (const double volume : volumes()) {
@@ -85,7 +73,7 @@ BENCHMARK(BM_QueryLevel);
 
 // Reading the million rows for the answers, once per curve change.
 void BM_LevelForUpdate(benchmark::State& state) {
-    StorageCurve curve = millionRowCurve();
+    StorageCurve curve = bench::generatedRisingCurve(kRows, kVolumeStep, 3);
     for (auto _ : state) {
         state.PauseTiming();
         curve.append("2000", "99999999");  // a new revision
@@ -99,7 +87,7 @@ BENCHMARK(BM_LevelForUpdate)->Unit(benchmark::kMillisecond);
 
 // The curve check of a million rows, as the window runs it on its worker thread.
 void BM_CheckCurve(benchmark::State& state) {
-    const StorageCurve curve = millionRowCurve();
+    const StorageCurve curve = bench::generatedRisingCurve(kRows, kVolumeStep, 3);
     for (auto _ : state) {
         benchmark::DoNotOptimize(checkCurve(curve, NumberSeparators::point()));
     }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../GeneratedCurve.h"
 #include "../PeakMemory.h"
 #include "../StallProbe.h"
 #include "app/Application.h"
@@ -25,26 +26,13 @@ namespace {
 // The file is looked for this long after the timer would have run out, at most.
 constexpr qint64 kGiveUpMs = 30000;
 
-// Rows as the import writes them: the elevation as the report gives it, the volume in "#.0".
-StorageCurve importedRows(int rows) {
-    StorageCurve curve;
-    curve.reserve(static_cast<std::size_t>(rows), static_cast<std::size_t>(rows) * 20);
-    char elevation[32];
-    char volume[32];
-    for (int i = 0; i < rows; ++i) {
-        std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
-        std::snprintf(volume, sizeof volume, "%.1f", i * 12.5);
-        curve.append(elevation, volume);
-    }
-    return curve;
-}
-
 void BM_RecoveryWrite(benchmark::State& state) {
     testing::TestApp app;
     app.locale.format = NumberSeparators::point();
     CurveRecovery& recovery = app.application().recovery();
     const QString path = recovery.ownFilePath();
-    const StorageCurve rows = importedRows(static_cast<int>(state.range(0)));
+    const StorageCurve rows =
+        bench::generatedRisingCurve(static_cast<int>(state.range(0)), 12.5, 1);
     const qint64 expectedSize = static_cast<qint64>(CurveRecovery::fileText(rows).size());
     bench::StallProbe probe;
     double inPlaceMilliseconds = 0.0;

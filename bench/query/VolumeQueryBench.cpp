@@ -1,10 +1,12 @@
 // Volume queries on a curve of a million rows.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "../GeneratedCurve.h"
 #include "../PeakMemory.h"
 #include "curve/StorageCurve.h"
 #include "query/VolumeQuery.h"
@@ -14,19 +16,6 @@ namespace {
 
 constexpr int kRows = 1'000'000;
 constexpr int kQueries = 1000;
-
-StorageCurve millionRowCurve() {
-    StorageCurve curve;
-    curve.reserve(kRows);
-    char elevation[32];
-    char volume[32];
-    for (int i = 0; i < kRows; ++i) {
-        std::snprintf(elevation, sizeof elevation, "%.3f", 100.0 + i * 0.001);
-        std::snprintf(volume, sizeof volume, "%.3f", i * 12.345);
-        curve.append(elevation, volume);
-    }
-    return curve;
-}
 
 std::vector<std::string> levelTexts() {
     std::mt19937 random(11);
@@ -42,7 +31,7 @@ std::vector<std::string> levelTexts() {
 
 // A thousand queries per iteration on an unchanged curve; the reported time is per query.
 void BM_QueryVolume(benchmark::State& state) {
-    const StorageCurve curve = millionRowCurve();
+    const StorageCurve curve = bench::generatedRisingCurve(kRows, 12.345, 3);
     const std::vector<std::string> levels = levelTexts();
     CurveElevationIndex index;
     queryVolume(levels[0], curve, NumberSeparators::point(), index);
@@ -66,7 +55,7 @@ BENCHMARK(BM_QueryVolume)->Unit(benchmark::kMillisecond);
 
 // The first query after the curve changed reads the elevations again.
 void BM_FirstQueryAfterAChange(benchmark::State& state) {
-    StorageCurve curve = millionRowCurve();
+    StorageCurve curve = bench::generatedRisingCurve(kRows, 12.345, 3);
     CurveElevationIndex index;
     for (auto _ : state) {
         // Any change, even of the headings, gives the curve a new revision.
