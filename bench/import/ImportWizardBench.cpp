@@ -19,7 +19,7 @@
 
 #include "../PeakMemory.h"
 #include "../StallProbe.h"
-#include "ReportGenerator.h"
+#include "WizardFixture.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
@@ -44,44 +44,7 @@ int dataLines() {
     return lines;
 }
 
-// A program with the main window open, the settings cutting the generated lines and the report
-// in the program folder.
-class Wizard {
-  public:
-    Wizard() {
-        writeFile(app.pathInFolder(QStringLiteral("settings.ini")),
-                  formatSettings({static_cast<std::int16_t>(bench::kGeneratedColumnEnd1),
-                                  static_cast<std::int16_t>(bench::kGeneratedColumnEnd2)},
-                                 CalibrationOffsets{}));
-        reportPath = app.pathInFolder(QStringLiteral("report.txt"));
-        writeFile(reportPath, bench::generateReport(dataLines()));
-        app.locale.format = NumberSeparators::point();
-        app.windows().show<MainWindow>();
-        settle();
-    }
-
-    ReportFilePage& browse() {
-        ReportFilePage& page = app.windows().show<ReportFilePage>();
-        child<QLineEdit>(page, "txtFile").setText(reportPath);
-        return page;
-    }
-    ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
-    DepthSlicesPage& table() { return *app.windows().find<DepthSlicesPage>(); }
-    bool failed() const { return !app.messages.shown.empty(); }
-
-    static void settle() { QCoreApplication::processEvents(); }
-
-    testing::TestApp app;
-    QString reportPath;
-
-  private:
-    static void writeFile(const QString& path, const std::string& bytes) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        }
-    }
-};
+using bench::Wizard;
 
 using bench::StallProbe;
 
@@ -90,7 +53,7 @@ std::unique_ptr<Wizard> g_wizard;
 // One program for all the benchmarks, closed while the application still runs.
 Wizard& wizard() {
     if (!g_wizard) {
-        g_wizard = std::make_unique<Wizard>();
+        g_wizard = std::make_unique<Wizard>(dataLines());
         qAddPostRoutine([] { g_wizard.reset(); });
     }
     return *g_wizard;

@@ -19,7 +19,7 @@
 
 #include "../PeakMemory.h"
 #include "../StallProbe.h"
-#include "ReportGenerator.h"
+#include "WizardFixture.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
@@ -58,53 +58,7 @@ class StepStalls {
     double m_longest = 0;
 };
 
-// A program with the main window open, the settings cutting the generated lines and a generated
-// report of the given lines in the program folder.
-class Wizard {
-  public:
-    explicit Wizard(int lines) {
-        const QString settings = app.pathInFolder(QStringLiteral("settings.ini"));
-        writeFile(settings, formatSettings({static_cast<std::int16_t>(bench::kGeneratedColumnEnd1),
-                                            static_cast<std::int16_t>(bench::kGeneratedColumnEnd2)},
-                                           CalibrationOffsets{}));
-        reportPath = app.pathInFolder(QStringLiteral("report.txt"));
-        {
-            const std::string report = bench::generateReport(lines);
-            reportBytes = static_cast<double>(report.size());
-            writeFile(reportPath, report);
-        }
-        app.locale.format = NumberSeparators::point();
-        app.windows().show<MainWindow>();
-        QCoreApplication::processEvents();
-    }
-
-    ReportFilePage& browse() {
-        ReportFilePage& page = app.windows().show<ReportFilePage>();
-        child<QLineEdit>(page, "txtFile").setText(reportPath);
-        return page;
-    }
-    ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
-    DepthSlicesPage& table() { return *app.windows().find<DepthSlicesPage>(); }
-    // The event loop's turn after page 2 shows: its box holds the whole report at once.
-    static void settleText() { QCoreApplication::processEvents(); }
-    int curveRows() {
-        return child<QTableView>(*app.windows().find<MainWindow>(), "GridFraTESCalc")
-            .model()
-            ->rowCount();
-    }
-
-    testing::TestApp app;
-    QString reportPath;
-    double reportBytes = 0;
-
-  private:
-    static void writeFile(const QString& path, const std::string& bytes) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        }
-    }
-};
+using bench::Wizard;
 
 template <class Probe>
 void finish(benchmark::State& state, Wizard& w, const Probe& probe) {
@@ -141,7 +95,7 @@ void BM_ReportFileNextHundredMebibytes(benchmark::State& state) {
         if (!w.content().isVisible()) {
             state.SkipWithError("page 2 is not shown");
         }
-        w.settleText();
+        Wizard::settle();
         state.ResumeTiming();
     }
     state.counters["progress_shown"] = progressShown ? 1 : 0;
@@ -155,7 +109,7 @@ void BM_ColumnEditorNextMillionLines(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         child<QPushButton>(w.browse(), "cmdNext").click();
-        w.settleText();
+        Wizard::settle();
         state.ResumeTiming();
         probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
     }
@@ -169,7 +123,7 @@ void BM_SliceTableNextMillionLines(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         child<QPushButton>(w.browse(), "cmdNext").click();
-        w.settleText();
+        Wizard::settle();
         child<QPushButton>(w.content(), "cmdNext").click();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -193,7 +147,7 @@ void runWholeWizard(benchmark::State& state, int lines) {
         clock.start();
         probe.around([&] { child<QPushButton>(w.browse(), "cmdNext").click(); });
         steps[0] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        probe.around([&] { w.settleText(); });
+        probe.around([&] { Wizard::settle(); });
         clock.start();
         probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
         steps[1] = static_cast<double>(clock.nsecsElapsed()) / 1e6;

@@ -1,0 +1,72 @@
+#pragma once
+
+// A program for the import benchmarks: the main window open, the settings cutting the generated
+// lines, and a generated report of the given lines in the program folder.
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QString>
+#include <QTableView>
+#include <cstdint>
+#include <string>
+
+#include "ReportGenerator.h"
+#include "app/import/ColumnEndsPage.h"
+#include "app/import/DepthSlicesPage.h"
+#include "app/import/ReportFilePage.h"
+#include "app/main/MainWindow.h"
+#include "settings/SettingsFormat.h"
+#include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+namespace tavmeli::bench {
+
+class Wizard {
+  public:
+    explicit Wizard(int lines) {
+        writeFile(app.pathInFolder(QStringLiteral("settings.ini")),
+                  formatSettings({static_cast<std::int16_t>(kGeneratedColumnEnd1),
+                                  static_cast<std::int16_t>(kGeneratedColumnEnd2)},
+                                 CalibrationOffsets{}));
+        reportPath = app.pathInFolder(QStringLiteral("report.txt"));
+        {
+            const std::string report = generateReport(lines);
+            reportBytes = static_cast<double>(report.size());
+            writeFile(reportPath, report);
+        }
+        app.locale.format = NumberSeparators::point();
+        app.windows().show<MainWindow>();
+        settle();
+    }
+
+    // Page 1, its path box holding the report.
+    ReportFilePage& browse() {
+        ReportFilePage& page = app.windows().show<ReportFilePage>();
+        testing::child<QLineEdit>(page, "txtFile").setText(reportPath);
+        return page;
+    }
+    ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
+    DepthSlicesPage& table() { return *app.windows().find<DepthSlicesPage>(); }
+    bool failed() const { return !app.messages.shown.empty(); }
+    int curveRows() {
+        return testing::child<QTableView>(*app.windows().find<MainWindow>(), "GridFraTESCalc")
+            .model()
+            ->rowCount();
+    }
+    // One turn of the event loop: after page 2 shows, its box holds the whole report.
+    static void settle() { QCoreApplication::processEvents(); }
+
+    testing::TestApp app;
+    QString reportPath;
+    double reportBytes = 0;
+
+  private:
+    static void writeFile(const QString& path, const std::string& bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        }
+    }
+};
+
+}  // namespace tavmeli::bench
