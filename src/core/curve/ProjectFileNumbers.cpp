@@ -25,10 +25,6 @@ ProjectFileProblem problemOf(CellStatus status) {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
-bool sameSeparators(const NumberSeparators& a, const NumberSeparators& b) {
-    return a.decimalSeparator == b.decimalSeparator && a.thousandsSeparator == b.thousandsSeparator;
-}
-
 // The cells of a curve read with their columns' decimal signs: each cell's text and number as
 // the user's format reads it. The texts are the file's wherever the user's separators are the
 // ones a cell was read with, which is every cell of a file opened in the regional setting it
@@ -37,8 +33,8 @@ class CellsInUserFormat {
   public:
     explicit CellsInUserFormat(const NumberSeparators& userFormat)
         : m_userFormat(userFormat),
-          m_userIsPoint(sameSeparators(userFormat, NumberSeparators::point())),
-          m_userIsComma(sameSeparators(userFormat, NumberSeparators::comma())) {}
+          m_userIsPoint(userFormat == NumberSeparators::point()),
+          m_userIsComma(userFormat == NumberSeparators::comma()) {}
 
     struct Cell {
         std::string_view original;
@@ -99,7 +95,7 @@ void readProjectFileNumbers(ProjectFileReading& result, std::optional<DecimalSig
     // already stands as it is, text and numbers.
     const bool pointThroughout = elevationSign == DecimalSign::Point &&
                                  volumeSign == DecimalSign::Point &&
-                                 sameSeparators(userFormat, NumberSeparators::point());
+                                 userFormat == NumberSeparators::point();
     for (std::size_t i = 0; i < read.size(); ++i) {
         if (pointThroughout && !converting && !std::isnan(numbers[i].elevation) &&
             !std::isnan(numbers[i].volume)) {

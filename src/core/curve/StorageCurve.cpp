@@ -14,10 +14,6 @@ std::uint64_t nextCurveRevision() {
     return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-bool sameSeparators(const NumberSeparators& a, const NumberSeparators& b) {
-    return a.decimalSeparator == b.decimalSeparator && a.thousandsSeparator == b.thousandsSeparator;
-}
-
 }  // namespace
 
 // The rows of every empty curve, shared: making or emptying a curve allocates nothing.
@@ -108,7 +104,7 @@ void StorageCurve::reserve(std::size_t rows, std::size_t textBytes) {
 
 const std::vector<CurveRowNumbers>* StorageCurve::numbers(const NumberSeparators& format) const {
     if (m_rows->numbers.empty() || m_rows->numbers.size() != size() ||
-        !sameSeparators(m_rows->numbersFormat, format)) {
+        m_rows->numbersFormat != format) {
         return nullptr;
     }
     return &m_rows->numbers;

@@ -162,10 +162,7 @@ std::string cellTextInUserFormat(std::string_view text, const CellReading& readi
                                  const NumberSeparators& userFormat) {
     const NumberSeparators& from = separatorsFor(reading.sign);
     // The userFormat reads with the very separators the number was read with: the same value.
-    if (reading.status != CellStatus::Number ||
-        (userFormat.decimalSeparator == from.decimalSeparator &&
-         userFormat.thousandsSeparator == from.thousandsSeparator) ||
-        !holdsSeparator(text)) {
+    if (reading.status != CellStatus::Number || userFormat == from || !holdsSeparator(text)) {
         return std::string(text);
     }
     const NumberReading asUser = readLocaleNumber(text, userFormat);

@@ -12,6 +12,8 @@ struct NumberSeparators {
 
     static NumberSeparators point() { return {".", ","}; }
     static NumberSeparators comma() { return {",", "."}; }
+
+    bool operator==(const NumberSeparators&) const = default;
 };
 
 }  // namespace tavmeli

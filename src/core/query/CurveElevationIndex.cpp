@@ -9,9 +9,7 @@
 namespace tavmeli {
 
 void CurveElevationIndex::update(const StorageCurve& curve, const NumberSeparators& format) {
-    if (m_built && m_revision == curve.revision() &&
-        m_format.decimalSeparator == format.decimalSeparator &&
-        m_format.thousandsSeparator == format.thousandsSeparator) {
+    if (m_built && m_revision == curve.revision() && m_format == format) {
         return;
     }
     m_built = true;

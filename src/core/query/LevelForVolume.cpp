@@ -48,9 +48,7 @@ std::string exactText(double value, const NumberSeparators& format) {
 }  // namespace
 
 void LevelForVolume::update(const StorageCurve& curve, const NumberSeparators& format) {
-    if (m_built && m_revision == curve.revision() &&
-        m_format.decimalSeparator == format.decimalSeparator &&
-        m_format.thousandsSeparator == format.thousandsSeparator) {
+    if (m_built && m_revision == curve.revision() && m_format == format) {
         return;
     }
     m_rows = curve.size();
