@@ -24,7 +24,8 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"replace", replaceFileContent},
+    {"replace", [](const QString& path,
+                   const std::string& bytes) { return replaceFileContent(path, bytes).written; }},
     {"append", appendFileContent},
 };
 
