@@ -41,7 +41,14 @@ std::string followLinks(const std::string& path) {
             return current;
         }
         target.resize(static_cast<std::size_t>(length));
-        current = target.front() == '/' ? target : folderOf(current) + '/' + target;
+        if (target.front() == '/') {
+            current = std::move(target);
+        } else {
+            std::string joined = folderOf(current);
+            joined += '/';
+            joined += target;
+            current = std::move(joined);
+        }
     }
     return current;
 }
@@ -64,7 +71,7 @@ FileReplacement::FileReplacement(const QString& path) {
     open(native::encodedName(path));
 }
 
-FileReplacement::FileReplacement(NativePath path) {
+FileReplacement::FileReplacement(const NativePath& path) {
     open(path.bytes);
 }
 

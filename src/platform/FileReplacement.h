@@ -20,7 +20,7 @@ struct NativePath {
 class FileReplacement {
   public:
     explicit FileReplacement(const QString& path);
-    explicit FileReplacement(NativePath path);
+    explicit FileReplacement(const NativePath& path);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
