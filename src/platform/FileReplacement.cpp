@@ -175,7 +175,7 @@ bool FileReplacement::write(std::string_view block) {
         return false;
     }
     while (!block.empty()) {
-        const ssize_t put = ::write(m_fd, block.data(), block.size());
+        const ssize_t put = native::writeWithinFileSizeLimit(m_fd, block.data(), block.size());
         if (put < 0) {
             if (errno == EINTR) {
                 continue;

@@ -2,17 +2,20 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/FileReplacement.h"
 #include "platform/FileStore.h"
-#include "support/WriteFailure.h"
 
 namespace tavmeli {
 namespace {
@@ -166,6 +169,26 @@ TEST(FileReplacement, aReplacementGivenUpOrEndedLeavesNothingBehind) {
     EXPECT_FALSE(ended.write("more"));
     EXPECT_FALSE(ended.commit());
     EXPECT_EQ(contentOf(path), "after");
+}
+
+// Replaces the file under a file-size limit of a few bytes, with SIGXFSZ left to end the program:
+// exits with 7 when the write failed with its reason.
+[[noreturn]] void replaceUnderAFileSizeLimit(const std::string& path) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit small{4, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const FileWrite write = replaceFileContentNative(path, std::string(4096, 'x'));
+    std::exit(!write.written && write.problem == "File too large" ? 7 : 1);
+}
+
+// The signal that would end the program is not let through; run in a child, which it would end.
+TEST(FileReplacementDeathTest, aFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+    QTemporaryDir folder;
+    const std::string path = nativeName(folder, "curve.acv");
+    writeNative(path, "before", 0644);
+    EXPECT_EXIT(replaceUnderAFileSizeLimit(path), ::testing::ExitedWithCode(7), "");
+    EXPECT_EQ(contentOf(path), "before");
+    EXPECT_EQ(namesIn(folderOf(folder)), std::vector<std::string>{"curve.acv"});
 }
 
 }  // namespace
