@@ -96,10 +96,10 @@ void DecimalSignVote::add(SignHint hint) {
             ++m_comma;
             break;
         case SignHint::PointOrGrouping:
-            ++m_pointOrNot;
+            ++m_pointOrGrouping;
             break;
         case SignHint::CommaOrGrouping:
-            ++m_commaOrNot;
+            ++m_commaOrGrouping;
             break;
         case SignHint::None:
             break;
@@ -124,10 +124,10 @@ std::optional<DecimalSign> DecimalSignVote::sign() const {
     if (m_point != 0 || m_comma != 0) {
         return std::nullopt;
     }
-    if (m_pointOrNot != 0 && m_commaOrNot == 0) {
+    if (m_pointOrGrouping != 0 && m_commaOrGrouping == 0) {
         return DecimalSign::Point;
     }
-    if (m_commaOrNot != 0 && m_pointOrNot == 0) {
+    if (m_commaOrGrouping != 0 && m_pointOrGrouping == 0) {
         return DecimalSign::Comma;
     }
     return std::nullopt;

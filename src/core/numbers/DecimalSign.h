@@ -37,8 +37,8 @@ class DecimalSignVote {
     void add(const DecimalSignVote& other) {
         m_point += other.m_point;
         m_comma += other.m_comma;
-        m_pointOrNot += other.m_pointOrNot;
-        m_commaOrNot += other.m_commaOrNot;
+        m_pointOrGrouping += other.m_pointOrGrouping;
+        m_commaOrGrouping += other.m_commaOrGrouping;
     }
     std::optional<DecimalSign> decided() const;
     // The sign to read the cells with: the decided one; where no cell decides, the separator of
@@ -51,8 +51,8 @@ class DecimalSignVote {
   private:
     std::size_t m_point = 0;
     std::size_t m_comma = 0;
-    std::size_t m_pointOrNot = 0;
-    std::size_t m_commaOrNot = 0;
+    std::size_t m_pointOrGrouping = 0;
+    std::size_t m_commaOrGrouping = 0;
 };
 
 // How a cell reads in a file whose sign was decided (or not).
