@@ -1,7 +1,9 @@
 // fuzz_numbers: the number readers under both decimal signs. A reading is never infinity or NaN;
 // a number too large for a double is refused as out of range and only such a number is; a text
 // read as a number, written in its shortest form and read again gives the same value; the other
-// forms write without fault.
+// forms write without fault. A text's decimal-sign hint is what the two strict readings say of it,
+// the project file's one-scan hint the same; a cell read with a file's sign is that sign's strict
+// reading.
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +13,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "curve/ProjectFileCellScan.h"
+#include "numbers/DecimalSign.h"
 #include "numbers/NumberText.h"
 
 namespace {
@@ -88,11 +92,53 @@ void readWriteRead(std::string_view text, const tavmeli::NumberSeparators& separ
     toInt16Rounded(*value);
 }
 
+// The hint by its definition: a number with one sign only decides; a number both ways is the
+// same (no hint) or two numbers, named by the one kind of separator such a text holds.
+tavmeli::SignHint expectedHint(std::string_view text) {
+    using namespace tavmeli;
+    const NumberReading point = readLocaleNumber(text, NumberSeparators::point());
+    const NumberReading comma = readLocaleNumber(text, NumberSeparators::comma());
+    const bool isPoint = point.status != NumberStatus::NotANumber;
+    const bool isComma = comma.status != NumberStatus::NotANumber;
+    if (isPoint && isComma) {
+        if (point == comma) {
+            return SignHint::None;
+        }
+        const bool holdsPoint = text.find('.') != std::string_view::npos;
+        const bool holdsComma = text.find(',') != std::string_view::npos;
+        fuzzing::check(holdsPoint != holdsComma,
+                       "a text with two different numbers holds one kind of separator");
+        return holdsPoint ? SignHint::PointOrGrouping : SignHint::CommaOrGrouping;
+    }
+    return isPoint ? SignHint::Point : isComma ? SignHint::Comma : SignHint::None;
+}
+
+void checkHints(std::string_view text) {
+    using namespace tavmeli;
+    const SignHint hint = decimalSignHint(text);
+    fuzzing::check(hint == expectedHint(text), "a hint is what the two strict readings say");
+    const CellScan scan = scanCell(text);
+    fuzzing::check(scan.hint == hint, "the one-scan hint is the hint");
+    const NumberReading point = readLocaleNumber(text, NumberSeparators::point());
+    fuzzing::check(std::isnan(scan.pointReading) ||
+                       (point.status == NumberStatus::Number && point.value == scan.pointReading),
+                   "the one-scan reading is the strict reading with \".\"");
+    for (const DecimalSign sign : {DecimalSign::Point, DecimalSign::Comma}) {
+        const CellReading cell = readCell(text, sign, hint);
+        const NumberReading strict = readLocaleNumber(text, separatorsOf(sign));
+        fuzzing::check(
+            (cell.status == CellStatus::Number) == (strict.status == NumberStatus::Number) &&
+                (cell.status != CellStatus::Number || cell.value == strict.value),
+            "a cell read with a file's sign is that sign's strict reading");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     readWriteRead(text, tavmeli::NumberSeparators::point());
     readWriteRead(text, tavmeli::NumberSeparators::comma());
+    checkHints(text);
     return 0;
 }

@@ -187,7 +187,7 @@ TEST_F(CliFiles, takesTheDecimalSignDecisionsOfFileOpen) {
         std::string message;
     };
     const std::vector<Refusal> refusals = {
-        {"ambiguous.acv", "\"1,234\",\"2,500\",\r\n\"3,456\",\"4,000\",\r\n",
+        {"ambiguous.acv", "\"1,234\",2.500,\r\n\"3,456\",4.000,\r\n",
          "line 1: \"1,234\" could be read as two different numbers"},
         {"other-sign.acv", "\"0,5\",0,\r\n\"0,75\",1,\r\n1.5,2,\r\n",
          "line 3: \"1.5\" uses another decimal sign than the rest of its column"},

@@ -215,12 +215,18 @@ bool appendProjectFileRows(std::string_view bytes, StorageCurve& curve) {
 
 namespace {
 
-// Each column's decimal sign; a column without a deciding cell takes the other's.
+// Each column's decimal sign; a column without a deciding cell takes the other's. Where neither
+// column decides, both take the sign the whole file's cells give (see DecimalSignVote::sign).
 struct ColumnSigns {
     std::optional<DecimalSign> elevation;
     std::optional<DecimalSign> volume;
 };
 ColumnSigns decidedSigns(const DecimalSignVote& elevations, const DecimalSignVote& volumes) {
+    if (!elevations.decided() && !volumes.decided()) {
+        DecimalSignVote file = elevations;
+        file.add(volumes);
+        return {file.sign(), file.sign()};
+    }
     return {elevations.decided() ? elevations.decided() : volumes.decided(),
             volumes.decided() ? volumes.decided() : elevations.decided()};
 }

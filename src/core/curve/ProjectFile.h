@@ -31,7 +31,7 @@ enum class ProjectFileProblem {
     None,
     NoFieldSeparator,  // a line without a comma, an empty line among them
     OtherDecimalSign,  // a number only with the decimal sign the rest of its column does not use
-    AmbiguousNumber,   // two different numbers with "." and with ",", and no cell to decide
+    AmbiguousNumber,   // two different numbers with "." and with ",", and no sign decided
     NumberOutOfRange,  // a number too large for a double
 };
 
@@ -45,7 +45,9 @@ struct ProjectFileReading {
 
 // Reads a whole project file for the userFormat. The file decides its decimal sign from its own
 // cells, each column by the cells that read as a number with one sign only (the other column's
-// decision when it has none), never from your regional settings. Number cells come out
+// decision when it has none), never from your regional settings. Where no cell decides, a cell's
+// one "." or "," is its decimal sign ("2.823" is 2.823), unless the file's cells hold both, when
+// such a cell could be either of two numbers and is refused. Number cells come out
 // as the userFormat reads them (see cellTextInUserFormat: unchanged when the userFormat reads them
 // as the same value); a cell that is no number with either sign is kept as it stands.
 ProjectFileReading readProjectFile(std::string_view bytes, const NumberSeparators& userFormat);

@@ -38,7 +38,9 @@ CellScan scanCell(std::string_view text) {
     }
     const std::size_t after = text.size() - point - 1;
     const bool alsoGrouping = point - start <= 3 && after == 3;
-    scan.hint = !alsoGrouping ? SignHint::Point : nonZero ? SignHint::Both : SignHint::None;
+    scan.hint = !alsoGrouping ? SignHint::Point
+                : nonZero     ? SignHint::PointOrGrouping
+                              : SignHint::None;
     if (after > 0 && digits <= kMaxDigits) {
         const double value = static_cast<double>(whole) / kPowersOfTen[after];
         scan.pointReading = negative ? -value : value;

@@ -36,7 +36,7 @@ enum class ReportNumberProblem {
     NoSlices,
     NotANumber,        // a volume the sum needs is no number
     OtherDecimalSign,  // a number only with the decimal sign the rest of the report does not use
-    Ambiguous,         // two different numbers with "." and ",", and nothing in the report decides
+    Ambiguous,         // two different numbers with "." and ",", and no sign decided
     OutOfRange,        // a number too large for a double, or a volume for single precision
     SumOutOfRange,     // the cumulative volume grows beyond single precision
     Stopped,           // a build run aside was asked to stop
@@ -50,7 +50,8 @@ struct ReportCurveBuild {
 };
 
 // The report's decimal sign, decided by the majority of its slices' texts (depths and volumes)
-// that read as a number with one sign only; nothing when no text decides or on a tie.
+// that read as a number with one sign only; where no text decides, the one separator its texts
+// that read two ways hold ("2.823"); nothing on a tie or when such texts hold both.
 std::optional<DecimalSign> reportDecimalSign(const std::vector<DepthSlice>& slices);
 std::optional<DecimalSign> reportDecimalSign(const DepthSliceList& slices);
 

@@ -71,7 +71,7 @@ std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints
     for (const DecimalSignVote& part : votes) {
         vote.add(part);
     }
-    return vote.decided();
+    return vote.sign();
 }
 
 }  // namespace tavmeli

@@ -26,7 +26,8 @@ struct SliceHints {
     std::vector<SignHint> volume;
 };
 
-// The report's decimal sign by the vote of all the slices' texts, with the hints a build needs
+// The report's decimal sign by the vote of all the slices' texts (DecimalSignVote::sign: where no
+// text decides, a lone "." or "," is the decimal sign), with the hints a build needs
 // when asked for. A long report votes in parts side by side; each part writes its own slices'
 // hints. A vote asked to stop ends early, its result then of no use.
 std::optional<DecimalSign> voteOnSlices(const DepthSliceList& slices, SliceHints* hints,

@@ -51,7 +51,10 @@ std::optional<SignHint> simpleCellHint(std::string_view text) {
         // Zero reads as zero both ways.
         const bool zero =
             std::all_of(text.begin(), text.end(), [](char c) { return c < '1' || c > '9'; });
-        return zero ? SignHint::None : SignHint::Both;
+        if (zero) {
+            return SignHint::None;
+        }
+        return text[separatorAt] == '.' ? SignHint::PointOrGrouping : SignHint::CommaOrGrouping;
     }
     return text[separatorAt] == '.' ? SignHint::Point : SignHint::Comma;
 }
@@ -70,7 +73,13 @@ SignHint decimalSignHint(std::string_view text) {
     const bool isPoint = point.status != NumberStatus::NotANumber;
     const bool isComma = comma.status != NumberStatus::NotANumber;
     if (isPoint && isComma) {
-        return point == comma ? SignHint::None : SignHint::Both;
+        if (point == comma) {
+            return SignHint::None;
+        }
+        // Read both ways, the text holds one kind of separator only: a "," before a "." groups
+        // with "." as the decimal sign, and the other way round.
+        return text.find('.') != std::string_view::npos ? SignHint::PointOrGrouping
+                                                        : SignHint::CommaOrGrouping;
     }
     if (isPoint) {
         return SignHint::Point;
@@ -79,10 +88,21 @@ SignHint decimalSignHint(std::string_view text) {
 }
 
 void DecimalSignVote::add(SignHint hint) {
-    if (hint == SignHint::Point) {
-        ++m_point;
-    } else if (hint == SignHint::Comma) {
-        ++m_comma;
+    switch (hint) {
+        case SignHint::Point:
+            ++m_point;
+            break;
+        case SignHint::Comma:
+            ++m_comma;
+            break;
+        case SignHint::PointOrGrouping:
+            ++m_pointOrGrouping;
+            break;
+        case SignHint::CommaOrGrouping:
+            ++m_commaOrGrouping;
+            break;
+        case SignHint::None:
+            break;
     }
 }
 
@@ -91,6 +111,23 @@ std::optional<DecimalSign> DecimalSignVote::decided() const {
         return DecimalSign::Point;
     }
     if (m_comma > m_point) {
+        return DecimalSign::Comma;
+    }
+    return std::nullopt;
+}
+
+std::optional<DecimalSign> DecimalSignVote::sign() const {
+    if (const std::optional<DecimalSign> majority = decided()) {
+        return majority;
+    }
+    // A tie of deciding cells shows both signs in use: no sign.
+    if (m_point != 0 || m_comma != 0) {
+        return std::nullopt;
+    }
+    if (m_pointOrGrouping != 0 && m_commaOrGrouping == 0) {
+        return DecimalSign::Point;
+    }
+    if (m_commaOrGrouping != 0 && m_pointOrGrouping == 0) {
         return DecimalSign::Comma;
     }
     return std::nullopt;
@@ -145,7 +182,8 @@ CellReading readCell(std::string_view text, std::optional<DecimalSign> fileSign,
         return readWithFileSign(text, *fileSign, [hint] { return hint; });
     }
     switch (hint) {
-        case SignHint::Both:
+        case SignHint::PointOrGrouping:
+        case SignHint::CommaOrGrouping:
             return {CellStatus::Ambiguous, 0.0, DecimalSign::Point};
         case SignHint::Comma:
             return fromReading(readLocaleNumber(text, separatorsFor(DecimalSign::Comma)),

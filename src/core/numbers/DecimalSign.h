@@ -19,10 +19,11 @@ DecimalSign decimalSignOf(const NumberSeparators& userFormat);
 
 // What one text says about the decimal sign of the file it comes from.
 enum class SignHint {
-    None,   // no number either way, or the same number both ways ("12", "1e3")
-    Point,  // a number only with "." ("12.5", "0.00", "1,000,000")
-    Comma,  // a number only with "," ("12,5", "2500,500")
-    Both,   // two different numbers ("1,234" is 1234 or 1.234)
+    None,             // no number either way, or the same number both ways ("12", "1e3", "0.000")
+    Point,            // a number only with "." ("12.5", "0.00", "1,000,000")
+    Comma,            // a number only with "," ("12,5", "2500,500")
+    PointOrGrouping,  // two different numbers, its one separator a "." ("2.823" is 2.823 or 2823)
+    CommaOrGrouping,  // two different numbers, its one separator a "," ("1,234" is 1.234 or 1234)
 };
 SignHint decimalSignHint(std::string_view text);
 
@@ -36,12 +37,22 @@ class DecimalSignVote {
     void add(const DecimalSignVote& other) {
         m_point += other.m_point;
         m_comma += other.m_comma;
+        m_pointOrGrouping += other.m_pointOrGrouping;
+        m_commaOrGrouping += other.m_commaOrGrouping;
     }
     std::optional<DecimalSign> decided() const;
+    // The sign to read the cells with: the decided one; where no cell decides, the separator of
+    // the cells that could be two numbers when they all hold the same one. This program adds no
+    // digit grouping of its own, so a lone separator is grouping only where the file shows
+    // grouping in use; cells holding "." beside cells holding "," show that one of them groups,
+    // and then no sign is chosen (such cells are two numbers each).
+    std::optional<DecimalSign> sign() const;
 
   private:
     std::size_t m_point = 0;
     std::size_t m_comma = 0;
+    std::size_t m_pointOrGrouping = 0;
+    std::size_t m_commaOrGrouping = 0;
 };
 
 // How a cell reads in a file whose sign was decided (or not).

@@ -12,8 +12,9 @@ LevelVolume volumeAtLevel(double level, const StorageCurve& curve, const NumberS
     if (curve.empty()) {
         return {LevelVolumeOutcome::NoCurve, 0.0};
     }
-    const std::optional<double> minimum = toDoubleLocale(curve.front().elevation, format);
-    const std::optional<double> maximum = toDoubleLocale(curve.back().elevation, format);
+    // The ends as the interpolation reads them.
+    const std::optional<double> minimum = curveElevation(curve, 0, format);
+    const std::optional<double> maximum = curveElevation(curve, curve.size() - 1, format);
     if (!minimum || !maximum) {
         return {LevelVolumeOutcome::CurveNotANumber, 0.0};
     }

@@ -20,8 +20,8 @@ struct LevelVolume {
 };
 
 // The Get Volume rule for a level given as a number: checked against the first and the last row's
-// elevation (equal passes), then interpolated and rounded to three decimals. Cells are read with
-// the locale-aware conversion.
+// elevation (equal passes), then interpolated and rounded to three decimals. Cells are read as
+// curveElevation and curveVolume read them.
 LevelVolume volumeAtLevel(double level, const StorageCurve& curve, const NumberSeparators& format,
                           CurveElevationIndex& index);
 

@@ -48,16 +48,19 @@ QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
     if (curve.empty()) {
         return {QueryOutcome::NoCurveData, {}};
     }
-    // The checks read only the level's leading number, whatever the locale.
-    const double checked = leadingNumber(levelText);
-    const std::optional<double> minimum = toDoubleLocale(curve.front().elevation, format);
+    // The ends are checked with the level the interpolation uses: its strict reading, so that a
+    // level with a decimal comma or grouping is judged by the same number it is answered for.
+    // Only a text that is no number (" ", "15 m") is checked by its leading number.
+    const double checked =
+        typed.status == NumberStatus::Number ? typed.value : leadingNumber(levelText);
+    const std::optional<double> minimum = curveElevation(curve, 0, format);
     if (!minimum) {
         return {QueryOutcome::CurveNotANumber, {}};
     }
     if (checked < *minimum) {
         return {QueryOutcome::BelowMinimum, {}};
     }
-    const std::optional<double> maximum = toDoubleLocale(curve.back().elevation, format);
+    const std::optional<double> maximum = curveElevation(curve, curve.size() - 1, format);
     if (!maximum) {
         return {QueryOutcome::CurveNotANumber, {}};
     }
@@ -76,8 +79,7 @@ QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
         case VolumeStatus::Ok:
             return {QueryOutcome::Volume, formatFixed3(volume.volume, format), *level,
                     volume.volume};
-        // Where the two readings of the level differ (a decimal comma, grouping), the
-        // locale-aware level can lie outside the curve although its leading number did not.
+        // Neither happens to a level within the ends checked above; outcomes, never a number.
         case VolumeStatus::NoRowAbove:
             return {QueryOutcome::AboveMaximum, {}};
         case VolumeStatus::NoRowBelow:

@@ -34,8 +34,9 @@ struct QueryResult {
 // The query for the typed level (UTF-8): an empty text is refused; so is a text made of digits,
 // signs and separators that is no number with the user's separators (under "." as the decimal
 // sign "100,5" is never 1005, "2500,500" never 2500500), and a number too large for a double; the
-// level's leading number is checked against the first and the last row's elevation (equal
-// passes); then the strict reading of the level is interpolated on the curve.
+// strict reading of the level is checked against the first and the last row's elevation (equal
+// passes) and interpolated on the curve, every cell read as the interpolation reads it. A text
+// that is no number is checked by its leading number (blanks as 0) before it is refused.
 QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
                         const NumberSeparators& format, CurveElevationIndex& index);
 

@@ -195,7 +195,7 @@ class ProjectFilesWindowTest : public QObject {
         QTest::newRow("empty file") << QByteArray() << "Line 1:";
         QTest::newRow("first row not a number") << QByteArray("low,0,\r\n3,4,\r\n") << "Line 1:";
         QTest::newRow("last row not a number") << QByteArray("1,0,\r\n3,4 m3,\r\n") << "Line 2:";
-        QTest::newRow("ambiguous cell") << QByteArray("1,0,\r\n1.000,5,\r\n") << "Line 2:";
+        QTest::newRow("ambiguous cell") << QByteArray("1,0,\r\n1.000,\"2,500\",\r\n") << "Line 2:";
         QTest::newRow("other decimal sign")
             << QByteArray("1.5,0,\r\n2.5,1,\r\n\"2500,500\",7,\r\n") << "Line 3:";
         QTest::newRow("too large") << QByteArray("1,0,\r\n2,1") + QByteArray(400, '0') + "e-2,\r\n"

@@ -41,6 +41,34 @@ class TravellingCurveTest : public QObject {
     }
 
   private Q_SLOTS:
+    // A curve written under C whose first elevation lies between two whole numbers answers the
+    // levels between its first two rows under either decimal sign, typed in that sign.
+    void aCurveFromCAnswersBetweenItsFirstRowsInEitherSetting() {
+        testing::TestApp app;
+        const QString path = app.pathInFolder(QStringLiteral("from-c.acv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("12.25,0,\r\n13,40.5,\r\n14,100,\r\n");
+        file.close();
+        MainWindow& main = app.windows().show<MainWindow>();
+        for (const NumberSeparators& format :
+             {NumberSeparators::point(), NumberSeparators::comma()}) {
+            app.locale.format = format;
+            open(app, main, path);
+            QVERIFY(app.messages.shown.empty());
+            const QString sign = QString::fromStdString(format.decimalSeparator);
+            const std::pair<const char*, const char*> cases[] = {
+                {"12.25", "0.000"}, {"12.5", "13.500"}, {"12.9", "35.100"}, {"13", "40.500"}};
+            for (const auto& [level, volume] : cases) {
+                child<QLineEdit>(main, "txtElevUser").setText(QString(level).replace('.', sign));
+                QTest::mouseClick(&child<QPushButton>(main, "cmdGetVolume"), Qt::LeftButton);
+                QCOMPARE(app.messages.texts(), QStringList());
+                QCOMPARE(child<QLineEdit>(main, "txtVolume").text(),
+                         QString(volume).replace('.', sign));
+            }
+        }
+    }
+
     void theExampleTravelsBetweenCAndAGermanSetting() {
         testing::TestApp app;
         const QString example = QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.acv");

@@ -1,6 +1,7 @@
 // Project files between regional settings: the file's own cells decide its decimal sign.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -114,6 +115,75 @@ TEST(ProjectFileLocale, eachColumnDecidesItsOwnSign) {
     EXPECT_EQ(rowsOf(borrowed.curve), (Rows{{"1000", "0.5"}}));
 }
 
+// The numbers a reading gives, one pair per row (NaN for a cell that is no number).
+std::vector<std::pair<double, double>> valuesOf(const ProjectFileReading& read,
+                                                const NumberSeparators& userFormat) {
+    std::vector<std::pair<double, double>> values;
+    const auto value = [&userFormat](std::string_view text) {
+        return toDoubleLocale(text, userFormat).value_or(std::nan(""));
+    };
+    for (const CurveRowView row : read.curve) {
+        values.emplace_back(value(row.elevation), value(row.volume));
+    }
+    return values;
+}
+
+// This program writes no digit grouping, so where no cell of a file decides its decimal sign, a
+// cell's one "." or "," is its decimal sign; cells that show grouping in use decide as before.
+TEST(ProjectFileLocale, aLoneSeparatorIsTheDecimalSignWhereNoCellDecides) {
+    using Values = std::vector<std::pair<double, double>>;
+    const std::pair<std::string, Values> cases[] = {
+        {"210,0.000,\r\n211,2.823,\r\n212,7.125,\r\n", {{210, 0}, {211, 2.823}, {212, 7.125}}},
+        {"210,\"0,000\",\r\n211,\"2,823\",\r\n", {{210, 0}, {211, 2.823}}},
+        {"1.000,5,\r\n-1.250,6,\r\n", {{1, 5}, {-1.25, 6}}},
+        {"1250000,2.823,\r\n1250001,3.512,\r\n", {{1250000, 2.823}, {1250001, 3.512}}},
+        // Grouping in use: the cells that show it decide their column and lend it the other.
+        {"1.250.000,\"2,823\",\r\n1.250.001,\"3,512\",\r\n", {{1250000, 2.823}, {1250001, 3.512}}},
+        {"0.020.020,\"2,823\"", {{20020, 2.823}}},
+        {"\"1,234,567\",1.500,\r\n", {{1234567, 1.5}}},
+        {"\"12,5\",1.500,\r\n", {{12.5, 1500}}},
+    };
+    for (const auto& [bytes, values] : cases) {
+        for (const NumberSeparators& userFormat : {kPoint, kComma, kSwiss}) {
+            const ProjectFileReading read = readProjectFile(bytes, userFormat);
+            ASSERT_TRUE(read.ok()) << bytes << " line " << read.line << ": " << read.cellText;
+            EXPECT_EQ(valuesOf(read, userFormat), values) << bytes;
+        }
+    }
+}
+
+// Opened under one regional setting, saved, and opened under either: the same numbers.
+TEST(ProjectFileLocale, savedUnderOneSettingOpensUnderEitherWithTheSameNumbers) {
+    const std::string files[] = {
+        "0.020.020,\"2,823\"",
+        "1.250.000,\"2,823\",\r\n1.250.001,\"3,512\",\r\n",
+        "210,0.000,\r\n211,2.823,\r\n212,7.125,\r\n",
+        "\"1,234,567\",1.500,\r\n1,\"15 m\",\r\n",
+        "12.25,0,\r\n13,40.5,\r\n",
+    };
+    for (const std::string& bytes : files) {
+        for (const NumberSeparators& savedUnder : {kPoint, kComma, kFrench}) {
+            const ProjectFileReading first = readProjectFile(bytes, savedUnder);
+            ASSERT_TRUE(first.ok()) << bytes;
+            const std::string saved = projectFileText(first.curve);
+            for (const NumberSeparators& openedUnder : {kPoint, kComma, kSwiss}) {
+                const ProjectFileReading again = readProjectFile(saved, openedUnder);
+                ASSERT_TRUE(again.ok()) << saved << " line " << again.line;
+                const auto expected = valuesOf(readProjectFile(bytes, openedUnder), openedUnder);
+                const auto found = valuesOf(again, openedUnder);
+                ASSERT_EQ(found.size(), expected.size()) << saved;
+                for (std::size_t r = 0; r < found.size(); ++r) {
+                    for (const auto& [is, was] : {std::pair{found[r].first, expected[r].first},
+                                                  std::pair{found[r].second, expected[r].second}}) {
+                        EXPECT_TRUE(is == was || (std::isnan(is) && std::isnan(was)))
+                            << saved << " row " << r + 1 << ": " << is << " for " << was;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(ProjectFileLocale, refusalsNameTheLineAndTheCell) {
     struct Case {
         std::string bytes;
@@ -122,7 +192,10 @@ TEST(ProjectFileLocale, refusalsNameTheLineAndTheCell) {
         std::string cell;
     };
     const Case cases[] = {
-        {"1,0,\r\n1.000,5,\r\n", ProjectFileProblem::AmbiguousNumber, 2, "1.000"},
+        // No cell decides, and cells hold "." and "," alike: one of them groups.
+        {"1,0,\r\n1.000,\"2,500\",\r\n", ProjectFileProblem::AmbiguousNumber, 2, "1.000"},
+        // Deciding cells in a tie decide nothing, and show both signs in use.
+        {"12.5,0,\r\n\"12,5\",2.823,\r\n", ProjectFileProblem::AmbiguousNumber, 2, "2.823"},
         {"1.5,0,\r\n2.5,1,\r\n\"2500,500\",7,\r\n", ProjectFileProblem::OtherDecimalSign, 3,
          "2500,500"},
         {"1,0,\r\n2,1" + std::string(400, '0') + "e-2,\r\n", ProjectFileProblem::NumberOutOfRange,

@@ -117,8 +117,26 @@ ProjectFileReading readInTwoSteps(const std::string& bytes, const NumberSeparato
         elevations.add(row.elevation);
         volumes.add(row.volume);
     }
-    const auto elevationSign = elevations.decided() ? elevations.decided() : volumes.decided();
-    const auto volumeSign = volumes.decided() ? volumes.decided() : elevations.decided();
+    auto elevationSign = elevations.decided() ? elevations.decided() : volumes.decided();
+    auto volumeSign = volumes.decided() ? volumes.decided() : elevations.decided();
+    if (!elevationSign) {
+        // No column decides: a cell's lone separator is its decimal sign, unless deciding cells
+        // (in a tie) or cells that read two ways hold both separators.
+        bool deciding = false;
+        bool twoWaysPoint = false;
+        bool twoWaysComma = false;
+        for (const CurveRowView row : cells) {
+            for (const std::string_view text : {row.elevation, row.volume}) {
+                const SignHint hint = decimalSignHint(text);
+                deciding = deciding || hint == SignHint::Point || hint == SignHint::Comma;
+                twoWaysPoint = twoWaysPoint || hint == SignHint::PointOrGrouping;
+                twoWaysComma = twoWaysComma || hint == SignHint::CommaOrGrouping;
+            }
+        }
+        if (!deciding && twoWaysPoint != twoWaysComma) {
+            elevationSign = volumeSign = twoWaysPoint ? DecimalSign::Point : DecimalSign::Comma;
+        }
+    }
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const CurveRowView row = cells[i];
         const CellReading elevation = readCell(row.elevation, elevationSign);

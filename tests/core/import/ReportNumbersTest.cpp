@@ -110,6 +110,22 @@ TEST(ReportNumbers, groupingOnlyWhereWellFormed) {
     }
 }
 
+// Where no text of the report decides its decimal sign, a lone "." or "," is the decimal sign.
+TEST(ReportNumbers, aLoneSeparatorIsTheDecimalSignWhereNoTextDecides) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 > 2       1,500\r\n2 > 3       2,500\r\n", "4.0"},
+        {"1 > 2       1.500\r\n2 > 3       2.500\r\n", "4.0"},
+        {"1 > 2       1.500\r\n2 > 3       12.5\r\n", "14.0"},
+        {"1 > 2       1.500\r\n2 > 3       12,5\r\n", "1512.5"},
+    };
+    for (const auto& [report, last] : cases) {
+        StorageCurve curve;
+        const ReportCurveBuild build = buildReportCurve(curve, slicesOf(report, {9, 40}), kPoint);
+        ASSERT_TRUE(build.ok()) << report << build.text;
+        EXPECT_EQ(curve.back().volume, last) << report;
+    }
+}
+
 TEST(ReportNumbers, refusalsNameTheTextAndItsSlice) {
     struct Case {
         std::string report;
@@ -120,7 +136,7 @@ TEST(ReportNumbers, refusalsNameTheTextAndItsSlice) {
     const Case cases[] = {
         {"1.5 > 2.5   10.5\r\n2.5 > 3.5   2500,500\r\n", ReportNumberProblem::OtherDecimalSign, 1,
          "2500,500"},
-        {"1 > 2       1,500\r\n2 > 3       2,500\r\n", ReportNumberProblem::Ambiguous, 0, "1,500"},
+        {"1 > 2       1,500\r\n2 > 3       2.500\r\n", ReportNumberProblem::Ambiguous, 0, "1,500"},
         {"1.5 > 2.5   10.5\r\n2.5 > 3.5   lots\r\n", ReportNumberProblem::NotANumber, 1, "lots"},
         {"1.5 > 2.5   3e38\r\n2.5 > 3.5   3e38\r\n", ReportNumberProblem::SumOutOfRange, 1, "3e38"},
         {"1.5 > 2.5   1e39\r\n", ReportNumberProblem::OutOfRange, 0, "1e39"},

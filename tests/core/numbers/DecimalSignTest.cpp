@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "numbers/NumberParsing.h"
 
@@ -104,14 +105,24 @@ TEST(StrictNumbers, rangeOfADouble) {
 
 TEST(DecimalSign, whatACellSaysAboutItsFilesSign) {
     const std::pair<const char*, SignHint> cases[] = {
-        {"12.5", SignHint::Point},      {"0.00", SignHint::Point},
-        {"1,000,000", SignHint::Point}, {"1,000.25", SignHint::Point},
-        {"12,5", SignHint::Comma},      {"2500,500", SignHint::Comma},
-        {"1.000,25", SignHint::Comma},  {"1.000.000", SignHint::Comma},
-        {"1,234", SignHint::Both},      {"1.000", SignHint::Both},
-        {"12", SignHint::None},         {"1e3", SignHint::None},
-        {"15 m", SignHint::None},       {"", SignHint::None},
-        {"1.2.3", SignHint::None},      {"-0,5", SignHint::Comma},
+        {"12.5", SignHint::Point},
+        {"0.00", SignHint::Point},
+        {"1,000,000", SignHint::Point},
+        {"1,000.25", SignHint::Point},
+        {"12,5", SignHint::Comma},
+        {"2500,500", SignHint::Comma},
+        {"1.000,25", SignHint::Comma},
+        {"1.000.000", SignHint::Comma},
+        {"1,234", SignHint::CommaOrGrouping},
+        {"1.000", SignHint::PointOrGrouping},
+        {"0.000", SignHint::None},
+        {"-2.823e3", SignHint::PointOrGrouping},
+        {"12", SignHint::None},
+        {"1e3", SignHint::None},
+        {"15 m", SignHint::None},
+        {"", SignHint::None},
+        {"1.2.3", SignHint::None},
+        {"-0,5", SignHint::Comma},
     };
     for (const auto& [text, hint] : cases) {
         EXPECT_EQ(decimalSignHint(text), hint) << text;
@@ -126,7 +137,11 @@ TEST(DecimalSign, hintsAgreeWithTheTwoReadings) {
         const bool isPoint = point.status != NumberStatus::NotANumber;
         const bool isComma = comma.status != NumberStatus::NotANumber;
         if (isPoint && isComma) {
-            return point == comma ? SignHint::None : SignHint::Both;
+            if (point == comma) {
+                return SignHint::None;
+            }
+            return text.find('.') != std::string::npos ? SignHint::PointOrGrouping
+                                                       : SignHint::CommaOrGrouping;
         }
         return isPoint ? SignHint::Point : isComma ? SignHint::Comma : SignHint::None;
     };
@@ -142,6 +157,39 @@ TEST(DecimalSign, hintsAgreeWithTheTwoReadings) {
                 }
             }
         }
+    }
+}
+
+// Without a deciding cell the vote takes the separator of the cells that could be two numbers,
+// as long as they all hold the same one; a tie of deciding cells leaves it undecided.
+TEST(DecimalSign, withoutADecidingCellALoneSeparatorIsTheDecimalSign) {
+    struct Case {
+        std::vector<const char*> texts;
+        std::optional<DecimalSign> sign;
+    };
+    const Case cases[] = {
+        {{"210", "0.000", "2.823", "7.125"}, DecimalSign::Point},
+        {{"210", "0,000", "2,823", "7,125"}, DecimalSign::Comma},
+        {{"1", "15 m", "1e3", "0.000"}, std::nullopt},
+        {{"2.823", "7,125"}, std::nullopt},
+        {{"2.823", "12,5", "12.5"}, std::nullopt},
+        {{"2.823", "12,5"}, DecimalSign::Comma},
+        {{"1,234", "1,234,567"}, DecimalSign::Point},
+    };
+    for (const Case& c : cases) {
+        DecimalSignVote vote;
+        for (const char* text : c.texts) {
+            vote.add(text);
+        }
+        EXPECT_EQ(vote.sign(), c.sign) << c.texts.front() << " … " << c.texts.back();
+        // A vote in parts gives the same sign.
+        DecimalSignVote first;
+        DecimalSignVote second;
+        for (std::size_t i = 0; i < c.texts.size(); ++i) {
+            (i % 2 == 0 ? first : second).add(c.texts[i]);
+        }
+        first.add(second);
+        EXPECT_EQ(first.sign(), c.sign) << c.texts.front();
     }
 }
 
@@ -179,6 +227,8 @@ TEST(DecimalSign, cellsReadWithTheFilesSignAndWrittenForTheUser) {
         {"12", std::nullopt, CellStatus::Number, "12", "12"},
         {"12,5", std::nullopt, CellStatus::Number, "12.5", "12,5"},
         {"1,234", std::nullopt, CellStatus::Ambiguous, "1,234", "1,234"},
+        {"1,234", DecimalSign::Comma, CellStatus::Number, "1.234", "1,234"},
+        {"2.823", DecimalSign::Point, CellStatus::Number, "2.823", "2,823"},
         {"2500,500", DecimalSign::Point, CellStatus::OtherSign, "2500,500", "2500,500"},
         {"15 m", DecimalSign::Point, CellStatus::NotANumber, "15 m", "15 m"},
         {"1e400", DecimalSign::Comma, CellStatus::OutOfRange, "1e400", "1e400"},

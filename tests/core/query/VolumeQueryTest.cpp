@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
 #include "numbers/NumberText.h"
 #include "query/VolumeInterpolation.h"
@@ -153,6 +154,57 @@ TEST(VolumeQuery, typedLevelsFollowTheUsersSeparatorsStrictly) {
                       {"1.2345", QueryOutcome::LevelNotANumberHere},
                       {"-1.5", QueryOutcome::LevelNotANumberHere},
                   });
+}
+
+// Curves written under C with a first elevation between two whole numbers, opened under either
+// decimal sign: every level from the first row to the last, typed in the user's sign, gets the
+// volume of the rows around it; just outside the ends the matching refusal. With and without the
+// numbers the reading kept.
+TEST(VolumeQuery, curvesOpenedUnderEitherSignAnswerTheirWholeRange) {
+    const NumberSeparators point = NumberSeparators::point();
+    for (const char* first :
+         {"12.25", "12.5", "12.9", "0.75", "-3.5", "-0.25", "100.125", "-12.75", "7", "2.823"}) {
+        const double low = *toDoubleLocale(first, point);
+        const std::vector<std::pair<double, double>> points = {
+            {low, 0}, {std::floor(low) + 1, 40.5}, {std::floor(low) + 3.5, 100}};
+        std::string bytes;
+        for (const auto& [elevation, volume] : points) {
+            bytes +=
+                formatShortest(elevation, point) + "," + formatShortest(volume, point) + ",\r\n";
+        }
+        const double high = points.back().first;
+        for (const NumberSeparators& user : {point, NumberSeparators::comma()}) {
+            const ProjectFileReading read = readProjectFile(bytes, user);
+            ASSERT_TRUE(read.ok()) << bytes;
+            Rows rows;
+            for (const CurveRowView row : read.curve) {
+                rows.emplace_back(row.elevation, row.volume);
+            }
+            for (const StorageCurve& curve : {read.curve, curveOf(rows)}) {
+                CurveElevationIndex index;
+                const auto ask = [&](double level) {
+                    return queryVolume(formatShortest(level, user), curve, user, index);
+                };
+                for (int step = 0; step <= 20; ++step) {
+                    const double level = low + (high - low) * step / 20;
+                    std::size_t upper = 1;
+                    while (upper + 1 < points.size() && level >= points[upper].first) {
+                        ++upper;
+                    }
+                    const auto [c, e] = points[upper - 1];
+                    const auto [d, f] = points[upper];
+                    const double expected = level == high ? f : e + (f - e) * (level - c) / (d - c);
+                    const QueryResult answer = ask(level);
+                    ASSERT_EQ(answer.outcome, QueryOutcome::Volume)
+                        << bytes << formatShortest(level, user);
+                    EXPECT_EQ(answer.volumeText, formatFixed3(expected, user))
+                        << bytes << formatShortest(level, user);
+                }
+                EXPECT_EQ(ask(low - 0.01).outcome, QueryOutcome::BelowMinimum) << bytes;
+                EXPECT_EQ(ask(high + 0.01).outcome, QueryOutcome::AboveMaximum) << bytes;
+            }
+        }
+    }
 }
 
 TEST(VolumeQuery, followsChangesOfTheCurveAndTheFormat) {
