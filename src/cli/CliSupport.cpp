@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::size_t kShownLength = 40;
 
+// Which of standard input, output and error were closed when the program started.
+bool g_closedAtStart[3] = {false, false, false};
+
 }  // namespace
 
 NumberSeparators cliNumberFormat() {
@@ -100,6 +103,10 @@ std::string readErrorText(int error) {
 }
 
 bool writeToStandardOutput(std::string_view text) {
+    if (closedAtStart(STDOUT_FILENO)) {
+        printMessage("cannot write to standard output: it is closed");
+        return false;
+    }
     while (!text.empty()) {
         const ssize_t count = ::write(STDOUT_FILENO, text.data(), text.size());
         if (count < 0 && errno == EINTR) {
@@ -121,6 +128,7 @@ void guardStandardStreams() {
     const int wrongWay[] = {O_WRONLY, O_RDONLY, O_RDONLY};
     for (int fd = 0; fd <= 2; ++fd) {
         if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            g_closedAtStart[fd] = true;
             const int opened = ::open("/dev/null", wrongWay[fd] | O_CLOEXEC);
             if (opened >= 0 && opened != fd) {
                 ::dup2(opened, fd);
@@ -128,6 +136,10 @@ void guardStandardStreams() {
             }
         }
     }
+}
+
+bool closedAtStart(int fd) {
+    return fd >= 0 && fd <= 2 && g_closedAtStart[fd];
 }
 
 std::optional<StorageCurve> readProjectCurve(std::string_view bytes, const std::string& shown) {

@@ -38,12 +38,14 @@ std::string csvField(std::string_view text);
 std::string readErrorText(int error);
 
 // Writes all of the text to standard output; false, with the reason told on stderr, when it
-// could not.
+// could not, and always when standard output was closed at the start.
 bool writeToStandardOutput(std::string_view text);
 
 // Makes standard input, output and error that were closed when the program started fail every
 // use, as closed descriptors do, so that no file the program opens takes their place.
 void guardStandardStreams();
+// Whether the standard stream (0, 1 or 2) was closed when the program started.
+bool closedAtStart(int fd);
 
 // The project file read as File › Open reads it, its decimal sign decided by its own cells and
 // its number cells given with "."; nothing, with the file, the line and the reason told on

@@ -3,39 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
-#include <QFile>
-
 #include "cli/CliSupport.h"
 #include "platform/FileStore.h"
 
 namespace tavmeli::cli {
-namespace {
-
-QString qtPath(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
-
-// All of standard input, or nothing with the system's reason.
-std::optional<std::string> readStandardInput(std::string& problem) {
-    std::string bytes;
-    char block[1 << 16];
-    while (true) {
-        const ssize_t count = ::read(STDIN_FILENO, block, sizeof block);
-        if (count > 0) {
-            bytes.append(block, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            return bytes;
-        } else if (errno != EINTR) {
-            problem = std::strerror(errno);
-            return std::nullopt;
-        }
-    }
-}
-
-}  // namespace
 
 bool isStandardStream(const std::string& name) {
     return name == "-";
@@ -50,18 +21,16 @@ std::string shownOutputName(const std::string& name) {
 }
 
 std::optional<std::string> readInput(const std::string& name) {
-    std::string problem;
-    std::optional<std::string> bytes;
-    if (isStandardStream(name)) {
-        bytes = readStandardInput(problem);
-    } else {
-        bytes = readWholeFile(qtPath(name));
-        problem = "it cannot be read";
+    if (isStandardStream(name) && closedAtStart(STDIN_FILENO)) {
+        printMessage("standard input: it is closed");
+        return std::nullopt;
     }
-    if (!bytes) {
-        printMessage(shownInputName(name) + ": " + problem);
+    FileRead read =
+        isStandardStream(name) ? readDescriptor(STDIN_FILENO) : readRegularFileNative(name);
+    if (!read.bytes) {
+        printMessage(shownInputName(name) + ": " + read.problem);
     }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 std::optional<std::string> readInputText(const std::string& name) {
@@ -84,11 +53,12 @@ bool writeOutput(const std::string& name, std::string_view bytes) {
     if (isStandardStream(name)) {
         return writeToStandardOutput(bytes);
     }
-    if (!replaceFileContent(qtPath(name), std::string(bytes))) {
-        printMessage(shownOutputName(name) + ": cannot be written; it is left as it was");
-        return false;
+    const FileWrite written = replaceFileContentNative(name, std::string(bytes));
+    if (!written) {
+        printMessage(shownOutputName(name) + ": cannot be written (" + written.problem +
+                     "); it is left as it was");
     }
-    return true;
+    return written.written;
 }
 
 bool sameExistingFile(const std::string& first, const std::string& second) {

@@ -25,7 +25,8 @@ void OutputBuffer::append(std::string_view text) {
 }
 
 bool OutputBuffer::flush() {
-    if (!m_failed && !m_buffer.empty()) {
+    // An empty buffer is handed on too: a closed standard output fails even then.
+    if (!m_failed) {
         m_failed = !writeToStandardOutput(m_buffer);
     }
     m_buffer.clear();

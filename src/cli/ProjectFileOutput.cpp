@@ -1,7 +1,5 @@
 #include "cli/ProjectFileOutput.h"
 
-#include <QFile>
-
 #include "cli/CliSupport.h"
 #include "cli/FileArguments.h"
 #include "platform/FileReplacement.h"
@@ -18,8 +16,7 @@ bool ProjectFileOutput::write(std::string_view block) {
         return true;
     }
     if (!m_file) {
-        m_file = std::make_unique<FileReplacement>(
-            QFile::decodeName(QByteArray::fromStdString(m_name)));
+        m_file = std::make_unique<FileReplacement>(NativePath{m_name});
     }
     return m_file->write(block);
 }
@@ -29,11 +26,11 @@ bool ProjectFileOutput::commit() {
         return writeToStandardOutput(m_bytes);
     }
     if (!m_file) {
-        m_file = std::make_unique<FileReplacement>(
-            QFile::decodeName(QByteArray::fromStdString(m_name)));
+        m_file = std::make_unique<FileReplacement>(NativePath{m_name});
     }
     if (!m_file->commit()) {
-        printMessage(shownOutputName(m_name) + ": cannot be written; it is left as it was");
+        printMessage(shownOutputName(m_name) + ": cannot be written (" + m_file->problem() +
+                     "); it is left as it was");
         return false;
     }
     return true;
