@@ -52,7 +52,8 @@ void checkProjectFileToCsv(std::string_view text) {
     const std::string csv = curveCsvText(opened.curve);
     StorageCurve cells;
     const CurveCsvReading reading = readCurveCsv(csv, cells);
-    fuzzing::check(reading.outcome == CurveCsvOutcome::Read, "a converted project file reads as CSV");
+    fuzzing::check(reading.outcome == CurveCsvOutcome::Read,
+                   "a converted project file reads as CSV");
     const CurveCsvNumbers numbers = readCurveCsvNumbers(cells, reading.rowLines);
     if (numbers.problem == CurveCsvNumbersProblem::FirstRowNotNumbers ||
         numbers.problem == CurveCsvNumbersProblem::LastRowNotNumbers ||

@@ -14,14 +14,16 @@ bool isNegativeNumber(std::string_view word) {
 }
 
 const OptionSpec* findLong(std::span<const OptionSpec> options, std::string_view name) {
-    const auto found = std::find_if(options.begin(), options.end(),
-                                    [name](const OptionSpec& spec) { return spec.longName == name; });
+    const auto found = std::find_if(options.begin(), options.end(), [name](const OptionSpec& spec) {
+        return spec.longName == name;
+    });
     return found == options.end() ? nullptr : &*found;
 }
 
 const OptionSpec* findShort(std::span<const OptionSpec> options, char name) {
-    const auto found = std::find_if(options.begin(), options.end(),
-                                    [name](const OptionSpec& spec) { return spec.shortName == name; });
+    const auto found = std::find_if(options.begin(), options.end(), [name](const OptionSpec& spec) {
+        return spec.shortName == name;
+    });
     return found == options.end() ? nullptr : &*found;
 }
 

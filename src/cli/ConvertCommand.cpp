@@ -146,7 +146,8 @@ int runConvert(const CommandArguments& arguments) {
         to = formatOfEnding(out);
     }
     const std::optional<Format> from = formatOfEnding(in);
-    if (!to || (from && *from == *to) || (!from && !isStandardStream(in) && !arguments.value("--to"))) {
+    if (!to || (from && *from == *to) ||
+        (!from && !isStandardStream(in) && !arguments.value("--to"))) {
         return usageError("convert: from .acv to .csv or from .csv to .acv");
     }
     if (!isStandardStream(in) && !isStandardStream(out) && sameExistingFile(in, out)) {

@@ -86,8 +86,9 @@ int importProblem(const ImportRequest& request, const ReportImportResult& result
                                  text + " uses another decimal sign than the rest of the report");
         case ReportImportProblem::AmbiguousNumber:
             return importFailure(result.line,
-                                 text + " could be read as two different numbers; nothing in the "
-                                        "report tells whether its decimal sign is \".\" or \",\"");
+                                 text +
+                                     " could be read as two different numbers; nothing in the "
+                                     "report tells whether its decimal sign is \".\" or \",\"");
         case ReportImportProblem::NumberOutOfRange:
             return importFailure(result.line, text + " is too large a number");
         case ReportImportProblem::NotText:
@@ -120,9 +121,8 @@ bool keptLineHoldsComma(std::string_view report) {
         const std::size_t start = report.find_last_of("\r\n", at);
         const std::size_t end = report.find_first_of("\r\n", at);
         const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
-        const std::string_view line = report.substr(from, end == std::string_view::npos
-                                                              ? std::string_view::npos
-                                                              : end - from);
+        const std::string_view line = report.substr(
+            from, end == std::string_view::npos ? std::string_view::npos : end - from);
         if (line.find('>') != std::string_view::npos) {
             return true;
         }
@@ -136,9 +136,9 @@ bool keptLineHoldsComma(std::string_view report) {
 // decimal sign decided, or the bytes would not read back as themselves.
 std::optional<int> importWithPoint(const ImportRequest& request, std::string_view report,
                                    ProjectFileOutput& output) {
-    const ReportImportResult result = importReportInBlocks(
-        report, request.columns, cliNumberFormat(), {importThreads(), 0},
-        [&output](std::string_view block) { return output.write(block); });
+    const ReportImportResult result =
+        importReportInBlocks(report, request.columns, cliNumberFormat(), {importThreads(), 0},
+                             [&output](std::string_view block) { return output.write(block); });
     switch (result.problem) {
         case ReportImportProblem::None:
             break;
@@ -184,8 +184,7 @@ int runImport(const CommandArguments& arguments) {
     const std::string* output = arguments.value("--output");
     const std::string* columns = arguments.value("--columns");
     if (arguments.operands.size() > 1) {
-        return usageError("import: unexpected argument " +
-                          quotedForMessage(arguments.operands[1]));
+        return usageError("import: unexpected argument " + quotedForMessage(arguments.operands[1]));
     }
     if (arguments.operands.empty() || output == nullptr || columns == nullptr) {
         return usageError("import: give REPORT.txt, -o CURVE.acv and --columns END1,END2");

@@ -28,8 +28,9 @@ std::string failureMessage(const LevelQueryResult& result) {
             return "The curve table holds a value that is not a number!";
         case LevelOutcome::CurveOutOfOrder:
             return "The curve table is out of order: " +
-                   (result.curveProblem ? escapedForMessage(describeCurveProblem(*result.curveProblem))
-                                       : "");
+                   (result.curveProblem
+                        ? escapedForMessage(describeCurveProblem(*result.curveProblem))
+                        : "");
         case LevelOutcome::Level:
             break;
     }
@@ -53,8 +54,9 @@ int runLevel(const CommandArguments& arguments) {
         return usageError("level: name the curve file");
     }
     if (isStandardStream(operands.front()) && operands.size() == 1) {
-        return usageError("level: the curve comes from standard input; give the volumes as "
-                          "arguments");
+        return usageError(
+            "level: the curve comes from standard input; give the volumes as "
+            "arguments");
     }
     const std::optional<StorageCurve> curve = loadProjectCurve(operands.front());
     if (!curve) {
@@ -80,7 +82,9 @@ int runLevel(const CommandArguments& arguments) {
             }
             const std::string where = numbered ? "line " + std::to_string(number) + ": " : "";
             return RowAnswer{
-                {}, where + "volume " + quotedForMessage(text) + ": " + failureMessage(result), false};
+                {},
+                where + "volume " + quotedForMessage(text) + ": " + failureMessage(result),
+                false};
         });
     const bool written = out.flush();
     if (inputs.readFailed()) {

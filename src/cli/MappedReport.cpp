@@ -15,7 +15,6 @@ constexpr long long kLargestMappedReport = 2LL << 30;
 
 }  // namespace
 
-
 MappedReport::MappedReport(const std::string& name) {
     if (isStandardStream(name)) {
         return;
@@ -27,8 +26,8 @@ MappedReport::MappedReport(const std::string& name) {
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
         info.st_size <= kLargestMappedReport) {
-        void* data = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
-                            MAP_PRIVATE, fd, 0);
+        void* data =
+            ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (data != MAP_FAILED) {
             m_data = data;
             m_size = static_cast<std::size_t>(info.st_size);

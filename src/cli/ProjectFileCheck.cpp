@@ -67,7 +67,8 @@ std::optional<std::string> readBackProblem(std::string_view bytes) {
     if (again == bytes) {
         return std::nullopt;
     }
-    const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), again.begin(), again.end());
+    const auto [mine, theirs] =
+        std::mismatch(bytes.begin(), bytes.end(), again.begin(), again.end());
     const auto line = 1 + std::count(bytes.begin(), mine, '\n');
     return "line " + std::to_string(line) +
            ": the file to be written would be read back with other values";

@@ -61,8 +61,9 @@ int runVolume(const CommandArguments& arguments) {
         return usageError("volume: name the curve file");
     }
     if (isStandardStream(operands.front()) && operands.size() == 1) {
-        return usageError("volume: the curve comes from standard input; give the levels as "
-                          "arguments");
+        return usageError(
+            "volume: the curve comes from standard input; give the levels as "
+            "arguments");
     }
     const std::optional<StorageCurve> curve = loadProjectCurve(operands.front());
     if (!curve) {

@@ -122,8 +122,9 @@ TEST_F(CliConvert, importRefusesReportsThatWouldNotReadBack) {
     }
     // A report written with decimal commas imports, its numbers written with ".".
     const CliRun comma = runCli({"import",
-                                 file("comma.txt", "0,00 > 0,25   10,50   0\n"
-                                                   "0,25 > 0,50   11,25   0\n"),
+                                 file("comma.txt",
+                                      "0,00 > 0,25   10,50   0\n"
+                                      "0,25 > 0,50   11,25   0\n"),
                                  "-o", path("comma.acv"), "--columns", "14,22"});
     EXPECT_EQ(comma.exitCode, 0) << comma.err;
     EXPECT_EQ(fileText(path("comma.acv")), "0.00,0.0,\r\n0.25,10.5,\r\n0.50,21.8,\r\n");

@@ -124,7 +124,9 @@ TEST_F(CliFiles, aLargeReportImportsWholeAndNamesLateLines) {
     const CliRun unwritable =
         runCli({"import", good, "-o", path("no-folder/large.acv"), "--columns", "20,34"});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_NE(unwritable.err.find("cannot be written (No such file or directory); it is left as it was"), std::string::npos)
+    EXPECT_NE(
+        unwritable.err.find("cannot be written (No such file or directory); it is left as it was"),
+        std::string::npos)
         << unwritable.err;
 }
 

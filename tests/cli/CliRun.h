@@ -68,10 +68,10 @@ struct CliStreams {
 inline CliRun runCliWith(const CliStreams& streams, const std::vector<std::string>& arguments,
                          const std::string& input = {}) {
     const ScratchFolder scratch;
-    const std::string in = streams.inputPath.empty() ? (scratch / "stdin").string()
-                                                     : streams.inputPath;
-    const std::string out = streams.outputPath.empty() ? (scratch / "stdout").string()
-                                                       : streams.outputPath;
+    const std::string in =
+        streams.inputPath.empty() ? (scratch / "stdin").string() : streams.inputPath;
+    const std::string out =
+        streams.outputPath.empty() ? (scratch / "stdout").string() : streams.outputPath;
     const std::string err = (scratch / "stderr").string();
     if (streams.inputPath.empty()) {
         writeFile(in, input);
@@ -82,8 +82,7 @@ inline CliRun runCliWith(const CliStreams& streams, const std::vector<std::strin
     if (streams.closeInput) {
         posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
     } else {
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(),
-                                         O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
     }
     if (streams.closeOutput) {
         posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);

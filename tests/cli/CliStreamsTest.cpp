@@ -199,8 +199,8 @@ TEST_F(CliStreams_, standardInputThatCannotBeReadIsAnError) {
         for (const std::vector<std::string>& command : commands) {
             const CliRun run = runCliWith(streams, command);
             EXPECT_EQ(run.exitCode, 2) << command[0] << " " << closed;
-            EXPECT_TRUE(holdsIgnoringCase(
-                run.err, closed ? "standard input: it is closed" : "standard input: is a directory"))
+            EXPECT_TRUE(holdsIgnoringCase(run.err, closed ? "standard input: it is closed"
+                                                          : "standard input: is a directory"))
                 << run.err;
         }
     }

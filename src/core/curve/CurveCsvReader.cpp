@@ -7,8 +7,8 @@
 
 #include "curve/CurveAxisRange.h"
 #include "curve/ProjectFile.h"
-#include "numbers/NumberSeparators.h"
 #include "numbers/NumberParsing.h"
+#include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
 namespace {
@@ -200,8 +200,7 @@ CurveCsvNumbers readCurveCsvNumbers(const StorageCurve& cells,
         }
     }
     // The cells as a project file holds them, one row a line, read by the project file's rules.
-    ProjectFileReading reading =
-        readProjectFile(projectFileText(cells), NumberSeparators::point());
+    ProjectFileReading reading = readProjectFile(projectFileText(cells), NumberSeparators::point());
     const std::size_t row = reading.line == 0 ? 0 : reading.line - 1;
     switch (reading.problem) {
         case ProjectFileProblem::OtherDecimalSign:
@@ -216,7 +215,8 @@ CurveCsvNumbers readCurveCsvNumbers(const StorageCurve& cells,
         case ProjectFileProblem::None:
             break;
     }
-    if (!reading.curve.empty() && !curveChartRangeFromData(reading.curve, NumberSeparators::point())) {
+    if (!reading.curve.empty() &&
+        !curveChartRangeFromData(reading.curve, NumberSeparators::point())) {
         const bool firstIsNumbers =
             toDoubleLocale(reading.curve.front().elevation, NumberSeparators::point()) &&
             toDoubleLocale(reading.curve.front().volume, NumberSeparators::point());

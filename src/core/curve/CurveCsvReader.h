@@ -24,7 +24,7 @@ struct CurveCsvReading {
     // The field separator, "," or ";": the one the header reads with, else the one the first
     // line holds (for the message of a header that does not read).
     char separator = ',';
-    std::size_t headerFields = 0;    // how many fields the first line held with that separator
+    std::size_t headerFields = 0;       // how many fields the first line held with that separator
     std::vector<std::size_t> rowLines;  // the line each curve row begins at
 };
 

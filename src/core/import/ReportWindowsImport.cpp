@@ -69,7 +69,8 @@ ReportImportResult importReportAsTheWindowsDo(std::string_view report, const Col
         return {importProblemOf(build.problem), lineOf(build.slice), build.text};
     }
     if (!toDoubleLocale(curve.front().elevation, userFormat)) {
-        return {ReportImportProblem::DepthNotANumber, lineOf(0), std::string(curve.front().elevation)};
+        return {ReportImportProblem::DepthNotANumber, lineOf(0),
+                std::string(curve.front().elevation)};
     }
     if (!toDoubleLocale(curve.back().elevation, userFormat)) {
         return {ReportImportProblem::EndDepthNotANumber, lineOf(slices.size() - 1),

@@ -65,7 +65,7 @@ class LevelForVolume {
 
 struct LevelQueryResult {
     LevelOutcome outcome = LevelOutcome::EmptyVolume;
-    std::string levelText;  // with the format's decimal separator
+    std::string levelText;                     // with the format's decimal separator
     std::optional<CurveProblem> curveProblem;  // for CurveOutOfOrder
 };
 

@@ -76,8 +76,10 @@ TEST(CurveCsvReader, takesTheSeparatorItsHeaderReadsWith) {
         char separator;
         std::size_t fields;
     };
-    const Header headers[] = {{"level;volume;x\n", ';', 3}, {"a,b,c\n", ',', 3},
-                              {"elevation volume\n", ',', 1}, {"a;b,c\n", ',', 2}};
+    const Header headers[] = {{"level;volume;x\n", ';', 3},
+                              {"a,b,c\n", ',', 3},
+                              {"elevation volume\n", ',', 1},
+                              {"a;b,c\n", ',', 2}};
     for (const Header& header : headers) {
         StorageCurve none;
         const CurveCsvReading reading = readCurveCsv(header.text, none);
@@ -96,8 +98,8 @@ CurveCsvNumbers numbersOf(const std::string& csv) {
 
 TEST(CurveCsvReader, readsNumbersAsAProjectFileWithTheSameCells) {
     // Each column decides by its own cells: "1,234" is 1.234 beside "2,5", 1234 beside "0.5".
-    const CurveCsvNumbers decided = numbersOf(
-        "elevation,volume\n\"1,234\",\"1,234\"\n\"2,5\",1.5\n\n\"3,5\",2.5\n");
+    const CurveCsvNumbers decided =
+        numbersOf("elevation,volume\n\"1,234\",\"1,234\"\n\"2,5\",1.5\n\n\"3,5\",2.5\n");
     ASSERT_TRUE(decided.ok());
     EXPECT_EQ(rowsOf(decided.curve),
               (CurveRows{{"1.234", "1,234"}, {"2.5", "1.5"}, {"3.5", "2.5"}}));

@@ -80,7 +80,8 @@ TEST(LevelForVolume, refusesACurveOutOfOrderWithTheChecksFirstProblem) {
          "row 2: the elevation 5 does not rise above 10 in row 1"},
         {{{"0", "0"}, {"1", "100"}, {"2", "50"}, {"3", "200"}},
          "row 3: the volume 50 falls below 100 in row 2"},
-        {{{"0", "0"}, {"1", "10"}, {"1", "20"}}, "row 3: the elevation 1 does not rise above 1 in row 2"},
+        {{{"0", "0"}, {"1", "10"}, {"1", "20"}},
+         "row 3: the elevation 1 does not rise above 1 in row 2"},
         // Text cells are left out, as the check leaves them out: row 4 falls below row 2.
         {{{"0", "0"}, {"1", "100"}, {"x", "y"}, {"3", "90"}, {"4", "200"}},
          "row 4: the volume 90 falls below 100 in row 2"},
@@ -101,10 +102,10 @@ TEST(LevelForVolume, refusesACurveOutOfOrderWithTheChecksFirstProblem) {
     // An input that is no volume is told first, as for any curve.
     LevelForVolume levels;
     CurveElevationIndex elevations;
-    EXPECT_EQ(queryLevel("abc", curveOf(curves[0].rows), NumberSeparators::point(), levels,
-                         elevations)
-                  .outcome,
-              LevelOutcome::VolumeNotANumber);
+    EXPECT_EQ(
+        queryLevel("abc", curveOf(curves[0].rows), NumberSeparators::point(), levels, elevations)
+            .outcome,
+        LevelOutcome::VolumeNotANumber);
 }
 
 // The printed level gives the volume back through the volume query, rounded "0.000".
