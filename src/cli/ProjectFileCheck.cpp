@@ -55,7 +55,11 @@ std::optional<std::size_t> firstDifferentRow(const StorageCurve& first,
 }
 
 std::optional<std::string> readBackProblem(std::string_view bytes) {
-    const ProjectFileReading reading = readProjectFile(bytes, cliNumberFormat());
+    return readBackProblem(bytes, readProjectFile(bytes, cliNumberFormat()));
+}
+
+std::optional<std::string> readBackProblem(std::string_view bytes,
+                                           const ProjectFileReading& reading) {
     if (!reading.ok()) {
         return "line " + std::to_string(reading.line) + projectFileRefusal(reading) +
                " in the file to be written";
@@ -63,15 +67,26 @@ std::optional<std::string> readBackProblem(std::string_view bytes) {
     if (std::optional<std::string> ends = endRowsProblem(reading.curve)) {
         return *ends + " in the file to be written";
     }
-    const std::string again = projectFileText(reading.curve);
-    if (again == bytes) {
-        return std::nullopt;
+    // Each row written again as the curve read holds it: the same bytes, line for line. A row
+    // after the first is made after a stand-in byte, as inside a whole file (only the file's first
+    // cell is quoted for a leading byte order mark).
+    std::string row;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < reading.curve.size(); ++i) {
+        row.assign(i == 0 ? 0 : 1, ' ');
+        appendProjectFileRow(row, reading.curve[i].elevation, reading.curve[i].volume);
+        const std::string_view made = std::string_view(row).substr(i == 0 ? 0 : 1);
+        if (bytes.substr(at, made.size()) != made) {
+            return "line " + std::to_string(i + 1) +
+                   ": the file to be written would be read back with other values";
+        }
+        at += made.size();
     }
-    const auto [mine, theirs] =
-        std::mismatch(bytes.begin(), bytes.end(), again.begin(), again.end());
-    const auto line = 1 + std::count(bytes.begin(), mine, '\n');
-    return "line " + std::to_string(line) +
-           ": the file to be written would be read back with other values";
+    if (at != bytes.size()) {
+        return "line " + std::to_string(reading.curve.size() + 1) +
+               ": the file to be written would be read back with other values";
+    }
+    return std::nullopt;
 }
 
 }  // namespace tavmeli::cli
