@@ -99,8 +99,8 @@ bool FileReplacement::prepareTarget(const std::string& path) {
     }
     // The rename would replace a read-only file wherever the folder may be written, and the
     // super-user passes every access check: the file's own bits decide.
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        fail("the file is write-protected");
+    if (native::isWriteProtected(status.st_mode)) {
+        fail(native::kWriteProtectedReason);
         return false;
     }
     if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -139,9 +139,8 @@ void FileReplacement::open(const std::string& path) {
 }
 
 bool FileReplacement::keepPermissions() {
-    // The owner can be given back only by the super-user; elsewhere the replacement is the
-    // writer's, as any file it makes.
-    // Where neither can be given back, the file keeps the writer's owner and group.
+    // The owner can be given back only by the super-user, the group by an owner in it; what cannot
+    // be given back stays the writer's, as in any file it makes.
     [[maybe_unused]] const bool ownerKept = ::fchown(m_fd, m_owner, m_group) == 0 ||
                                             ::fchown(m_fd, static_cast<uid_t>(-1), m_group) == 0;
     if (::fchmod(m_fd, m_mode) != 0) {
@@ -175,7 +174,7 @@ bool FileReplacement::write(std::string_view block) {
         return false;
     }
     while (!block.empty()) {
-        const ssize_t put = ::write(m_fd, block.data(), block.size());
+        const ssize_t put = native::writeWithinFileSizeLimit(m_fd, block.data(), block.size());
         if (put < 0) {
             if (errno == EINTR) {
                 continue;

@@ -1,6 +1,10 @@
 #include "platform/NativeFileSupport.h"
 
+#include <unistd.h>
 #include <QFile>
+#include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <system_error>
 
 namespace tavmeli::native {
@@ -32,6 +36,27 @@ std::string notRegularReason(mode_t mode) {
         kind = "a socket";
     }
     return std::string("is ") + kind + ", not a regular file";
+}
+
+ssize_t writeWithinFileSizeLimit(int fd, const char* data, std::size_t size) {
+    // The signal goes to the writing thread: held back while it writes, and taken away unseen
+    // when the write raised it.
+    sigset_t fileSize;
+    sigemptyset(&fileSize);
+    sigaddset(&fileSize, SIGXFSZ);
+    sigset_t before;
+    const bool held = ::pthread_sigmask(SIG_BLOCK, &fileSize, &before) == 0;
+    const ssize_t written = ::write(fd, data, size);
+    const int error = errno;
+    if (held) {
+        if (written < 0 && error == EFBIG && sigismember(&before, SIGXFSZ) == 0) {
+            const timespec now{0, 0};
+            static_cast<void>(::sigtimedwait(&fileSize, nullptr, &now));
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+    errno = error;
+    return written;
 }
 
 std::string tooLargeReason(long long limit) {

@@ -2,17 +2,21 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/AppendFile.h"
 #include "platform/FileReplacement.h"
 #include "platform/FileStore.h"
-#include "support/WriteFailure.h"
 
 namespace tavmeli {
 namespace {
@@ -72,6 +76,22 @@ TEST(FileReplacement, aReplacedFileKeepsItsPermissionBits) {
     }
 }
 
+TEST(FileReplacement, theSuperUserReplacingAnotherUsersFileLeavesItItsOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the super-user can give a file to another user";
+    }
+    QTemporaryDir folder;
+    const std::string path = nativeName(folder, "curve.acv");
+    writeNative(path, "before", 0640);
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_TRUE(replaceFileContentNative(path, "after").written);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321U);
+    EXPECT_EQ(status.st_gid, 4322U);
+    EXPECT_EQ(status.st_mode, S_IFREG | 0640);
+}
+
 TEST(FileReplacement, aNewFileGetsTheRightsTheUmaskLeaves) {
     const mode_t before = ::umask(027);
     QTemporaryDir folder;
@@ -94,6 +114,9 @@ TEST(FileReplacement, aFileWithoutWritePermissionIsLeftAsItIsAlsoForTheSuperUser
         EXPECT_EQ(
             replaceFileContent(QFile::decodeName(QByteArray::fromStdString(path)), "x").problem,
             "the file is write-protected");
+        EXPECT_EQ(
+            appendFileContent(QFile::decodeName(QByteArray::fromStdString(path)), "x").problem,
+            "the file is write-protected");
         EXPECT_EQ(modeOf(path), S_IFREG | mode) << std::oct << mode;
         ::chmod(path.c_str(), 0600);
         EXPECT_EQ(contentOf(path), "before\r\n");
@@ -102,7 +125,7 @@ TEST(FileReplacement, aFileWithoutWritePermissionIsLeftAsItIsAlsoForTheSuperUser
 }
 
 // A rename would put a regular file in a device's place: /dev/null is never replaced.
-TEST(FileReplacement, whatIsNotARegularFileIsNotReplaced) {
+TEST(FileReplacement, whatIsNotARegularFileIsNeitherReplacedNorAddedTo) {
     QTemporaryDir folder;
     const std::string fifo = nativeName(folder, "pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
@@ -120,6 +143,10 @@ TEST(FileReplacement, whatIsNotARegularFileIsNotReplaced) {
         const FileWrite write = replaceFileContentNative(each.path, "bytes");
         EXPECT_FALSE(write.written) << each.path;
         EXPECT_EQ(write.problem, each.problem) << each.path;
+        EXPECT_EQ(
+            appendFileContent(QFile::decodeName(QByteArray::fromStdString(each.path)), "x").problem,
+            each.problem)
+            << each.path;
         EXPECT_EQ(modeOf(each.path), before) << each.path;
     }
     EXPECT_EQ(namesIn(folderOf(folder)), std::vector<std::string>{"pipe"});
@@ -166,6 +193,26 @@ TEST(FileReplacement, aReplacementGivenUpOrEndedLeavesNothingBehind) {
     EXPECT_FALSE(ended.write("more"));
     EXPECT_FALSE(ended.commit());
     EXPECT_EQ(contentOf(path), "after");
+}
+
+// Replaces the file under a file-size limit of a few bytes, with SIGXFSZ left to end the program:
+// exits with 7 when the write failed with its reason.
+[[noreturn]] void replaceUnderAFileSizeLimit(const std::string& path) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit small{4, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const FileWrite write = replaceFileContentNative(path, std::string(4096, 'x'));
+    std::exit(!write.written && write.problem == "File too large" ? 7 : 1);
+}
+
+// The signal that would end the program is not let through; run in a child, which it would end.
+TEST(FileReplacementDeathTest, aFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+    QTemporaryDir folder;
+    const std::string path = nativeName(folder, "curve.acv");
+    writeNative(path, "before", 0644);
+    EXPECT_EXIT(replaceUnderAFileSizeLimit(path), ::testing::ExitedWithCode(7), "");
+    EXPECT_EQ(contentOf(path), "before");
+    EXPECT_EQ(namesIn(folderOf(folder)), std::vector<std::string>{"curve.acv"});
 }
 
 }  // namespace
