@@ -2,7 +2,8 @@
 // reads back with as many rows, and writing that again gives the same bytes. The conversion to a
 // project file keeps the values: CSV cells that read as a curve (each column's decimal sign decided
 // as File › Open decides it) give a project file that Open reads as the same cells, and a project
-// file Open reads gives a CSV that reads as the same cells again.
+// file Open reads gives a CSV that reads as the same cells again. The import the command line and
+// the windows share writes a project file that Open reads as itself.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "curve/CurveCsvReader.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
+#include "import/ReportWindowsImport.h"
 
 namespace {
 
@@ -65,11 +67,33 @@ void checkProjectFileToCsv(std::string_view text) {
                    "a converted project file's CSV reads with the values Open read");
 }
 
+// The input as a report, cut at column ends taken from its first two bytes: what the import
+// writes opens as itself.
+void checkImport(std::string_view text) {
+    if (text.size() < 2) {
+        return;
+    }
+    const auto end = [](char c) {
+        return static_cast<std::int16_t>(static_cast<unsigned char>(c) % 81);
+    };
+    std::string project;
+    const ReportImportResult result = importReportAsTheWindowsDo(
+        text.substr(2), {end(text[0]), end(text[1])}, NumberSeparators::point(), project);
+    if (!result.ok()) {
+        return;
+    }
+    const ProjectFileReading opened = readProjectFile(project, NumberSeparators::point());
+    fuzzing::check(opened.ok(), "an imported report opens as a project file");
+    fuzzing::check(projectFileText(opened.curve) == project,
+                   "an imported report opens with the values it was written with");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkProjectFileToCsv(text);
+    checkImport(text);
     StorageCurve read;
     const CurveCsvReading first = readCurveCsv(text, read);
     if (read.empty()) {
