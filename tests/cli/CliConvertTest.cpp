@@ -68,9 +68,9 @@ TEST_F(CliConvert, readsCsvCellsAsFileOpenReadsThem) {
     const std::vector<std::pair<std::string, std::string>> cells = {
         {"\"1,000\"", "\"2,000\""}, {"1.000", "2.000"}, {"\"1,234.5\"", "7"}, {"12", "\"3,5\""}};
     for (const auto& [elevation, volume] : cells) {
-        const std::string acv = file("same.acv", "0,0,\r\n" + elevation + "," + volume + ",\r\n");
-        const std::string csv =
-            file("same.csv", "elevation,volume\n0,0\n" + elevation + "," + volume + "\n");
+        const std::string row = elevation + "," + volume;
+        const std::string acv = file("same.acv", "0,0,\r\n" + row + ",\r\n");
+        const std::string csv = file("same.csv", "elevation,volume\n0,0\n" + row + "\n");
         std::filesystem::remove(path("via-acv.csv"));
         std::filesystem::remove(path("via-csv.acv"));
         const CliRun fromAcv = runCli({"convert", acv, path("via-acv.csv")});
@@ -169,7 +169,7 @@ TEST_F(CliConvert, aFailedWriteNamesItsReason) {
 
 TEST_F(CliConvert, controlBytesAreShownEscapedInMessages) {
     const std::string curve = file("curve.acv", "1,2,\r\n3,4,\r\n");
-    const CliRun run = runCli({"volume", curve}, std::string("a\rb\nx\0y\n\x1b[2J\n", 15));
+    const CliRun run = runCli({"volume", curve}, std::string("a\rb\nx\0y\n\x1b[2J\n", 13));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(holds(run.err, "level \"a\\rb\"")) << run.err;
     EXPECT_TRUE(holds(run.err, "level \"x\\0y\"")) << run.err;

@@ -101,6 +101,7 @@ inline CliRun runCliWith(const CliStreams& streams, const std::vector<std::strin
     words.push_back(TAVMELI_CLI);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
@@ -114,6 +115,7 @@ inline CliRun runCliWith(const CliStreams& streams, const std::vector<std::strin
         }
     }
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& entry : environment) {
         envp.push_back(entry.data());
     }
