@@ -65,10 +65,9 @@ TEST_F(CliConvert, readsCsvCellsAsFileOpenReadsThem) {
     }
     // Whatever the rule makes of cells that nothing decides, CSV and project file agree: both
     // refused, or both read as the same values.
-    const std::vector<std::pair<std::string, std::string>> cells = {
-        {"\"1,000\"", "\"2,000\""}, {"1.000", "2.000"}, {"\"1,234.5\"", "7"}, {"12", "\"3,5\""}};
-    for (const auto& [elevation, volume] : cells) {
-        const std::string row = elevation + "," + volume;
+    const std::vector<std::string> rows = {"\"1,000\",\"2,000\"", "1.000,2.000", "\"1,234.5\",7",
+                                           "12,\"3,5\""};
+    for (const std::string& row : rows) {
         const std::string acv = file("same.acv", "0,0,\r\n" + row + ",\r\n");
         const std::string csv = file("same.csv", "elevation,volume\n0,0\n" + row + "\n");
         std::filesystem::remove(path("via-acv.csv"));
@@ -76,7 +75,7 @@ TEST_F(CliConvert, readsCsvCellsAsFileOpenReadsThem) {
         const CliRun fromAcv = runCli({"convert", acv, path("via-acv.csv")});
         const CliRun fromCsv = runCli({"convert", csv, path("via-csv.acv")});
         EXPECT_EQ(fromAcv.exitCode == 0, fromCsv.exitCode == 0)
-            << elevation << "," << volume << ": " << fromAcv.err << fromCsv.err;
+            << row << ": " << fromAcv.err << fromCsv.err;
         if (fromAcv.exitCode == 0 && fromCsv.exitCode == 0) {
             const CliRun back = runCli({"convert", path("via-csv.acv"), path("back.csv")});
             EXPECT_EQ(fileText(path("back.csv")), fileText(path("via-acv.csv"))) << back.err;
