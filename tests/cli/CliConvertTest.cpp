@@ -111,6 +111,8 @@ TEST_F(CliConvert, importRefusesReportsThatWouldNotReadBack) {
          "line 2: \"0,50\" uses another decimal sign than the rest of the report"},
         {"0.00 > 0.25   10.00   0\n1e999 > 0.75   10.00   0\n1.00 > 1.25   10.00   0\n",
          "line 2: \"1e999\" is too large a number"},
+        {"0,00 > 0,25   10,00   0\nheading\n0,25>0,50,,,,,,,,10,00   0\n",
+         "line 3: no blank within the first 14 characters parts the two depths"},
     };
     for (const Refusal& refusal : refusals) {
         const CliRun run = runCli(

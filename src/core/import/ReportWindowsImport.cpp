@@ -33,6 +33,22 @@ ReportImportProblem importProblemOf(ReportNumberProblem problem) {
     return ReportImportProblem::None;
 }
 
+// The report line of the first kept line that cannot be cut, for the message.
+std::size_t firstUncutLine(std::string_view kept, const ColumnEnds& columns,
+                           const KeptLineNumbers& lines) {
+    std::size_t index = 0;
+    while (!kept.empty() && index < lines.size()) {
+        const std::size_t end = kept.find("\r\n");
+        const std::string_view line = kept.substr(0, end);
+        if (!cutReportLineView(line, columns.columnEnd1, columns.columnEnd2)) {
+            return lines.at(index);
+        }
+        kept.remove_prefix(end == std::string_view::npos ? kept.size() : end + 2);
+        ++index;
+    }
+    return 0;
+}
+
 }  // namespace
 
 ReportImportResult importReportAsTheWindowsDo(std::string_view report, const ColumnEnds& columns,
@@ -59,7 +75,8 @@ ReportImportResult importReportAsTheWindowsDo(std::string_view report, const Col
             return {ReportImportProblem::ColumnsOutOfOrder, 0, {}};
         case SliceBuild::LineNotCut:
         case SliceBuild::Stopped:
-            return {ReportImportProblem::LineNotCut, 0, {}};
+            return {
+                ReportImportProblem::LineNotCut, firstUncutLine(filter.kept(), columns, lines), {}};
         case SliceBuild::Built:
             break;
     }
