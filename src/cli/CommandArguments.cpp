@@ -65,14 +65,15 @@ std::optional<CommandArguments> parseCommandArguments(std::string_view subcomman
                 attached = word.substr(equals + 1);
             }
         } else {
-            shownName = word.substr(0, 2);
             spec = findShort(options, word[1]);
+            shownName = spec == nullptr ? word : word.substr(0, 2);
             if (word.size() > 2) {
                 attached = word.substr(2);
             }
         }
         if (spec == nullptr || (!spec->takesValue && attached)) {
-            usageError(prefix + "unknown option " + quotedForMessage(spec ? word : shownName));
+            usageError(prefix + "unknown option " +
+                       quotedForMessage(spec != nullptr ? word : shownName));
             return std::nullopt;
         }
         if (!spec->takesValue) {
