@@ -29,7 +29,7 @@ bool holdsIgnoringCase(std::string text, std::string part) {
     return holds(text, part);
 }
 
-class CliStreams_ : public ::testing::Test {
+class CliUnixTool : public ::testing::Test {
   protected:
     void SetUp() override { writeFile(curve(), kCurve); }
     std::string path(const std::string& name) const { return (m_scratch / name).string(); }
@@ -39,7 +39,7 @@ class CliStreams_ : public ::testing::Test {
     ScratchFolder m_scratch;
 };
 
-TEST_F(CliStreams_, aDashIsStandardInputOrOutput) {
+TEST_F(CliUnixTool, aDashIsStandardInputOrOutput) {
     const CliRun volume = runCli({"volume", "-", "15", "-1"}, kCurve);
     EXPECT_EQ(volume.exitCode, 1) << volume.err;
     EXPECT_EQ(volume.out, "level,volume\n15,50.000\n-1,\n");
@@ -63,7 +63,7 @@ TEST_F(CliStreams_, aDashIsStandardInputOrOutput) {
     EXPECT_EQ(runCli({"volume", "-"}, kCurve).exitCode, 2);
 }
 
-TEST_F(CliStreams_, takesOptionsInEveryUsualForm) {
+TEST_F(CliUnixTool, takesOptionsInEveryUsualForm) {
     const std::string expected = fileText(kExampleCurve);
     const std::vector<std::vector<std::string>> forms = {
         {"import", kExampleReport, "-o", path("a.acv"), "--columns", "15,29"},
@@ -104,7 +104,7 @@ TEST_F(CliStreams_, takesOptionsInEveryUsualForm) {
     EXPECT_FALSE(std::filesystem::exists(path("b.csv")));
 }
 
-TEST_F(CliStreams_, eachSubcommandHasItsHelp) {
+TEST_F(CliUnixTool, eachSubcommandHasItsHelp) {
     for (const std::string name : {"volume", "level", "import", "check", "convert"}) {
         for (const std::string option : {"--help", "-h"}) {
             const CliRun run = runCli({name, curve(), option});
@@ -134,7 +134,7 @@ std::string words(const std::string& text) {
     return joined;
 }
 
-TEST_F(CliStreams_, versionTellsTheCopyrightAndTheLicence) {
+TEST_F(CliUnixTool, versionTellsTheCopyrightAndTheLicence) {
     const CliRun run = runCli({"--version"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.starts_with("tavmeli-cli 1.")) << run.out;
@@ -146,7 +146,7 @@ TEST_F(CliStreams_, versionTellsTheCopyrightAndTheLicence) {
     EXPECT_TRUE(holds(words(run.out), words(terms))) << run.out;
 }
 
-TEST_F(CliStreams_, outputThatCannotBeWrittenFailsEveryCommand) {
+TEST_F(CliUnixTool, outputThatCannotBeWrittenFailsEveryCommand) {
     writeFile(path("falling.acv"), "1,0,\r\n2,10,\r\n3,5,\r\n");
     struct Command {
         std::vector<std::string> arguments;
@@ -184,7 +184,7 @@ TEST_F(CliStreams_, outputThatCannotBeWrittenFailsEveryCommand) {
     }
 }
 
-TEST_F(CliStreams_, standardInputThatCannotBeReadIsAnError) {
+TEST_F(CliUnixTool, standardInputThatCannotBeReadIsAnError) {
     const std::vector<std::vector<std::string>> commands = {
         {"volume", curve()},
         {"level", curve()},
@@ -207,7 +207,7 @@ TEST_F(CliStreams_, standardInputThatCannotBeReadIsAnError) {
     EXPECT_FALSE(std::filesystem::exists(path("out.acv")));
 }
 
-TEST_F(CliStreams_, aFileSizeLimitIsAFailedWriteNotASignal) {
+TEST_F(CliUnixTool, aFileSizeLimitIsAFailedWriteNotASignal) {
     std::string rows;
     for (int i = 0; i < 200; ++i) {
         rows += std::to_string(i) + "," + std::to_string(i * 10) + ",\r\n";
@@ -236,7 +236,7 @@ TEST_F(CliStreams_, aFileSizeLimitIsAFailedWriteNotASignal) {
     }
 }
 
-TEST_F(CliStreams_, namesThatAreNotUtf8WorkForEveryCommand) {
+TEST_F(CliUnixTool, namesThatAreNotUtf8WorkForEveryCommand) {
     const std::string curveName = path("\xff\xfe.acv");
     writeFile(curveName, kCurve);
     EXPECT_EQ(runCli({"volume", curveName, "15"}).out, "level,volume\n15,50.000\n");
@@ -254,7 +254,7 @@ TEST_F(CliStreams_, namesThatAreNotUtf8WorkForEveryCommand) {
     EXPECT_EQ(fileText(path("\xfe.acv")), fileText(kExampleCurve));
 }
 
-TEST_F(CliStreams_, refusesWhatIsNotARegularFile) {
+TEST_F(CliUnixTool, refusesWhatIsNotARegularFile) {
     ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
     struct Input {
         std::string name;
