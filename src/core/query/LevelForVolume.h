@@ -58,8 +58,8 @@ class LevelForVolume {
     std::optional<CurveProblem> m_orderProblem;
     std::vector<double> m_elevations;
     std::vector<double> m_volumes;
-    // The largest volume among rows 0 to i; it never falls, so the bisection works on it even
-    // where the curve's volumes fall.
+    // The largest volume among rows 0 to i; it never falls, so the bisection works on it whatever
+    // the rows hold (a curve out of order answers no volume, see orderProblem()).
     std::vector<double> m_runningMaximum;
 };
 
