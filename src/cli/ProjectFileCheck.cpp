@@ -60,31 +60,32 @@ std::optional<std::string> readBackProblem(std::string_view bytes) {
 
 std::optional<std::string> readBackProblem(std::string_view bytes,
                                            const ProjectFileReading& reading) {
+    // Named by the rows of the file to be written, which need not be the lines of the input.
+    const auto row = [](std::size_t number) {
+        return "row " + std::to_string(number) + " of the file to be written";
+    };
     if (!reading.ok()) {
-        return "line " + std::to_string(reading.line) + projectFileRefusal(reading) +
-               " in the file to be written";
+        return row(reading.line) + projectFileRefusal(reading);
     }
-    if (std::optional<std::string> ends = endRowsProblem(reading.curve)) {
-        return *ends + " in the file to be written";
+    if (endRowsProblem(reading.curve)) {
+        return "the first or the last row of the file to be written does not hold two numbers";
     }
     // Each row written again as the curve read holds it: the same bytes, line for line. A row
     // after the first is made after a stand-in byte, as inside a whole file (only the file's first
     // cell is quoted for a leading byte order mark).
-    std::string row;
+    std::string line;
     std::size_t at = 0;
     for (std::size_t i = 0; i < reading.curve.size(); ++i) {
-        row.assign(i == 0 ? 0 : 1, ' ');
-        appendProjectFileRow(row, reading.curve[i].elevation, reading.curve[i].volume);
-        const std::string_view made = std::string_view(row).substr(i == 0 ? 0 : 1);
+        line.assign(i == 0 ? 0 : 1, ' ');
+        appendProjectFileRow(line, reading.curve[i].elevation, reading.curve[i].volume);
+        const std::string_view made = std::string_view(line).substr(i == 0 ? 0 : 1);
         if (bytes.substr(at, made.size()) != made) {
-            return "line " + std::to_string(i + 1) +
-                   ": the file to be written would be read back with other values";
+            return row(i + 1) + " would be read back with other values";
         }
         at += made.size();
     }
     if (at != bytes.size()) {
-        return "line " + std::to_string(reading.curve.size() + 1) +
-               ": the file to be written would be read back with other values";
+        return row(reading.curve.size() + 1) + " would be read back with other values";
     }
     return std::nullopt;
 }

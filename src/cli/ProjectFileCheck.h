@@ -23,7 +23,8 @@ std::optional<std::size_t> firstDifferentRow(const StorageCurve& first, const St
 
 // The bytes of a project file about to be written, read back as File › Open reads them: nothing
 // when Open reads them and writing what it read gives the same bytes; else why not, with the
-// line ("line 3: ..."). So no file is written that Open refuses or reads as other values.
+// row ("row 3 of the file to be written ..."). So no file is written that Open refuses or reads
+// as other values.
 std::optional<std::string> readBackProblem(std::string_view bytes);
 // The same with the bytes already read by readProjectFile or a ProjectFileReader, for a "." user.
 std::optional<std::string> readBackProblem(std::string_view bytes,

@@ -87,6 +87,33 @@ TEST_F(CliConvert, readsCsvCellsAsFileOpenReadsThem) {
         << header.err;
 }
 
+// A file whose cells decide the decimal sign only as they are written (grouped elevations beside
+// volumes that could be read either way) loses its deciding cells once its numbers are written
+// with ".": each conversion either refuses, writing nothing, or writes what reads back the same,
+// so a file written by convert is never one that check (and File › Open) refuses.
+TEST_F(CliConvert, everyConversionItWritesReadsBack) {
+    const std::string acv = file("grouped.acv", "1.250.000,\"2,823\",\r\n1.250.001,\"3,512\",\r\n");
+    const CliRun toCsv = runCli({"convert", acv, path("grouped.csv")});
+    if (toCsv.exitCode != 0) {
+        EXPECT_EQ(toCsv.exitCode, 1) << toCsv.err;
+        EXPECT_TRUE(holds(toCsv.err, "nothing was written")) << toCsv.err;
+        EXPECT_FALSE(std::filesystem::exists(path("grouped.csv")));
+    }
+    // The same cells as Open shows them, written by hand as CSV.
+    const std::string csv = file("shown.csv", "elevation,volume\n1250000,2.823\n1250001,3.512\n");
+    const CliRun toAcv = runCli({"convert", csv, path("shown.acv")});
+    if (toAcv.exitCode != 0) {
+        EXPECT_EQ(toAcv.exitCode, 1) << toAcv.err;
+        EXPECT_FALSE(std::filesystem::exists(path("shown.acv")));
+        return;
+    }
+    const CliRun check = runCli({"check", path("shown.acv")});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    const CliRun back = runCli({"convert", path("shown.acv"), path("back.csv")});
+    EXPECT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_EQ(fileText(path("back.csv")), fileText(csv));
+}
+
 TEST_F(CliConvert, refusesProjectFilesThatFileOpenRefuses) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"elevation,volume,\r\n", "line 1: the first row does not hold two numbers"},
