@@ -87,13 +87,19 @@ Converted csvOfProjectFile(const std::string& name) {
     StorageCurve cells;
     const CurveCsvReading back = readCurveCsv(csv, cells);
     const CurveCsvNumbers numbers = readCurveCsvNumbers(cells, back.rowLines);
-    const std::optional<std::size_t> row =
-        back.outcome == CurveCsvOutcome::Read && numbers.ok()
-            ? firstDifferentRow(*curve, numbers.curve)
-            : std::optional<std::size_t>(numbers.ok() ? back.line : numbers.line);
-    if (row) {
-        printMessage(shownInputName(name) + ": line " + std::to_string(*row) +
-                     ": the CSV would not read back as the same cells; nothing was written");
+    // The CSV line of the first row that would not read back; the header is line 1.
+    std::optional<std::size_t> line;
+    if (back.outcome != CurveCsvOutcome::Read) {
+        line = back.line;
+    } else if (!numbers.ok()) {
+        line = numbers.line;
+    } else if (const std::optional<std::size_t> row = firstDifferentRow(*curve, numbers.curve)) {
+        line = *row + 1;
+    }
+    if (line) {
+        printMessage(shownInputName(name) + ": line " + std::to_string(*line) +
+                     " of the CSV to be written would not read back as the same cells; nothing "
+                     "was written");
         return {std::nullopt, kExitUnanswered};
     }
     return {std::move(csv), kExitAnswered};
