@@ -6,12 +6,11 @@
 
 namespace tavmeli::cli {
 
-int runCheck(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1) {
+int runCheck(const CommandArguments& arguments) {
+    if (arguments.operands.size() != 1) {
         return usageError("check: name one curve file");
     }
-    const std::optional<StorageCurve> curve =
-        loadProjectCurve(arguments.front(), CurveUse::ForNumbers);
+    const std::optional<StorageCurve> curve = loadProjectCurve(arguments.operands.front());
     if (!curve) {
         return kExitUsage;
     }
@@ -21,7 +20,11 @@ int runCheck(const std::vector<std::string>& arguments) {
         out.append(describeCurveProblem(problem));
         out.append("\n");
     }
-    out.flush();
+    // A report that did not reach its reader has an exit code of its own, so that it is never
+    // taken for a curve without problems or for the problems found.
+    if (!out.flush()) {
+        return kExitReportLost;
+    }
     return problems.empty() ? kExitAnswered : kExitUnanswered;
 }
 

@@ -1,59 +1,26 @@
 #include "cli/CliSupport.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
-#include "curve/CurveAxisRange.h"
+#include "cli/FileArguments.h"
+#include "cli/ProjectFileCheck.h"
 #include "curve/ProjectFile.h"
-#include "numbers/DecimalSign.h"
-#include "platform/FileStore.h"
 
 namespace tavmeli::cli {
 namespace {
 
 constexpr std::size_t kShownLength = 40;
 
-QString filePath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string unreadableReason(const std::string& path) {
-    const QFileInfo info(filePath(path));
-    if (!info.exists()) {
-        return "no such file";
-    }
-    if (info.isDir()) {
-        return "it is a folder";
-    }
-    if (!info.isReadable()) {
-        return "permission denied";
-    }
-    return "it cannot be read";
-}
-
-// Why File › Open would refuse the file, after "line N".
-std::string readingFailure(const ProjectFileReading& reading) {
-    const std::string cell = quotedForMessage(reading.cellText);
-    switch (reading.problem) {
-        case ProjectFileProblem::NoFieldSeparator:
-            return " holds no \",\" between two cells";
-        case ProjectFileProblem::OtherDecimalSign:
-            return ": " + cell + " uses another decimal sign than the rest of its column";
-        case ProjectFileProblem::AmbiguousNumber:
-            return ": " + cell +
-                   " could be read as two different numbers; nothing in the file tells whether "
-                   "its decimal sign is \".\" or \",\"";
-        case ProjectFileProblem::NumberOutOfRange:
-            return ": " + cell + " is too large a number";
-        case ProjectFileProblem::None:
-            break;
-    }
-    return {};
-}
+// Which of standard input, output and error were closed when the program started.
+bool g_closedAtStart[3] = {false, false, false};
 
 }  // namespace
 
@@ -74,9 +41,41 @@ int usageError(std::string_view text) {
     return kExitUsage;
 }
 
+std::string escapedForMessage(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+            case '\r':
+                shown += "\\r";
+                break;
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            case '\0':
+                shown += "\\0";
+                break;
+            default: {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+                shown += escape;
+            }
+        }
+    }
+    return shown;
+}
+
 std::string quotedForMessage(std::string_view text) {
     std::string shown = "\"";
-    shown.append(text.substr(0, kShownLength));
+    shown += escapedForMessage(text.substr(0, kShownLength));
     if (text.size() > kShownLength) {
         shown += "...";
     }
@@ -99,51 +98,70 @@ std::string csvField(std::string_view text) {
     return quoted;
 }
 
-std::optional<std::string> readTextFile(const std::string& path) {
-    std::optional<std::string> bytes = readWholeFile(filePath(path));
-    if (!bytes) {
-        printMessage(path + ": " + unreadableReason(path));
-        return std::nullopt;
-    }
-    if (bytes->empty()) {
-        printMessage(path + ": the file is empty");
-        return std::nullopt;
-    }
-    if (bytes->find('\0') != std::string::npos) {
-        printMessage(path + ": not a text file (it holds a NUL byte)");
-        return std::nullopt;
-    }
-    return bytes;
+std::string readErrorText(int error) {
+    return error == EBADF ? std::string("it is closed") : std::string(std::strerror(error));
 }
 
-std::optional<StorageCurve> loadProjectCurve(const std::string& path, CurveUse use) {
-    const std::optional<std::string> bytes = readTextFile(path);
-    if (!bytes) {
-        return std::nullopt;
+bool writeToStandardOutput(std::string_view text) {
+    if (closedAtStart(STDOUT_FILENO)) {
+        printMessage("cannot write to standard output: it is closed");
+        return false;
     }
-    ProjectFileReading reading = readProjectFile(*bytes, cliNumberFormat());
+    while (!text.empty()) {
+        const ssize_t count = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            printMessage(std::string("cannot write to standard output: ") +
+                         (count < 0 ? (errno == EBADF ? "it is closed" : std::strerror(errno))
+                                    : "nothing was written"));
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+void guardStandardStreams() {
+    // Opened the wrong way round: a read of the output or a write of the input fails with EBADF.
+    const int wrongWay[] = {O_WRONLY, O_RDONLY, O_RDONLY};
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            g_closedAtStart[fd] = true;
+            const int opened = ::open("/dev/null", wrongWay[fd] | O_CLOEXEC);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
+    }
+}
+
+bool closedAtStart(int fd) {
+    return fd >= 0 && fd <= 2 && g_closedAtStart[fd];
+}
+
+std::optional<StorageCurve> readProjectCurve(std::string_view bytes, const std::string& shown) {
+    ProjectFileReading reading = readProjectFile(bytes, cliNumberFormat());
     if (!reading.ok()) {
-        printMessage(path + ": line " + std::to_string(reading.line) + readingFailure(reading));
+        printMessage(shown + ": line " + std::to_string(reading.line) +
+                     projectFileRefusal(reading));
         return std::nullopt;
     }
-    if (use == CurveUse::ForNumbers && !curveChartRangeFromData(reading.curve, cliNumberFormat())) {
-        printMessage(path + ": the first or the last row is not a number");
+    if (const std::optional<std::string> ends = endRowsProblem(reading.curve)) {
+        printMessage(shown + ": " + *ends);
         return std::nullopt;
     }
     return std::move(reading.curve);
 }
 
-StorageCurve withDecimalPoint(const StorageCurve& curve) {
-    const auto cell = [](std::string_view text) {
-        return cellTextInUserFormat(text, readCell(text, std::nullopt), cliNumberFormat());
-    };
-    StorageCurve converted;
-    converted.reserve(curve.size());
-    for (const CurveRowView row : curve) {
-        converted.append(cell(row.elevation), cell(row.volume));
+std::optional<StorageCurve> loadProjectCurve(const std::string& name) {
+    const std::optional<std::string> bytes = readInputText(name);
+    if (!bytes) {
+        return std::nullopt;
     }
-    converted.setHeadings(curve.headings());
-    return converted;
+    return readProjectCurve(*bytes, shownName(name));
 }
 
 std::string fileEnding(const std::string& path) {

@@ -9,11 +9,12 @@
 
 namespace tavmeli::cli {
 
-// Exit codes: every answer given; some input without an answer; a usage error or a file that
-// cannot be read at all.
+// Exit codes: every answer given; some input without an answer (or a failed import, conversion
+// or write); a usage error or a file that cannot be read at all; check's report not written.
 inline constexpr int kExitAnswered = 0;
 inline constexpr int kExitUnanswered = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitReportLost = 3;
 
 // The numbers of the command line, of CSV and of the curve as the subcommands read it: "." as
 // the decimal sign.
@@ -23,29 +24,38 @@ NumberSeparators cliNumberFormat();
 void printMessage(std::string_view text);
 // The message and a hint at --help on stderr; returns kExitUsage.
 int usageError(std::string_view text);
-// A text quoted for a message, shortened when long.
+// The text with its control bytes shown as escapes ("\r", "\0", "\x1b"), so that a message shows
+// what the input held and never moves the terminal's cursor.
+std::string escapedForMessage(std::string_view text);
+// A text quoted and escaped for a message, shortened when long.
 std::string quotedForMessage(std::string_view text);
 // A CSV field: as it is, or in double quotes (quotes doubled) when it holds a comma, a quote or a
 // line break.
 std::string csvField(std::string_view text);
 
-// The whole file, or nothing with the reason told on stderr: it cannot be read, it is empty, or
-// it holds a NUL byte and so is no text file.
-std::optional<std::string> readTextFile(const std::string& path);
+// The reason a read failed, for errno: the system's words, and "it is closed" for a descriptor
+// that is not open.
+std::string readErrorText(int error);
 
-// A project file read as File › Open reads it, its decimal sign decided by its own cells and its
-// number cells given with "."; nothing, with the file, the line and the reason told on stderr,
-// for a file that Open refuses: unreadable, empty, a line without a field separator, a number
-// with the other decimal sign than its column, one that reads as two numbers with nothing to
-// decide, or one too large. For numbers, a first or last row that is not a number is refused too;
-// as stored the rows are taken whatever they hold.
-enum class CurveUse { AsStored, ForNumbers };
-std::optional<StorageCurve> loadProjectCurve(const std::string& path, CurveUse use);
+// Writes all of the text to standard output; false, with the reason told on stderr, when it
+// could not, and always when standard output was closed at the start.
+bool writeToStandardOutput(std::string_view text);
 
-// The curve with "." as its decimal sign: each cell that is a number only with a decimal comma
-// (as a spreadsheet under a decimal-comma setting writes it) is converted; any other cell, one
-// that reads as two different numbers too, stays as it is.
-StorageCurve withDecimalPoint(const StorageCurve& curve);
+// Makes standard input, output and error that were closed when the program started fail every
+// use, as closed descriptors do, so that no file the program opens takes their place.
+void guardStandardStreams();
+// Whether the standard stream (0, 1 or 2) was closed when the program started.
+bool closedAtStart(int fd);
+
+// The project file read as File › Open reads it, its decimal sign decided by its own cells and
+// its number cells given with "."; nothing, with the file, the line and the reason told on
+// stderr, for a file that Open refuses: unreadable, empty, a line without a field separator, a
+// number with the other decimal sign than its column, one that reads as two numbers with nothing
+// to decide, one too large, or a first or last row that is not a number.
+std::optional<StorageCurve> loadProjectCurve(const std::string& name);
+
+// The same for bytes already read; shown names the file in the messages.
+std::optional<StorageCurve> readProjectCurve(std::string_view bytes, const std::string& shown);
 
 // The file name's ending, in lower case: ".acv", ".csv", or whatever it is.
 std::string fileEnding(const std::string& path);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "cli/CommandArguments.h"
 
 namespace tavmeli::cli {
 
-// The subcommands, each given the arguments after its name; each returns the exit code.
-int runVolume(const std::vector<std::string>& arguments);
-int runLevel(const std::vector<std::string>& arguments);
-int runImport(const std::vector<std::string>& arguments);
-int runCheck(const std::vector<std::string>& arguments);
-int runConvert(const std::vector<std::string>& arguments);
+// The subcommands, each given its arguments taken apart; each returns the exit code.
+int runVolume(const CommandArguments& arguments);
+int runLevel(const CommandArguments& arguments);
+int runImport(const CommandArguments& arguments);
+int runCheck(const CommandArguments& arguments);
+int runConvert(const CommandArguments& arguments);
 
 }  // namespace tavmeli::cli

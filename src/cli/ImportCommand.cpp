@@ -1,20 +1,22 @@
 // tavmeli-cli import REPORT.txt -o CURVE.acv --columns END1,END2: the report import of the
 // window's three pages and Save Data, without windows.
 #include <sched.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
-#include <QFile>
-
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/FileArguments.h"
+#include "cli/MappedReport.h"
+#include "cli/ProjectFileCheck.h"
+#include "cli/ProjectFileOutput.h"
 #include "import/ColumnEnds.h"
 #include "import/ReportImport.h"
-#include "platform/FileReplacement.h"
+#include "import/ReportWindowsImport.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli::cli {
@@ -23,6 +25,7 @@ namespace {
 struct ImportRequest {
     std::string report;
     std::string output;
+    ColumnEnds columns;
 };
 
 // "END1,END2": two whole numbers from 0 to the column editor's maximum.
@@ -49,42 +52,49 @@ std::optional<ColumnEnds> parseColumns(const std::string& text) {
     return ColumnEnds{*first, *second};
 }
 
-// The status of an import that found the report to be no text, which is then read the usual way.
-constexpr int kExitNotText = -1;
-
 int importFailure(std::size_t line, const std::string& what) {
     printMessage("line " + std::to_string(line) + ": " + what + "; nothing was written");
     return kExitUnanswered;
 }
 
 // The message for an import that stopped, and the exit status.
-int importProblem(const ImportRequest& request, const ColumnEnds& columns,
-                  const ReportImportResult& result) {
+int importProblem(const ImportRequest& request, const ReportImportResult& result) {
+    const std::string text = quotedForMessage(result.text);
     switch (result.problem) {
         case ReportImportProblem::NoData:
-            printMessage(request.report + ": no data: no line holds \">\"; nothing was written");
+            printMessage(shownInputName(request.report) +
+                         ": no data: no line holds \">\"; nothing was written");
             return kExitUnanswered;
         case ReportImportProblem::ColumnsOutOfOrder:
             printMessage("--columns: column 1 must end before column 2; nothing was written");
             return kExitUnanswered;
         case ReportImportProblem::LineNotCut:
             return importFailure(result.line, "no blank within the first " +
-                                                  std::to_string(columns.columnEnd1) +
+                                                  std::to_string(request.columns.columnEnd1) +
                                                   " characters parts the two depths");
         case ReportImportProblem::VolumeNotANumber:
-            return importFailure(
-                result.line, "the volume " + quotedForMessage(result.text) + " is not a number");
+            return importFailure(result.line, "the volume " + text + " is not a number");
         case ReportImportProblem::SumOutOfRange:
             return importFailure(result.line,
                                  "the cumulative volume grows beyond the largest number");
         case ReportImportProblem::DepthNotANumber:
-            return importFailure(result.line,
-                                 "the depth " + quotedForMessage(result.text) + " is not a number");
+            return importFailure(result.line, "the depth " + text + " is not a number");
         case ReportImportProblem::EndDepthNotANumber:
-            return importFailure(
-                result.line, "the end depth " + quotedForMessage(result.text) + " is not a number");
+            return importFailure(result.line, "the end depth " + text + " is not a number");
+        case ReportImportProblem::OtherDecimalSign:
+            return importFailure(result.line,
+                                 text + " uses another decimal sign than the rest of the report");
+        case ReportImportProblem::AmbiguousNumber:
+            return importFailure(result.line,
+                                 text +
+                                     " could be read as two different numbers; nothing in the "
+                                     "report tells whether its decimal sign is \".\" or \",\"");
+        case ReportImportProblem::NumberOutOfRange:
+            return importFailure(result.line, text + " is too large a number");
         case ReportImportProblem::NotText:
-            return kExitNotText;
+            printMessage(shownInputName(request.report) +
+                         ": not a text file (it holds a NUL byte)");
+            return kExitUsage;
         case ReportImportProblem::None:
             break;
     }
@@ -103,101 +113,87 @@ unsigned importThreads() {
     return static_cast<unsigned>(std::clamp(2 * CPU_COUNT(&allowed), 2, kMostThreads));
 }
 
-// One pass from the report's bytes to the project file's, written in blocks as they are made.
-int importReport(const ImportRequest& request, const ColumnEnds& columns, std::string_view report) {
-    // The output is opened with the first block; on a problem it is given up, so the file stays
-    // as it was and no temporary file is left.
-    std::optional<FileReplacement> output;
-    const ReportImportResult result = importReportInBlocks(
-        report, columns, cliNumberFormat(), {importThreads(), 0},
-        [&output, &request](std::string_view block) {
-            if (!output) {
-                output.emplace(QFile::decodeName(QByteArray::fromStdString(request.output)));
-            }
-            return output->write(block);
-        });
-    if (!result.ok()) {
-        return importProblem(request, columns, result);
-    }
-    if (!output || !output->commit()) {
-        printMessage(request.output + ": cannot be written; it is left as it was");
-        return kExitUnanswered;
-    }
-    return kExitAnswered;
-}
-
-int runImportRequest(const ImportRequest& request, const ColumnEnds& columns) {
-    // The report is read where it lies, mapped, when it can be: no copy of a large file. A file
-    // that cannot be mapped, or that is no text (the import finds a NUL byte), is read the usual
-    // way, which tells what is wrong with it.
-    QFile file(QFile::decodeName(QByteArray::fromStdString(request.report)));
-    const uchar* mapped = nullptr;
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
-        mapped = file.map(0, file.size());
-    }
-    if (mapped != nullptr) {
-        const auto size = static_cast<std::size_t>(file.size());
-        // Read from start to end, by several threads at once.
-        ::madvise(const_cast<uchar*>(mapped), size, MADV_WILLNEED);
-        const int status =
-            importReport(request, columns, {reinterpret_cast<const char*>(mapped), size});
-        if (status != kExitNotText) {
-            return status;
-        }
-    }
-    const std::optional<std::string> copy = readTextFile(request.report);
-    if (!copy) {
-        return kExitUsage;
-    }
-    return importReport(request, columns, *copy);
-}
-
-// The value of an option given as "--name VALUE" or "--name=VALUE"; false when it is not this
-// option.
-bool takeOption(const std::vector<std::string>& arguments, std::size_t& i,
-                std::initializer_list<std::string_view> names, std::optional<std::string>& value,
-                bool& missing) {
-    const std::string& argument = arguments[i];
-    for (const std::string_view name : names) {
-        if (argument == name) {
-            if (i + 1 >= arguments.size()) {
-                missing = true;
-                return true;
-            }
-            value = arguments[++i];
+// Whether a line that the import keeps (one holding ">") holds a ",": a number of such a line may
+// then be read with a decimal comma or with grouping, which the report decides as a whole.
+bool keptLineHoldsComma(std::string_view report) {
+    std::size_t at = 0;
+    while ((at = report.find(',', at)) != std::string_view::npos) {
+        const std::size_t start = report.find_last_of("\r\n", at);
+        const std::size_t end = report.find_first_of("\r\n", at);
+        const std::size_t from = start == std::string_view::npos ? 0 : start + 1;
+        const std::string_view line = report.substr(
+            from, end == std::string_view::npos ? std::string_view::npos : end - from);
+        if (line.find('>') != std::string_view::npos) {
             return true;
         }
-        if (argument.size() > name.size() && argument.starts_with(name) &&
-            argument[name.size()] == '=') {
-            value = argument.substr(name.size() + 1);
-            return true;
-        }
+        at = end == std::string_view::npos ? report.size() : end;
     }
     return false;
 }
 
+// The import of a report whose numbers are all read with ".": one pass from the report's bytes to
+// the project file's, the blocks written as they are made. Nothing when the report needs its own
+// decimal sign decided, or the bytes would not read back as themselves.
+std::optional<int> importWithPoint(const ImportRequest& request, std::string_view report,
+                                   ProjectFileOutput& output) {
+    const ReportImportResult result =
+        importReportInBlocks(report, request.columns, cliNumberFormat(), {importThreads(), 0},
+                             [&output](std::string_view block) { return output.write(block); });
+    switch (result.problem) {
+        case ReportImportProblem::None:
+            break;
+        case ReportImportProblem::NotText:
+        case ReportImportProblem::NoData:
+        case ReportImportProblem::ColumnsOutOfOrder:
+        case ReportImportProblem::LineNotCut:
+            return importProblem(request, result);
+        default:
+            // A number problem is told as the windows' import finds it.
+            return std::nullopt;
+    }
+    if (readBackProblem(output.bytes())) {
+        return std::nullopt;
+    }
+    return output.commit() ? kExitAnswered : kExitUnanswered;
+}
+
+int importReport(const ImportRequest& request, std::string_view report) {
+    if (!keptLineHoldsComma(report)) {
+        ProjectFileOutput output(request.output);
+        if (const std::optional<int> status = importWithPoint(request, report, output)) {
+            return *status;
+        }
+    }
+    std::string bytes;
+    const ReportImportResult result =
+        importReportAsTheWindowsDo(report, request.columns, cliNumberFormat(), bytes);
+    if (!result.ok()) {
+        return importProblem(request, result);
+    }
+    if (const std::optional<std::string> problem = readBackProblem(bytes)) {
+        printMessage(shownInputName(request.report) + ": " + *problem + "; nothing was written");
+        return kExitUnanswered;
+    }
+    ProjectFileOutput output(request.output);
+    return output.write(bytes) && output.commit() ? kExitAnswered : kExitUnanswered;
+}
+
 }  // namespace
 
-int runImport(const std::vector<std::string>& arguments) {
-    std::optional<std::string> report;
-    std::optional<std::string> output;
-    std::optional<std::string> columns;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        bool missing = false;
-        if (takeOption(arguments, i, {"-o", "--output"}, output, missing) ||
-            takeOption(arguments, i, {"--columns"}, columns, missing)) {
-            if (missing) {
-                return usageError("import: " + arguments[i] + " needs a value");
-            }
-            continue;
-        }
-        if (arguments[i].starts_with("-") || report) {
-            return usageError("import: unexpected argument " + quotedForMessage(arguments[i]));
-        }
-        report = arguments[i];
+int runImport(const CommandArguments& arguments) {
+    const std::string* output = arguments.value("--output");
+    const std::string* columns = arguments.value("--columns");
+    if (arguments.operands.size() > 1) {
+        return usageError("import: unexpected argument " + quotedForMessage(arguments.operands[1]));
     }
-    if (!report || !output || !columns) {
+    if (arguments.operands.empty() || output == nullptr || columns == nullptr) {
         return usageError("import: give REPORT.txt, -o CURVE.acv and --columns END1,END2");
+    }
+    const std::string& report = arguments.operands.front();
+    if (!isStandardStream(report) && !isStandardStream(*output) &&
+        sameExistingFile(report, *output)) {
+        return usageError("import: " + shownOutputName(*output) +
+                          " is the report; give another file to write the curve to");
     }
     const std::optional<ColumnEnds> ends = parseColumns(*columns);
     if (!ends) {
@@ -206,7 +202,17 @@ int runImport(const std::vector<std::string>& arguments) {
                      " are needed, for example 15,29; nothing was written");
         return kExitUnanswered;
     }
-    return runImportRequest({*report, *output}, *ends);
+    const ImportRequest request{report, *output, *ends};
+    // A regular file is read where it lies, mapped: no copy of a large report.
+    const MappedReport mapped(report);
+    if (mapped.mapped()) {
+        return importReport(request, mapped.bytes());
+    }
+    const std::optional<std::string> copy = readInputText(report);
+    if (!copy) {
+        return kExitUsage;
+    }
+    return importReport(request, *copy);
 }
 
 }  // namespace tavmeli::cli

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/CliSupport.h"
+
 namespace tavmeli::cli {
 namespace {
 
@@ -31,8 +33,12 @@ bool InputLines::fill() {
         if (count < 0 && errno == EINTR) {
             continue;
         }
-        // The end of input; a read error ends it too.
+        // The end of input; a read error ends it too, and is told.
         m_atEnd = true;
+        if (count < 0) {
+            m_readFailed = true;
+            printMessage("standard input: " + readErrorText(errno));
+        }
     }
     return false;
 }

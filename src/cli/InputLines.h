@@ -24,6 +24,9 @@ class InputLines {
     // 1 for the first input.
     std::size_t number() const { return m_number; }
     bool fromStandardInput() const { return m_fromStandardInput; }
+    // Whether standard input failed to read (a folder, a closed descriptor, an I/O error); the
+    // reason was told on stderr.
+    bool readFailed() const { return m_readFailed; }
     // Whether a next input is at hand without waiting for standard input.
     bool hasBufferedInput() const {
         return m_fromStandardInput ? m_at < m_end : m_nextValue < m_values.size();
@@ -40,6 +43,7 @@ class InputLines {
     std::size_t m_end = 0;
     bool m_atEnd = false;
     bool m_tooLong = false;
+    bool m_readFailed = false;
     std::size_t m_number = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/FileArguments.h"
 #include "cli/InputLines.h"
 #include "cli/OutputBuffer.h"
 #include "cli/RowAnswers.h"
@@ -11,8 +12,8 @@
 namespace tavmeli::cli {
 namespace {
 
-const char* failureMessage(LevelOutcome outcome) {
-    switch (outcome) {
+std::string failureMessage(const LevelQueryResult& result) {
+    switch (result.outcome) {
         case LevelOutcome::EmptyVolume:
             return "Enter a volume value!";
         case LevelOutcome::BelowMinimum:
@@ -25,6 +26,11 @@ const char* failureMessage(LevelOutcome outcome) {
             return "Enter the volume as a number!";
         case LevelOutcome::CurveNotANumber:
             return "The curve table holds a value that is not a number!";
+        case LevelOutcome::CurveOutOfOrder:
+            return "The curve table is out of order: " +
+                   (result.curveProblem
+                        ? escapedForMessage(describeCurveProblem(*result.curveProblem))
+                        : "");
         case LevelOutcome::Level:
             break;
     }
@@ -35,19 +41,24 @@ LevelQueryResult answer(std::string_view volume, const StorageCurve& curve, Leve
                         CurveElevationIndex& elevations) {
     // No digit grouping on the command line: "4,500" is no number here.
     if (volume.find(',') != std::string_view::npos) {
-        return {LevelOutcome::VolumeNotANumber, {}};
+        return {LevelOutcome::VolumeNotANumber, {}, {}};
     }
     return queryLevel(volume, curve, cliNumberFormat(), levels, elevations);
 }
 
 }  // namespace
 
-int runLevel(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) {
+int runLevel(const CommandArguments& arguments) {
+    const std::vector<std::string>& operands = arguments.operands;
+    if (operands.empty()) {
         return usageError("level: name the curve file");
     }
-    const std::optional<StorageCurve> curve =
-        loadProjectCurve(arguments.front(), CurveUse::ForNumbers);
+    if (isStandardStream(operands.front()) && operands.size() == 1) {
+        return usageError(
+            "level: the curve comes from standard input; give the volumes as "
+            "arguments");
+    }
+    const std::optional<StorageCurve> curve = loadProjectCurve(operands.front());
     if (!curve) {
         return kExitUsage;
     }
@@ -56,7 +67,7 @@ int runLevel(const std::vector<std::string>& arguments) {
     CurveElevationIndex elevations;
     elevations.update(*curve, cliNumberFormat());
 
-    InputLines inputs({arguments.begin() + 1, arguments.end()});
+    InputLines inputs({operands.begin() + 1, operands.end()});
     OutputBuffer out;
     out.append("volume,level\n");
     const bool numbered = inputs.fromStandardInput();
@@ -64,7 +75,7 @@ int runLevel(const std::vector<std::string>& arguments) {
     const bool allAnswered =
         writeAnswerRows(inputs, out, [&](std::string_view text, bool tooLong, std::size_t number) {
             const LevelQueryResult result =
-                tooLong ? LevelQueryResult{LevelOutcome::VolumeNotANumber, {}}
+                tooLong ? LevelQueryResult{LevelOutcome::VolumeNotANumber, {}, {}}
                         : answer(text, *curve, levels, elevations);
             if (result.outcome == LevelOutcome::Level) {
                 return RowAnswer{result.levelText, {}, true};
@@ -72,10 +83,14 @@ int runLevel(const std::vector<std::string>& arguments) {
             const std::string where = numbered ? "line " + std::to_string(number) + ": " : "";
             return RowAnswer{
                 {},
-                where + "volume " + quotedForMessage(text) + ": " + failureMessage(result.outcome),
+                where + "volume " + quotedForMessage(text) + ": " + failureMessage(result),
                 false};
         });
-    return allAnswered ? kExitAnswered : kExitUnanswered;
+    const bool written = out.flush();
+    if (inputs.readFailed()) {
+        return kExitUsage;
+    }
+    return allAnswered && written ? kExitAnswered : kExitUnanswered;
 }
 
 }  // namespace tavmeli::cli

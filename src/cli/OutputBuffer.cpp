@@ -1,8 +1,6 @@
 #include "cli/OutputBuffer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "cli/CliSupport.h"
 
 namespace tavmeli::cli {
 namespace {
@@ -27,22 +25,12 @@ void OutputBuffer::append(std::string_view text) {
 }
 
 bool OutputBuffer::flush() {
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < m_buffer.size()) {
-        const ssize_t count =
-            ::write(STDOUT_FILENO, m_buffer.data() + written, m_buffer.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(count);
+    // An empty buffer is handed on too: a closed standard output fails even then.
+    if (!m_failed) {
+        m_failed = !writeToStandardOutput(m_buffer);
     }
     m_buffer.clear();
-    return ok;
+    return !m_failed;
 }
 
 }  // namespace tavmeli::cli

@@ -92,7 +92,6 @@ bool writeAnswerRows(InputLines& inputs, OutputBuffer& out, const AnswerFunction
         }
         allAnswered = answerBatch(batch, out, answer) && allAnswered;
         if (!out.flush()) {
-            printMessage("cannot write to standard output");
             return false;
         }
     }

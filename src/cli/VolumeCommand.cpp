@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
+#include "cli/FileArguments.h"
 #include "cli/InputLines.h"
 #include "cli/OutputBuffer.h"
 #include "cli/RowAnswers.h"
@@ -54,19 +55,24 @@ QueryResult answer(std::string_view level, const StorageCurve& curve, CurveEleva
 
 }  // namespace
 
-int runVolume(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) {
+int runVolume(const CommandArguments& arguments) {
+    const std::vector<std::string>& operands = arguments.operands;
+    if (operands.empty()) {
         return usageError("volume: name the curve file");
     }
-    const std::optional<StorageCurve> curve =
-        loadProjectCurve(arguments.front(), CurveUse::ForNumbers);
+    if (isStandardStream(operands.front()) && operands.size() == 1) {
+        return usageError(
+            "volume: the curve comes from standard input; give the levels as "
+            "arguments");
+    }
+    const std::optional<StorageCurve> curve = loadProjectCurve(operands.front());
     if (!curve) {
         return kExitUsage;
     }
     CurveElevationIndex index;
     index.update(*curve, cliNumberFormat());
 
-    InputLines inputs({arguments.begin() + 1, arguments.end()});
+    InputLines inputs({operands.begin() + 1, operands.end()});
     OutputBuffer out;
     out.append("level,volume\n");
     const bool numbered = inputs.fromStandardInput();
@@ -84,7 +90,11 @@ int runVolume(const std::vector<std::string>& arguments) {
                 where + "level " + quotedForMessage(text) + ": " + failureMessage(result.outcome),
                 false};
         });
-    return allAnswered ? kExitAnswered : kExitUnanswered;
+    const bool written = out.flush();
+    if (inputs.readFailed()) {
+        return kExitUsage;
+    }
+    return allAnswered && written ? kExitAnswered : kExitUnanswered;
 }
 
 }  // namespace tavmeli::cli

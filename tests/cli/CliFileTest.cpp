@@ -124,7 +124,9 @@ TEST_F(CliFiles, aLargeReportImportsWholeAndNamesLateLines) {
     const CliRun unwritable =
         runCli({"import", good, "-o", path("no-folder/large.acv"), "--columns", "20,34"});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_NE(unwritable.err.find("cannot be written; it is left as it was"), std::string::npos)
+    EXPECT_NE(
+        unwritable.err.find("cannot be written (No such file or directory); it is left as it was"),
+        std::string::npos)
         << unwritable.err;
 }
 
@@ -145,7 +147,8 @@ TEST_F(CliFiles, checksACurve) {
     // A file that File › Open refuses: its last row is no number.
     const CliRun refused = runCli({"check", file("text-end.acv", "1,0,\r\n2,x,\r\n")});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_NE(refused.err.find("the first or the last row is not a number"), std::string::npos);
+    EXPECT_NE(refused.err.find("line 2: the last row does not hold two numbers"), std::string::npos)
+        << refused.err;
     const CliRun noComma = runCli({"check", file("no-comma.acv", "1,0,\r\n2\r\n")});
     EXPECT_EQ(noComma.exitCode, 2);
     EXPECT_NE(noComma.err.find("line 2"), std::string::npos) << noComma.err;
@@ -163,9 +166,9 @@ TEST_F(CliFiles, convertsBothWays) {
     ASSERT_EQ(runCli({"convert", comma, path("comma.csv")}).exitCode, 0);
     EXPECT_EQ(fileText(path("comma.csv")), "elevation,volume\n0.5,1000.25\n1.5,2000\n");
     const std::string spreadsheet =
-        file("sheet.csv", "Elevation,Volume\r\n\"0,5\",1\r\n\"a, b\",2\r\n");
+        file("sheet.csv", "Elevation,Volume\r\n\"0,5\",1\r\n\"a, b\",2\r\n\"1,5\",3\r\n");
     ASSERT_EQ(runCli({"convert", spreadsheet, path("sheet.acv")}).exitCode, 0);
-    EXPECT_EQ(fileText(path("sheet.acv")), "0.5,1,\r\n\"a, b\",2,\r\n");
+    EXPECT_EQ(fileText(path("sheet.acv")), "0.5,1,\r\n\"a, b\",2,\r\n1.5,3,\r\n");
 
     const CliRun badCsv =
         runCli({"convert", file("bad.csv", "elevation,volume\n1,2\n3\n"), path("bad.acv")});
@@ -217,7 +220,8 @@ TEST_F(CliFiles, refusesBinaryEmptyAndMissingFiles) {
     binary += std::string(1, '\0') + "1,2,\r\n" + std::string(64, '\0');
     const std::string files[] = {file("binary.acv", binary), file("empty.acv", ""),
                                  path("missing.acv")};
-    const std::string reasons[] = {"not a text file", "the file is empty", "no such file"};
+    const std::string reasons[] = {"not a text file", "the file is empty",
+                                   "No such file or directory"};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::string& input = files[i];
         const std::string csv = path("out.csv");

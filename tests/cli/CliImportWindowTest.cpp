@@ -1,5 +1,5 @@
 // tavmeli-cli import writes byte for byte what the three import pages and Save Data write from the
-// same report and column ends under a "." regional setting.
+// same report and column ends under a "." regional setting, whatever decimal sign the report uses.
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,6 +69,17 @@ class CliImportWindowTest : public QObject {
                                             "  1.50  > 2.00         16078.12          0.00")
                                      << 15 << 29;
         QTest::newRow("narrow columns") << QByteArray("1 > 2 3 4\r\n2 > 3 5 6\r\n") << 5 << 8;
+        // The report decides its own decimal sign: decimal commas, grouping in a "." report.
+        QTest::newRow("decimal comma") << QByteArray(
+                                              "Tiefe von - bis     Abtrag\r\n"
+                                              "  0,00  > 0,50          8653,12          0,00\r\n"
+                                              "  0,50  > 1,00         11015,62          0,00\r\n"
+                                              "  1,00  > 1,50   1.013.490,62          0,00\r\n")
+                                       << 15 << 29;
+        QTest::newRow("grouping") << QByteArray(
+                                         "  0.00  > 0.50          8,653.12          0.00\r\n"
+                                         "  0.50  > 1.00         11,015.62          0.00\r\n")
+                                  << 15 << 29;
         // Large enough for the command line to cut it in several pieces side by side, with
         // headings, blank lines and every kind of line end among the data lines.
         QByteArray large = "\xEF\xBB\xBF";

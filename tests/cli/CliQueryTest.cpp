@@ -114,6 +114,22 @@ TEST_F(CliQuery, theLevelOutsideTheVolumesIsEmpty) {
     EXPECT_NE(run.err.find("\"x\": Enter the volume as a number!"), std::string::npos);
 }
 
+// One volume could lie at several levels of a curve whose elevations fall: no level, and the
+// curve check's first such problem, while the volume query refuses the same curve too.
+TEST_F(CliQuery, theLevelOfACurveOutOfOrderIsRefused) {
+    writeFile(curve(), "10,0,\r\n5,100,\r\n0,300,\r\n");
+    const CliRun run = runCli({"level", curve(), "50", "300"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "volume,level\n50,\n300,\n");
+    EXPECT_EQ(
+        run.err,
+        "tavmeli-cli: volume \"50\": The curve table is out of order: row 2: the elevation 5 "
+        "does not rise above 10 in row 1\n"
+        "tavmeli-cli: volume \"300\": The curve table is out of order: row 2: the elevation 5 "
+        "does not rise above 10 in row 1\n");
+    EXPECT_EQ(runCli({"volume", curve(), "7.5"}).exitCode, 1);
+}
+
 TEST(CliUsage, helpVersionAndUsageErrors) {
     const CliRun help = runCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);

@@ -22,8 +22,8 @@ constexpr TwipsRect kLevelResult{1260, 600, 2415, 345};
 constexpr TwipsRect kCloseButton{3840, 600, 1335, 345};
 
 // The words for a volume that has no level; the same as the volume query's where they fit.
-QString failureMessage(LevelOutcome outcome) {
-    switch (outcome) {
+QString failureMessage(const LevelQueryResult& result) {
+    switch (result.outcome) {
         case LevelOutcome::EmptyVolume:
             return QStringLiteral("Enter a volume value!");
         case LevelOutcome::BelowMinimum:
@@ -36,6 +36,13 @@ QString failureMessage(LevelOutcome outcome) {
             return QStringLiteral("Enter the volume as a number!");
         case LevelOutcome::CurveNotANumber:
             return QStringLiteral("The curve table holds a value that is not a number!");
+        case LevelOutcome::CurveOutOfOrder:
+            // The curve check's words for its first elevation that does not rise or volume that
+            // falls: one volume could lie at several levels.
+            return QStringLiteral("The curve table is out of order: ") +
+                   (result.curveProblem
+                        ? QString::fromStdString(describeCurveProblem(*result.curveProblem))
+                        : QString());
         case LevelOutcome::Level:
             break;
     }
@@ -91,7 +98,7 @@ void LevelForVolumeDialog::queryLevel() {
         return;
     }
     m_levelResult->clear();
-    m_app.message(failureMessage(result.outcome), MessageButtons::Ok, MessageIcon::Exclamation);
+    m_app.message(failureMessage(result), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace tavmeli

@@ -24,23 +24,24 @@ std::string shownCell(const std::string& text) {
     return text.substr(0, kShownCellLength) + "...";
 }
 
-}  // namespace
-
-std::vector<CurveProblem> checkCurve(const StorageCurve& curve, const NumberSeparators& format) {
-    std::vector<CurveProblem> problems;
+// Walks the curve's rows as checkCurve does and hands each problem to `found`, which returns
+// whether to go on.
+template <typename Found>
+void walkCurveProblems(const StorageCurve& curve, const NumberSeparators& format, Found found) {
     std::optional<LastNumber> elevation;
     std::optional<LastNumber> volume;
+    bool goOn = true;
     const auto check = [&](std::size_t row, std::string_view text,
                            const std::optional<double>& value, std::optional<LastNumber>& last,
                            CurveProblemKind notANumber, CurveProblemKind outOfOrder,
                            bool strictlyRising) {
         if (!value) {
-            problems.push_back({row, notANumber, std::string(text), {}, 0});
+            goOn = goOn && found(CurveProblem{row, notANumber, std::string(text), {}, 0});
             return;
         }
         if (last && (strictlyRising ? !(*value > last->value) : *value < last->value)) {
-            problems.push_back(
-                {row, outOfOrder, std::string(text), std::string(last->text), last->row});
+            goOn = goOn && found(CurveProblem{row, outOfOrder, std::string(text),
+                                              std::string(last->text), last->row});
         }
         last = LastNumber{*value, row, text};
     };
@@ -52,7 +53,7 @@ std::vector<CurveProblem> checkCurve(const StorageCurve& curve, const NumberSepa
         }
         return std::isnan(kept) ? std::nullopt : std::optional<double>(kept);
     };
-    for (std::size_t i = 0; i < curve.size(); ++i) {
+    for (std::size_t i = 0; i < curve.size() && goOn; ++i) {
         const CurveRowView row = curve[i];
         const CurveRowNumbers kept = numbers != nullptr ? (*numbers)[i] : CurveRowNumbers{};
         check(i + 1, row.elevation, number(row.elevation, kept.elevation), elevation,
@@ -60,7 +61,31 @@ std::vector<CurveProblem> checkCurve(const StorageCurve& curve, const NumberSepa
         check(i + 1, row.volume, number(row.volume, kept.volume), volume,
               CurveProblemKind::VolumeNotANumber, CurveProblemKind::VolumeFalls, false);
     }
+}
+
+}  // namespace
+
+std::vector<CurveProblem> checkCurve(const StorageCurve& curve, const NumberSeparators& format) {
+    std::vector<CurveProblem> problems;
+    walkCurveProblems(curve, format, [&problems](CurveProblem problem) {
+        problems.push_back(std::move(problem));
+        return true;
+    });
     return problems;
+}
+
+std::optional<CurveProblem> firstOrderProblem(const StorageCurve& curve,
+                                              const NumberSeparators& format) {
+    std::optional<CurveProblem> first;
+    walkCurveProblems(curve, format, [&first](CurveProblem problem) {
+        if (problem.kind != CurveProblemKind::ElevationNotRising &&
+            problem.kind != CurveProblemKind::VolumeFalls) {
+            return true;
+        }
+        first = std::move(problem);
+        return false;
+    });
+    return first;
 }
 
 std::string describeCurveProblem(const CurveProblem& problem) {

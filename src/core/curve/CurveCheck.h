@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct CurveProblem {
 // number is reported once and left out of the comparisons, so a falling or text row is not
 // reported again at the row after it.
 std::vector<CurveProblem> checkCurve(const StorageCurve& curve, const NumberSeparators& format);
+
+// The first elevation that does not rise or volume that falls among checkCurve's problems;
+// nothing for a curve whose numbers are in order.
+std::optional<CurveProblem> firstOrderProblem(const StorageCurve& curve,
+                                              const NumberSeparators& format);
 
 // "row 4: the volume 10 falls below 20 in row 3"; long cells are shortened.
 std::string describeCurveProblem(const CurveProblem& problem);

@@ -20,6 +20,9 @@ enum class ReportImportProblem {
     SumOutOfRange,       // the cumulative volume grows beyond single precision
     DepthNotANumber,     // the first line's initial depth
     EndDepthNotANumber,  // the last line's end depth
+    OtherDecimalSign,    // a number only with the decimal sign the rest of the report does not use
+    AmbiguousNumber,   // two different numbers with "." and ",", and nothing in the report decides
+    NumberOutOfRange,  // a number too large for a double, or a volume for single precision
 };
 
 struct ReportImportResult {

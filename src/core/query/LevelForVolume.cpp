@@ -84,6 +84,7 @@ void LevelForVolume::update(const StorageCurve& curve, const NumberSeparators& f
         m_runningMaximum.push_back(
             m_runningMaximum.empty() ? *volume : std::max(m_runningMaximum.back(), *volume));
     }
+    m_orderProblem = firstOrderProblem(curve, format);
     m_built = true;
     m_revision = curve.revision();
     m_format = format;
@@ -92,6 +93,9 @@ void LevelForVolume::update(const StorageCurve& curve, const NumberSeparators& f
 LevelAnswer LevelForVolume::levelFor(double volume) const {
     if (m_rows == 0) {
         return {LevelOutcome::NoCurveData, 0.0};
+    }
+    if (m_orderProblem) {
+        return {LevelOutcome::CurveOutOfOrder, 0.0};
     }
     if (!m_firstVolume || !m_lastVolume) {
         return {LevelOutcome::CurveNotANumber, 0.0};
@@ -125,16 +129,19 @@ LevelQueryResult queryLevel(std::string_view volumeText, const StorageCurve& cur
                             const NumberSeparators& format, LevelForVolume& levels,
                             CurveElevationIndex& elevations) {
     if (volumeText.empty()) {
-        return {LevelOutcome::EmptyVolume, {}};
+        return {LevelOutcome::EmptyVolume, {}, {}};
     }
     const std::optional<double> volume = toDoubleLocale(volumeText, format);
     if (!volume) {
-        return {LevelOutcome::VolumeNotANumber, {}};
+        return {LevelOutcome::VolumeNotANumber, {}, {}};
     }
     levels.update(curve, format);
     const LevelAnswer answer = levels.levelFor(*volume);
+    if (answer.outcome == LevelOutcome::CurveOutOfOrder) {
+        return {answer.outcome, {}, levels.orderProblem()};
+    }
     if (answer.outcome != LevelOutcome::Level) {
-        return {answer.outcome, {}};
+        return {answer.outcome, {}, {}};
     }
     // As few decimals as give the volume back through the volume query, at least three.
     const std::string wanted = formatFixed3(*volume, format);
@@ -142,10 +149,10 @@ LevelQueryResult queryLevel(std::string_view volumeText, const StorageCurve& cur
         std::string text = fixedText(answer.level, decimals, format);
         const QueryResult back = queryVolume(text, curve, format, elevations);
         if (back.outcome == QueryOutcome::Volume && back.volumeText == wanted) {
-            return {LevelOutcome::Level, std::move(text)};
+            return {LevelOutcome::Level, std::move(text), {}};
         }
     }
-    return {LevelOutcome::Level, exactText(answer.level, format)};
+    return {LevelOutcome::Level, exactText(answer.level, format), {}};
 }
 
 }  // namespace tavmeli

@@ -116,6 +116,30 @@ class LevelForVolumeWindowTest : public QObject {
         QCOMPARE(m_app->messages.shown.back().icon, MessageIcon::Exclamation);
     }
 
+    // A curve out of order could hold one volume at several levels: no level, and the curve
+    // check's first problem, for a volume on the curve and off it.
+    void theDialogRefusesACurveOutOfOrder_data() {
+        QTest::addColumn<QByteArray>("curve");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("falling elevations")
+            << QByteArray("10,0,\r\n5,100,\r\n0,300,\r\n")
+            << "row 2: the elevation 5 does not rise above 10 in row 1";
+        QTest::newRow("falling volumes") << QByteArray("0,0,\r\n1,100,\r\n2,50,\r\n3,200,\r\n")
+                                         << "row 3: the volume 50 falls below 100 in row 2";
+    }
+    void theDialogRefusesACurveOutOfOrder() {
+        QFETCH(QByteArray, curve);
+        QFETCH(QString, problem);
+        MainWindow& window = windowWithCurve(curve);
+        QDialog& dialog = openLevelDialog(window);
+        for (const char* volume : {"50", "75", "1000"}) {
+            m_app->messages.shown.clear();
+            QCOMPARE(askLevel(dialog, decimal(volume)), QString());
+            QCOMPARE(m_app->messages.texts(),
+                     QStringList{QStringLiteral("The curve table is out of order: ") + problem});
+        }
+    }
+
     void thePercentFullFollowsTheVolumeQuery() {
         MainWindow& window = windowWithCurve(kCurve);
         QLabel& percent = accessible<QLabel>(window, QStringLiteral("Percent full"));

@@ -68,9 +68,44 @@ TEST(LevelForVolume, refusesCurvesWithoutNumbersWhereTheAnswerNeedsThem) {
                  {{"2.5", LevelOutcome::Level, "1.500"}, {"10", LevelOutcome::CurveNotANumber}});
 }
 
-TEST(LevelForVolume, aFallingStretchAnswersWithTheFirstLevelThatReachesTheVolume) {
-    expectLevels({{"0", "0"}, {"1", "100"}, {"2", "50"}, {"3", "200"}}, NumberSeparators::point(),
-                 {{"75", LevelOutcome::Level, "0.750"}, {"150", LevelOutcome::Level, "2.666667"}});
+// One volume could lie at several levels of a curve out of order: no level, and the curve check's
+// first elevation that does not rise or volume that falls, for every volume on the curve or not.
+TEST(LevelForVolume, refusesACurveOutOfOrderWithTheChecksFirstProblem) {
+    struct OutOfOrder {
+        Rows rows;
+        std::string problem;
+    };
+    const OutOfOrder curves[] = {
+        {{{"10", "0"}, {"5", "100"}, {"0", "300"}},
+         "row 2: the elevation 5 does not rise above 10 in row 1"},
+        {{{"0", "0"}, {"1", "100"}, {"2", "50"}, {"3", "200"}},
+         "row 3: the volume 50 falls below 100 in row 2"},
+        {{{"0", "0"}, {"1", "10"}, {"1", "20"}},
+         "row 3: the elevation 1 does not rise above 1 in row 2"},
+        // Text cells are left out, as the check leaves them out: row 4 falls below row 2.
+        {{{"0", "0"}, {"1", "100"}, {"x", "y"}, {"3", "90"}, {"4", "200"}},
+         "row 4: the volume 90 falls below 100 in row 2"},
+    };
+    for (const OutOfOrder& c : curves) {
+        const StorageCurve curve = curveOf(c.rows);
+        LevelForVolume levels;
+        CurveElevationIndex elevations;
+        for (const char* volume : {"50", "0", "75", "1000", "-1"}) {
+            const LevelQueryResult result =
+                queryLevel(volume, curve, NumberSeparators::point(), levels, elevations);
+            EXPECT_EQ(result.outcome, LevelOutcome::CurveOutOfOrder) << c.problem << " " << volume;
+            EXPECT_EQ(result.levelText, "");
+            ASSERT_TRUE(result.curveProblem.has_value()) << c.problem;
+            EXPECT_EQ(describeCurveProblem(*result.curveProblem), c.problem);
+        }
+    }
+    // An input that is no volume is told first, as for any curve.
+    LevelForVolume levels;
+    CurveElevationIndex elevations;
+    EXPECT_EQ(
+        queryLevel("abc", curveOf(curves[0].rows), NumberSeparators::point(), levels, elevations)
+            .outcome,
+        LevelOutcome::VolumeNotANumber);
 }
 
 // The printed level gives the volume back through the volume query, rounded "0.000".

@@ -1,0 +1,122 @@
+#include "cli/Usage.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "program/ProgramVersion.h"
+
+namespace tavmeli::cli {
+namespace {
+
+constexpr std::string_view kProgramUsage =
+    "Usage: tavmeli-cli SUBCOMMAND ARGUMENTS\n"
+    "\n"
+    "Subcommands:\n"
+    "  volume CURVE.acv [LEVEL ...]    the stored volume at each level (levels from standard\n"
+    "                                  input, one a line, when none are given); CSV level,volume\n"
+    "  level CURVE.acv [VOLUME ...]    the level at which the curve holds each volume (volumes\n"
+    "                                  from standard input when none are given); CSV volume,level\n"
+    "  import REPORT.txt -o CURVE.acv --columns END1,END2\n"
+    "                                  the curve of a volume report, cut at the two column ends\n"
+    "  check CURVE.acv                 one line per problem of the curve: a cell that is not a\n"
+    "                                  number, an elevation that does not rise, a volume that "
+    "falls\n"
+    "  convert IN OUT [--to csv|acv]   .acv to .csv or .csv to .acv, by the file endings or --to\n"
+    "\n"
+    "\"-\" in place of a file is standard input (the curve or the report) or standard output\n"
+    "(-o - and convert IN -, which then needs --to). \"--\" ends the options. Each subcommand's\n"
+    "--help tells more.\n"
+    "\n"
+    "Numbers are read and written with \".\" as the decimal sign, whatever the regional settings.\n"
+    "Messages go to standard error.\n"
+    "\n"
+    "Exit codes: 0 every answer was given; 1 some input had no answer (its row is still written,\n"
+    "with an empty answer) or the import, the conversion, the check or a write failed; 2 a usage\n"
+    "error or a file that cannot be read at all; 3 check could not write its report.\n"
+    "\n"
+    "  --help       this text\n"
+    "  --version    the version and the licence\n";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSubcommandUsages = {{
+    {"volume",
+     "Usage: tavmeli-cli volume CURVE.acv [LEVEL ...]\n"
+     "\n"
+     "Prints level,volume: the stored volume at each level, rounded to three decimals. The levels\n"
+     "are the arguments after the curve (\"-1\" is a level), or else the lines of standard input.\n"
+     "A level without a volume keeps its row with an empty volume and gets a message. CURVE.acv\n"
+     "may be \"-\" (standard input) when the levels are given as arguments.\n"},
+    {"level",
+     "Usage: tavmeli-cli level CURVE.acv [VOLUME ...]\n"
+     "\n"
+     "Prints volume,level: the level at which the curve holds each volume. The volumes are the\n"
+     "arguments after the curve, or else the lines of standard input. A curve whose elevations\n"
+     "or volumes do not rise gives no level. CURVE.acv may be \"-\" (standard input) when the\n"
+     "volumes are given as arguments.\n"},
+    {"import",
+     "Usage: tavmeli-cli import REPORT.txt -o CURVE.acv --columns END1,END2\n"
+     "\n"
+     "Writes the project file of a volume report: the lines holding \">\", cut at the two column\n"
+     "ends (0 to 80, the first before the second), their volumes cumulated. A report that cannot\n"
+     "make a curve File > Open reads back is refused with its line and nothing is written.\n"
+     "REPORT.txt may be \"-\" (standard input), and \"-o -\" writes to standard output.\n"
+     "\n"
+     "  -o, --output FILE      the project file to write (not the report itself)\n"
+     "  --columns END1,END2    the two column ends\n"},
+    {"check",
+     "Usage: tavmeli-cli check CURVE.acv\n"
+     "\n"
+     "Prints one line per problem of the curve, \"row N: what is wrong\": a cell that is not a\n"
+     "number, an elevation that does not rise, a volume that falls. Exit code 0 for none, 1 for\n"
+     "problems, 2 for a file that cannot be read, 3 when the report could not be written.\n"
+     "CURVE.acv may be \"-\" (standard input).\n"},
+    {"convert",
+     "Usage: tavmeli-cli convert IN OUT [--to csv|acv]\n"
+     "\n"
+     "A project file to CSV (elevation,volume) or CSV to a project file, by the endings .acv and\n"
+     ".csv, or by --to. The CSV may be separated by \",\" or \";\"; each column's decimal sign is\n"
+     "decided by its own cells, as File > Open decides it. What would not read back as the same\n"
+     "values is refused with its line and nothing is written. IN may be \"-\" (standard input)\n"
+     "and OUT \"-\" (standard output), which then needs --to.\n"
+     "\n"
+     "  --to csv|acv    the format to write\n"},
+}};
+
+constexpr std::string_view kLicence =
+    "Permission is hereby granted, free of charge, to any person obtaining a copy of this\n"
+    "software and associated documentation files (the \"Software\"), to deal in the Software\n"
+    "without restriction, including without limitation the rights to use, copy, modify, merge,\n"
+    "publish, distribute, sublicense, and/or sell copies of the Software, and to permit persons\n"
+    "to whom the Software is furnished to do so, subject to the following conditions:\n"
+    "\n"
+    "The above copyright notice and this permission notice shall be included in all copies or\n"
+    "substantial portions of the Software.\n"
+    "\n"
+    "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED,\n"
+    "INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR\n"
+    "PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE\n"
+    "FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR\n"
+    "OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER\n"
+    "DEALINGS IN THE SOFTWARE.\n";
+
+}  // namespace
+
+std::string_view programUsage() {
+    return kProgramUsage;
+}
+
+std::string_view subcommandUsage(std::string_view subcommand) {
+    for (const auto& [name, usage] : kSubcommandUsages) {
+        if (name == subcommand) {
+            return usage;
+        }
+    }
+    return {};
+}
+
+std::string versionText() {
+    return "tavmeli-cli " + ProgramVersion{}.shortText() +
+           "\nCopyright (c) 2026 The Tavmeli developers\nMIT License\n\n" + std::string(kLicence);
+}
+
+}  // namespace tavmeli::cli
