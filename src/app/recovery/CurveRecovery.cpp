@@ -247,12 +247,14 @@ void CurveRecovery::offerRestore() {
         QString::fromLatin1(kRecoveryOffer), MessageButtons::RestoreDiscard, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         const std::optional<std::string> bytes = readWholeFile(path);
-        if (!bytes) {
+        MainWindow& main = m_app.windows().instance<MainWindow>();
+        // A curve with changes of its own is not replaced without a word.
+        if (!bytes || !main.settleUnsavedChanges()) {
             return;
         }
         m_app.curveModel().replaceCurve(curveOf(*bytes));
         markUnsaved();
-        m_app.windows().instance<MainWindow>().showImportedCurve();
+        main.showRestoredCurve();
         // This copy keeps the curve before the left file goes, so no moment is without one.
         if (!writeNow()) {
             return;

@@ -47,7 +47,8 @@ class CurveRecovery final : public QObject {
     // The program ends cleanly: nothing is left to recover.
     void programEnds();
     // Offers the newest recovery file left by a copy that is no longer running; Restore puts its
-    // curve in the main window as an import does, Discard removes it.
+    // curve in the main window as unsaved work (kept in this copy's own recovery file until it is
+    // saved or discarded), Discard removes it.
     void offerRestore();
 
     // The recovery file of this running copy (it exists only while a curve is not saved).

@@ -124,7 +124,8 @@ class ProjectFileEntryTest : public QObject {
         QVERIFY(!drop(main, {QUrl(QStringLiteral("https://example.org/a.acv"))}));
         QVERIFY(!main.isWorkPanelShown());
         QVERIFY(drop(main, {QUrl::fromLocalFile(curve)}));
-        QVERIFY(main.isWorkPanelShown());
+        // The file opens once the drop has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(main.isWorkPanelShown(), 60000);
         QCOMPARE(main.windowTitle(), QStringLiteral("Dropped.ACV[*] \u2013 ") + kProgram);
         QCOMPARE(statusOf(main), QStringLiteral("Opened Dropped.ACV: 3 rows"));
     }
