@@ -1,44 +1,157 @@
 #include "platform/FileStore.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/FileReplacement.h"
+#include "platform/NativeFileSupport.h"
 
 namespace tavmeli {
+namespace {
 
-std::optional<std::string> readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    // Straight into the result, without a second copy of a large file.
-    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
-    qint64 filled = 0;
-    while (filled < static_cast<qint64>(bytes.size())) {
-        const qint64 read =
-            file.read(bytes.data() + filled, static_cast<qint64>(bytes.size()) - filled);
-        if (read <= 0) {
-            break;
-        }
-        filled += read;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<std::size_t>(filled));
-    // A file that grew while it was read, or one whose size is not known in advance.
-    const QByteArray rest = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
-    }
-    bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
-    return bytes;
+// The first step of a read whose size is not known in advance (a pipe, a terminal).
+constexpr std::size_t kFirstStep = std::size_t{64} << 10;
+
+FileRead problem(std::string reason) {
+    return FileRead{std::nullopt, std::move(reason)};
 }
 
-bool replaceFileContent(const QString& path, const std::string& bytes) {
-    FileReplacement file(path);
-    return file.write(bytes) && file.commit();
+// Reads to the end of the descriptor into memory that grows as the bytes come, never beyond one
+// byte over the limit, which is how a read that would pass the limit is told.
+FileRead readToEnd(int fd, long long sizeHint, long long limit) {
+    const auto most = static_cast<std::size_t>(std::max(limit, 0LL)) + 1;
+    std::string bytes;
+    bytes.resize(sizeHint > 0 ? std::min(static_cast<std::size_t>(sizeHint) + 1, most)
+                              : std::min(kFirstStep, most));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled >= most) {
+                return problem(native::tooLargeReason(limit));
+            }
+            bytes.resize(std::min(std::max(bytes.size() * 2, kFirstStep), most));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got > 0) {
+            filled += static_cast<std::size_t>(got);
+            continue;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // A descriptor handed over in non-blocking mode: wait for its next bytes.
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, -1) < 0 && errno != EINTR) {
+                return problem(native::reasonOf(errno));
+            }
+            continue;
+        }
+        return problem(native::reasonOf(errno));
+    }
+    if (filled >= most) {
+        return problem(native::tooLargeReason(limit));
+    }
+    bytes.resize(filled);
+    return FileRead{std::move(bytes), {}};
+}
+
+// Closes the descriptor whatever way the read ends.
+class OpenDescriptor {
+  public:
+    explicit OpenDescriptor(int fd) : m_fd(fd) {}
+    ~OpenDescriptor() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    OpenDescriptor(const OpenDescriptor&) = delete;
+    OpenDescriptor& operator=(const OpenDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+  private:
+    int m_fd;
+};
+
+}  // namespace
+
+FileRead readRegularFileNative(const std::string& nativePath, long long limit) {
+    // The kind is looked at before the file is opened, as opening some devices does something.
+    struct stat status {};
+    if (::stat(nativePath.c_str(), &status) != 0) {
+        return problem(native::reasonOf(errno));
+    }
+    if (std::string kind = native::notRegularReason(status.st_mode); !kind.empty()) {
+        return problem(std::move(kind));
+    }
+    // Not blocking, so that a FIFO put in the file's place meanwhile does not hold up the open;
+    // the look after the open is the one that counts.
+    const OpenDescriptor file(
+        ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        return problem(native::reasonOf(errno));
+    }
+    if (::fstat(file.get(), &status) != 0) {
+        return problem(native::reasonOf(errno));
+    }
+    if (std::string kind = native::notRegularReason(status.st_mode); !kind.empty()) {
+        return problem(std::move(kind));
+    }
+    if (status.st_size > limit) {
+        return problem(native::tooLargeReason(limit));
+    }
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
+    }
+    return readToEnd(file.get(), status.st_size, limit);
+}
+
+FileRead readRegularFile(const QString& path, long long limit) {
+    return readRegularFileNative(native::encodedName(path), limit);
+}
+
+FileRead readDescriptor(int fd, long long limit) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return problem(native::reasonOf(errno));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return problem(native::notRegularReason(status.st_mode));
+    }
+    long long sizeHint = 0;
+    if (S_ISREG(status.st_mode)) {
+        // Standard input redirected from a file may have been read in part already.
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        sizeHint = status.st_size - std::max<off_t>(at, 0);
+        if (sizeHint > limit) {
+            return problem(native::tooLargeReason(limit));
+        }
+    }
+    return readToEnd(fd, sizeHint, limit);
+}
+
+std::optional<std::string> readWholeFile(const QString& path) {
+    return readRegularFile(path).bytes;
+}
+
+FileWrite replaceFileContentNative(const std::string& nativePath, const std::string& bytes) {
+    FileReplacement file(NativePath{nativePath});
+    if (file.write(bytes) && file.commit()) {
+        return FileWrite{true, {}};
+    }
+    return FileWrite{false, file.problem()};
+}
+
+FileWrite replaceFileContent(const QString& path, const std::string& bytes) {
+    return replaceFileContentNative(native::encodedName(path), bytes);
 }
 
 }  // namespace tavmeli

@@ -24,7 +24,8 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"replace", replaceFileContent},
+    {"replace", [](const QString& path,
+                   const std::string& bytes) { return replaceFileContent(path, bytes).written; }},
     {"append", appendFileContent},
 };
 
@@ -74,6 +75,32 @@ TEST(FailedWrites, everyWriterKeepsThePreviousFileAndLeavesNothingBehind) {
     }
 }
 
+// The system's own words for each failure, so that a message can say why.
+TEST(FailedWrites, aFailedReplacementTellsWhy) {
+    const struct {
+        WriteFailureKind kind;
+        const char* problem;
+    } cases[] = {
+        {WriteFailureKind::FullDisk, "No space left on device"},
+        {WriteFailureKind::ReadOnlyFolder, "Permission denied"},
+        {WriteFailureKind::ReadOnlyFile, "the file is write-protected"},
+        {WriteFailureKind::FileSizeLimit, "File too large"},
+        {WriteFailureKind::VanishedFolder, "No such file or directory"},
+    };
+    for (const auto& each : cases) {
+        WriteFailure failure(each.kind, QStringLiteral("data.txt"), "before\n");
+        if (!failure.available()) {
+            std::cout << "[ SKIPPED  ] " << testing::nameOf(each.kind) << ": "
+                      << failure.whyUnavailable().toStdString() << '\n';
+            continue;
+        }
+        const FileWrite write = replaceFileContent(failure.filePath(), newContent());
+        EXPECT_FALSE(write.written) << testing::nameOf(each.kind);
+        EXPECT_EQ(write.problem, each.problem) << testing::nameOf(each.kind);
+        EXPECT_EQ(failure.leftAsItWas().toStdString(), "") << testing::nameOf(each.kind);
+    }
+}
+
 TEST(FailedWrites, theWritersWriteWhenNothingStandsInTheWay) {
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("data.txt"));
@@ -96,7 +123,7 @@ TEST(FailedWrites, aWritableFileInAReadOnlyFolderCanBeAddedTo) {
         GTEST_SKIP() << folder.whyUnavailable().toStdString();
     }
     EXPECT_TRUE(appendFileContent(folder.filePath(), "two\n"));
-    EXPECT_FALSE(replaceFileContent(folder.filePath(), "three\n"));
+    EXPECT_EQ(replaceFileContent(folder.filePath(), "three\n").problem, "Permission denied");
     folder.leftAsItWas();
     EXPECT_EQ(readFile(folder.filePath()), QByteArray("one\ntwo\n"));
 }

@@ -32,7 +32,7 @@ std::optional<InstallationValues> InstallationValuesStore::values() const {
 bool InstallationValuesStore::store(const InstallationValues& values) {
     m_read = true;
     m_values = values;
-    const bool written = replaceFileContent(filePath(), formatInstallationValues(values));
+    const bool written = replaceFileContent(filePath(), formatInstallationValues(values)).written;
     emit changed();
     return written;
 }

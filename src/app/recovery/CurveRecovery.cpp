@@ -177,7 +177,7 @@ void CurveRecovery::stopWrite() {
 bool CurveRecovery::writeNow() {
     stopWrite();
     return noteWrite(takeLock() &&
-                     replaceFileContent(ownFilePath(), fileText(m_app.curveModel().curve())));
+                     replaceFileContent(ownFilePath(), fileText(m_app.curveModel().curve())).written);
 }
 
 bool CurveRecovery::noteWrite(bool written) {

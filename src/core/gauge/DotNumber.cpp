@@ -51,23 +51,6 @@ std::optional<double> readDotNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool isDotNumber(std::string_view text) {
-    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    bool digit = false;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
 std::string formatDotNumber(double value) {
     if (value == 0.0) {
         value = 0.0;  // no "-0"

@@ -10,8 +10,6 @@ namespace tavmeli {
 // write them: an optional sign, digits and an optional fraction ("3.152", "-0.5", ".5", "12."),
 // nothing else (no blanks, no grouping, no exponent).
 std::optional<double> readDotNumber(std::string_view text);
-// Whether the text is such a number, without converting it.
-bool isDotNumber(std::string_view text);
 
 // The shortest "." text in plain digits that reads back to the same value ("12.5", "-3").
 std::string formatDotNumber(double value);

@@ -67,6 +67,10 @@ GaugeRejection checkGaugeLineBytes(std::string_view text) {
                 return GaugeRejection::InvalidUtf8;
             }
         }
+        // U+0080 to U+009F are control characters too (C1), though valid UTF-8.
+        if (b == 0xC2 && bytes[i + 1] <= 0x9F) {
+            return GaugeRejection::ControlCharacter;
+        }
         i += extra + 1;
     }
     return GaugeRejection::None;

@@ -130,14 +130,15 @@ GaugeLine readPressureAndDepth(FieldCursor& cursor) {
         return rejected(GaugeRejection::BadField);
     }
     cursor.blanks();
+    // The pressure reads as a number also where a depth follows and is the reading.
     const std::string_view pressureText = cursor.word();
-    if (!isDotNumber(pressureText)) {
+    const std::optional<double> pressure = readDotNumber(pressureText);
+    if (!pressure) {
         return rejected(GaugeRejection::BadField);
     }
     GaugeLine line;
     if (!cursor.blanks() || cursor.atEnd()) {
-        const std::optional<double> pressure = readDotNumber(pressureText);
-        if (!cursor.atEnd() || !pressure) {
+        if (!cursor.atEnd()) {
             return rejected(GaugeRejection::BadField);
         }
         line.kind = GaugeLineKind::PressureOnly;
@@ -239,7 +240,7 @@ GaugeLine readDepthSentence(const SentenceFields& fields) {
     for (const char c : status) {
         statusIsHex = statusIsHex && hexValue(c) >= 0;
     }
-    if (!statusIsHex || !isDotNumber(fields[Deviation]) || !isDotNumber(fields[Volts])) {
+    if (!statusIsHex || !readDotNumber(fields[Deviation]) || !readDotNumber(fields[Volts])) {
         return rejected(GaugeRejection::BadField);
     }
     GaugeLine line;

@@ -21,7 +21,7 @@ enum class GaugeDepthUnit { Metres, Feet };
 enum class GaugeRejection {
     None,
     TooLong,           // over kGaugeLineLimit bytes
-    ControlCharacter,  // a control byte other than TAB
+    ControlCharacter,  // a control character other than TAB (C0, DEL or C1)
     InvalidUtf8,
     ChecksumMissing,  // a sentence without "*hh"
     ChecksumWrong,
@@ -64,7 +64,8 @@ struct GaugeLine {
 //   depth; status four hex digits; hh the XOR of the characters between "$" and "*");
 //   "$PVTM1..." and "$PVTM2..." with a right checksum: passed over;
 //   one plain number: a depth in metres.
-// Anything else is rejected, as is a line with a control byte or invalid UTF-8.
+// Anything else is rejected, as is a line with a control character or invalid UTF-8, and a form
+// whose numbers (the pressure beside a depth too) do not all read as finite values.
 GaugeLine decodeGaugeLine(std::string_view line);
 
 // The line too long for the decoder, as the splitter marks it.

@@ -161,6 +161,8 @@ TEST(GaugeLineDecoder, OtherSensorSentencesArePassedOverOnlyWithARightChecksum) 
 
 TEST(GaugeLineDecoder, RejectsWhatIsNoneOfTheForms) {
     using R = GaugeRejection;
+    // 330 digits: beyond the largest double.
+    const std::string kHuge = std::string(330, '9');
     const std::vector<std::pair<std::string, GaugeRejection>> cases{
         {"hello", R::UnknownForm},
         {"3,152", R::UnknownForm},  // numbers always use "."
@@ -204,6 +206,19 @@ TEST(GaugeLineDecoder, RejectsWhatIsNoneOfTheForms) {
         {"\xED\xA0\x80", R::InvalidUtf8},          // a surrogate
         {"\xF4\x90\x80\x80", R::InvalidUtf8},      // above U+10FFFF
         {"D(m)= 3.152 \xC3\xA9", R::UnknownForm},  // valid UTF-8, but no form
+        // C1 control characters (U+0080 to U+009F) are valid UTF-8, but control characters.
+        {"ID:01\xC2\x85 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152", R::ControlCharacter},
+        {"ID:\xC2\x80 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152", R::ControlCharacter},
+        {"3.152 \xC2\x9F", R::ControlCharacter},
+        {"ID:01\x85 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152", R::InvalidUtf8},
+        {"ID:01\x9F TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152", R::InvalidUtf8},
+        // A pressure too large for a number, alone or beside a depth.
+        {"ID:01 TIME:22/12/2026 07:30:00 P(dBar)= " + kHuge, R::BadField},
+        {"ID:01 TIME:22/12/2026 07:30:00 P(dBar)= " + kHuge + " D(m)= 1", R::BadField},
+        {"P(dBar)= " + kHuge + "\tD(ft)= 1", R::BadField},
+        {sentence("PVTM0,01,22122026,073000,3.152," + kHuge + ",1,12.6,0000"), R::BadField},
+        {sentence("PVTM0,01,22122026,073000,3.152,0.004,1," + kHuge + ",0000"), R::BadField},
+        {sentence("PVTM0,01,22122026,073000," + kHuge + ",0.004,1,12.6,0000"), R::BadField},
         {std::string(kGaugeLineLimit + 1, '1'), R::TooLong},
     };
     for (const auto& [text, rejection] : cases) {
@@ -217,6 +232,17 @@ TEST(GaugeLineDecoder, RejectsWhatIsNoneOfTheForms) {
               GaugeLineKind::Depth);
     EXPECT_EQ(decodeGaugeLine("3.152" + std::string(kGaugeLineLimit - 4, ' ')).rejection,
               GaugeRejection::TooLong);
+}
+
+TEST(GaugeLineDecoder, TakesTheCharactersNextToTheControlOnes) {
+    // U+00A0, the first character after the C1 controls, in the id; the largest pressure that
+    // reads beside a depth.
+    const GaugeLine id =
+        decodeGaugeLine("ID:\xC2\xA0 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152");
+    EXPECT_EQ(id.kind, GaugeLineKind::Depth);
+    const GaugeLine large = decodeGaugeLine("P(dBar)= " + std::string(308, '9') + " D(m)= 1");
+    EXPECT_EQ(large.kind, GaugeLineKind::Depth);
+    EXPECT_EQ(large.value, 1.0);
 }
 
 TEST(GaugeLineDecoder, BlankLinesAreNoLines) {
