@@ -1,5 +1,5 @@
-// Each file the program writes, under each way a write can fail: one message that names the file,
-// the previous file byte for byte, and nothing left beside it.
+// Each file the program writes, under each way a write can fail: one message that names the file
+// and the system's reason, the previous file byte for byte, and nothing left beside it.
 #include <QCoreApplication>
 #include <QtTest>
 
@@ -67,6 +67,23 @@ GaugeCaptureWindow& startCapture(testing::TestApp& app, MainWindow& main) {
 void receiveLine(testing::TestApp& app, GaugeCaptureWindow& window, const QString& line) {
     app.serialPorts.last()->receive(line);
     QMetaObject::invokeMethod(&child<QTimer>(window, "captureTimer"), "timeout");
+}
+
+// The reason the message gives under its first text, in the system's words.
+QString reasonOf(WriteFailureKind kind) {
+    switch (kind) {
+        case WriteFailureKind::FullDisk:
+            return QStringLiteral("No space left on device.");
+        case WriteFailureKind::ReadOnlyFolder:
+            return QStringLiteral("Permission denied.");
+        case WriteFailureKind::ReadOnlyFile:
+            return QStringLiteral("The file is write-protected.");
+        case WriteFailureKind::FileSizeLimit:
+            return QStringLiteral("File too large.");
+        case WriteFailureKind::VanishedFolder:
+            return QStringLiteral("No such file or directory.");
+    }
+    return {};
 }
 
 const QByteArray kPrevious =
@@ -168,6 +185,7 @@ class FailedWritesWindowTest : public QObject {
             QSKIP(qPrintable(failure->whyUnavailable()));
         }
         const QString path = QDir::toNativeSeparators(failure->filePath());
+        const QString reason = reasonOf(failureKind);
 
         switch (static_cast<Writer>(writer)) {
             case Writer::Settings:
@@ -175,7 +193,7 @@ class FailedWritesWindowTest : public QObject {
                 writeSettingsFile(app.application());
                 QCOMPARE(app.messages.texts(),
                          QStringList{QString::fromLatin1(kSettingsWriteError)});
-                QCOMPARE(app.messages.shown[0].informativeText, path);
+                QCOMPARE(app.messages.shown[0].informativeText, path + '\n' + reason);
                 break;
             case Writer::ReducedDepth: {
                 child<QAction>(main, "mnuFileRDProp").trigger();
@@ -190,13 +208,14 @@ class FailedWritesWindowTest : public QObject {
                 QCOMPARE(app.messages.shown.size(), std::size_t{1});
                 QVERIFY2(app.messages.shown[0].text.contains(path),
                          qPrintable(app.messages.shown[0].text));
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             }
             case Writer::SaveDataAs:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "mnuFileSaveAs").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("Error saving data ")});
-                QCOMPARE(app.messages.shown[0].informativeText, path);
+                QCOMPARE(app.messages.shown[0].informativeText, path + '\n' + reason);
                 break;
             case Writer::Recovery:
                 // The curve of the New above is written a few seconds after it.
@@ -204,21 +223,25 @@ class FailedWritesWindowTest : public QObject {
                                          CurveRecovery::kWriteDelayMs + 3000);
                 QCOMPARE(app.messages.texts(),
                          QStringList{QString::fromLatin1(kRecoveryWriteError) + path});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::CurveCsv:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "exportCurveCsv").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::ChartImage:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "exportChartImage").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::DailySheet:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "exportDailySheet").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::GaugeLog: {
                 GaugeCaptureWindow& window = startCapture(app, main);
