@@ -2,6 +2,7 @@
 // both; a depth taken is a finite number with its text and unit; a line taken holds no control
 // character (C0 but TAB, DEL, C1); and a text form taken with its depth is taken without it too,
 // as the pressure alone.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -28,13 +29,15 @@ bool holdsControlCharacter(std::string_view text) {
 
 // The line without its depth field ("... P(dBar)= 3.487"), or empty where it has none.
 std::string_view withoutDepth(std::string_view text) {
-    std::size_t at = text.rfind("D(m)=");
-    if (at == std::string_view::npos) {
-        at = text.rfind("D(ft)=");
-    }
-    if (at == std::string_view::npos) {
+    // The depth is the last field; an id may hold the words too.
+    const std::size_t metres = text.rfind("D(m)=");
+    const std::size_t feet = text.rfind("D(ft)=");
+    if (metres == std::string_view::npos && feet == std::string_view::npos) {
         return {};
     }
+    const std::size_t at = metres == std::string_view::npos ? feet
+                           : feet == std::string_view::npos ? metres
+                                                            : std::max(metres, feet);
     std::string_view before = text.substr(0, at);
     while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) {
         before.remove_suffix(1);

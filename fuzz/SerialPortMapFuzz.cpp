@@ -1,5 +1,5 @@
 // fuzz_serial_port_map: the serialports.ini reader. A device it names is an absolute path on one
-// line, and the answer does not depend on which line end the file uses.
+// line without a NUL byte, and the answer does not depend on which line end the file uses.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::check(!device.empty() && device.front() == '/', "a device is an absolute path");
         fuzzing::check(device.find_first_of("\r\n") == std::string::npos,
                        "a device is on one line");
+        fuzzing::check(device.find('\0') == std::string::npos, "a device holds no NUL byte");
         fuzzing::check(serialDeviceFor(port, carriageReturns) == device,
                        "CR alone ends a line as LF does");
     }

@@ -99,8 +99,8 @@ bool FileReplacement::prepareTarget(const std::string& path) {
     }
     // The rename would replace a read-only file wherever the folder may be written, and the
     // super-user passes every access check: the file's own bits decide.
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-        fail("the file is write-protected");
+    if (native::isWriteProtected(status.st_mode)) {
+        fail(native::kWriteProtectedReason);
         return false;
     }
     if (::faccessat(AT_FDCWD, m_target.c_str(), W_OK, AT_EACCESS) != 0) {

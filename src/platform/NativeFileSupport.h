@@ -17,6 +17,12 @@ std::string reasonOf(int error);
 // What a file of this mode is when it is not a regular file ("is a directory", "is a FIFO, not a
 // regular file"); empty for a regular file.
 std::string notRegularReason(mode_t mode);
+// A file with none of its write bits set is left as it is, also by the super-user, whose rights
+// would pass over them.
+inline constexpr const char* kWriteProtectedReason = "the file is write-protected";
+inline bool isWriteProtected(mode_t mode) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
 // write(), with a write beyond the file-size limit (RLIMIT_FSIZE) failing with EFBIG instead of
 // ending the program by SIGXFSZ, whatever the program does with that signal otherwise.
 ssize_t writeWithinFileSizeLimit(int fd, const char* data, std::size_t size);

@@ -26,7 +26,8 @@ struct Writer {
 const Writer kWriters[] = {
     {"replace", [](const QString& path,
                    const std::string& bytes) { return replaceFileContent(path, bytes).written; }},
-    {"append", appendFileContent},
+    {"append", [](const QString& path,
+                  const std::string& bytes) { return appendFileContent(path, bytes).written; }},
 };
 
 // Larger than a page and than the file before, so that each failure strikes during the write.
@@ -76,7 +77,7 @@ TEST(FailedWrites, everyWriterKeepsThePreviousFileAndLeavesNothingBehind) {
 }
 
 // The system's own words for each failure, so that a message can say why.
-TEST(FailedWrites, aFailedReplacementTellsWhy) {
+TEST(FailedWrites, aFailedWriteTellsWhy) {
     const struct {
         WriteFailureKind kind;
         const char* problem;
@@ -87,17 +88,28 @@ TEST(FailedWrites, aFailedReplacementTellsWhy) {
         {WriteFailureKind::FileSizeLimit, "File too large"},
         {WriteFailureKind::VanishedFolder, "No such file or directory"},
     };
-    for (const auto& each : cases) {
-        WriteFailure failure(each.kind, QStringLiteral("data.txt"), "before\n");
-        if (!failure.available()) {
-            std::cout << "[ SKIPPED  ] " << testing::nameOf(each.kind) << ": "
-                      << failure.whyUnavailable().toStdString() << '\n';
-            continue;
+    const struct {
+        const char* name;
+        std::function<FileWrite(const QString&, const std::string&)> write;
+    } writers[] = {{"replace", replaceFileContent}, {"append", appendFileContent}};
+    for (const auto& [name, write] : writers) {
+        for (const auto& each : cases) {
+            const bool appending = std::string(name) == "append";
+            const std::string label = std::string(name) + ", " + testing::nameOf(each.kind);
+            // An existing file may be added to in a read-only folder; a new one may not.
+            const bool newFile = appending && each.kind == WriteFailureKind::ReadOnlyFolder;
+            WriteFailure failure(each.kind, QStringLiteral("data.txt"),
+                                 newFile ? QByteArray() : QByteArray("before\n"));
+            if (!failure.available()) {
+                std::cout << "[ SKIPPED  ] " << label << ": "
+                          << failure.whyUnavailable().toStdString() << '\n';
+                continue;
+            }
+            const FileWrite written = write(failure.filePath(), newContent());
+            EXPECT_FALSE(written.written) << label;
+            EXPECT_EQ(written.problem, each.problem) << label;
+            EXPECT_EQ(failure.leftAsItWas().toStdString(), "") << label;
         }
-        const FileWrite write = replaceFileContent(failure.filePath(), newContent());
-        EXPECT_FALSE(write.written) << testing::nameOf(each.kind);
-        EXPECT_EQ(write.problem, each.problem) << testing::nameOf(each.kind);
-        EXPECT_EQ(failure.leftAsItWas().toStdString(), "") << testing::nameOf(each.kind);
     }
 }
 

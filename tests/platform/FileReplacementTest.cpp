@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AppendFile.h"
 #include "platform/FileReplacement.h"
 #include "platform/FileStore.h"
 
@@ -97,6 +98,9 @@ TEST(FileReplacement, aFileWithoutWritePermissionIsLeftAsItIsAlsoForTheSuperUser
         EXPECT_EQ(
             replaceFileContent(QFile::decodeName(QByteArray::fromStdString(path)), "x").problem,
             "the file is write-protected");
+        EXPECT_EQ(
+            appendFileContent(QFile::decodeName(QByteArray::fromStdString(path)), "x").problem,
+            "the file is write-protected");
         EXPECT_EQ(modeOf(path), S_IFREG | mode) << std::oct << mode;
         ::chmod(path.c_str(), 0600);
         EXPECT_EQ(contentOf(path), "before\r\n");
@@ -105,7 +109,7 @@ TEST(FileReplacement, aFileWithoutWritePermissionIsLeftAsItIsAlsoForTheSuperUser
 }
 
 // A rename would put a regular file in a device's place: /dev/null is never replaced.
-TEST(FileReplacement, whatIsNotARegularFileIsNotReplaced) {
+TEST(FileReplacement, whatIsNotARegularFileIsNeitherReplacedNorAddedTo) {
     QTemporaryDir folder;
     const std::string fifo = nativeName(folder, "pipe");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
@@ -123,6 +127,10 @@ TEST(FileReplacement, whatIsNotARegularFileIsNotReplaced) {
         const FileWrite write = replaceFileContentNative(each.path, "bytes");
         EXPECT_FALSE(write.written) << each.path;
         EXPECT_EQ(write.problem, each.problem) << each.path;
+        EXPECT_EQ(
+            appendFileContent(QFile::decodeName(QByteArray::fromStdString(each.path)), "x").problem,
+            each.problem)
+            << each.path;
         EXPECT_EQ(modeOf(each.path), before) << each.path;
     }
     EXPECT_EQ(namesIn(folderOf(folder)), std::vector<std::string>{"pipe"});

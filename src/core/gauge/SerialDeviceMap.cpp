@@ -58,8 +58,9 @@ std::string serialDeviceFor(int portNumber, std::string_view mapFileContent) {
             continue;
         }
         const std::string_view value = trimmed(line.substr(equals + 1));
+        // A NUL byte ends a name for the system, which would open another device than named.
         if (isKeyFor(trimmed(line.substr(0, equals)), portNumber) && !value.empty() &&
-            value.front() == '/') {
+            value.front() == '/' && value.find('\0') == std::string_view::npos) {
             device = std::string(value);
         }
     }

@@ -12,8 +12,8 @@ namespace tavmeli {
 //
 // Keys are "COM" and the number (any case); blanks around key and value are ignored, as are empty
 // lines and lines starting with ";" or "#". Lines may end in CR, LF or CR LF, and a UTF-8 byte
-// order mark at the start is read past. Only absolute paths are taken; a later line for the
-// same port wins.
+// order mark at the start is read past. Only absolute paths are taken (none with a NUL byte); a
+// later line for the same port wins.
 std::string serialDeviceFor(int portNumber, std::string_view mapFileContent);
 
 inline constexpr const char* kSerialPortMapFileName = "serialports.ini";

@@ -42,5 +42,12 @@ TEST(SerialDeviceMapLineEnds, aCarriageReturnNeverJoinsAValueToTheNextLine) {
               "/dev/ttyS0");
 }
 
+TEST(SerialDeviceMap, aValueWithANulByteIsNoPath) {
+    // The system would read "/dev/ttyUSB0" and open that device for the one named.
+    const std::string map("COM1=/dev/ttyS4\nCOM1=/dev/ttyUSB0\0x\nCOM2=/\0\n", 44);
+    EXPECT_EQ(serialDeviceFor(1, map), "/dev/ttyS4");
+    EXPECT_EQ(serialDeviceFor(2, map), "/dev/ttyS1");
+}
+
 }  // namespace
 }  // namespace tavmeli
