@@ -253,6 +253,14 @@ class FailedWritesWindowTest : public QObject {
                 QCOMPARE(app.messages.shown.size(), std::size_t{1});
                 QVERIFY2(app.messages.shown[0].text.contains(path),
                          qPrintable(app.messages.shown[0].text));
+                // A file there that cannot be opened for appending is told at once, with the
+                // reason in its text; a failed append names it below.
+                if (failureKind == WriteFailureKind::ReadOnlyFile) {
+                    QVERIFY(
+                        app.messages.shown[0].text.endsWith(QStringLiteral(": Permission denied")));
+                } else {
+                    QCOMPARE(app.messages.shown[0].informativeText, reason);
+                }
                 // The reading as the gauge sent it.
                 QCOMPARE(accessible<QLineEdit>(window, "Gauge reading").text(),
                          QStringLiteral("3.153 m"));
