@@ -149,6 +149,25 @@ class ProjectFileEntryTest : public QObject {
         QVERIFY(app.application().fileToOpen().isEmpty());
         QVERIFY(app.messages.shown.empty());
     }
+
+    // "tavmeli /dev/zero": refused with its kind at once, the window as at the start.
+    void aDeviceNamedForTheStartIsRefused() {
+        testing::TestApp app;
+        writeCurve(app, QStringLiteral("settings.ini"),
+                   QByteArray::fromStdString(formatSettings({40, 60}, {})));
+        app.application().setFileToOpen(QStringLiteral("/dev/zero"));
+        app.application().start();
+        QTest::mouseClick(&child<QWidget>(*app.windows().find<SplashScreen>(), "Frame1"),
+                          Qt::LeftButton, {}, QPoint(5, 5));
+        MainWindow* main = app.windows().find<MainWindow>();
+        QVERIFY(main != nullptr && main->isVisible());
+        QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
+        QCOMPARE(app.messages.shown[0].informativeText,
+                 QStringLiteral("File: /dev/zero\nThe file cannot be read: it is a character "
+                                "device, not a regular file."));
+        QVERIFY(!main->isWorkPanelShown());
+        QCOMPARE(main->windowTitle(), kProgram);
+    }
 };
 
 }  // namespace tavmeli
