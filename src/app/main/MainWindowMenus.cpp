@@ -46,7 +46,7 @@ void MainWindow::buildMenus() {
     m_importTerramodelAction =
         addAction(m_importMenu, "mnuDownloadTerramodel", "&Volume from Terramodel");
     m_unitsAction = addAction(fileMenu, "mnuFileUnits", "&Measurement units");
-    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dep&th properties");
+    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dept&h properties");
     m_exitAction = addAction(fileMenu, "mnuFileExit", "E&xit");
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
