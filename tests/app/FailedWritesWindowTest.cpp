@@ -2,7 +2,10 @@
 // and the system's reason, the previous file byte for byte, and nothing left beside it.
 #include <QCoreApplication>
 #include <QtTest>
+#include <cerrno>
+#include <system_error>
 
+#include "app/FailedWriteReason.h"
 #include "app/SettingsStore.h"
 #include "app/dialogs/ReducedDepthDialog.h"
 #include "app/gauge/GaugeCaptureWindow.h"
@@ -69,19 +72,24 @@ void receiveLine(testing::TestApp& app, GaugeCaptureWindow& window, const QStrin
     QMetaObject::invokeMethod(&child<QTimer>(window, "captureTimer"), "timeout");
 }
 
-// The reason the message gives under its first text, in the system's words.
+// The reason the message gives under its first text: the system's words for its error, in the
+// user's language, or the program's own for a write-protected file.
+QString systemReason(int error) {
+    return failedWriteReason(std::error_code(error, std::generic_category()).message());
+}
+
 QString reasonOf(WriteFailureKind kind) {
     switch (kind) {
         case WriteFailureKind::FullDisk:
-            return QStringLiteral("No space left on device.");
+            return systemReason(ENOSPC);
         case WriteFailureKind::ReadOnlyFolder:
-            return QStringLiteral("Permission denied.");
+            return systemReason(EACCES);
         case WriteFailureKind::ReadOnlyFile:
             return QStringLiteral("The file is write-protected.");
         case WriteFailureKind::FileSizeLimit:
-            return QStringLiteral("File too large.");
+            return systemReason(EFBIG);
         case WriteFailureKind::VanishedFolder:
-            return QStringLiteral("No such file or directory.");
+            return systemReason(ENOENT);
     }
     return {};
 }
