@@ -77,6 +77,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
 
   protected:
     void onOpened() override;
+    bool placesItself() const override { return true; }
     void onClosing() override;
     void resizeEvent(QResizeEvent* event) override;
     // The close box asks about unsaved changes first.

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
+#include <system_error>
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
@@ -251,8 +253,12 @@ class ProjectFilesWindowTest : public QObject {
                                 << "The file cannot be read: it is a directory.";
         QTest::newRow("over the size limit") << "large"
                                              << "The file cannot be read: it is larger than 2 GiB.";
-        QTest::newRow("missing") << "missing"
-                                 << "The file cannot be read: No such file or directory.";
+        // The system's words, in the user's language.
+        QTest::newRow("missing")
+            << "missing"
+            << QStringLiteral("The file cannot be read: %1.")
+                   .arg(QString::fromStdString(
+                       std::error_code(ENOENT, std::generic_category()).message()));
     }
     // Refused by its kind or its size without reading it, so a device never holds the window in
     // an endless read; the curve stays as it was.
