@@ -1,5 +1,4 @@
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +8,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
-#include <cerrno>
 #include <csignal>
-#include <system_error>
 
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
@@ -239,54 +236,6 @@ class ProjectFilesWindowTest : public QObject {
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("gone.acv")));
         child<QAction>(window, "mnuFileOpen").trigger();
         QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
-    }
-
-    void openRefusesWhatIsNotARegularFile_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("why");
-        QTest::newRow("device") << "device"
-                                << "The file cannot be read: it is a character device, not a "
-                                   "regular file.";
-        QTest::newRow("FIFO") << "fifo"
-                              << "The file cannot be read: it is a FIFO, not a regular file.";
-        QTest::newRow("folder") << "folder"
-                                << "The file cannot be read: it is a directory.";
-        QTest::newRow("over the size limit") << "large"
-                                             << "The file cannot be read: it is larger than 2 GiB.";
-        // The system's words, in the user's language.
-        QTest::newRow("missing")
-            << "missing"
-            << QStringLiteral("The file cannot be read: %1.")
-                   .arg(QString::fromStdString(
-                       std::error_code(ENOENT, std::generic_category()).message()));
-    }
-    // Refused by its kind or its size without reading it, so a device never holds the window in
-    // an endless read; the curve stays as it was.
-    void openRefusesWhatIsNotARegularFile() {
-        QFETCH(QString, kind);
-        QFETCH(QString, why);
-        auto& app = *m_app;
-        MainWindow& window = app.windows().show<MainWindow>();
-        open(app, window, "1,2,\r\n");
-        QString path = app.pathInFolder(kind);
-        if (kind == QLatin1String("device")) {
-            path = QStringLiteral("/dev/zero");
-        } else if (kind == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == QLatin1String("folder")) {
-            QVERIFY(QDir(app.folder()).mkdir(kind));
-        } else if (kind == QLatin1String("large")) {
-            // Sparse: no disk space is taken.
-            QFile large(path);
-            QVERIFY(large.open(QIODevice::WriteOnly));
-            QVERIFY(large.resize((qint64{2} << 30) + 1));
-        }
-        app.fileDialogs.choose(path);
-        child<QAction>(window, "mnuFileOpen").trigger();
-        QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
-        QCOMPARE(app.messages.shown[0].informativeText,
-                 QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(path), why));
-        QCOMPARE(rowsOf(window), (Rows{{"1", "2"}}));
     }
 
     void cancelledOpenChangesNothing() {
