@@ -27,8 +27,14 @@ bool holdsControlCharacter(std::string_view text) {
     return false;
 }
 
-// The line without its depth field ("... P(dBar)= 3.487"), or empty where it has none.
+// A text form without its depth field ("... P(dBar)= 3.487"); empty for a line of another form
+// or without a depth field.
 std::string_view withoutDepth(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos ||
+        !(text.substr(first).starts_with("ID:") || text.substr(first).starts_with("P(dBar)="))) {
+        return {};
+    }
     // The depth is the last field; an id may hold the words too.
     const std::size_t metres = text.rfind("D(m)=");
     const std::size_t feet = text.rfind("D(ft)=");

@@ -139,9 +139,8 @@ void FileReplacement::open(const std::string& path) {
 }
 
 bool FileReplacement::keepPermissions() {
-    // The owner can be given back only by the super-user; elsewhere the replacement is the
-    // writer's, as any file it makes.
-    // Where neither can be given back, the file keeps the writer's owner and group.
+    // The owner can be given back only by the super-user, the group by an owner in it; what cannot
+    // be given back stays the writer's, as in any file it makes.
     [[maybe_unused]] const bool ownerKept = ::fchown(m_fd, m_owner, m_group) == 0 ||
                                             ::fchown(m_fd, static_cast<uid_t>(-1), m_group) == 0;
     if (::fchmod(m_fd, m_mode) != 0) {

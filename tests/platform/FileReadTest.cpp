@@ -106,6 +106,14 @@ TEST(FileRead, aFileLargerThanTheLimitIsRefusedAndOneWithinItReadWhole) {
     EXPECT_EQ(readWholeFile(QFile::decodeName(QByteArray::fromStdString(path))), content);
 }
 
+TEST(FileRead, aFileWhoseSizeIsNotToldInAdvanceIsReadWhole) {
+    // The system's own files show a size of 0 and hold more.
+    const FileRead read = readRegularFileNative("/proc/self/status");
+    ASSERT_TRUE(read.bytes) << read.problem;
+    EXPECT_NE(read.bytes->find("Pid:"), std::string::npos);
+    EXPECT_EQ(readRegularFileNative("/proc/self/status", 16).problem, "is larger than 16 bytes");
+}
+
 TEST(FileRead, aNameThatIsNotUtf8IsReadByItsBytes) {
     QTemporaryDir folder;
     const std::string path = nativeName(folder, "\xff\xfe.acv");

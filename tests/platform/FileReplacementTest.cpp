@@ -76,6 +76,22 @@ TEST(FileReplacement, aReplacedFileKeepsItsPermissionBits) {
     }
 }
 
+TEST(FileReplacement, theSuperUserReplacingAnotherUsersFileLeavesItItsOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only the super-user can give a file to another user";
+    }
+    QTemporaryDir folder;
+    const std::string path = nativeName(folder, "curve.acv");
+    writeNative(path, "before", 0640);
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_TRUE(replaceFileContentNative(path, "after").written);
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321U);
+    EXPECT_EQ(status.st_gid, 4322U);
+    EXPECT_EQ(status.st_mode, S_IFREG | 0640);
+}
+
 TEST(FileReplacement, aNewFileGetsTheRightsTheUmaskLeaves) {
     const mode_t before = ::umask(027);
     QTemporaryDir folder;
