@@ -33,6 +33,8 @@ class WindowPlacementTest : public QObject {
                                             << "levelForVolumeDialog";
         QTest::newRow("About") << "mnuAbout"
                                << "frmAbout";
+        QTest::newRow("import") << "mnuDownloadTerramodel"
+                                << "dlgBrowseTerramodel";
     }
     void everyWindowLiesInsideTheAvailableArea() {
         QFETCH(QString, command);
@@ -40,6 +42,9 @@ class WindowPlacementTest : public QObject {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
         QCOMPARE(main.screen()->availableGeometry().size(), QSize(1366, 768));
+        // The import is on once New has named a project.
+        app.fileDialogs.choose(app.pathInFolder(QStringLiteral("project.acv")));
+        child<QAction>(main, "mnuFileNew").trigger();
         child<QAction>(main, qPrintable(command)).trigger();
         QWidget* shown = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
