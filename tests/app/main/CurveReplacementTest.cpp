@@ -31,7 +31,7 @@ QString writeShortReport(testing::TestApp& app) {
         return {};
     }
     const QByteArray text = sample.readAll();
-    const QString path = app.pathInFolder(QStringLiteral("short_report.txt"));
+    QString path = app.pathInFolder(QStringLiteral("short_report.txt"));
     QFile shortReport(path);
     if (shortReport.open(QIODevice::WriteOnly)) {
         shortReport.write(text.left(text.indexOf("  -- page 2 --")) + "End of report\n");
