@@ -18,6 +18,9 @@ class RegisteredWindow {
   protected:
     virtual void onOpened() {}
     virtual void onClosing() {}
+    // A window that sizes and places itself on the screen (the main window, the splash); any
+    // other is kept inside the screen's available area when it is first shown.
+    virtual bool placesItself() const { return false; }
 
   private:
     friend class WindowRegistry;

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "app/Application.h"
+#include "app/FailedWriteReason.h"
 #include "app/import/ColumnEndsPage.h"
 #include "platform/FileStore.h"
 #include "platform/SettingsLocation.h"
@@ -73,9 +74,10 @@ void writeSettingsFile(Application& app) {
     const QString path = location.filePath(QString::fromLatin1(kSettingsFileName));
     // A folder that cannot be made fails the write below, which reports it.
     makeUsersFolder(location);
-    if (!replaceFileContent(path, text)) {
-        app.services().messages.showWithInformativeText(QString::fromLatin1(kSettingsWriteError),
-                                                        QDir::toNativeSeparators(path));
+    if (const FileWrite written = replaceFileContent(path, text); !written) {
+        app.services().messages.showWithInformativeText(
+            QString::fromLatin1(kSettingsWriteError),
+            failedWriteDetail(QDir::toNativeSeparators(path), written.problem));
     }
 }
 

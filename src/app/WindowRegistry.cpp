@@ -1,8 +1,12 @@
 #include "app/WindowRegistry.h"
 
+#include <QWindow>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "app/Application.h"
+#include "ui/FixedGeometry.h"
 
 namespace tavmeli {
 
@@ -18,9 +22,27 @@ WindowRegistry::~WindowRegistry() {
 
 void WindowRegistry::showWindow(RegisteredWindow& window) {
     QWidget& widget = window.widget();
+    const bool first = !widget.testAttribute(Qt::WA_WState_ExplicitShowHide);
     widget.show();
     widget.raise();
     widget.activateWindow();
+    if (!first || window.placesItself()) {
+        return;
+    }
+    // Inside the screen's free area as shown, and again once a window manager has framed and
+    // placed it (its first move); the operator may move it anywhere afterwards.
+    keepInsideAvailableArea(widget);
+    if (QWindow* handle = widget.windowHandle()) {
+        auto placed =
+            std::make_shared<std::pair<QMetaObject::Connection, QMetaObject::Connection>>();
+        const auto fit = [&widget, placed] {
+            QObject::disconnect(placed->first);
+            QObject::disconnect(placed->second);
+            keepInsideAvailableArea(widget);
+        };
+        placed->first = QObject::connect(handle, &QWindow::xChanged, &widget, fit);
+        placed->second = QObject::connect(handle, &QWindow::yChanged, &widget, fit);
+    }
 }
 
 void WindowRegistry::close(RegisteredWindow& window) {

@@ -1,6 +1,7 @@
 #include "ui/CurveChartView.h"
 
 #include <QChart>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -46,6 +47,14 @@ CurveChartView::CurveChartView(QWidget* parent)
         axis->setTickCount(6);
     }
     setChart(m_chart);
+    for (QGraphicsEllipseItem*& marker : m_endMarkers) {
+        // Children of the chart, which does not clip them to its plot area.
+        marker = new QGraphicsEllipseItem(m_chart);
+        marker->setPen(Qt::NoPen);
+        marker->setZValue(1000);
+        marker->hide();
+    }
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeEndMarkers(); });
     applyRange(Axis::X);
     applyRange(Axis::Y);
 }
@@ -209,6 +218,30 @@ void CurveChartView::updateDrawnPoints() {
     m_series->replace(list);
     m_pointsStale = false;
     m_drawnColumns = columns;
+    m_drawnEnds.reset();
+    if (!list.isEmpty()) {
+        m_drawnEnds = std::pair{list.constFirst(), list.constLast()};
+    }
+    placeEndMarkers();
+}
+
+void CurveChartView::placeEndMarkers() {
+    const bool shown = m_drawnEnds && m_series->pointsVisible();
+    // The series draws a marker of the marker size as its radius, outlined by its pen.
+    const qreal diameter = 2 * m_series->markerSize() + m_series->pen().widthF();
+    for (std::size_t i = 0; i < m_endMarkers.size(); ++i) {
+        QGraphicsEllipseItem* marker = m_endMarkers[i];
+        marker->setVisible(shown);
+        if (!shown) {
+            continue;
+        }
+        const QPointF point = i == 0 ? m_drawnEnds->first : m_drawnEnds->second;
+        const QPointF at = m_chart->mapToPosition(point, m_series);
+        // A point outside the axes' range is not drawn at all.
+        marker->setVisible(m_chart->plotArea().adjusted(-1, -1, 1, 1).contains(at));
+        marker->setBrush(m_series->color());
+        marker->setRect(QRectF(at.x() - diameter / 2, at.y() - diameter / 2, diameter, diameter));
+    }
 }
 
 PlotRectangle CurveChartView::plotRectangle() {

@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "numbers/NumberSeparators.h"
 
 class QChart;
+class QGraphicsEllipseItem;
 class QLineSeries;
 class QValueAxis;
 
@@ -84,6 +86,9 @@ class CurveChartView final : public QChartView {
     void updateDrawnPoints();
     std::size_t pointCount() const;
     void pointsChanged();
+    // The markers of the first and last points, drawn over the plot area's edge: the series'
+    // own are cut off there, where a curve's ends lie when the axes span it exactly.
+    void placeEndMarkers();
 
     QChart* m_chart;
     QLineSeries* m_series;
@@ -97,6 +102,8 @@ class CurveChartView final : public QChartView {
     std::optional<CurveEnds> m_curveEnds;
     bool m_pointsStale = true;
     int m_drawnColumns = -1;
+    std::array<QGraphicsEllipseItem*, 2> m_endMarkers{};
+    std::optional<std::pair<QPointF, QPointF>> m_drawnEnds;
 };
 
 }  // namespace tavmeli

@@ -28,6 +28,11 @@ W* placeAt(W* widget, const char* objectName, const TwipsRect& rect) {
 // The widget's place and size in its parent's coordinates, in twips.
 TwipsRect geometryTwips(const QWidget& widget);
 
+// Moves a top-level window, and shrinks it where it is larger, so that its whole frame (title bar
+// included, as far as the window system has told it) lies in the available area of its screen;
+// a window inside it already stays as it is.
+void keepInsideAvailableArea(QWidget& window);
+
 int toPixelsX(const QWidget& widget, double twips);
 int toPixelsY(const QWidget& widget, double twips);
 int toTwipsX(const QWidget& widget, int pixels);

@@ -1,8 +1,12 @@
 #include "ui/QtMessageService.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace tavmeli {
 namespace {
@@ -38,6 +42,44 @@ QMessageBox::StandardButtons toQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
+// The box's texts as wide as their longest line, up to two thirds of the screen's width. The box
+// would otherwise wrap them at a narrow width of its own, which cannot break a file's path (so
+// its end is cut off) and may leave the last wrapped line out of the box's height.
+void widenToLongestLine(QMessageBox& box) {
+    const QScreen* screen =
+        box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    const int most = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 800;
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto* label = box.findChild<QLabel*>(QLatin1String(name));
+        if (label == nullptr || label->text().isEmpty()) {
+            continue;
+        }
+        int longest = 0;
+        for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+            longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+        }
+        // A pixel either side for the rounding of the text's advance.
+        label->setMinimumWidth(std::min(longest + 2, most));
+    }
+}
+
+// Runs the box; afterwards the window that was active when it came up is active again, with the
+// focus on the control that had it (the window system may hand the activation elsewhere when
+// the box goes).
+int runKeepingFocus(QMessageBox& box) {
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    widenToLongestLine(box);
+    const int result = box.exec();
+    if (window != nullptr && window->isVisible()) {
+        window->activateWindow();
+        if (focused != nullptr && focused->window() == window) {
+            focused->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 MessageAnswer QtMessageService::show(const QString& text, MessageButtons buttons,
@@ -60,13 +102,13 @@ MessageAnswer QtMessageService::showWithInformativeText(const QString& text,
         QPushButton* discard =
             box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
         box.setDefaultButton(restore);
-        box.exec();
+        runKeepingFocus(box);
         if (box.clickedButton() == restore) {
             return MessageAnswer::Yes;
         }
         return box.clickedButton() == discard ? MessageAnswer::No : MessageAnswer::Cancel;
     }
-    switch (box.exec()) {
+    switch (runKeepingFocus(box)) {
         case QMessageBox::Yes:
             return MessageAnswer::Yes;
         case QMessageBox::No:
@@ -88,7 +130,7 @@ UnsavedChangesAnswer QtMessageService::askAboutUnsavedChanges(const QString& tex
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
+    runKeepingFocus(box);
     if (box.clickedButton() == box.button(QMessageBox::Save)) {
         return UnsavedChangesAnswer::Save;
     }

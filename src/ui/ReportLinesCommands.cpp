@@ -243,7 +243,7 @@ void showReportLinesMenu(ReportLinesView& view, const QPoint& globalPosition) {
     menu.addAction(QStringLiteral("&Paste"), QKeySequence::Paste, &view, &ReportLinesView::paste)
         ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Select All"), QKeySequence::SelectAll, &view,
+    menu.addAction(QStringLiteral("Select &All"), QKeySequence::SelectAll, &view,
                    &ReportLinesView::selectAll);
     menu.exec(globalPosition);
 }

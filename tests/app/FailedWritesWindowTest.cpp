@@ -1,8 +1,11 @@
-// Each file the program writes, under each way a write can fail: one message that names the file,
-// the previous file byte for byte, and nothing left beside it.
+// Each file the program writes, under each way a write can fail: one message that names the file
+// and the system's reason, the previous file byte for byte, and nothing left beside it.
 #include <QCoreApplication>
 #include <QtTest>
+#include <cerrno>
+#include <system_error>
 
+#include "app/FailedWriteReason.h"
 #include "app/SettingsStore.h"
 #include "app/dialogs/ReducedDepthDialog.h"
 #include "app/gauge/GaugeCaptureWindow.h"
@@ -67,6 +70,28 @@ GaugeCaptureWindow& startCapture(testing::TestApp& app, MainWindow& main) {
 void receiveLine(testing::TestApp& app, GaugeCaptureWindow& window, const QString& line) {
     app.serialPorts.last()->receive(line);
     QMetaObject::invokeMethod(&child<QTimer>(window, "captureTimer"), "timeout");
+}
+
+// The reason the message gives under its first text: the system's words for its error, in the
+// user's language, or the program's own for a write-protected file.
+QString systemReason(int error) {
+    return failedWriteReason(std::error_code(error, std::generic_category()).message());
+}
+
+QString reasonOf(WriteFailureKind kind) {
+    switch (kind) {
+        case WriteFailureKind::FullDisk:
+            return systemReason(ENOSPC);
+        case WriteFailureKind::ReadOnlyFolder:
+            return systemReason(EACCES);
+        case WriteFailureKind::ReadOnlyFile:
+            return QStringLiteral("The file is write-protected.");
+        case WriteFailureKind::FileSizeLimit:
+            return systemReason(EFBIG);
+        case WriteFailureKind::VanishedFolder:
+            return systemReason(ENOENT);
+    }
+    return {};
 }
 
 const QByteArray kPrevious =
@@ -168,6 +193,7 @@ class FailedWritesWindowTest : public QObject {
             QSKIP(qPrintable(failure->whyUnavailable()));
         }
         const QString path = QDir::toNativeSeparators(failure->filePath());
+        const QString reason = reasonOf(failureKind);
 
         switch (static_cast<Writer>(writer)) {
             case Writer::Settings:
@@ -175,7 +201,7 @@ class FailedWritesWindowTest : public QObject {
                 writeSettingsFile(app.application());
                 QCOMPARE(app.messages.texts(),
                          QStringList{QString::fromLatin1(kSettingsWriteError)});
-                QCOMPARE(app.messages.shown[0].informativeText, path);
+                QCOMPARE(app.messages.shown[0].informativeText, path + '\n' + reason);
                 break;
             case Writer::ReducedDepth: {
                 child<QAction>(main, "mnuFileRDProp").trigger();
@@ -190,13 +216,14 @@ class FailedWritesWindowTest : public QObject {
                 QCOMPARE(app.messages.shown.size(), std::size_t{1});
                 QVERIFY2(app.messages.shown[0].text.contains(path),
                          qPrintable(app.messages.shown[0].text));
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             }
             case Writer::SaveDataAs:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "mnuFileSaveAs").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("Error saving data ")});
-                QCOMPARE(app.messages.shown[0].informativeText, path);
+                QCOMPARE(app.messages.shown[0].informativeText, path + '\n' + reason);
                 break;
             case Writer::Recovery:
                 // The curve of the New above is written a few seconds after it.
@@ -204,21 +231,25 @@ class FailedWritesWindowTest : public QObject {
                                          CurveRecovery::kWriteDelayMs + 3000);
                 QCOMPARE(app.messages.texts(),
                          QStringList{QString::fromLatin1(kRecoveryWriteError) + path});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::CurveCsv:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "exportCurveCsv").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::ChartImage:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "exportChartImage").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::DailySheet:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "exportDailySheet").trigger();
                 QCOMPARE(app.messages.texts(), QStringList{exportFailureText(path)});
+                QCOMPARE(app.messages.shown[0].informativeText, reason);
                 break;
             case Writer::GaugeLog: {
                 GaugeCaptureWindow& window = startCapture(app, main);
@@ -230,6 +261,14 @@ class FailedWritesWindowTest : public QObject {
                 QCOMPARE(app.messages.shown.size(), std::size_t{1});
                 QVERIFY2(app.messages.shown[0].text.contains(path),
                          qPrintable(app.messages.shown[0].text));
+                // A file there that cannot be opened for appending is told at once, with the
+                // reason in its text; a failed append names it below.
+                if (failureKind == WriteFailureKind::ReadOnlyFile) {
+                    QVERIFY(
+                        app.messages.shown[0].text.endsWith(QStringLiteral(": Permission denied")));
+                } else {
+                    QCOMPARE(app.messages.shown[0].informativeText, reason);
+                }
                 // The reading as the gauge sent it.
                 QCOMPARE(accessible<QLineEdit>(window, "Gauge reading").text(),
                          QStringLiteral("3.153 m"));

@@ -290,8 +290,9 @@ class ReportLinesViewTest : public QObject {
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                   box.viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box.viewport(), &request);
+        // Each entry with a mnemonic of its own.
         QCOMPARE(offered, (QStringList{"&Undo (off)", "&Redo (off)", "Cu&t (off)", "&Copy (off)",
-                                       "&Paste", "Select All"}));
+                                       "&Paste", "Select &All"}));
         QCOMPARE(window.text(), "01>2\r\n"s);
     }
 

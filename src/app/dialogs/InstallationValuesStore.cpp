@@ -29,10 +29,10 @@ std::optional<InstallationValues> InstallationValuesStore::values() const {
     return m_values;
 }
 
-bool InstallationValuesStore::store(const InstallationValues& values) {
+FileWrite InstallationValuesStore::store(const InstallationValues& values) {
     m_read = true;
     m_values = values;
-    const bool written = replaceFileContent(filePath(), formatInstallationValues(values)).written;
+    FileWrite written = replaceFileContent(filePath(), formatInstallationValues(values));
     emit changed();
     return written;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "gauge/InstallationValues.h"
+#include "platform/FileStore.h"
 
 namespace tavmeli {
 
@@ -20,9 +21,10 @@ class InstallationValuesStore final : public QObject {
 
     // Nothing until values have been stored (or when the file does not read).
     std::optional<InstallationValues> values() const;
-    // Keeps the values for this run and writes them to the file; false when the write failed (the
-    // values are kept for the run all the same, the file keeps what it held).
-    bool store(const InstallationValues& values);
+    // Keeps the values for this run and writes them to the file; not written, with the reason,
+    // when the write failed (the values are kept for the run all the same, the file keeps what it
+    // held).
+    FileWrite store(const InstallationValues& values);
     QString filePath() const;
 
   Q_SIGNALS:

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/FailedWriteReason.h"
 #include "app/dialogs/InstallationValuesStore.h"
 #include "numbers/NumberText.h"
 #include "ui/AppFont.h"
@@ -167,11 +168,12 @@ void ReducedDepthDialog::storeEntries() {
         return;
     }
     InstallationValuesStore& store = m_app.installationValues();
-    if (!store.store({*tbmLevel, *cableLength})) {
-        m_app.message(QStringLiteral("The reduced depth values could not be saved to %1. They "
-                                     "apply until the program ends.")
-                          .arg(QDir::toNativeSeparators(store.filePath())),
-                      MessageButtons::Ok, MessageIcon::Exclamation);
+    if (const FileWrite written = store.store({*tbmLevel, *cableLength}); !written) {
+        m_app.services().messages.showWithInformativeText(
+            QStringLiteral("The reduced depth values could not be saved to %1. They "
+                           "apply until the program ends.")
+                .arg(QDir::toNativeSeparators(store.filePath())),
+            failedWriteReason(written.problem), MessageButtons::Ok, MessageIcon::Exclamation);
     }
     showStoredValues();
     hide();

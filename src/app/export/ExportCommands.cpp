@@ -13,6 +13,7 @@
 #include <QPrinter>
 
 #include "app/Application.h"
+#include "app/FailedWriteReason.h"
 #include "app/export/ChartImageExport.h"
 #include "app/export/DailySheet.h"
 #include "app/export/ExportOptionsDialog.h"
@@ -148,12 +149,15 @@ QString ExportCommands::askExportFile(const QString& title, const QString& filte
 }
 
 void ExportCommands::writeExport(const QString& path, const QByteArray& bytes) {
-    if (!bytes.isEmpty() && replaceFileContent(path, bytes.toStdString())) {
+    const FileWrite written =
+        bytes.isEmpty() ? FileWrite{} : replaceFileContent(path, bytes.toStdString());
+    if (written) {
         return;
     }
-    m_app.message(QStringLiteral("Could not write %1; a file already there is left as it was.")
-                      .arg(QDir::toNativeSeparators(path)),
-                  MessageButtons::Ok, MessageIcon::Exclamation);
+    m_app.services().messages.showWithInformativeText(
+        QStringLiteral("Could not write %1; a file already there is left as it was.")
+            .arg(QDir::toNativeSeparators(path)),
+        failedWriteReason(written.problem), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 void ExportCommands::exportCurveCsv() {

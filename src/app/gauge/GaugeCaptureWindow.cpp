@@ -23,8 +23,8 @@ namespace {
 namespace layout {
 constexpr TwipsRect kStartButton{120, 240, 1575, 495};
 constexpr TwipsRect kCaptureView{360, 1080, 5295, 3495};
-constexpr TwipsRect kReadingPanel{5835, 240, 4500, 4335};
-constexpr int kInsideWidth = 5835 + 4500 + 120;
+constexpr TwipsRect kReadingPanel{5835, 240, 5940, 4335};
+constexpr int kInsideWidth = 5835 + 5940 + 120;
 constexpr int kInsideHeight = 5190 - 405;
 }  // namespace layout
 

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/Application.h"
+#include "app/FailedWriteReason.h"
 #include "platform/AppendFile.h"
 
 namespace tavmeli {
@@ -28,9 +29,12 @@ bool GaugeLog::open(const QString& path) {
         file.close();
     }
     m_open = true;
-    if (empty && !appendFileContent(path, std::string(kGaugeLogHeader) + '\n')) {
-        fail();
-        return false;
+    if (empty) {
+        if (const FileWrite written = appendFileContent(path, std::string(kGaugeLogHeader) + '\n');
+            !written) {
+            fail(written.problem);
+            return false;
+        }
     }
     return true;
 }
@@ -48,18 +52,22 @@ QString GaugeLog::fileName() const {
 }
 
 void GaugeLog::append(const GaugeLogRow& row) {
-    if (m_open && !appendFileContent(m_path, formatGaugeLogRow(row))) {
-        fail();
+    if (!m_open) {
+        return;
+    }
+    if (const FileWrite written = appendFileContent(m_path, formatGaugeLogRow(row)); !written) {
+        fail(written.problem);
     }
 }
 
-void GaugeLog::fail() {
+void GaugeLog::fail(const std::string& problem) {
     // Ended before the message: lines that arrive while it is shown find no log to fail on.
     m_open = false;
-    m_app.message(QStringLiteral("Writing the log file %1 failed; the file keeps what it held "
-                                 "before. Capture goes on without the log.")
-                      .arg(QDir::toNativeSeparators(m_path)),
-                  MessageButtons::Ok, MessageIcon::Exclamation);
+    m_app.services().messages.showWithInformativeText(
+        QStringLiteral("Writing the log file %1 failed; the file keeps what it held "
+                       "before. Capture goes on without the log.")
+            .arg(QDir::toNativeSeparators(m_path)),
+        failedWriteReason(problem), MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
 }  // namespace tavmeli

@@ -27,7 +27,7 @@ class GaugeLog {
     void append(const GaugeLogRow& row);
 
   private:
-    void fail();
+    void fail(const std::string& problem);
 
     Application& m_app;
     QString m_path;

@@ -22,14 +22,16 @@ namespace layout {
 constexpr int kLabelLeft = 120;
 constexpr int kLabelWidth = 1380;
 constexpr int kBoxLeft = 1560;
-constexpr int kBoxWidth = 2820;
+// Wide enough for the longest text a box shows whole ("no level: enter the reduced depth
+// properties", a time with " (received)").
+constexpr int kBoxWidth = 4260;
 constexpr int kRowTop = 300;
 constexpr int kRowPitch = 405;
 constexpr int kRowHeight = 315;
 constexpr TwipsRect kUseLevelButton{120, 3240, 1500, 375};
-constexpr TwipsRect kFollowCheck{1800, 3240, 2580, 375};
+constexpr TwipsRect kFollowCheck{1800, 3240, 4020, 375};
 constexpr TwipsRect kLogButton{120, 3780, 1500, 375};
-constexpr TwipsRect kLogFileLabel{1800, 3840, 2580, 255};
+constexpr TwipsRect kLogFileLabel{1800, 3840, 4020, 255};
 }  // namespace layout
 
 struct BoxRow {

@@ -111,6 +111,12 @@ bool showCurveFromSlices(Application& app, SlicesCurve built) {
                                QStringLiteral(" is not a depth."));
         return false;
     }
+    // A curve with unsaved changes is replaced only once the operator has said what becomes of
+    // them; a Cancel leaves it, and the pages stay where they are.
+    app.services().pointer.set(MousePointerShape::Normal);
+    if (!main.settleUnsavedChanges()) {
+        return false;
+    }
     // The application's curve takes the new one, and the table follows it at once.
     app.curveModel().replaceCurve(std::move(built.curve));
     app.recovery().markUnsaved();

@@ -56,6 +56,11 @@ void LevelIndicator::hide() {
     m_overlay.hide();
 }
 
+void LevelIndicator::clear() {
+    m_overlay.hide();
+    m_marked.reset();
+}
+
 bool LevelIndicator::isShown() const {
     return m_overlay.isShown();
 }

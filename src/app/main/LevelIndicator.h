@@ -23,10 +23,12 @@ class LevelIndicator {
     // false (with the bars left as they are) when the curve's first or last row is no number.
     bool mark(double level, double volume);
     void hide();
+    // Hides the bars and forgets the marked level: the answer they marked is gone.
+    void clear();
     bool isShown() const;
 
     // The level and volume of the last mark that succeeded, which the display boxes go on
-    // showing after the bars were hidden; nothing before the first.
+    // showing after the bars were hidden; nothing before the first or after clear().
     struct MarkedLevel {
         double level = 0.0;
         double volume = 0.0;

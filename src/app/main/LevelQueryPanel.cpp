@@ -205,10 +205,9 @@ void LevelQueryPanel::queryVolume() {
         emit volumeFound(result.level, result.volume);
         return;
     }
-    m_volumeResult->clear();
+    clearAnswer();
     m_app.message(failureMessage(result.outcome, typed, format), MessageButtons::Ok,
                   MessageIcon::Exclamation);
-    // The display boxes keep the last successful query's values.
     emit queryRefused();
 }
 
@@ -256,6 +255,14 @@ void LevelQueryPanel::showMarkedLevel(double level) {
                        displayFont);
     setTextShrunkToFit(*m_volumeDisplay, m_volumeResult->text(), displayFont);
     m_percentFull->showVolume(m_volumeResult->text(), m_curve.curve(), format);
+}
+
+void LevelQueryPanel::clearAnswer() {
+    m_answeredLevel.reset();
+    m_volumeResult->clear();
+    m_levelDisplay->clear();
+    m_volumeDisplay->clear();
+    m_percentFull->clear();
 }
 
 QString LevelQueryPanel::readingTimeText() const {

@@ -27,8 +27,8 @@ struct LevelOnCurve {
 // and time entry, the level box with Get Volume (Enter in the level box asks too), the hidden
 // result box, and the large level and volume display boxes with their units. A query that finds
 // a volume writes it into the result box and emits volumeFound; a refused one tells the operator
-// why, clears the result box and emits queryRefused. The display boxes change only when a level
-// is marked.
+// why, clears the answer and emits queryRefused. The display boxes change when a level is marked
+// and are cleared with the answer.
 class LevelQueryPanel final : public QFrame {
     Q_OBJECT
   public:
@@ -53,6 +53,9 @@ class LevelQueryPanel final : public QFrame {
     std::optional<LevelOnCurve> answeredLevelOnCurve();
     // The display boxes: the level as "0.000" and the result box's volume, each shrunk to fit.
     void showMarkedLevel(double level);
+    // Takes the last answer away: the result box, the display boxes and the percent full are
+    // emptied, so no volume of another curve, or of a refused level, is left on show.
+    void clearAnswer();
     // The reading's date and time as the Data Entry boxes hold them, "2011-05-21 14:30"; without
     // the time while its boxes are empty.
     QString readingTimeText() const;

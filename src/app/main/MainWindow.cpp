@@ -66,8 +66,10 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
     connectCommands();
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     m_fileActions = new ProjectFileActions(m_app, *m_projectCommands, *this, *m_recentMenu);
+    // A dropped file opens once the drop has ended, so the questions and messages of the open do
+    // not hold the dragging program up.
     connect(new ProjectFileDrop(*this), &ProjectFileDrop::fileDropped, this,
-            &MainWindow::openProjectFile);
+            &MainWindow::openProjectFile, Qt::QueuedConnection);
     // Enter presses a focused button, as Space does.
     pressFocusedButtonsOnEnter(*this);
     // A window manager frames the window after it is shown; it is fitted when it first gets
@@ -287,6 +289,9 @@ QString MainWindow::projectFileName() const {
 }
 
 void MainWindow::newProject() {
+    if (!settleUnsavedChanges()) {
+        return;
+    }
     if (!m_projectCommands->newProject()) {
         showCoverPanel();
         return;
@@ -300,13 +305,28 @@ void MainWindow::newProject() {
 }
 
 void MainWindow::openProject() {
+    if (!settleUnsavedChanges()) {
+        return;
+    }
     const QString path = m_projectCommands->chooseFileToOpen();
     if (!path.isEmpty()) {
-        openProjectFile(path);
+        openSettledProjectFile(path);
     }
 }
 
 void MainWindow::openProjectFile(const QString& path) {
+    if (settleUnsavedChanges()) {
+        openSettledProjectFile(path);
+    }
+}
+
+void MainWindow::openRecentFile(const QString& path) {
+    if (!m_fileActions->takeOffIfGone(path) && settleUnsavedChanges()) {
+        openSettledProjectFile(path);
+    }
+}
+
+void MainWindow::openSettledProjectFile(const QString& path) {
     if (m_fileActions->openFile(path)) {
         showOpenedCurve();
     }
@@ -329,7 +349,7 @@ void MainWindow::saveProjectAs() {
     m_fileActions->saveAs();
 }
 
-bool MainWindow::showImportedCurve() {
+bool MainWindow::showBuiltCurve() {
     if (!setUpChart(ChartScale::FromData)) {
         return false;
     }
@@ -339,9 +359,32 @@ bool MainWindow::showImportedCurve() {
     // answer comes as quickly as the others.
     m_queryPanel->readCurveElevations();
     m_queryPanel->setQueryEnabled(true);
+    return true;
+}
+
+bool MainWindow::showImportedCurve() {
+    if (!showBuiltCurve()) {
+        return false;
+    }
     m_fileActions->showImported();
     m_curveCheck->checkCurve();
     return true;
+}
+
+bool MainWindow::showRestoredCurve() {
+    if (!showBuiltCurve()) {
+        return false;
+    }
+    m_saveAction->setEnabled(!m_projectCommands->fileName().isEmpty());
+    m_saveAsAction->setEnabled(true);
+    m_fileActions->showRestored();
+    m_curveCheck->checkCurve();
+    return true;
+}
+
+void MainWindow::forgetAnswer() {
+    m_queryPanel->clearAnswer();
+    m_levelIndicator->clear();
 }
 
 }  // namespace tavmeli

@@ -51,6 +51,9 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // the work panel forward, shows the window and enables the volume query. False when the chart
     // cannot be set up from the curve, the steps before it staying done.
     bool showImportedCurve();
+    // The same for a curve restored from the recovery file, which is in no file: the title marks
+    // it unsaved, Save Data As is on (Save Data only with a name from New) and closing asks.
+    bool showRestoredCurve();
 
     // Writes the level into the level box and runs Get Volume, as the operator would; false while
     // the volume query is off.
@@ -60,7 +63,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     QString projectFileName() const;
 
     // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
-    // when the window may close.
+    // when the window may close or the curve may be replaced.
     bool settleUnsavedChanges();
 
   public Q_SLOTS:
@@ -74,6 +77,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
 
   protected:
     void onOpened() override;
+    bool placesItself() const override { return true; }
     void onClosing() override;
     void resizeEvent(QResizeEvent* event) override;
     // The close box asks about unsaved changes first.
@@ -90,8 +94,16 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // included, sized to the screen's available area (once; the operator may move and resize
     // it afterwards). Without a window manager there is no frame and nothing changes.
     void fitFrameToAvailableArea();
+    // Opens the file once the question about unsaved changes is settled.
+    void openSettledProjectFile(const QString& path);
+    void openRecentFile(const QString& path);
     // After a successful open: the work panel in front, the query on, Save Data off.
     void showOpenedCurve();
+    // A curve put in the model by the import or the recovery: the chart, the work panel, the
+    // query; false when the chart cannot be set up from it.
+    bool showBuiltCurve();
+    // The answer on show belongs to a curve that is gone: the boxes and the bars are cleared.
+    void forgetAnswer();
     // Places the bars for the level and its volume and fills the display boxes; false when the
     // curve's first or last row is not a number.
     bool markLevel(double level, double volume);

@@ -46,7 +46,7 @@ void MainWindow::buildMenus() {
     m_importTerramodelAction =
         addAction(m_importMenu, "mnuDownloadTerramodel", "&Volume from Terramodel");
     m_unitsAction = addAction(fileMenu, "mnuFileUnits", "&Measurement units");
-    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dep&th properties");
+    m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dept&h properties");
     m_exitAction = addAction(fileMenu, "mnuFileExit", "E&xit");
     m_newAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     m_openAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -87,11 +87,7 @@ void MainWindow::connectCommands() {
             m_app.windows().close(*this);
         }
     });
-    connect(m_recentMenu, &RecentFilesMenu::fileChosen, this, [this](const QString& path) {
-        if (m_fileActions->openRecentFile(path)) {
-            showOpenedCurve();
-        }
-    });
+    connect(m_recentMenu, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
     connect(m_userGuideAction, &QAction::triggered, this,
             [this] { m_app.windows().show<UserGuideWindow>(); });
     // When the capture window is already open, its port, text and capture go on.
@@ -104,7 +100,10 @@ void MainWindow::connectCommands() {
             &CalibrationPanel::openPanel);
     connect(m_queryPanel, &LevelQueryPanel::volumeFound, this, &MainWindow::markLevel);
     connect(m_queryPanel, &LevelQueryPanel::queryRefused, this,
-            [this] { m_levelIndicator->hide(); });
+            [this] { m_levelIndicator->clear(); });
+    // Every way a curve comes in (New, Open, a drop, the import, the recovery) replaces the
+    // model's curve: an answer on show is of the curve before.
+    connect(&m_app.curveModel(), &QAbstractItemModel::modelReset, this, &MainWindow::forgetAnswer);
 }
 
 }  // namespace tavmeli

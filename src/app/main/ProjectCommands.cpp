@@ -1,12 +1,12 @@
 #include "app/main/ProjectCommands.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "app/Application.h"
+#include "app/FailedWriteReason.h"
 #include "app/main/CurveChartSetup.h"
 #include "app/main/RecentFiles.h"
 #include "curve/CurveAxisRange.h"
@@ -45,6 +45,16 @@ QString openFailureText(const ProjectFileReading& reading) {
             break;
     }
     return QStringLiteral("Line %1: %2").arg(reading.line).arg(why);
+}
+
+// Why a file gave no bytes: the system's words, "it is a FIFO, not a regular file" for a kind.
+QString unreadableFileText(const std::string& problem) {
+    QString why = QString::fromStdString(problem);
+    if (why.startsWith(QStringLiteral("is "))) {
+        why.prepend(QStringLiteral("it "));
+    }
+    return why.isEmpty() ? QStringLiteral("The file cannot be read.")
+                         : QStringLiteral("The file cannot be read: %1.").arg(why);
 }
 
 // The pieces a project file is read in.
@@ -129,23 +139,22 @@ QString ProjectCommands::chooseFileToOpen() {
 }
 
 bool ProjectCommands::openProjectFile(const QString& path) {
-    // The file is read aside and checked whole, so a failure leaves the curve shown before. It is
-    // read in pieces, so its bytes are never held whole beside the curve read from them.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportOpenFailure(path, QStringLiteral("The file cannot be read."));
+    // The file is read aside and checked whole, so a failure leaves the curve shown before. Only
+    // a regular file is read, and only up to the size limit: a device, a FIFO or a folder is
+    // refused by its kind without reading from it.
+    FileRead file = readRegularFile(path);
+    if (!file.bytes) {
+        reportOpenFailure(path, unreadableFileText(file.problem));
         return false;
     }
-    ProjectFileReader reader(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)));
-    std::vector<char> piece(kReadPieceBytes);
-    qint64 read = 0;
-    while ((read = file.read(piece.data(), static_cast<qint64>(piece.size()))) > 0) {
-        reader.add(std::string_view(piece.data(), static_cast<std::size_t>(read)));
+    // Read in pieces, and the bytes let go before the rows are finished, so that they are not
+    // held whole beside the curve for longer than the reading takes.
+    ProjectFileReader reader(file.bytes->size());
+    const std::string_view bytes(*file.bytes);
+    for (std::size_t at = 0; at < bytes.size(); at += kReadPieceBytes) {
+        reader.add(bytes.substr(at, kReadPieceBytes));
     }
-    if (read < 0 || file.error() != QFileDevice::NoError) {
-        reportOpenFailure(path, QStringLiteral("The file cannot be read."));
-        return false;
-    }
+    file.bytes.reset();
     const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
     ProjectFileReading reading = reader.finish(userFormat);
     if (!reading.ok()) {
@@ -174,13 +183,16 @@ bool ProjectCommands::openProjectFile(const QString& path) {
 }
 
 bool ProjectCommands::saveTo(const QString& path) {
-    const bool saved =
-        !path.isEmpty() && replaceFileContent(path, projectFileText(m_app.curveModel().curve()));
+    const FileWrite written =
+        path.isEmpty() ? FileWrite{}
+                       : replaceFileContent(path, projectFileText(m_app.curveModel().curve()));
     m_app.services().pointer.set(MousePointerShape::Normal);
-    m_app.recovery().saveEnded(saved);
-    if (!saved) {
-        m_app.services().messages.showWithInformativeText(QStringLiteral("Error saving data "),
-                                                          QDir::toNativeSeparators(path));
+    m_app.recovery().saveEnded(written.written);
+    if (!written) {
+        // Below the name, the system's reason: a full disk, a folder without write permission.
+        m_app.services().messages.showWithInformativeText(
+            QStringLiteral("Error saving data "),
+            failedWriteDetail(QDir::toNativeSeparators(path), written.problem));
         return false;
     }
     m_savedFileName = path;

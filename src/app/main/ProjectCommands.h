@@ -27,7 +27,9 @@ class ProjectCommands {
     // The Open dialog alone: the chosen file, or empty when it was cancelled or failed.
     QString chooseFileToOpen();
     // Reads the named project file into the curve and sets the chart up from it, as Open does
-    // after its dialog (a file named on the command line, dropped or picked from a list).
+    // after its dialog (a file named on the command line, dropped or picked from a list). What is
+    // not a regular file, or is larger than the read limit, is refused unread with the
+    // open-failure message naming its kind or the limit.
     bool openProjectFile(const QString& path);
     // Writes the curve to the name confirmed in New; false (after its message) when that failed.
     bool saveProject();

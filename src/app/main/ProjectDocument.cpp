@@ -12,13 +12,23 @@ ProjectDocument::ProjectDocument(const StorageCurveModel& curve)
 void ProjectDocument::markSaved(const QString& fileName) {
     m_fileName = fileName;
     m_savedRevision = m_curve.curve().revision();
+    m_restored = false;
+}
+
+void ProjectDocument::markRestored() {
+    m_fileName.clear();
+    m_savedRevision = m_curve.curve().revision();
+    m_restored = true;
 }
 
 bool ProjectDocument::hasUnsavedChanges() const {
-    return !m_fileName.isEmpty() && m_curve.curve().revision() != m_savedRevision;
+    return m_restored || (!m_fileName.isEmpty() && m_curve.curve().revision() != m_savedRevision);
 }
 
 QString ProjectDocument::windowTitle(const QString& programCaption) const {
+    if (m_restored) {
+        return QStringLiteral("Restored curve[*] \u2013 ") + programCaption;
+    }
     if (m_fileName.isEmpty()) {
         return programCaption;
     }
@@ -29,6 +39,9 @@ QString ProjectDocument::windowTitle(const QString& programCaption) const {
 }
 
 QString ProjectDocument::unsavedChangesQuestion() const {
+    if (m_restored) {
+        return QStringLiteral("The restored curve is not saved in any file.\nSave it first?");
+    }
     return QStringLiteral("The curve has changes that are not saved in %1.\nSave them first?")
         .arg(QFileInfo(m_fileName).fileName());
 }

@@ -75,9 +75,9 @@ bool ProjectFileActions::openFile(const QString& path) {
     return true;
 }
 
-bool ProjectFileActions::openRecentFile(const QString& path) {
-    if (QFileInfo(path).isFile()) {
-        return openFile(path);
+bool ProjectFileActions::takeOffIfGone(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        return false;
     }
     m_app.recentFiles().remove(path);
     m_recentMenu.showFiles();
@@ -86,7 +86,7 @@ bool ProjectFileActions::openRecentFile(const QString& path) {
             .arg(QDir::toNativeSeparators(path)),
         MessageButtons::Ok, MessageIcon::Exclamation);
     report(QStringLiteral("%1 no longer exists").arg(nameOf(path)));
-    return false;
+    return true;
 }
 
 bool ProjectFileActions::save() {
@@ -121,6 +121,13 @@ void ProjectFileActions::showSaved() {
 void ProjectFileActions::showImported() {
     report(
         QStringLiteral("Imported %1 rows from the report").arg(m_app.curveModel().curve().size()));
+}
+
+void ProjectFileActions::showRestored() {
+    m_document->markRestored();
+    updateTitle();
+    report(QStringLiteral("Restored %1 rows from the recovery file")
+               .arg(m_app.curveModel().curve().size()));
 }
 
 bool ProjectFileActions::settleUnsavedChanges(bool saveDataEnabled) {

@@ -28,12 +28,14 @@ class ProjectFileActions final : public QObject {
     // Reads the project file into the curve; false (after the open-failure message) when it
     // could not be read.
     bool openFile(const QString& path);
-    // As openFile(); a file that no longer exists is taken off the list with a message instead.
-    bool openRecentFile(const QString& path);
+    // A recent file that no longer exists is taken off the list with a message; true then.
+    bool takeOffIfGone(const QString& path);
     // Save Data and Save Data As; false when cancelled or failed.
     bool save();
     bool saveAs();
     void showImported();
+    // After the recovery file's curve was put in the model: a curve in no file, all unsaved.
+    void showRestored();
 
     // With unsaved changes, asks whether to save them (with Save Data when it is on, else with
     // Save Data As), discard them or cancel; true when the curve may go.

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "app/Application.h"
+#include "app/FailedWriteReason.h"
 #include "app/SettingsStore.h"
 #include "app/main/MainWindow.h"
 #include "app/recovery/RecoveryFileWrite.h"
@@ -128,15 +129,32 @@ bool CurveRecovery::takeLock() {
     if (!m_lock) {
         m_lock = lockFor(ownFilePath());
         if (!m_lock->tryLock(0)) {
+            m_lockError = m_lock->error();
             m_lock.reset();
         }
     }
     return m_lock != nullptr;
 }
 
+std::string CurveRecovery::lockProblem() const {
+    if (m_lockError == QLockFile::LockFailedError) {
+        return "its lock file is held by another program";
+    }
+    // The lock tells no reason of its own: a file of about the lock's size written in its place
+    // fails the same way and gives the system's (a full disk, a folder without write permission).
+    constexpr std::size_t kLockBytes = 64;
+    const QString lockPath = lockPathFor(ownFilePath());
+    const FileWrite probe = replaceFileContent(lockPath, std::string(kLockBytes, '\n'));
+    if (probe) {
+        QFile::remove(lockPath);
+        return "its lock file could not be made";
+    }
+    return probe.problem;
+}
+
 void CurveRecovery::startWrite() {
     if (!takeLock()) {
-        noteWrite(false);
+        noteWrite(false, lockProblem());
         return;
     }
     const std::uint64_t write = ++m_writes;
@@ -155,8 +173,9 @@ void CurveRecovery::writeEnded(std::uint64_t write) {
         return;
     }
     const bool written = m_write->wait();
+    const std::string problem = m_write->problem();
     m_write.reset();
-    noteWrite(written);
+    noteWrite(written, problem);
     if (m_writeAgain) {
         m_writeAgain = false;
         writeOrRemove();
@@ -176,11 +195,15 @@ void CurveRecovery::stopWrite() {
 
 bool CurveRecovery::writeNow() {
     stopWrite();
-    return noteWrite(takeLock() &&
-                     replaceFileContent(ownFilePath(), fileText(m_app.curveModel().curve())));
+    if (!takeLock()) {
+        return noteWrite(false, lockProblem());
+    }
+    const FileWrite written =
+        replaceFileContent(ownFilePath(), fileText(m_app.curveModel().curve()));
+    return noteWrite(written.written, written.problem);
 }
 
-bool CurveRecovery::noteWrite(bool written) {
+bool CurveRecovery::noteWrite(bool written, const std::string& problem) {
     if (written) {
         m_written = true;
         m_failureShown = false;
@@ -194,8 +217,9 @@ bool CurveRecovery::noteWrite(bool written) {
     // Once until a write succeeds again, not at every change.
     if (!m_failureShown) {
         m_failureShown = true;
-        m_app.message(QString::fromLatin1(kRecoveryWriteError) +
-                      QDir::toNativeSeparators(ownFilePath()));
+        m_app.services().messages.showWithInformativeText(
+            QString::fromLatin1(kRecoveryWriteError) + QDir::toNativeSeparators(ownFilePath()),
+            failedWriteReason(problem));
     }
     return false;
 }
@@ -247,12 +271,14 @@ void CurveRecovery::offerRestore() {
         QString::fromLatin1(kRecoveryOffer), MessageButtons::RestoreDiscard, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         const std::optional<std::string> bytes = readWholeFile(path);
-        if (!bytes) {
+        MainWindow& main = m_app.windows().instance<MainWindow>();
+        // A curve with changes of its own is not replaced without a word.
+        if (!bytes || !main.settleUnsavedChanges()) {
             return;
         }
         m_app.curveModel().replaceCurve(curveOf(*bytes));
         markUnsaved();
-        m_app.windows().instance<MainWindow>().showImportedCurve();
+        main.showRestoredCurve();
         // This copy keeps the curve before the left file goes, so no moment is without one.
         if (!writeNow()) {
             return;

@@ -47,7 +47,8 @@ class CurveRecovery final : public QObject {
     // The program ends cleanly: nothing is left to recover.
     void programEnds();
     // Offers the newest recovery file left by a copy that is no longer running; Restore puts its
-    // curve in the main window as an import does, Discard removes it.
+    // curve in the main window as unsaved work (kept in this copy's own recovery file until it is
+    // saved or discarded), Discard removes it.
     void offerRestore();
 
     // The recovery file of this running copy (it exists only while a curve is not saved).
@@ -73,8 +74,10 @@ class CurveRecovery final : public QObject {
     // Gives up a running write, or waits for its rename; a file it put in place is this copy's.
     void stopWrite();
     bool takeLock();
-    // Notes how a write ended: a success keeps the file, a failure is shown once.
-    bool noteWrite(bool written);
+    // Why the lock could not be taken, for the message of the failed write.
+    std::string lockProblem() const;
+    // Notes how a write ended: a success keeps the file, a failure is shown once with its reason.
+    bool noteWrite(bool written, const std::string& problem = {});
     void removeOwnFile();
     QString folder() const;
     QString newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) const;
@@ -82,6 +85,7 @@ class CurveRecovery final : public QObject {
     Application& m_app;
     QTimer m_timer;
     std::unique_ptr<QLockFile> m_lock;
+    QLockFile::LockError m_lockError = QLockFile::NoError;
     bool m_unsaved = false;
     // This copy's file exists because this copy wrote it.
     bool m_written = false;

@@ -39,6 +39,7 @@ void RecoveryFileWrite::run() {
     const bool written = forEachBlock(
         m_curve, [&](std::string_view block) { return !m_givenUp && file.write(block); });
     m_inPlace = written && !m_givenUp && file.commit();
+    m_problem = file.problem();
     m_ended();
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -29,6 +30,8 @@ class RecoveryFileWrite {
 
     // Waits for the write to end; true when the file holds the curve.
     bool wait();
+    // Once the write has ended: why it failed, in the system's words; empty when it did not.
+    std::string problem() const { return m_problem; }
     // Gives up the write unless it is already in place, and waits; true when the file holds the
     // curve all the same (the rename was done before it could be given up).
     bool giveUp();
@@ -46,6 +49,7 @@ class RecoveryFileWrite {
     const std::function<void()> m_ended;
     std::atomic<bool> m_givenUp = false;
     bool m_inPlace = false;  // set by the thread, read once it is joined
+    std::string m_problem;   // likewise
     std::thread m_thread;
 };
 

@@ -17,6 +17,7 @@ class SplashScreen final : public ManagedWindow<QFrame> {
 
   protected:
     void onOpened() override;
+    bool placesItself() const override { return true; }
     void onClosing() override;
     void keyPressEvent(QKeyEvent* event) override;
     // Once the first frame is painted, the rest of the start (Application::completeStart).

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,6 +32,15 @@ const QString kSentence = QStringLiteral("$PVTM0,01,22122026,073200,3.900,0.004,
 
 // The program as the operator reaches the capture window, with the gauge curve open in the main
 // window and the reduced depth values 20 and 8 stored.
+// The box's text needs no more width than the box gives it (its frame and margins taken off).
+bool textFitsIn(const QLineEdit& box) {
+    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    const QMargins margins = box.textMargins();
+    // QLineEdit keeps two pixels clear on either side of its text.
+    const int room = box.width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+    return box.fontMetrics().horizontalAdvance(box.text()) <= room;
+}
+
 struct PanelApp {
     testing::TestApp app;
     MainWindow* main = nullptr;
@@ -165,6 +175,12 @@ class GaugeReadingPanelTest : public QObject {
         QCOMPARE(c.box("Device status"), status);
         QCOMPARE(c.box("Rejected lines"), QStringLiteral("0"));
         QVERIFY(c.useLevel().isEnabled());
+        // Every box shows its text whole, "(received)" included.
+        for (const char* label : {"Gauge reading", "Reading time", "Reduced level", "Stored volume",
+                                  "Percent full", "Device status"}) {
+            const QLineEdit& shown = accessible<QLineEdit>(*c.window, QString::fromLatin1(label));
+            QVERIFY2(textFitsIn(shown), qPrintable(shown.text()));
+        }
         // The raw text shows the line as it came.
         QCOMPARE(c.window->capturedText(), line + QStringLiteral("\r\n\r\n"));
     }
@@ -209,6 +225,7 @@ class GaugeReadingPanelTest : public QObject {
             QCOMPARE(c.box("Gauge reading"), QStringLiteral("3.152 m"));
             QVERIFY2(c.box("Reduced level").contains(QStringLiteral("reduced depth properties")),
                      qPrintable(c.box("Reduced level")));
+            QVERIFY(textFitsIn(accessible<QLineEdit>(*c.window, QStringLiteral("Reduced level"))));
             QVERIFY(!c.useLevel().isEnabled());
             // Values entered later count at once.
             c.app.application().installationValues().store({20.0, 8.0});

@@ -111,6 +111,44 @@ class CurveChartTest : public QObject {
         QVERIFY(chart.drawnPointCount() >= 1);
     }
 
+    void theEndPointsAreDrawnWholeAtThePlotsCorners_data() {
+        QTest::addColumn<bool>("falling");
+        QTest::newRow("rising") << false;
+        QTest::newRow("falling volumes") << true;
+    }
+    // The axes span the curve's ends exactly, so its first and last points lie on the plot's
+    // corners: their markers are drawn whole, over the plot area's edge.
+    void theEndPointsAreDrawnWholeAtThePlotsCorners() {
+        QFETCH(bool, falling);
+        testing::TestApp app;
+        MainWindow& main = showMain(app);
+        main.resize(1200, 800);
+        CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
+        if (falling) {
+            fillCurve(app, main, {{"10", "300"}, {"20", "100"}, {"30", "0"}});
+        } else {
+            fillCurve(app, main, {{"10", "0"}, {"20", "100"}, {"30", "300"}});
+        }
+        QVERIFY(main.setUpChart(ChartScale::FromData));
+        chart.refresh();
+        const QImage drawn = chart.grab().toImage();
+        // The middle point's marker shows the curve's colour.
+        const QColor line = drawn.pixelColor(chart.pixelPositionOf(100, 20).toPoint());
+        const std::vector<ChartPoint> points = chart.chartData();
+        for (const ChartPoint& end : {points.front(), points.back()}) {
+            const QPointF at = chart.pixelPositionOf(end.x, end.y);
+            // Outside the plot area, a few pixels away from the corner towards the outside.
+            const QPointF outward((at.x() < chart.width() / 2.0 ? -3 : 3),
+                                  (at.y() < chart.height() / 2.0 ? -3 : 3));
+            const QColor seen = drawn.pixelColor((at + outward).toPoint());
+            QVERIFY2(seen == line, qPrintable(QStringLiteral("%1 at %2,%3, the curve's colour %4")
+                                                  .arg(seen.name())
+                                                  .arg(at.x())
+                                                  .arg(at.y())
+                                                  .arg(line.name())));
+        }
+    }
+
     void plotRectangle_twipsFromLeftAndBottomEdges_readAfresh() {
         testing::TestApp app;
         MainWindow& main = showMain(app);

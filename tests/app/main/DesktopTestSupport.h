@@ -23,7 +23,7 @@ inline const QString kProgram = QStringLiteral("Tavmeli v:1.1.10");
 
 inline QString writeCurve(TestApp& app, const QString& name,
                           const QByteArray& bytes = "1,10,\r\n2,20,\r\n3,30,\r\n") {
-    const QString path = app.pathInFolder(name);
+    QString path = app.pathInFolder(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(bytes);

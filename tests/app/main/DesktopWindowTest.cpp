@@ -202,6 +202,32 @@ class DesktopWindowTest : public QObject {
         }
     }
 
+    void menuMnemonicsOpenTheirEntries_data() {
+        QTest::addColumn<int>("menuKey");
+        QTest::addColumn<int>("entryKey");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Alt+F, H") << int(Qt::Key_F) << int(Qt::Key_H) << "frmRDProp";
+        QTest::newRow("Alt+F, M") << int(Qt::Key_F) << int(Qt::Key_M) << "dlgUnits";
+        QTest::newRow("Alt+H, U") << int(Qt::Key_H) << int(Qt::Key_U) << "userGuideWindow";
+    }
+    // As the operator types them: Alt and the menu's letter, then the entry's letter.
+    void menuMnemonicsOpenTheirEntries() {
+        QFETCH(int, menuKey);
+        QFETCH(int, entryKey);
+        QFETCH(QString, window);
+        testing::TestApp app;
+        MainWindow& main = app.windows().show<MainWindow>();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const auto key = [](int k) { return static_cast<Qt::Key>(k); };
+        QTest::keyClick(&main, key(menuKey), Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() != nullptr, 60000);
+        QTest::keyClick(QApplication::activePopupWidget(), key(entryKey));
+        QTRY_VERIFY_WITH_TIMEOUT(testing::topLevel(qPrintable(window)) != nullptr &&
+                                     testing::topLevel(qPrintable(window))->isVisible(),
+                                 60000);
+    }
+
     void shortcutsReachTheirCommands() {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();

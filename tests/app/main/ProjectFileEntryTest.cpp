@@ -1,5 +1,6 @@
 // Ways a project file comes in: Open Recent, the file dialogs' start folder, a dropped file and a
-// file named for the start.
+// file named for the start; what is not a regular file is refused on each.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -7,12 +8,15 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtTest>
+#include <cerrno>
+#include <system_error>
 
 #include "DesktopTestSupport.h"
 #include "app/main/RecentFiles.h"
 #include "app/splash/SplashScreen.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
+#include "ui/StorageCurveModel.h"
 
 using tavmeli::testing::child;
 using tavmeli::testing::kProgram;
@@ -124,7 +128,8 @@ class ProjectFileEntryTest : public QObject {
         QVERIFY(!drop(main, {QUrl(QStringLiteral("https://example.org/a.acv"))}));
         QVERIFY(!main.isWorkPanelShown());
         QVERIFY(drop(main, {QUrl::fromLocalFile(curve)}));
-        QVERIFY(main.isWorkPanelShown());
+        // The file opens once the drop has ended.
+        QTRY_VERIFY_WITH_TIMEOUT(main.isWorkPanelShown(), 60000);
         QCOMPARE(main.windowTitle(), QStringLiteral("Dropped.ACV[*] \u2013 ") + kProgram);
         QCOMPARE(statusOf(main), QStringLiteral("Opened Dropped.ACV: 3 rows"));
     }
@@ -147,6 +152,75 @@ class ProjectFileEntryTest : public QObject {
         QCOMPARE(main->windowTitle(), QStringLiteral("named.acv[*] \u2013 ") + kProgram);
         QVERIFY(app.application().fileToOpen().isEmpty());
         QVERIFY(app.messages.shown.empty());
+    }
+
+    void openRefusesWhatIsNotARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("device") << "device"
+                                << "The file cannot be read: it is a character device, not a "
+                                   "regular file.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "The file cannot be read: it is a FIFO, not a regular file.";
+        QTest::newRow("folder") << "folder"
+                                << "The file cannot be read: it is a directory.";
+        QTest::newRow("over the size limit") << "large"
+                                             << "The file cannot be read: it is larger than 2 GiB.";
+        // The system's words, in the user's language.
+        QTest::newRow("missing")
+            << "missing"
+            << QStringLiteral("The file cannot be read: %1.")
+                   .arg(QString::fromStdString(
+                       std::error_code(ENOENT, std::generic_category()).message()));
+    }
+    // Refused by its kind or its size without reading it, so a device never holds the window in
+    // an endless read; the curve stays as it was.
+    void openRefusesWhatIsNotARegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        testing::TestApp app;
+        MainWindow& window = app.windows().show<MainWindow>();
+        const QString first = writeCurve(app, QStringLiteral("first.acv"));
+        openThroughDialog(app, window, first);
+        QString path = app.pathInFolder(kind);
+        if (kind == QLatin1String("device")) {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(app.folder()).mkdir(kind));
+        } else if (kind == QLatin1String("large")) {
+            // Sparse: no disk space is taken.
+            QFile large(path);
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize((qint64{2} << 30) + 1));
+        }
+        app.fileDialogs.choose(path);
+        child<QAction>(window, "mnuFileOpen").trigger();
+        QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
+        QCOMPARE(app.messages.shown[0].informativeText,
+                 QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(path), why));
+        QCOMPARE(window.windowTitle(), QStringLiteral("first.acv[*] \u2013 ") + kProgram);
+        QCOMPARE(app.curveModel().rowCount(), 3);
+    }
+
+    // "tavmeli /dev/zero": refused with its kind at once, the window as at the start.
+    void aDeviceNamedForTheStartIsRefused() {
+        testing::TestApp app;
+        writeCurve(app, QStringLiteral("settings.ini"),
+                   QByteArray::fromStdString(formatSettings({40, 60}, {})));
+        app.application().setFileToOpen(QStringLiteral("/dev/zero"));
+        app.application().start();
+        QTest::mouseClick(&child<QWidget>(*app.windows().find<SplashScreen>(), "Frame1"),
+                          Qt::LeftButton, {}, QPoint(5, 5));
+        MainWindow* main = app.windows().find<MainWindow>();
+        QVERIFY(main != nullptr && main->isVisible());
+        QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
+        QCOMPARE(app.messages.shown[0].informativeText,
+                 QStringLiteral("File: /dev/zero\nThe file cannot be read: it is a character "
+                                "device, not a regular file."));
+        QVERIFY(!main->isWorkPanelShown());
+        QCOMPARE(main->windowTitle(), kProgram);
     }
 };
 

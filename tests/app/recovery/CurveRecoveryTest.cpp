@@ -181,6 +181,65 @@ class CurveRecoveryTest : public QObject {
         }
     }
 
+    void aRestoredCurveIsUnsavedWorkUntilSavedOrDiscarded_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("closed");
+        const auto save = static_cast<int>(UnsavedChangesAnswer::Save);
+        const auto discard = static_cast<int>(UnsavedChangesAnswer::Discard);
+        const auto cancel = static_cast<int>(UnsavedChangesAnswer::Cancel);
+        QTest::newRow("Exit, Cancel") << "exit" << cancel << false << false;
+        QTest::newRow("Exit, Discard") << "exit" << discard << false << true;
+        QTest::newRow("Exit, Save") << "exit" << save << true << true;
+        QTest::newRow("Save Data As") << "save as" << cancel << true << false;
+    }
+
+    // The title marks it, Save Data As saves it, Exit asks about it, and this copy's recovery file
+    // keeps it until it is saved or discarded.
+    void aRestoredCurveIsUnsavedWorkUntilSavedOrDiscarded() {
+        QFETCH(QString, step);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, closed);
+        testing::TestApp app;
+        const QByteArray curve = "Elevation,Cumulative Volume,\r\n100,0,\r\n101,40,\r\n";
+        writeBytes(app.pathInFolder(QStringLiteral("recovery-%1.acv").arg(goneProcess())), curve);
+        app.messages.answers.push_back(MessageAnswer::Yes);
+        writeSampleSettings(app);
+        app.application().start();
+        clickSplashAway(app);
+        MainWindow& main = *app.windows().find<MainWindow>();
+        QCOMPARE(main.windowTitle(), QStringLiteral("Restored curve[*] \u2013 Tavmeli v:1.1.10"));
+        QVERIFY(main.isWindowModified());
+        QVERIFY(child<QAction>(main, "mnuFileSaveAs").isEnabled());
+        // No file is named to save to.
+        QVERIFY(!child<QAction>(main, "mnuFileSave").isEnabled());
+        const QString own = app.application().recovery().ownFilePath();
+        QCOMPARE(readBytes(own), curve);
+
+        const QString kept = app.pathInFolder(QStringLiteral("kept.acv"));
+        app.fileDialogs.choose(kept);
+        if (step == QLatin1String("exit")) {
+            app.messages.unsavedChangesAnswers.push_back(static_cast<UnsavedChangesAnswer>(answer));
+            child<QAction>(main, "mnuFileExit").trigger();
+            QCOMPARE(app.messages.unsavedChangesQuestions,
+                     QStringList{"The restored curve is not saved in any file.\nSave it first?"});
+        } else {
+            child<QAction>(main, "mnuFileSaveAs").trigger();
+            QCOMPARE(main.windowTitle(), QStringLiteral("kept.acv[*] \u2013 Tavmeli v:1.1.10"));
+            QVERIFY(!main.isWindowModified());
+        }
+        QCOMPARE(readBytes(kept), saved ? QByteArray("100,0,\r\n101,40,\r\n") : "missing");
+        QCOMPARE(app.windows().isOpen<MainWindow>(), !closed);
+        // Kept while the curve is neither saved nor discarded.
+        const bool keptInRecovery = !saved && !closed;
+        QCOMPARE(QFile::exists(own), keptInRecovery);
+        if (keptInRecovery) {
+            QVERIFY(main.isWindowModified());
+        }
+    }
+
     void aRunningCopysFileIsNeverOffered() {
         testing::TestApp app;
         // Another copy, alive: its lock is held by a running program (this one).
