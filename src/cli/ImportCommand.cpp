@@ -151,15 +151,25 @@ std::optional<int> importWithPoint(const ImportRequest& request, std::string_vie
             // A number problem is told as the windows' import finds it.
             return std::nullopt;
     }
-    if (readBackProblem(output.bytes())) {
-        return std::nullopt;
+    // Plain rows open as written; a file with any other row is read back as Open reads it, made
+    // again where its bytes went to the file only.
+    if (!result.opensAsWritten) {
+        std::string made;
+        if (!output.keepsBytes()) {
+            importReportAsProjectFile(report, request.columns, cliNumberFormat(), made,
+                                      {importThreads(), 0});
+        }
+        if (readBackProblem(output.keepsBytes() ? output.bytes() : made)) {
+            return std::nullopt;
+        }
     }
     return output.commit() ? kExitAnswered : kExitUnanswered;
 }
 
 int importReport(const ImportRequest& request, std::string_view report) {
     if (!keptLineHoldsComma(report)) {
-        ProjectFileOutput output(request.output);
+        // The bytes are not kept beside the file: the usual report's rows need no reading back.
+        ProjectFileOutput output(request.output, false);
         if (const std::optional<int> status = importWithPoint(request, report, output)) {
             return *status;
         }

@@ -4,6 +4,7 @@
 
 #include "cli/CliSupport.h"
 #include "curve/CurveAxisRange.h"
+#include "import/RowsBlock.h"
 #include "numbers/NumberParsing.h"
 
 namespace tavmeli::cli {
@@ -55,6 +56,10 @@ std::optional<std::size_t> firstDifferentRow(const StorageCurve& first,
 }
 
 std::optional<std::string> readBackProblem(std::string_view bytes) {
+    // Plain rows open as the bytes written, which a scan shows more cheaply than a reading.
+    if (scanPlainRows(bytes).opensAsWritten()) {
+        return std::nullopt;
+    }
     return readBackProblem(bytes, readProjectFile(bytes, cliNumberFormat()));
 }
 

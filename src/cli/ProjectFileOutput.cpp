@@ -6,12 +6,15 @@
 
 namespace tavmeli::cli {
 
-ProjectFileOutput::ProjectFileOutput(std::string name) : m_name(std::move(name)) {}
+ProjectFileOutput::ProjectFileOutput(std::string name, bool keepBytes)
+    : m_name(std::move(name)), m_keepBytes(keepBytes || isStandardStream(m_name)) {}
 
 ProjectFileOutput::~ProjectFileOutput() = default;
 
 bool ProjectFileOutput::write(std::string_view block) {
-    m_bytes.append(block);
+    if (m_keepBytes) {
+        m_bytes.append(block);
+    }
     if (isStandardStream(m_name)) {
         return true;
     }

@@ -12,24 +12,27 @@ namespace tavmeli::cli {
 
 // Where a project file is written: a file, replaced through a temporary file beside it and a
 // rename only at commit(), or standard output ("-"), written only at commit(). The bytes written
-// are kept, so they can be read back before commit(); without commit() nothing is replaced or
-// written.
+// are kept (unless a file is written and keepBytes is false), so they can be read back before
+// commit(); without commit() nothing is replaced or written.
 class ProjectFileOutput {
   public:
-    explicit ProjectFileOutput(std::string name);
+    explicit ProjectFileOutput(std::string name, bool keepBytes = true);
     ~ProjectFileOutput();
     ProjectFileOutput(const ProjectFileOutput&) = delete;
     ProjectFileOutput& operator=(const ProjectFileOutput&) = delete;
 
     // Appends a block; false once a write of the temporary file has failed.
     bool write(std::string_view block);
+    // The bytes written, when kept.
     const std::string& bytes() const { return m_bytes; }
+    bool keepsBytes() const { return m_keepBytes; }
     // Puts the bytes in place; false, with the reason told on stderr, when it could not.
     bool commit();
 
   private:
     std::string m_name;
     std::string m_bytes;
+    bool m_keepBytes;
     std::unique_ptr<FileReplacement> m_file;
 };
 

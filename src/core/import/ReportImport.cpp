@@ -111,7 +111,8 @@ class ImportPipeline {
           m_sums(pieces.size()),
           m_blocks(pieces.size()),
           m_cut(pieces.size(), 0),
-          m_made(pieces.size(), 0) {
+          m_made(pieces.size(), 0),
+          m_plain(pieces.size(), PlainRows{false, false, false, false}) {
         for (std::size_t c = 0; c < pieces.size(); ++c) {
             m_chunks[c].bytes = pieces[c];
         }
@@ -133,6 +134,12 @@ class ImportPipeline {
             appendRow(last, m_lastEndDepth,
                       volumeText(m_volumes, row, m_sum.total(), m_sum.longFrom()), row == 0);
             m_writeBlock(last);
+            // The rows were scanned as they were made, side by side; the last one here.
+            PlainRows rows;
+            for (const PlainRows& piece : m_plain) {
+                rows = rows.then(piece);
+            }
+            result.opensAsWritten = rows.then(scanPlainRows(last)).opensAsWritten();
         }
         return result;
     }
@@ -202,6 +209,7 @@ class ImportPipeline {
             } else if (m_sums[piece].ready) {
                 m_blocks[piece] = m_pool.take();
                 appendPieceRows(m_chunks[piece], m_sums[piece], m_volumes, m_blocks[piece]);
+                m_plain[piece] = scanPlainRows(m_blocks[piece].bytes());
             }
             lock.lock();
             if (task == Task::Cut) {
@@ -309,6 +317,7 @@ class ImportPipeline {
     std::condition_variable m_ready;
     std::vector<char> m_cut;
     std::vector<char> m_made;
+    std::vector<PlainRows> m_plain;  // each piece's rows, scanned by the thread that made them
     std::vector<std::vector<KeptLineCut>> m_freeKept;
     std::size_t m_nextToCut = 0;
     std::size_t m_nextToSum = 0;

@@ -29,6 +29,8 @@ struct ReportImportResult {
     ReportImportProblem problem = ReportImportProblem::None;
     std::size_t line = 0;  // the report line (1-based) the problem is found in
     std::string text;      // the offending text, where one is
+    // The rows written make a file that File › Open reads as written (PlainRows::opensAsWritten).
+    bool opensAsWritten = false;
     bool ok() const { return problem == ReportImportProblem::None; }
 };
 

@@ -3,6 +3,93 @@
 #include <algorithm>
 
 namespace tavmeli {
+namespace {
+
+constexpr std::size_t kMostPlainDigits = 300;
+
+bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// A printable ASCII byte that no number holds, in either decimal sign.
+bool isNoNumberByte(char c) {
+    return c > ' ' && c < '\x7F' && !isDigit(c) && c != '+' && c != '-' && c != '.' && c != ',' &&
+           c != 'e' && c != 'E';
+}
+
+// Past the plain number at `at` and the "," after it; nullptr where there is none.
+const char* afterPlainNumber(const char* at, const char* end) {
+    if (at != end && *at == '-') {
+        ++at;
+    }
+    const char* const digits = at;
+    while (at != end && isDigit(*at)) {
+        ++at;
+    }
+    std::size_t count = static_cast<std::size_t>(at - digits);
+    if (count != 0 && at != end && *at == '.') {
+        const char* const fraction = ++at;
+        while (at != end && isDigit(*at)) {
+            ++at;
+        }
+        count = at == fraction ? 0 : count + static_cast<std::size_t>(at - fraction);
+    }
+    return count != 0 && count <= kMostPlainDigits && at != end && *at == ',' ? at + 1 : nullptr;
+}
+
+enum class PlainCell { Neither, Number, Text };
+
+// The plain cell at `at`, followed by a ","; `at` is moved past the ",".
+PlainCell readPlainCell(const char*& at, const char* end) {
+    if (const char* const after = afterPlainNumber(at, end)) {
+        at = after;
+        return PlainCell::Number;
+    }
+    const char* const start = at;
+    bool noNumberByte = false;
+    while (at != end && *at != ',' && *at != '\r' && *at != '\n') {
+        noNumberByte = noNumberByte || isNoNumberByte(*at);
+        ++at;
+    }
+    if (at == end || *at != ',' || !noNumberByte || *start == '"') {
+        return PlainCell::Neither;
+    }
+    ++at;
+    return PlainCell::Text;
+}
+
+}  // namespace
+
+PlainRows PlainRows::then(const PlainRows& next) const {
+    if (empty || next.empty) {
+        return empty
+                   ? PlainRows{plain && next.plain, next.empty, next.firstNumbers, next.lastNumbers}
+                   : PlainRows{plain && next.plain, false, firstNumbers, lastNumbers};
+    }
+    return {plain && next.plain, false, firstNumbers, next.lastNumbers};
+}
+
+PlainRows scanPlainRows(std::string_view rows) {
+    PlainRows scan;
+    const char* at = rows.data();
+    const char* const end = at + rows.size();
+    while (at != end) {
+        const PlainCell elevation = readPlainCell(at, end);
+        const PlainCell volume =
+            elevation == PlainCell::Neither ? PlainCell::Neither : readPlainCell(at, end);
+        if (volume == PlainCell::Neither || end - at < 2 || at[0] != '\r' || at[1] != '\n') {
+            return {false, false, false, false};
+        }
+        at += 2;
+        const bool numbers = elevation == PlainCell::Number && volume == PlainCell::Number;
+        if (scan.empty) {
+            scan.firstNumbers = numbers;
+            scan.empty = false;
+        }
+        scan.lastNumbers = numbers;
+    }
+    return scan;
+}
 
 RowsBlock RowsBlock::Pool::take() {
     const std::lock_guard lock(m_mutex);

@@ -8,6 +8,27 @@
 
 namespace tavmeli {
 
+// What one scan of whole project file rows ("CELL,CELL,\r\n") finds. A plain number is an
+// optional "-", digits, optionally "." and digits, at most 300 digits (no exponent, no ","); a
+// plain text holds a printable ASCII byte that no number holds (one other than a digit, "+", "-",
+// ".", ",", "e" and "E"), no "," and no line break, and does not begin with a double quote.
+// File › Open reads rows of these as the texts written: no cell decides ",", a number that decides
+// at all decides ".", where nothing decides the numbers' lone separator is "."; 300 digits stay
+// within a double's range; a text is no number either way and is kept as it stands.
+struct PlainRows {
+    bool plain = true;          // every row holds two cells, each a plain number or a plain text
+    bool empty = true;          // no rows
+    bool firstNumbers = false;  // the first row's cells are plain numbers
+    bool lastNumbers = false;   // the last row's cells are plain numbers
+
+    // The rows of this scan followed by those of the next.
+    PlainRows then(const PlainRows& next) const;
+    // A whole file of such rows, at least one, the first and last of two numbers: Open reads it
+    // as the bytes written, so it needs no reading back.
+    bool opensAsWritten() const { return plain && !empty && firstNumbers && lastNumbers; }
+};
+PlainRows scanPlainRows(std::string_view rows);
+
 // The bytes of a run of project file rows, in room that is taken once and not filled in advance,
 // so that a row can be written in place at the end. A Pool keeps the blocks written and free to
 // be filled again: their memory is touched once and serves several runs.
