@@ -3,7 +3,8 @@
 // project file keeps the values: CSV cells that read as a curve (each column's decimal sign decided
 // as File › Open decides it) give a project file that Open reads as the same cells, and a project
 // file Open reads gives a CSV that reads as the same cells again. The import the command line and
-// the windows share writes a project file that Open reads as itself.
+// the windows share writes a project file that Open reads as itself. A file the plain-row scan
+// takes as opening as written does so, and so does the command line's import that the scan passes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,7 +15,9 @@
 #include "curve/CurveCsvReader.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
+#include "import/ReportImport.h"
 #include "import/ReportWindowsImport.h"
+#include "import/RowsBlock.h"
 
 namespace {
 
@@ -67,6 +70,16 @@ void checkProjectFileToCsv(std::string_view text) {
                    "a converted project file's CSV reads with the values Open read");
 }
 
+// The input as a project file the plain-row scan passes: Open reads it as the bytes written.
+void checkPlainRows(std::string_view text) {
+    if (!scanPlainRows(text).opensAsWritten()) {
+        return;
+    }
+    const ProjectFileReading opened = readProjectFile(text, NumberSeparators::point());
+    fuzzing::check(opened.ok(), "plain rows open as a project file");
+    fuzzing::check(projectFileText(opened.curve) == text, "plain rows open as the bytes written");
+}
+
 // The input as a report, cut at column ends taken from its first two bytes: what the import
 // writes opens as itself.
 void checkImport(std::string_view text) {
@@ -86,6 +99,13 @@ void checkImport(std::string_view text) {
     fuzzing::check(opened.ok(), "an imported report opens as a project file");
     fuzzing::check(projectFileText(opened.curve) == project,
                    "an imported report opens with the values it was written with");
+    // The command line's import, which is not read back when its scan finds the rows plain.
+    std::string withPoint;
+    const ReportImportResult point = importReportAsProjectFile(
+        text.substr(2), {end(text[0]), end(text[1])}, NumberSeparators::point(), withPoint);
+    if (point.opensAsWritten) {
+        checkPlainRows(withPoint);
+    }
 }
 
 }  // namespace
@@ -93,6 +113,7 @@ void checkImport(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkProjectFileToCsv(text);
+    checkPlainRows(text);
     checkImport(text);
     StorageCurve read;
     const CurveCsvReading first = readCurveCsv(text, read);

@@ -27,7 +27,8 @@ const char* afterPlainNumber(const char* at, const char* end) {
         ++at;
     }
     std::size_t count = static_cast<std::size_t>(at - digits);
-    if (count != 0 && at != end && *at == '.') {
+    if (at != end && *at == '.') {
+        // Digits after the "." always; before it they may be left out (".5").
         const char* const fraction = ++at;
         while (at != end && isDigit(*at)) {
             ++at;

@@ -9,7 +9,8 @@
 namespace tavmeli {
 
 // What one scan of whole project file rows ("CELL,CELL,\r\n") finds. A plain number is an
-// optional "-", digits, optionally "." and digits, at most 300 digits (no exponent, no ","); a
+// optional "-", digits, optionally "." and digits (".5" too), at most 300 digits (no exponent, no
+// ","); a
 // plain text holds a printable ASCII byte that no number holds (one other than a digit, "+", "-",
 // ".", ",", "e" and "E"), no "," and no line break, and does not begin with a double quote.
 // File › Open reads rows of these as the texts written: no cell decides ",", a number that decides

@@ -8,6 +8,7 @@
 #include "import/DepthSlicer.h"
 #include "import/ReportImport.h"
 #include "import/ReportParser.h"
+#include "import/RowsBlock.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {
@@ -182,6 +183,9 @@ TEST(ReportImport, piecesAndThreadsGiveTheSameImport) {
                 if (whole.ok()) {
                     ASSERT_EQ(text, wholeText);
                 }
+                // The pieces' scans, joined, tell what a scan of the whole file tells.
+                ASSERT_EQ(pieces.opensAsWritten,
+                          whole.ok() && scanPlainRows(wholeText).opensAsWritten());
             }
         }
     }
@@ -225,6 +229,102 @@ TEST(ReportImport, writesBlocksInOrderAsTheyAreMade) {
     EXPECT_EQ(refused.problem, ReportImportProblem::VolumeNotANumber);
     EXPECT_EQ(refused.line, 2003U);  // two heading lines, then 2000 data lines
     EXPECT_TRUE(wholeText.starts_with(beforeProblem));
+}
+
+// A file the scan finds plain opens as the bytes written: its cells read back as their texts,
+// the first and last rows as numbers. The usual report's import is such a file.
+TEST(ReportImport, plainRowsOpenAsWritten) {
+    const std::string manyDigits(300, '9');
+    const std::string tinyFraction = "0." + std::string(298, '0');
+    const std::vector<std::string> cells = {
+        "0",
+        "-0",
+        "12",
+        "007",
+        "12.5",
+        "-0.25",
+        "2.823",
+        "1.000",
+        "0.000",
+        "123456789.0",
+        manyDigits,
+        "-" + manyDigits,
+        tinyFraction + "1",
+        manyDigits.substr(1) + ".5",
+        "100000.00>",
+        "n/a",
+        "x",
+        "1e3>",
+        "a\"b",
+        "--#",
+        "1 2 #",
+        "\xC3\xA9t\xC3\xA9 !",
+    };
+    for (const std::string& elevation : cells) {
+        for (const std::string& volume : {std::string("2.823"), std::string("7"), elevation}) {
+            const std::string file =
+                "-1,2.823,\r\n" + elevation + "," + volume + ",\r\n5,1.000,\r\n";
+            SCOPED_TRACE(file);
+            ASSERT_TRUE(scanPlainRows(file).opensAsWritten());
+            const ProjectFileReading opened = readProjectFile(file, NumberSeparators::point());
+            ASSERT_TRUE(opened.ok());
+            EXPECT_EQ(projectFileText(opened.curve), file);
+        }
+    }
+    std::string text;
+    ASSERT_TRUE(importReportInBlocks(manyLines(400, 0.5, 0.05), {20, 34}, NumberSeparators::point(),
+                                     {3, 97},
+                                     [&text](std::string_view block) {
+                                         text.append(block);
+                                         return true;
+                                     })
+                    .opensAsWritten);
+    EXPECT_TRUE(scanPlainRows(text).opensAsWritten());
+}
+
+// Any other cell or row leaves the file to be read back: a number with an exponent, a sign, a
+// blank, a "," or a "." without digits after it; too many digits; a text made of number bytes only,
+// a quoted or empty cell; a row of one cell or three, or with another line end; a first or last row
+// with a text.
+TEST(ReportImport, otherRowsAreNotTakenAsPlain) {
+    const std::vector<std::string> cells = {
+        "1e3",
+        "1E3",
+        "+5",
+        " 5",
+        "5 ",
+        "5\t",
+        ".",
+        "-.",
+        "5.",
+        "1.2.3",
+        "-",
+        "--",
+        "ee",
+        "1,5",
+        "",
+        "\"x\"",
+        "\"",
+        std::string(301, '9'),
+        "0." + std::string(300, '0'),
+        "1-2",
+    };
+    for (const std::string& cell : cells) {
+        for (const std::string& file :
+             {"1,2,\r\n" + cell + ",3,\r\n4,5,\r\n", "1,2,\r\n3," + cell + ",\r\n4,5,\r\n"}) {
+            SCOPED_TRACE(file);
+            EXPECT_FALSE(scanPlainRows(file).plain);
+            EXPECT_FALSE(scanPlainRows(file).opensAsWritten());
+        }
+    }
+    for (const std::string file : {"", "1,2,\r\n3,\r\n", "1,2,\r\n3,4,5,\r\n", "1,2,\n", "1,2,\r",
+                                   "1,2\r\n", "1,2,", "1,2,\r\n\r\n",
+                                   "\xEF\xBB\xBF"
+                                   "1,2,\r\n",
+                                   "x>,2,\r\n3,4,\r\n", "1,2,\r\n3,y>,\r\n"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(scanPlainRows(file).opensAsWritten());
+    }
 }
 
 // A NUL byte anywhere makes the report no text, before any other problem.
