@@ -1,4 +1,6 @@
 // tavmeli-cli convert IN OUT [--to csv|acv]: a project file to CSV, or CSV to a project file.
+#include <algorithm>
+
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/FileArguments.h"
@@ -6,6 +8,7 @@
 #include "curve/CurveCsv.h"
 #include "curve/CurveCsvReader.h"
 #include "curve/ProjectFile.h"
+#include "import/RowsBlock.h"
 
 namespace tavmeli::cli {
 namespace {
@@ -76,6 +79,24 @@ struct Converted {
     int failure = kExitUsage;
 };
 
+// Whether the CSV of the curve reads back as its cells without reading it: every cell a plain
+// number or a plain text without a double quote (see scanPlainRows), which curveCsvCell writes as
+// it stands and the CSV reader, deciding the signs as Open does, reads as it stands; the first
+// and last rows numbers.
+bool csvReadsAsWritten(const StorageCurve& curve) {
+    const auto numbers = [](CurveRowView row) {
+        return isPlainNumberCell(row.elevation) && isPlainNumberCell(row.volume);
+    };
+    const auto plain = [](std::string_view cell) {
+        return isPlainNumberCell(cell) ||
+               (isPlainTextCell(cell) && cell.find('"') == std::string_view::npos);
+    };
+    return !curve.empty() && numbers(curve.front()) && numbers(curve.back()) &&
+           std::all_of(curve.begin(), curve.end(), [&plain](CurveRowView row) {
+               return plain(row.elevation) && plain(row.volume);
+           });
+}
+
 // The CSV of a project file read as File › Open reads it; refused when the CSV would not read
 // back as the same cells.
 Converted csvOfProjectFile(const std::string& name) {
@@ -84,6 +105,9 @@ Converted csvOfProjectFile(const std::string& name) {
         return {};
     }
     std::string csv = curveCsvText(*curve);
+    if (csvReadsAsWritten(*curve)) {
+        return {std::move(csv), kExitAnswered};
+    }
     StorageCurve cells;
     const CurveCsvReading back = readCurveCsv(csv, cells);
     const CurveCsvNumbers numbers = readCurveCsvNumbers(cells, back.rowLines);

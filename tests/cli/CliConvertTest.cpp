@@ -114,6 +114,33 @@ TEST_F(CliConvert, everyConversionItWritesReadsBack) {
     EXPECT_EQ(fileText(path("back.csv")), fileText(csv));
 }
 
+// Plain numbers and texts are written to the CSV as they stand, and the CSV converts back to the
+// same project file; so do cells that are not plain (an exponent, a sign, a blank, a quote, a
+// comma).
+TEST_F(CliConvert, cellsConvertBothWaysAsTheyStand) {
+    const struct {
+        const char* acv;
+        const char* csv;
+    } cases[] = {
+        {"0.00,0.0,\r\n100000.00>,.5,\r\n1.000,2.823,\r\n",
+         "elevation,volume\n0.00,0.0\n100000.00>,.5\n1.000,2.823\n"},
+        {"-1,3,\r\nn/a,x,\r\n007,-0,\r\n", "elevation,volume\n-1,3\nn/a,x\n007,-0\n"},
+        {"-1,.5,\r\n-.25,x\"y,\r\n5,7,\r\n", "elevation,volume\n-1,.5\n-.25,\"x\"\"y\"\n5,7\n"},
+        {"1e3,2,\r\n+3, 4,\r\n5,6,\r\n", "elevation,volume\n1e3,2\n+3, 4\n5,6\n"},
+        {"1,2,\r\n\"a,b\",3,\r\n4,5,\r\n", "elevation,volume\n1,2\n\"a,b\",3\n4,5\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.acv);
+        const std::string acv = file("cells.acv", c.acv);
+        const CliRun toCsv = runCli({"convert", acv, path("cells.csv")});
+        ASSERT_EQ(toCsv.exitCode, 0) << toCsv.err;
+        EXPECT_EQ(fileText(path("cells.csv")), c.csv);
+        const CliRun toAcv = runCli({"convert", path("cells.csv"), path("back.acv")});
+        ASSERT_EQ(toAcv.exitCode, 0) << toAcv.err;
+        EXPECT_EQ(fileText(path("back.acv")), c.acv);
+    }
+}
+
 TEST_F(CliConvert, refusesProjectFilesThatFileOpenRefuses) {
     const std::vector<std::pair<std::string, std::string>> files = {
         {"elevation,volume,\r\n", "line 1: the first row does not hold two numbers"},

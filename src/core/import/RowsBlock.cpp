@@ -17,8 +17,8 @@ bool isNoNumberByte(char c) {
            c != 'e' && c != 'E';
 }
 
-// Past the plain number at `at` and the "," after it; nullptr where there is none.
-const char* afterPlainNumber(const char* at, const char* end) {
+// The end of the plain number that begins at `at`; nullptr where none does.
+const char* plainNumberEnd(const char* at, const char* end) {
     if (at != end && *at == '-') {
         ++at;
     }
@@ -35,31 +35,49 @@ const char* afterPlainNumber(const char* at, const char* end) {
         }
         count = at == fraction ? 0 : count + static_cast<std::size_t>(at - fraction);
     }
-    return count != 0 && count <= kMostPlainDigits && at != end && *at == ',' ? at + 1 : nullptr;
+    return count != 0 && count <= kMostPlainDigits ? at : nullptr;
 }
 
-enum class PlainCell { Neither, Number, Text };
-
-// The plain cell at `at`, followed by a ","; `at` is moved past the ",".
-PlainCell readPlainCell(const char*& at, const char* end) {
-    if (const char* const after = afterPlainNumber(at, end)) {
-        at = after;
-        return PlainCell::Number;
-    }
+// The end of the cell that begins at `at` (its ",", line end or the end) when it is a plain text;
+// nullptr where it is not.
+const char* plainTextEnd(const char* at, const char* end) {
     const char* const start = at;
     bool noNumberByte = false;
     while (at != end && *at != ',' && *at != '\r' && *at != '\n') {
         noNumberByte = noNumberByte || isNoNumberByte(*at);
         ++at;
     }
-    if (at == end || *at != ',' || !noNumberByte || *start == '"') {
-        return PlainCell::Neither;
+    return noNumberByte && *start != '"' ? at : nullptr;
+}
+
+enum class PlainCell { Neither, Number, Text };
+
+// The plain cell at `at`, followed by a ","; `at` is moved past the ",".
+PlainCell readPlainCell(const char*& at, const char* end) {
+    const char* const number = plainNumberEnd(at, end);
+    if (number != nullptr && number != end && *number == ',') {
+        at = number + 1;
+        return PlainCell::Number;
     }
-    ++at;
-    return PlainCell::Text;
+    const char* const text = plainTextEnd(at, end);
+    if (text != nullptr && text != end && *text == ',') {
+        at = text + 1;
+        return PlainCell::Text;
+    }
+    return PlainCell::Neither;
 }
 
 }  // namespace
+
+bool isPlainNumberCell(std::string_view cell) {
+    const char* const end = cell.data() + cell.size();
+    return !cell.empty() && plainNumberEnd(cell.data(), end) == end;
+}
+
+bool isPlainTextCell(std::string_view cell) {
+    const char* const end = cell.data() + cell.size();
+    return !cell.empty() && plainTextEnd(cell.data(), end) == end;
+}
 
 PlainRows PlainRows::then(const PlainRows& next) const {
     if (empty || next.empty) {

@@ -29,6 +29,9 @@ struct PlainRows {
     bool opensAsWritten() const { return plain && !empty && firstNumbers && lastNumbers; }
 };
 PlainRows scanPlainRows(std::string_view rows);
+// One cell of such rows, for a writer that makes other bytes of the same cells.
+bool isPlainNumberCell(std::string_view cell);
+bool isPlainTextCell(std::string_view cell);
 
 // The bytes of a run of project file rows, in room that is taken once and not filled in advance,
 // so that a row can be written in place at the end. A Pool keeps the blocks written and free to

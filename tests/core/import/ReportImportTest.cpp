@@ -261,6 +261,7 @@ TEST(ReportImport, plainRowsOpenAsWritten) {
         "\xC3\xA9t\xC3\xA9 !",
     };
     for (const std::string& elevation : cells) {
+        EXPECT_NE(isPlainNumberCell(elevation), isPlainTextCell(elevation)) << elevation;
         for (const std::string& volume : {std::string("2.823"), std::string("7"), elevation}) {
             const std::string file =
                 "-1,2.823,\r\n" + elevation + "," + volume + ",\r\n5,1.000,\r\n";
@@ -310,6 +311,7 @@ TEST(ReportImport, otherRowsAreNotTakenAsPlain) {
         "1-2",
     };
     for (const std::string& cell : cells) {
+        EXPECT_FALSE(isPlainNumberCell(cell) || isPlainTextCell(cell)) << cell;
         for (const std::string& file :
              {"1,2,\r\n" + cell + ",3,\r\n4,5,\r\n", "1,2,\r\n3," + cell + ",\r\n4,5,\r\n"}) {
             SCOPED_TRACE(file);
