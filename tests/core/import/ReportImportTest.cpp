@@ -263,8 +263,8 @@ TEST(ReportImport, plainRowsOpenAsWritten) {
     for (const std::string& elevation : cells) {
         EXPECT_NE(isPlainNumberCell(elevation), isPlainTextCell(elevation)) << elevation;
         for (const std::string& volume : {std::string("2.823"), std::string("7"), elevation}) {
-            const std::string file =
-                "-1,2.823,\r\n" + elevation + "," + volume + ",\r\n5,1.000,\r\n";
+            std::string file = "-1,2.823,\r\n";
+            file.append(elevation).append(",").append(volume).append(",\r\n5,1.000,\r\n");
             SCOPED_TRACE(file);
             ASSERT_TRUE(scanPlainRows(file).opensAsWritten());
             const ProjectFileReading opened = readProjectFile(file, NumberSeparators::point());
@@ -319,11 +319,20 @@ TEST(ReportImport, otherRowsAreNotTakenAsPlain) {
             EXPECT_FALSE(scanPlainRows(file).opensAsWritten());
         }
     }
-    for (const std::string file : {"", "1,2,\r\n3,\r\n", "1,2,\r\n3,4,5,\r\n", "1,2,\n", "1,2,\r",
-                                   "1,2\r\n", "1,2,", "1,2,\r\n\r\n",
-                                   "\xEF\xBB\xBF"
-                                   "1,2,\r\n",
-                                   "x>,2,\r\n3,4,\r\n", "1,2,\r\n3,y>,\r\n"}) {
+    const std::vector<std::string> files = {
+        "",
+        "1,2,\r\n3,\r\n",
+        "1,2,\r\n3,4,5,\r\n",
+        "1,2,\n",
+        "1,2,\r",
+        "1,2\r\n",
+        "1,2,",
+        "1,2,\r\n\r\n",
+        "\xEF\xBB\xBF\x31,2,\r\n",
+        "x>,2,\r\n3,4,\r\n",
+        "1,2,\r\n3,y>,\r\n",
+    };
+    for (const std::string& file : files) {
         SCOPED_TRACE(file);
         EXPECT_FALSE(scanPlainRows(file).opensAsWritten());
     }
