@@ -124,7 +124,8 @@ TEST_F(CliConvert, cellsConvertBothWaysAsTheyStand) {
     } cases[] = {
         {"0.00,0.0,\r\n100000.00>,.5,\r\n1.000,2.823,\r\n",
          "elevation,volume\n0.00,0.0\n100000.00>,.5\n1.000,2.823\n"},
-        {"-1,3,\r\nn/a,x,\r\n007,-0,\r\n", "elevation,volume\n-1,3\nn/a,x\n007,-0\n"},
+        {"-1,3,\r\nn/a,x,\r\n x ,a b #,\r\n\t>,1.2.3#,\r\n007,-0,\r\n",
+         "elevation,volume\n-1,3\nn/a,x\n x ,a b #\n\t>,1.2.3#\n007,-0\n"},
         {"-1,.5,\r\n-.25,x\"y,\r\n5,7,\r\n", "elevation,volume\n-1,.5\n-.25,\"x\"\"y\"\n5,7\n"},
         {"1e3,2,\r\n+3, 4,\r\n5,6,\r\n", "elevation,volume\n1e3,2\n+3, 4\n5,6\n"},
         {"1,2,\r\n\"a,b\",3,\r\n4,5,\r\n", "elevation,volume\n1,2\n\"a,b\",3\n4,5\n"},
