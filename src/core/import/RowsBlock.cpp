@@ -1,6 +1,7 @@
 #include "import/RowsBlock.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavmeli {
 namespace {
@@ -11,14 +12,25 @@ bool isDigit(char c) {
     return static_cast<unsigned char>(c - '0') < 10;
 }
 
-// A printable ASCII byte that no number holds, in either decimal sign.
-bool isNoNumberByte(char c) {
-    return c > ' ' && c < '\x7F' && !isDigit(c) && c != '+' && c != '-' && c != '.' && c != ',' &&
-           c != 'e' && c != 'E';
-}
+// What a byte is to a plain text: a byte of one, one that no number holds (a printable ASCII byte
+// other than a digit, "+", "-", ".", ",", "e" and "E"), or the end of its cell.
+enum ByteKind : unsigned char { kInText, kNoNumber, kCellEnd };
+constexpr std::array<unsigned char, 256> kByteKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (std::size_t c = '!'; c <= '~'; ++c) {
+        kinds[c] = kNoNumber;
+    }
+    for (const char c : std::string_view("0123456789+-.eE")) {
+        kinds[static_cast<unsigned char>(c)] = kInText;
+    }
+    kinds[','] = kCellEnd;
+    kinds['\r'] = kCellEnd;
+    kinds['\n'] = kCellEnd;
+    return kinds;
+}();
 
-// The end of the plain number that begins at `at`; nullptr where none does.
-const char* plainNumberEnd(const char* at, const char* end) {
+// The end of the plain number that begins at `at`, else nullptr; `stop` is where its bytes end.
+const char* plainNumberEnd(const char* at, const char* end, const char*& stop) {
     if (at != end && *at == '-') {
         ++at;
     }
@@ -35,17 +47,21 @@ const char* plainNumberEnd(const char* at, const char* end) {
         }
         count = at == fraction ? 0 : count + static_cast<std::size_t>(at - fraction);
     }
+    stop = at;
     return count != 0 && count <= kMostPlainDigits ? at : nullptr;
 }
 
-// The end of the cell that begins at `at` (its ",", line end or the end) when it is a plain text;
-// nullptr where it is not.
-const char* plainTextEnd(const char* at, const char* end) {
-    const char* const start = at;
+// The end of the cell that begins at `start` (its ",", line end or the end) when it is a plain
+// text, else nullptr; the bytes before `from` are known to be bytes of a text that no number lacks.
+const char* plainTextEnd(const char* start, const char* from, const char* end) {
     bool noNumberByte = false;
-    while (at != end && *at != ',' && *at != '\r' && *at != '\n') {
-        noNumberByte = noNumberByte || isNoNumberByte(*at);
-        ++at;
+    const char* at = from;
+    for (; at != end; ++at) {
+        const unsigned char kind = kByteKinds[static_cast<unsigned char>(*at)];
+        if (kind == kCellEnd) {
+            break;
+        }
+        noNumberByte = noNumberByte || kind == kNoNumber;
     }
     return noNumberByte && *start != '"' ? at : nullptr;
 }
@@ -54,12 +70,14 @@ enum class PlainCell { Neither, Number, Text };
 
 // The plain cell at `at`, followed by a ","; `at` is moved past the ",".
 PlainCell readPlainCell(const char*& at, const char* end) {
-    const char* const number = plainNumberEnd(at, end);
+    const char* stop = at;
+    const char* const number = plainNumberEnd(at, end, stop);
     if (number != nullptr && number != end && *number == ',') {
         at = number + 1;
         return PlainCell::Number;
     }
-    const char* const text = plainTextEnd(at, end);
+    // The number's bytes ("-", digits, ".") are a text's too: the text is looked at from there.
+    const char* const text = plainTextEnd(at, stop, end);
     if (text != nullptr && text != end && *text == ',') {
         at = text + 1;
         return PlainCell::Text;
@@ -71,12 +89,13 @@ PlainCell readPlainCell(const char*& at, const char* end) {
 
 bool isPlainNumberCell(std::string_view cell) {
     const char* const end = cell.data() + cell.size();
-    return !cell.empty() && plainNumberEnd(cell.data(), end) == end;
+    const char* stop = cell.data();
+    return !cell.empty() && plainNumberEnd(cell.data(), end, stop) == end;
 }
 
 bool isPlainTextCell(std::string_view cell) {
     const char* const end = cell.data() + cell.size();
-    return !cell.empty() && plainTextEnd(cell.data(), end) == end;
+    return !cell.empty() && plainTextEnd(cell.data(), cell.data(), end) == end;
 }
 
 PlainRows PlainRows::then(const PlainRows& next) const {
