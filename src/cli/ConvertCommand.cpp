@@ -85,11 +85,13 @@ struct Converted {
 // and last rows numbers.
 bool csvReadsAsWritten(const StorageCurve& curve) {
     const auto numbers = [](CurveRowView row) {
-        return isPlainNumberCell(row.elevation) && isPlainNumberCell(row.volume);
+        return plainCellOf(row.elevation) == PlainCell::Number &&
+               plainCellOf(row.volume) == PlainCell::Number;
     };
     const auto plain = [](std::string_view cell) {
-        return isPlainNumberCell(cell) ||
-               (isPlainTextCell(cell) && cell.find('"') == std::string_view::npos);
+        const PlainCell kind = plainCellOf(cell);
+        return kind == PlainCell::Number ||
+               (kind == PlainCell::Text && cell.find('"') == std::string_view::npos);
     };
     return !curve.empty() && numbers(curve.front()) && numbers(curve.back()) &&
            std::all_of(curve.begin(), curve.end(), [&plain](CurveRowView row) {

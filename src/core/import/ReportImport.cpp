@@ -53,15 +53,19 @@ std::string volumeText(const OneDecimalVolumes& volumes, std::size_t row, float 
 
 // The rows of a piece's kept lines, once summed: each line's initial depth with the sum before it.
 // The usual row (no cell that needs quotes, a short volume text) is written in place; any other
-// goes through appendRow.
-void appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
-                     const OneDecimalVolumes& volumes, RowsBlock& out) {
+// goes through appendRow. Returns what scanPlainRows would tell of the rows: where the short
+// volume texts are written with "." they are plain numbers by making, so only the depth is looked
+// at; any other row is scanned.
+PlainRows appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
+                          const OneDecimalVolumes& volumes, RowsBlock& out) {
     std::size_t room = 0;
     for (const KeptLineCut& kept : chunk.kept) {
         room += kept.depthSize + kRowRoom;
     }
     out.room(room);
     const bool plainVolumes = volumes.plainShortTexts();
+    const bool pointVolumes = plainVolumes && volumes.format().decimalSeparator == ".";
+    PlainRows plain;
     const char* const pieceEnd = chunk.bytes.data() + chunk.bytes.size();
     std::string row;
     for (std::size_t j = 0; j < chunk.kept.size(); ++j) {
@@ -70,6 +74,7 @@ void appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
         if (plainVolumes && index != 0 && index < sums.longFrom && depth.front() != '"' &&
             depth.find(',') == std::string_view::npos) {
             char* at = out.room(std::max(depth.size(), kShortCopy) + kRowRoom);
+            const char* const rowStart = at;
             // A short depth is copied as sixteen bytes where the piece has them; the bytes after
             // the depth are written over.
             if (depth.size() <= kShortCopy && depth.data() + kShortCopy <= pieceEnd) {
@@ -84,13 +89,22 @@ void appendPieceRows(const ReportChunk& chunk, const PieceSums& sums,
             *at++ = '\r';
             *at++ = '\n';
             out.grow(at);
+            if (pointVolumes) {
+                const PlainCell kind = plainCellOf(depth);
+                plain.addRow(kind != PlainCell::Neither, kind == PlainCell::Number);
+            } else {
+                plain = plain.then(scanPlainRows(
+                    std::string_view(rowStart, static_cast<std::size_t>(at - rowStart))));
+            }
         } else {
             row.clear();
             appendRow(row, depth, volumeText(volumes, index, chunk.kept[j].number, sums.longFrom),
                       index == 0);
             out.append(row);
+            plain = plain.then(scanPlainRows(row));
         }
     }
+    return plain;
 }
 
 // The import as a pipeline over the pieces: each is cut (any order, side by side), summed (in
@@ -208,8 +222,9 @@ class ImportPipeline {
                 cutReportChunk(m_chunks[piece], m_columns, m_format);
             } else if (m_sums[piece].ready) {
                 m_blocks[piece] = m_pool.take();
-                appendPieceRows(m_chunks[piece], m_sums[piece], m_volumes, m_blocks[piece]);
-                m_plain[piece] = scanPlainRows(m_blocks[piece].bytes());
+                // One write per piece: the pieces' scans lie side by side in memory.
+                m_plain[piece] =
+                    appendPieceRows(m_chunks[piece], m_sums[piece], m_volumes, m_blocks[piece]);
             }
             lock.lock();
             if (task == Task::Cut) {

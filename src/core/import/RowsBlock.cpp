@@ -66,8 +66,6 @@ const char* plainTextEnd(const char* start, const char* from, const char* end) {
     return noNumberByte && *start != '"' ? at : nullptr;
 }
 
-enum class PlainCell { Neither, Number, Text };
-
 // The plain cell at `at`, followed by a ","; `at` is moved past the ",".
 PlainCell readPlainCell(const char*& at, const char* end) {
     const char* stop = at;
@@ -87,15 +85,25 @@ PlainCell readPlainCell(const char*& at, const char* end) {
 
 }  // namespace
 
-bool isPlainNumberCell(std::string_view cell) {
+PlainCell plainCellOf(std::string_view cell) {
     const char* const end = cell.data() + cell.size();
     const char* stop = cell.data();
-    return !cell.empty() && plainNumberEnd(cell.data(), end, stop) == end;
+    if (cell.empty()) {
+        return PlainCell::Neither;
+    }
+    if (plainNumberEnd(cell.data(), end, stop) == end) {
+        return PlainCell::Number;
+    }
+    return plainTextEnd(cell.data(), stop, end) == end ? PlainCell::Text : PlainCell::Neither;
 }
 
-bool isPlainTextCell(std::string_view cell) {
-    const char* const end = cell.data() + cell.size();
-    return !cell.empty() && plainTextEnd(cell.data(), cell.data(), end) == end;
+void PlainRows::addRow(bool plainRow, bool numbers) {
+    plain = plain && plainRow;
+    if (empty) {
+        firstNumbers = numbers;
+        empty = false;
+    }
+    lastNumbers = numbers;
 }
 
 PlainRows PlainRows::then(const PlainRows& next) const {
@@ -119,12 +127,7 @@ PlainRows scanPlainRows(std::string_view rows) {
             return {false, false, false, false};
         }
         at += 2;
-        const bool numbers = elevation == PlainCell::Number && volume == PlainCell::Number;
-        if (scan.empty) {
-            scan.firstNumbers = numbers;
-            scan.empty = false;
-        }
-        scan.lastNumbers = numbers;
+        scan.addRow(true, elevation == PlainCell::Number && volume == PlainCell::Number);
     }
     return scan;
 }

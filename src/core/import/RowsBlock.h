@@ -10,9 +10,9 @@ namespace tavmeli {
 
 // What one scan of whole project file rows ("CELL,CELL,\r\n") finds. A plain number is an
 // optional "-", digits, optionally "." and digits (".5" too), at most 300 digits (no exponent, no
-// ","); a
-// plain text holds a printable ASCII byte that no number holds (one other than a digit, "+", "-",
-// ".", ",", "e" and "E"), no "," and no line break, and does not begin with a double quote.
+// ","); a plain text holds a printable ASCII byte that no number holds (one other than a digit,
+// "+", "-", ".", ",", "e" and "E"), no "," and no line break, and does not begin with a double
+// quote.
 // File › Open reads rows of these as the texts written: no cell decides ",", a number that decides
 // at all decides ".", where nothing decides the numbers' lone separator is "."; 300 digits stay
 // within a double's range; a text is no number either way and is kept as it stands.
@@ -22,6 +22,8 @@ struct PlainRows {
     bool firstNumbers = false;  // the first row's cells are plain numbers
     bool lastNumbers = false;   // the last row's cells are plain numbers
 
+    // Takes in one more row: whether it is plain, and whether its cells are plain numbers.
+    void addRow(bool plainRow, bool numbers);
     // The rows of this scan followed by those of the next.
     PlainRows then(const PlainRows& next) const;
     // A whole file of such rows, at least one, the first and last of two numbers: Open reads it
@@ -29,9 +31,9 @@ struct PlainRows {
     bool opensAsWritten() const { return plain && !empty && firstNumbers && lastNumbers; }
 };
 PlainRows scanPlainRows(std::string_view rows);
-// One cell of such rows, for a writer that makes other bytes of the same cells.
-bool isPlainNumberCell(std::string_view cell);
-bool isPlainTextCell(std::string_view cell);
+// What one cell of such rows (without its ",") is, for a writer that knows the other cells.
+enum class PlainCell { Neither, Number, Text };
+PlainCell plainCellOf(std::string_view cell);
 
 // The bytes of a run of project file rows, in room that is taken once and not filled in advance,
 // so that a row can be written in place at the end. A Pool keeps the blocks written and free to

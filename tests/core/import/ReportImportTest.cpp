@@ -132,6 +132,10 @@ std::vector<ImportCase> comparedReports() {
          {6, 14}},
         {"a column end beyond every line", "1 > 2  3\r\n3 > 4  5\r\n", {6, 70}},
         {"depths that fill column 1", "10 > 20 5\r\n20 > 30 6\r\n", {7, 9}},
+        {"depths that run into the \">\"",
+         "  99999.50 > 100000.00        101.75          0.00\r\n  100000.00> 100000.50        "
+         "101.75          0.00\r\n  100000.50> 100001.00        101.75          0.00\r\n",
+         usual},
     };
 }
 
@@ -153,6 +157,8 @@ TEST(ReportImport, onePassGivesTheBytesAndProblemsOfTheStepByStepImport) {
             if (expected.ok()) {
                 EXPECT_EQ(text, expectedText);
             }
+            // The rows' plainness as they are made is what a scan of the file finds.
+            EXPECT_EQ(result.opensAsWritten, result.ok() && scanPlainRows(text).opensAsWritten());
         }
     }
 }
@@ -261,7 +267,7 @@ TEST(ReportImport, plainRowsOpenAsWritten) {
         "\xC3\xA9t\xC3\xA9 !",
     };
     for (const std::string& elevation : cells) {
-        EXPECT_NE(isPlainNumberCell(elevation), isPlainTextCell(elevation)) << elevation;
+        EXPECT_NE(plainCellOf(elevation), PlainCell::Neither) << elevation;
         for (const std::string& volume : {std::string("2.823"), std::string("7"), elevation}) {
             std::string file = "-1,2.823,\r\n";
             file.append(elevation).append(",").append(volume).append(",\r\n5,1.000,\r\n");
@@ -272,15 +278,15 @@ TEST(ReportImport, plainRowsOpenAsWritten) {
             EXPECT_EQ(projectFileText(opened.curve), file);
         }
     }
-    std::string text;
-    ASSERT_TRUE(importReportInBlocks(manyLines(400, 0.5, 0.05), {20, 34}, NumberSeparators::point(),
-                                     {3, 97},
-                                     [&text](std::string_view block) {
-                                         text.append(block);
-                                         return true;
-                                     })
-                    .opensAsWritten);
-    EXPECT_TRUE(scanPlainRows(text).opensAsWritten());
+    for (const ImportCase& c : comparedReports()) {
+        const std::string_view name = c.name;
+        if (name.starts_with("many lines") || name.starts_with("depths that run")) {
+            EXPECT_TRUE(importReportInBlocks(c.report, c.columns, NumberSeparators::point(),
+                                             {3, 97}, [](std::string_view) { return true; })
+                            .opensAsWritten)
+                << name;
+        }
+    }
 }
 
 // Any other cell or row leaves the file to be read back: a number with an exponent, a sign, a
@@ -311,7 +317,7 @@ TEST(ReportImport, otherRowsAreNotTakenAsPlain) {
         "1-2",
     };
     for (const std::string& cell : cells) {
-        EXPECT_FALSE(isPlainNumberCell(cell) || isPlainTextCell(cell)) << cell;
+        EXPECT_EQ(plainCellOf(cell), PlainCell::Neither) << cell;
         for (const std::string& file :
              {"1,2,\r\n" + cell + ",3,\r\n4,5,\r\n", "1,2,\r\n3," + cell + ",\r\n4,5,\r\n"}) {
             SCOPED_TRACE(file);
