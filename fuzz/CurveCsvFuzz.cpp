@@ -16,7 +16,7 @@
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
 #include "import/ReportImport.h"
-#include "import/ReportWindowsImport.h"
+#include "import/ReportSliceImport.h"
 #include "import/RowsBlock.h"
 
 namespace {
@@ -90,7 +90,7 @@ void checkImport(std::string_view text) {
         return static_cast<std::int16_t>(static_cast<unsigned char>(c) % 81);
     };
     std::string project;
-    const ReportImportResult result = importReportAsTheWindowsDo(
+    const ReportImportResult result = importReportBySlices(
         text.substr(2), {end(text[0]), end(text[1])}, NumberSeparators::point(), project);
     if (!result.ok()) {
         return;

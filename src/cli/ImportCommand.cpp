@@ -16,7 +16,7 @@
 #include "cli/ProjectFileOutput.h"
 #include "import/ColumnEnds.h"
 #include "import/ReportImport.h"
-#include "import/ReportWindowsImport.h"
+#include "import/ReportSliceImport.h"
 #include "settings/SettingsFormat.h"
 
 namespace tavmeli::cli {
@@ -176,7 +176,7 @@ int importReport(const ImportRequest& request, std::string_view report) {
     }
     std::string bytes;
     const ReportImportResult result =
-        importReportAsTheWindowsDo(report, request.columns, cliNumberFormat(), bytes);
+        importReportBySlices(report, request.columns, cliNumberFormat(), bytes);
     if (!result.ok()) {
         return importProblem(request, result);
     }

@@ -15,8 +15,8 @@ namespace tavmeli {
 // for numbers, and written as projectFileText writes it with the userFormat's numbers. The
 // problems name the report's line. Slower than importReportInBlocks, which reads every number
 // with the given format, and the reference for what the windows write.
-ReportImportResult importReportAsTheWindowsDo(std::string_view report, const ColumnEnds& columns,
-                                              const NumberSeparators& userFormat,
-                                              std::string& projectText);
+ReportImportResult importReportBySlices(std::string_view report, const ColumnEnds& columns,
+                                        const NumberSeparators& userFormat,
+                                        std::string& projectText);
 
 }  // namespace tavmeli

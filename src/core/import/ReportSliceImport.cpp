@@ -1,4 +1,4 @@
-#include "import/ReportWindowsImport.h"
+#include "import/ReportSliceImport.h"
 
 #include <algorithm>
 
@@ -51,9 +51,9 @@ std::size_t firstUncutLine(std::string_view kept, const ColumnEnds& columns,
 
 }  // namespace
 
-ReportImportResult importReportAsTheWindowsDo(std::string_view report, const ColumnEnds& columns,
-                                              const NumberSeparators& userFormat,
-                                              std::string& projectText) {
+ReportImportResult importReportBySlices(std::string_view report, const ColumnEnds& columns,
+                                        const NumberSeparators& userFormat,
+                                        std::string& projectText) {
     projectText.clear();
     if (report.find('\0') != std::string_view::npos) {
         return {ReportImportProblem::NotText, 0, {}};
