@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "CliRun.h"
+#include "CliScratchTest.h"
 
 namespace tavmeli::testing {
 namespace {
@@ -14,17 +15,7 @@ bool holds(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-class CliConvert : public ::testing::Test {
-  protected:
-    std::string path(const std::string& name) const { return (m_scratch / name).string(); }
-    std::string file(const std::string& name, const std::string& bytes) const {
-        writeFile(path(name), bytes);
-        return path(name);
-    }
-
-  private:
-    ScratchFolder m_scratch;
-};
+class CliConvert : public CliScratchTest {};
 
 TEST_F(CliConvert, refusesCsvThatWouldNotReadBackWithItsLine) {
     struct Refusal {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CliRun.h"
+#include "CliScratchTest.h"
 
 namespace tavmeli::testing {
 namespace {
@@ -12,17 +13,7 @@ namespace {
 const std::string kExampleReport = TAVMELI_EXAMPLES "/reservoir_volume_report.txt";
 const std::string kExampleCurve = TAVMELI_EXAMPLES "/reservoir_volume_report.acv";
 
-class CliFiles : public ::testing::Test {
-  protected:
-    std::string path(const std::string& name) const { return (m_scratch / name).string(); }
-    std::string file(const std::string& name, const std::string& bytes) const {
-        writeFile(path(name), bytes);
-        return path(name);
-    }
-
-  private:
-    ScratchFolder m_scratch;
-};
+class CliFiles : public CliScratchTest {};
 
 TEST_F(CliFiles, importsTheExampleReportByteForByte) {
     for (const char* locale : {"C.UTF-8", "de_DE.UTF-8"}) {
