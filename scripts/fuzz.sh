@@ -9,14 +9,14 @@
 #
 #   fuzz.sh [BUILD_DIR]          (default build-fuzz)
 #
-# Environment: FUZZ_RUNS per target (default 200000), FUZZ_SEED (default 1), FUZZ_JOBS targets at
+# Environment: FUZZ_RUNS per target (default 400000), FUZZ_SEED (default 1), FUZZ_JOBS targets at
 # once (default: the processors available), FUZZ_OUT where the logs, the grown corpora and any
 # finding go (default BUILD_DIR/fuzz-runs).
 # Finding new inputs is a longer, timed search: scripts/fuzz-explore.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-fuzz}
-runs=${FUZZ_RUNS:-200000}
+runs=${FUZZ_RUNS:-400000}
 seed=${FUZZ_SEED:-1}
 jobs=${FUZZ_JOBS:-$(nproc)}
 
