@@ -1,5 +1,8 @@
-# The Debian package: cpack -G DEB in a build folder configured with -DCMAKE_INSTALL_PREFIX=/usr
-# (scripts/package-deb.sh does both). Its dependencies are the Debian packages of the shared
+# The Debian package: cpack -G DEB in any build folder with the windows (scripts/package-deb.sh).
+# It is always for the prefix /usr, whatever prefix the build was configured for: the program finds
+# its files relative to itself, and the default settings go to /etc/xdg (see DebStaging.cmake).
+# Only what the install rules name goes in, so a build with tests and benchmarks packs the same
+# files as one without them. Its dependencies are the Debian packages of the shared
 # libraries the program links (libqt6widgets6, libqt6charts6, libqt6serialport6, ...), found by
 # dpkg-shlibdeps from the program itself, so a Qt module added later is not forgotten; the
 # project's own layers are linked in statically.
@@ -11,7 +14,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Elevation-storage curves and stored volum
 set(CPACK_PACKAGE_DESCRIPTION
     "Tavmeli builds a reservoir's elevation-storage curve from a surveying package's volume report, keeps curves in project files (*.acv), tells the volume stored at a water level and marks it on the curve's chart, and shows the text a tide gauge sends over a serial port.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebStaging.cmake)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -21,10 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows were laid out for Arial; Liberation Sans has its metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 # The default settings in /etc belong to the administrator: an upgrade keeps their changes.
-set(default_settings ${CMAKE_INSTALL_FULL_SYSCONFDIR}/xdg/Tavmeli/settings.ini)
-if(default_settings MATCHES "^/etc/")
-    file(WRITE ${PROJECT_BINARY_DIR}/debian/conffiles "${default_settings}\n")
-    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/conffiles)
-endif()
+file(WRITE ${PROJECT_BINARY_DIR}/debian/conffiles "/etc/xdg/Tavmeli/settings.ini\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/conffiles)
 set(CPACK_GENERATOR DEB)
 include(CPack)

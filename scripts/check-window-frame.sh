@@ -37,6 +37,17 @@ stop_all() {
 }
 trap stop_all EXIT
 
+# Every wait is on a condition, with a limit generous enough for a loaded machine: a slow start only
+# makes the test slower.
+LIMIT=${WAIT_LIMIT_SECONDS:-60}
+wait_until() { # wait_until COMMAND...: polls COMMAND until it succeeds, at most LIMIT seconds
+    local deadline=$((SECONDS + LIMIT))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # The client's absolute position and size: X Y W H.
 client_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -63,10 +74,7 @@ start_case() {
     if [ "$manager" = openbox ]; then
         openbox >/dev/null 2>&1 &
         pids+=($!)
-        for _ in $(seq 50); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.1
-        done
+        wait_until manager_running || { fail "openbox did not start"; return 1; }
     fi
     WORK=$(mktemp -d)
     cp "$BINARY" "$WORK/"
@@ -75,24 +83,54 @@ start_case() {
         '"[ PLOTGRIDright ]"' 0 '"[ PLOTGRIDtop ]"' 0 '"[ PLOTGRIDbottom ]"' 0 >"$WORK/settings.ini"
     (cd "$WORK" && HOME=$WORK LANG=C.UTF-8 exec "./$(basename "$BINARY")" >"$OUT/$CASE.log" 2>&1) &
     pids+=($!)
-    local splash=""
-    for _ in $(seq 100); do
-        splash=$(xdotool search --onlyvisible --class '^tavmeli$' 2>/dev/null | head -n1)
-        [ -n "$splash" ] && break
-        sleep 0.1
-    done
-    [ -n "$splash" ] || { fail "no splash"; return 1; }
-    sleep 0.5
+    wait_until splash_shown || { fail "no splash within $LIMIT s"; return 1; }
+    local splash
+    splash=$(splash_window)
+    # The splash has its place once its geometry stops changing (the window manager may still
+    # move it just after it is mapped).
+    wait_until geometry_settled "$splash" || { fail "the splash did not settle"; return 1; }
     read -r sx sy _ _ < <(client_geometry "$splash")
     xdotool mousemove $((sx + 35)) $((sy + 27)) click 1
-    MAIN=""
-    for _ in $(seq 100); do
-        MAIN=$(xdotool search --onlyvisible --name ' v:' 2>/dev/null | head -n1)
-        [ -n "$MAIN" ] && break
-        sleep 0.1
-    done
-    [ -n "$MAIN" ] || { shot; fail "no main window"; return 1; }
-    sleep 1.5
+    wait_until main_shown || { shot; fail "no main window within $LIMIT s"; return 1; }
+    MAIN=$(main_window)
+    wait_until geometry_settled "$MAIN" || { shot; fail "the main window did not settle"; return 1; }
+}
+
+manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+splash_window() { xdotool search --onlyvisible --class '^tavmeli$' 2>/dev/null | head -n1; }
+splash_shown() { [ -n "$(splash_window)" ]; }
+main_window() { xdotool search --onlyvisible --name ' v:' 2>/dev/null | head -n1; }
+main_shown() { [ -n "$(main_window)" ]; }
+# True when the window's geometry and frame read the same twice, half a second apart.
+geometry_settled() {
+    local before after
+    before="$(client_geometry "$1") $(frame_extents "$1")"
+    sleep 0.5
+    after="$(client_geometry "$1") $(frame_extents "$1")"
+    [ "$before" = "$after" ]
+}
+# True when the window is WIDTH x HEIGHT (the client, without the frame).
+has_size() {
+    local w h
+    read -r _ _ w h < <(client_geometry "$1")
+    [ "$w" -eq "$2" ] && [ "$h" -eq "$3" ]
+}
+# True when the frame (client and extents) is the whole WIDTH x HEIGHT screen.
+fills_screen() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    [ "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))" = "0 0 $2 $3" ]
+}
+framed() {
+    local top
+    read -r _ _ top _ < <(frame_extents "$1")
+    [ "$top" -gt 0 ]
+}
+moved_from() {
+    local x y
+    read -r x y _ _ < <(client_geometry "$1")
+    [ "$x" -ne "$2" ] || [ "$y" -ne "$3" ]
 }
 
 shot() {
@@ -104,6 +142,8 @@ for size in 1366x768 1920x1080 1280x1024; do
     height=${size#*x}
     CASE="openbox-$size"
     if start_case "$width" "$height" openbox; then
+        # The window manager may frame and place the window a moment after it shows.
+        wait_until framed "$MAIN" && wait_until fills_screen "$MAIN" "$width" "$height"
         read -r x y w h < <(client_geometry "$MAIN")
         read -r left right top bottom < <(frame_extents "$MAIN")
         fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
@@ -120,9 +160,9 @@ for size in 1366x768 1920x1080 1280x1024; do
         done
         # Moved and resized as a window manager does it for the mouse.
         xdotool windowsize "$MAIN" 1100 700
-        sleep 0.5
+        wait_until has_size "$MAIN" 1100 700
         xdotool windowmove "$MAIN" 40 30
-        sleep 0.5
+        wait_until moved_from "$MAIN" "$x" "$y"
         read -r x2 y2 w2 h2 < <(client_geometry "$MAIN")
         [ "$w2" -eq 1100 ] && [ "$h2" -eq 700 ] || fail "not resized: ${w2}x${h2}"
         [ "$x2" -ne "$x" ] || [ "$y2" -ne "$y" ] || fail "not moved: +$x2+$y2"
@@ -134,6 +174,7 @@ done
 
 CASE="no-manager-1280x1024"
 if start_case 1280 1024 none; then
+    wait_until fills_screen "$MAIN" 1280 1024
     read -r x y w h < <(client_geometry "$MAIN")
     echo "$CASE: window ${w}x${h}+${x}+${y}"
     [ "$x $y $w $h" = "0 0 1280 1024" ] || fail "window ${w}x${h}+${x}+${y}, not the whole screen"

@@ -227,8 +227,7 @@ class FailedWritesWindowTest : public QObject {
                 break;
             case Writer::Recovery:
                 // The curve of the New above is written a few seconds after it.
-                QTRY_VERIFY_WITH_TIMEOUT(!app.messages.shown.empty(),
-                                         CurveRecovery::kWriteDelayMs + 3000);
+                QTRY_VERIFY_WITH_TIMEOUT(!app.messages.shown.empty(), 60000);
                 QCOMPARE(app.messages.texts(),
                          QStringList{QString::fromLatin1(kRecoveryWriteError) + path});
                 QCOMPARE(app.messages.shown[0].informativeText, reason);

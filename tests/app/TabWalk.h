@@ -39,7 +39,7 @@ inline QString nameOf(const QWidget* w) {
 // the focus did not come back, or controls that Tab never reached; empty when all is well.
 inline QStringList tabWalkFaults(QWidget& window) {
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
+    if (!QTest::qWaitForWindowActive(&window, 60000)) {
         return {QStringLiteral("window not active")};
     }
     // Collected once the window is active: some windows set their controls up on activation.

@@ -95,7 +95,8 @@ for page in "$PREFIX"/share/man/man1/*.1; do
 done
 page=$PREFIX/share/man/man1/tavmeli.1
 text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null) || fail "man -l cannot show the page"
-for part in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "--version" "--help" "tavmeli - "; do
+for part in NAME SYNOPSIS DESCRIPTION OPTIONS FILES "--version" "--help" "tavmeli - " \
+    "SEE ALSO" "tavmeli-cli(1)"; do
     grep -qF -- "$part" <<<"$text" || fail "the man page lacks \"$part\""
 done
 

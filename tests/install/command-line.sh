@@ -10,7 +10,7 @@ failures=0
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 
 run() { # run ARGS...: the program without any display; sets CODE, OUT/stdout, OUT/stderr
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 20 "$PROGRAM" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 60 "$PROGRAM" "$@" \
         >"$OUT/stdout" 2>"$OUT/stderr" </dev/null
     CODE=$?
 }

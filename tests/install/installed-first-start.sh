@@ -48,17 +48,19 @@ fi
 # --- an X server of its own, on the first free display ---------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-export DISPLAY=:$(head -n1 "$WORK/display")
+display_written() { [ -s "$WORK/display" ]; }
 
 # --- waiting, clicking, keys --------------------------------------------------------------------
 program_windows() { xdotool search --onlyvisible --class '^tavmeli$' 2>/dev/null || true; }
+# Every wait is on a condition with a limit generous enough for a loaded two-core machine.
+LIMIT=60
 wait_until() { # wait_until SECONDS COMMAND...: polls COMMAND until it succeeds
-    local tries=$(($1 * 10))
+    local deadline=$((SECONDS + $1))
     shift
-    for _ in $(seq "$tries"); do "$@" && return 0; sleep 0.1; done
-    return 1
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
 }
 alive() { kill -0 "$APP_PID" 2>/dev/null; }
 window_count_is() { [ "$(program_windows | wc -l)" -eq "$1" ]; }
@@ -67,14 +69,23 @@ window_names() { for w in $(program_windows); do printf '"%s" ' "$(xdotool getwi
 named_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 has_named_window() { [ -n "$(named_window "$1")" ]; }
 no_named_window() { ! has_named_window "$1"; }
+focus_in_named_window() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(named_window "$1")" ]; }
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep 0.3; }
 # Opens the File menu of the main window (the only window shown) and waits for the menu's own
-# window, so that the keys that follow reach the menu even on a busy machine.
+# window, so that the keys that follow reach the menu even on a busy machine. A click that reached
+# the window before it listened is made again.
+file_menu_opened() {
+    window_count_is 2 && return 0
+    window_count_is 1 && click 19 8
+    wait_until 5 window_count_is 2
+}
 open_file_menu() {
-    click 19 8
-    wait_until 20 window_count_is 2 || fail "the File menu did not open: $(window_names)"
+    wait_until "$LIMIT" file_menu_opened || fail "the File menu did not open: $(window_names)"
 }
 key() { xdotool key "$@"; sleep 0.3; }
+
+wait_until "$LIMIT" display_written || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+export DISPLAY=:$(head -n1 "$WORK/display")
 
 start_program() {
     env -i PATH=/usr/bin:/bin HOME="$HOME_DIR" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$WORK/runtime" \
@@ -83,7 +94,7 @@ start_program() {
         LSAN_OPTIONS="${LSAN_OPTIONS:+suppressions=$WORK/lsan.supp:print_suppressions=0}" \
         "${RUN_AS[@]}" "$PREFIX/bin/tavmeli" >"$WORK/app.log" 2>&1 &
     APP_PID=$!
-    wait_until 60 some_window || fail "the splash window did not appear"
+    wait_until "$LIMIT" some_window || fail "the splash window did not appear"
     # A message box would be a second window of the program: none may come.
     for _ in $(seq 20); do
         window_count_is 1 || fail "a window besides the splash appeared at the start: $(window_names)"
@@ -98,18 +109,19 @@ calibrate_and_exit() {
     splash=$(program_windows | head -n1)
     eval "$(xdotool getwindowgeometry --shell "$splash")"
     click $((X + 35)) $((Y + 27))              # the splash's bare surface
-    wait_until 30 has_named_window "Tavmeli v:1.1.10" || fail "the main window did not appear"
+    wait_until "$LIMIT" has_named_window "Tavmeli v:1.1.10" || fail "the main window did not appear"
     main=$(named_window "Tavmeli v:1.1.10")
     sleep 0.5
     open_file_menu
     key Down Down Return                       # Open (second in the menu)
-    wait_until 30 has_named_window "Open File" || fail "the Open File dialog did not appear"
-    sleep 0.3
+    wait_until "$LIMIT" has_named_window "Open File" || fail "the Open File dialog did not appear"
+    # The typing goes where the keyboard focus is: wait until the dialog has it.
+    wait_until "$LIMIT" focus_in_named_window "Open File" || fail "the Open File dialog has no focus"
     xdotool type --delay 20 "$WORK/files/lake.acv"
     key Return
-    wait_until 30 no_named_window "Open File" || fail "the Open File dialog stayed"
+    wait_until "$LIMIT" no_named_window "Open File" || fail "the Open File dialog stayed"
     # A message box would stay; the file dialog's completer list may linger a moment.
-    wait_until 30 window_count_is 1 || fail "a message appeared after Open: $(window_names)"
+    wait_until "$LIMIT" window_count_is 1 || fail "a message appeared after Open: $(window_names)"
     # The main window fills the screen from 0,0; the panel and its bars stand where its layout puts
     # them for a 1280 x 1024 screen.
     click 240 28                               # Calibrate
@@ -117,7 +129,7 @@ calibrate_and_exit() {
     click 772 402                              # Apply
     open_file_menu
     key Up Return                              # Exit (last in the menu)
-    wait_until 30 eval '! alive' || fail "the program did not end after File > Exit"
+    wait_until "$LIMIT" eval '! alive' || fail "the program did not end after File > Exit"
     local code=0
     wait "$APP_PID" || code=$?
     APP_PID=

@@ -255,7 +255,7 @@ class ReportLinesViewTest : public QObject {
         }
         BoxWindow window("1>2  10\r\n3>4  20\r\n"s);
         ReportLinesView& box = window.box();
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 60000);
         const Announcements told;
         QTest::keyClick(&box, Qt::Key_Down);
         QTest::keyClicks(&box, "ab");

@@ -125,8 +125,8 @@ class AboutBoxTest : public QObject {
         QPushButton& ok = child<QPushButton>(box, "cmdOK");
         QVERIFY(testing::focusIn(&ok));
         QTest::keyClick(&ok, Qt::Key_S, Qt::AltModifier);
-        QTRY_COMPARE(app.systemInfo.started,
-                     (std::vector<std::string>{"C:\\Shared\\MSINFO32.EXE"}));
+        QTRY_COMPARE_WITH_TIMEOUT(app.systemInfo.started,
+                                  (std::vector<std::string>{"C:\\Shared\\MSINFO32.EXE"}), 60000);
         QVERIFY(app.messages.shown.empty());
     }
 

@@ -16,7 +16,7 @@ namespace tavmeli::testing {
 inline bool focusIn(QWidget* widget) {
     QWidget* window = widget->window();
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!QTest::qWaitForWindowActive(window, 60000)) {
         return false;
     }
     widget->setFocus();

@@ -208,7 +208,7 @@ class ExportCommandsTest : public QObject {
         clipboard->clear();
         // Shortcuts work in the active window.
         QApplication::setActiveWindow(&main);
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(QTest::qWaitForWindowActive(&main, 60000));
 
         // Rows 2 and 3, both columns, picked with a click and a shift-click.
         table.setFocus();

@@ -73,7 +73,7 @@ inline void whileDialogOpen(const char* objectName, std::function<void(QDialog&)
 inline QByteArray toolOutput(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         return {};
     }
     return process.readAllStandardOutput();

@@ -19,7 +19,7 @@ namespace {
 
 using testing::child;
 
-constexpr int kTimeoutMs = 10000;
+constexpr int kTimeoutMs = 60000;
 
 // A pseudo-terminal pair made by socat: the window's port at one end, the "gauge" at the other.
 class PtyPair {

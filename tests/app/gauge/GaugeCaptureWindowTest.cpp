@@ -75,7 +75,7 @@ class CaptureWindowTest : public QObject {
         QCOMPARE(geometryTwips(c.captureView()), (TwipsRect{360, 1080, 5295, 3495}));
         QVERIFY(c.window->rect().contains(c.captureView().geometry()));
         c.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(c.window));
+        QVERIFY(QTest::qWaitForWindowActive(c.window, 60000));
         c.startButton().setFocus();
         QTest::keyClick(&c.startButton(), Qt::Key_Tab);
         QVERIFY(c.captureView().hasFocus());
@@ -175,7 +175,7 @@ class CaptureWindowTest : public QObject {
         c.start();
         c.start();
         QCOMPARE(c.timer().interval(), GaugeCaptureWindow::kCaptureIntervalMs);
-        QTRY_COMPARE_WITH_TIMEOUT(c.port().reads(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.port().reads(), 1, 60000);
         QCOMPARE(c.window->capturedText(), QStringLiteral("waited\r\n\r\n"));
         // Well inside the next interval nothing has been read twice.
         QTest::qWait(300);

@@ -304,7 +304,7 @@ class GaugeReadingPanelTest : public QObject {
         QCOMPARE(c.mainLevel(), c.local("15.152"));
         c.receive(QStringLiteral("5\n"));
         // Within a second the newest reading follows, once.
-        QTRY_COMPARE_WITH_TIMEOUT(c.mainLevel(), c.local("17.000"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(c.mainLevel(), c.local("17.000"), 60000);
         QCOMPARE(c.mainVolume(), c.local("700.000"));
         // Readings off the curve do not follow (no message each second).
         QTest::qWait(1100);

@@ -43,7 +43,7 @@ struct DialogApp {
     DialogApp() { show(); }
     void show() {
         dialog = &app.windows().show<SerialSettingsDialog>();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(QTest::qWaitForWindowActive(dialog, 60000));
     }
     testing::FakeSerialPort& port() { return *app.serialPorts.last(); }
     QStringList texts() const {

@@ -158,9 +158,9 @@ class SerialSettingsDialogTest : public QObject {
         QWidget other;
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QTest::qWaitForWindowActive(&other, 60000));
         d.dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(d.dialog));
+        QVERIFY(QTest::qWaitForWindowActive(d.dialog, 60000));
         QVERIFY(!d.button("cmdApply")->isEnabled());
         QVERIFY(d.box("cboPort")->hasFocus());
     }
@@ -184,7 +184,7 @@ class SerialSettingsDialogTest : public QObject {
         QWidget other;
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QTest::qWaitForWindowActive(&other, 60000));
         d.show();
         QCOMPARE(d.app.serialPorts.created.size(), std::size_t{1});
         QVERIFY(!d.button("cmdApply")->isEnabled());

@@ -185,7 +185,7 @@ class ColumnEndsPageTest : public QObject {
         writeSettings(app, 15, 27);
         ColumnEndsPage& page = app.windows().show<ColumnEndsPage>();
         page.setReportText(kWorkedLine + "\r\n" + kWorkedLine + "\r\n");
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, 60000));
         auto& box = child<QAbstractScrollArea>(page, "TextEdit");
         for (int i = 1; i <= 2; ++i) {
             const int columnEnd = i == 1 ? 15 : 27;

@@ -232,7 +232,7 @@ class DesktopWindowTest : public QObject {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
         main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(QTest::qWaitForWindowActive(&main, 60000));
         QTest::keyClick(&main, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(app.fileDialogs.requests.size(), std::size_t{1});
         QCOMPARE(app.fileDialogs.requests.back().title, QStringLiteral("Open File"));
@@ -243,11 +243,11 @@ class DesktopWindowTest : public QObject {
         QVERIFY(shown.contains(QStringLiteral("Keyboard")));
         QVERIFY(shown.contains(QStringLiteral("Ctrl+Shift+S")));
         QVERIFY(!shown.contains(QStringLiteral("## ")));  // shown formatted, not as source
-        QVERIFY(QTest::qWaitForWindowActive(guide));
+        QVERIFY(QTest::qWaitForWindowActive(guide, 60000));
         QTest::keyClick(&child<QTextBrowser>(*guide, "userGuideText"), Qt::Key_Escape);
         QVERIFY(!app.windows().isOpen<UserGuideWindow>());
         main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(QTest::qWaitForWindowActive(&main, 60000));
         QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!app.windows().isOpen<MainWindow>());
     }
@@ -261,7 +261,7 @@ class DesktopWindowTest : public QObject {
         auto& volume = child<QLineEdit>(main, "txtVolume");
         auto& getVolume = child<QPushButton>(main, "cmdGetVolume");
         main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(QTest::qWaitForWindowActive(&main, 60000));
         level.setFocus();
         QTest::keyClicks(&level, QStringLiteral("1.5"));
         QTest::keyClick(&level, Qt::Key_Return);
@@ -294,7 +294,7 @@ class DesktopWindowTest : public QObject {
         main.showNormal();
         for (const QSize size : {QSize(1100, 760), QSize(1280, 1000)}) {
             main.resize(size);
-            QTRY_COMPARE(main.size(), size);
+            QTRY_COMPARE_WITH_TIMEOUT(main.size(), size, 60000);
             QCoreApplication::processEvents();
             const auto& panel = child<QWidget>(main, "FrameTES");
             const auto& query = child<QWidget>(main, "FrameTESInterpolate");

@@ -158,7 +158,7 @@ class LevelForVolumeWindowTest : public QObject {
     void theCurveCheckListsTheRowsBesideTheOpenCurve() {
         MainWindow& window = windowWithCurve("1,0,\r\n2,10,\r\nx,20,\r\n4,15,\r\n5,40,\r\n");
         QWidget& panel = child<QWidget>(window, "curveCheckPanel");
-        QTRY_VERIFY(panel.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.isVisible(), 60000);
         QListWidget& list = accessible<QListWidget>(panel, QStringLiteral("Curve problems"));
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.item(0)->text(),
@@ -176,7 +176,7 @@ class LevelForVolumeWindowTest : public QObject {
         sound.write(kCurve);
         sound.close();
         child<QAction>(window, "mnuFileOpen").trigger();
-        QTRY_VERIFY(!panel.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.isVisible(), 60000);
     }
 
   private:

@@ -76,7 +76,8 @@ class MainWindowTest : public QObject {
                     toPixelsY(main, 11520) - border.height() + statusBar);
         const auto x = [&](int twips) { return toPixelsX(main, twips); };
         const auto y = [&](int twips) { return toPixelsY(main, twips); };
-        QTRY_COMPARE(child<CurveChartView>(main, "ChartFraTESCalc").width(), x(9350));
+        QTRY_COMPARE_WITH_TIMEOUT(child<CurveChartView>(main, "ChartFraTESCalc").width(), x(9350),
+                                  60000);
         QCOMPARE(child<CurveChartView>(main, "ChartFraTESCalc").height(), y(7800));
         QCOMPARE(child<QFrame>(main, "FrameTES").size(), QSize(x(15240), y(10800)));
         QCOMPARE(child<QFrame>(main, "Frame1").size(), QSize(x(15240), y(10800)));
@@ -85,7 +86,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(child<QTableView>(main, "GridFraTESCalc").size(), QSize(x(5415), y(7695)));
 
         main.resize(toPixelsX(main, 9000), toPixelsY(main, 6000));
-        QTRY_COMPARE(main.frameGeometry().width(), toPixelsX(main, 15000));
+        QTRY_COMPARE_WITH_TIMEOUT(main.frameGeometry().width(), toPixelsX(main, 15000), 60000);
         QCOMPARE(main.frameGeometry().height(), toPixelsY(main, 10000) + statusBar);
     }
 

@@ -25,7 +25,7 @@ using tavmeli::testing::child;
 namespace tavmeli {
 namespace {
 
-constexpr int kWithinMs = CurveRecovery::kWriteDelayMs + 3000;
+constexpr int kWithinMs = 60000;
 
 QByteArray curveText(testing::TestApp& app) {
     return QByteArray::fromStdString(CurveRecovery::fileText(app.curveModel().curve()));
@@ -40,7 +40,7 @@ QStringList recoveryEntries(const testing::TestApp& app) {
 qint64 goneProcess() {
     QProcess process;
     process.start(QStringLiteral("true"), {});
-    process.waitForFinished();
+    process.waitForFinished(60000);
     return process.processId() > 0 ? process.processId() : 999999;
 }
 

@@ -77,7 +77,7 @@ class RecoveryAfterKillTest : public QObject {
         first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         first.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--program"), QStringLiteral("import"), folder.path()});
-        QVERIFY(first.waitForStarted());
+        QVERIFY(first.waitForStarted(kStartMs));
         QByteArray line;
         while (!line.endsWith('\n') && first.waitForReadyRead(kStartMs)) {
             line += first.readLine();
@@ -90,7 +90,7 @@ class RecoveryAfterKillTest : public QObject {
         QVERIFY(keptCurve.count('\n') > 2);
 
         first.kill();  // SIGKILL: no handler, no destructor runs
-        QVERIFY(first.waitForFinished());
+        QVERIFY(first.waitForFinished(kStartMs));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);
         QCOMPARE(readBytes(kept), keptCurve);
 

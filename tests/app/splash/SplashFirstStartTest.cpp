@@ -71,8 +71,8 @@ class SplashFirstStartTest : public QObject {
         QVERIFY(!app.windows().find<ColumnEndsPage>());
         QCOMPARE(deferredRuns, 0);
 
-        QVERIFY(QTest::qWaitForWindowExposed(splash));
-        QTRY_VERIFY(app.windows().find<ColumnEndsPage>());
+        QVERIFY(QTest::qWaitForWindowExposed(splash, 60000));
+        QTRY_VERIFY_WITH_TIMEOUT(app.windows().find<ColumnEndsPage>(), 60000);
         QCOMPARE(app.messages.texts(), messages);
         QCOMPARE(columnEndText(app, "TextCol_1"), columnEnd1);
         QVERIFY(!app.windows().find<ColumnEndsPage>()->isVisible());
