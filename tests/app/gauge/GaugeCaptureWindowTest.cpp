@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
@@ -177,9 +178,10 @@ class CaptureWindowTest : public QObject {
         QCOMPARE(c.timer().interval(), GaugeCaptureWindow::kCaptureIntervalMs);
         QTRY_COMPARE_WITH_TIMEOUT(c.port().reads(), 1, 60000);
         QCOMPARE(c.window->capturedText(), QStringLiteral("waited\r\n\r\n"));
-        // Well inside the next interval nothing has been read twice.
-        QTest::qWait(300);
-        QCOMPARE(c.port().reads(), 1);
+        // The next interval reads once: the second start made no second reader.
+        const QSignalSpy intervals(&c.timer(), &QTimer::timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(intervals.count(), 1, 60000);
+        QCOMPARE(c.port().reads(), 2);
     }
 
     void typedTextStaysAndCaptureFollowsIt() {
