@@ -84,7 +84,7 @@ xdotool key Return
 sleep 1
 shot open-example "$main" 50
 
-click 200 939                                # Water level/elevation
+click 200 918                                # Water level/elevation
 xdotool type --delay 40 6.25
 xdotool key Return
 shot ask-for-a-level "$main" 50
