@@ -11,6 +11,7 @@
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/MainWindow.h"
+#include "import/ImportPages.h"
 #include "settings/SettingsFormat.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -34,14 +35,7 @@ class CliImportWindowTest : public QObject {
         const QString project = app.pathInFolder(QStringLiteral("windows.acv"));
         app.fileDialogs.choose(project);
         child<QAction>(main, "mnuFileNew").trigger();
-        child<QAction>(main, "mnuDownloadTerramodel").trigger();
-        ReportFilePage& browse = *app.windows().find<ReportFilePage>();
-        child<QLineEdit>(browse, "txtFile").setText(report);
-        QTest::mouseClick(&child<QPushButton>(browse, "cmdNext"), Qt::LeftButton);
-        QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
-                          Qt::LeftButton);
-        QTest::mouseClick(&child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
-                          Qt::LeftButton);
+        importThroughPages(app, main, report);
         if (!app.messages.shown.empty()) {
             return "message: " + app.messages.texts().join(QLatin1Char('|')).toUtf8();
         }

@@ -1,10 +1,12 @@
 #include "ImportPages.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/import/ColumnEndsPage.h"
+#include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
 #include "settings/SettingsFormat.h"
 #include "support/WidgetLookup.h"
@@ -40,6 +42,15 @@ ColumnEndsPage& loadReport(testing::TestApp& app, const std::string& report) {
 
 void click(const QWidget& page, const char* button) {
     QTest::mouseClick(&child<QPushButton>(page, button), Qt::LeftButton);
+}
+
+void importThroughPages(testing::TestApp& app, const QWidget& mainWindow, const QString& report) {
+    child<QAction>(mainWindow, "mnuDownloadTerramodel").trigger();
+    ReportFilePage& browse = *app.windows().find<ReportFilePage>();
+    child<QLineEdit>(browse, "txtFile").setText(report);
+    click(browse, "cmdNext");
+    click(*app.windows().find<ColumnEndsPage>(), "cmdNext");
+    click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
 }
 
 QLineEdit& columnBox(const QWidget& page, int column) {

@@ -34,6 +34,9 @@ ColumnEndsPage& loadReport(testing::TestApp& app, const std::string& report);
 // Clicks the page's button of the given object name.
 void click(const QWidget& page, const char* button);
 
+// The report imported from the main window's menu through the three pages, each by its Next.
+void importThroughPages(testing::TestApp& app, const QWidget& mainWindow, const QString& report);
+
 // The column end's controls by their column's number.
 QLineEdit& columnBox(const QWidget& page, int column);
 QScrollBar& columnBar(const QWidget& page, int column);

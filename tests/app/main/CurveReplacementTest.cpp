@@ -10,13 +10,13 @@
 #include <QtTest>
 
 #include "DesktopTestSupport.h"
+#include "import/ImportPages.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
 #include "ui/StorageCurveModel.h"
 
 using tavmeli::testing::child;
 using tavmeli::testing::openThroughDialog;
-using tavmeli::testing::readFile;
 using tavmeli::testing::writeCurve;
 
 namespace tavmeli {
@@ -42,18 +42,6 @@ QString writeShortReport(testing::TestApp& app) {
 void writeSampleColumns(testing::TestApp& app) {
     writeCurve(app, QStringLiteral("settings.ini"),
                QByteArray::fromStdString(formatSettings({15, 29}, {})));
-}
-
-// The report through the three pages of the import, by their Next buttons.
-void importReport(testing::TestApp& app, MainWindow& main, const QString& report) {
-    child<QAction>(main, "mnuDownloadTerramodel").trigger();
-    ReportFilePage& browse = *app.windows().find<ReportFilePage>();
-    child<QLineEdit>(browse, "txtFile").setText(report);
-    QTest::mouseClick(&child<QPushButton>(browse, "cmdNext"), Qt::LeftButton);
-    QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
-                      Qt::LeftButton);
-    QTest::mouseClick(&child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
-                      Qt::LeftButton);
 }
 
 QString sampleReport() {
@@ -121,7 +109,7 @@ void replaceCurve(testing::TestApp& app, MainWindow& main, Way way, const QStrin
             break;
         }
         case Way::Import:
-            importReport(app, main, sampleReport());
+            importThroughPages(app, main, sampleReport());
             break;
         case Way::Restore:
             writeCurve(app, QStringLiteral("recovery-%1.acv").arg(goneProcess()),
@@ -268,7 +256,7 @@ class CurveReplacementTest : public QObject {
         const QString lake = app.pathInFolder(QStringLiteral("work/lake.acv"));
         app.fileDialogs.choose(lake);
         child<QAction>(main, "mnuFileNew").trigger();
-        importReport(app, main, writeShortReport(app));
+        importThroughPages(app, main, writeShortReport(app));
         QCOMPARE(rowsShown(main), 13);
         QVERIFY(main.isWindowModified());
         if (saveFails) {
@@ -291,8 +279,8 @@ class CurveReplacementTest : public QObject {
             QCOMPARE(app.fileDialogs.requests.size(), dialogs);
         }
         if (saved) {
-            QVERIFY(readFile(lake).startsWith("0.00,0.0,\r\n0.50,8653.1,\r\n"));
-            QCOMPARE(readFile(lake).count("\r\n"), 13);
+            QVERIFY(testing::readFile(lake).startsWith("0.00,0.0,\r\n0.50,8653.1,\r\n"));
+            QCOMPARE(testing::readFile(lake).count("\r\n"), 13);
         } else {
             QVERIFY(!QFile::exists(lake));
         }
