@@ -13,17 +13,10 @@ bool isNegativeNumber(std::string_view word) {
            (std::isdigit(static_cast<unsigned char>(word[1])) != 0 || word[1] == '.');
 }
 
-const OptionSpec* findLong(std::span<const OptionSpec> options, std::string_view name) {
-    const auto found = std::find_if(options.begin(), options.end(), [name](const OptionSpec& spec) {
-        return spec.longName == name;
-    });
-    return found == options.end() ? nullptr : &*found;
-}
-
-const OptionSpec* findShort(std::span<const OptionSpec> options, char name) {
-    const auto found = std::find_if(options.begin(), options.end(), [name](const OptionSpec& spec) {
-        return spec.shortName == name;
-    });
+// The option whose name matches, or nothing.
+template <class Matches>
+const OptionDefinition* findOption(std::span<const OptionDefinition> options, Matches matches) {
+    const auto found = std::find_if(options.begin(), options.end(), matches);
     return found == options.end() ? nullptr : &*found;
 }
 
@@ -36,7 +29,7 @@ const std::string* CommandArguments::value(std::string_view longName) const {
 
 std::optional<CommandArguments> parseCommandArguments(std::string_view subcommand,
                                                       const std::vector<std::string>& arguments,
-                                                      std::span<const OptionSpec> options) {
+                                                      std::span<const OptionDefinition> options) {
     const std::string prefix = std::string(subcommand) + ": ";
     CommandArguments parsed;
     bool optionsEnded = false;
@@ -54,30 +47,33 @@ std::optional<CommandArguments> parseCommandArguments(std::string_view subcomman
             parsed.help = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionDefinition* option = nullptr;
         std::optional<std::string> attached;
         std::string shownName;
         if (word.starts_with("--")) {
             const std::size_t equals = word.find('=');
             shownName = word.substr(0, equals);
-            spec = findLong(options, shownName);
+            option = findOption(options, [&shownName](const OptionDefinition& o) {
+                return o.longName == shownName;
+            });
             if (equals != std::string::npos) {
                 attached = word.substr(equals + 1);
             }
         } else {
-            spec = findShort(options, word[1]);
-            shownName = spec == nullptr ? word : word.substr(0, 2);
+            option = findOption(
+                options, [&word](const OptionDefinition& o) { return o.shortName == word[1]; });
+            shownName = option == nullptr ? word : word.substr(0, 2);
             if (word.size() > 2) {
                 attached = word.substr(2);
             }
         }
-        if (spec == nullptr || (!spec->takesValue && attached)) {
+        if (option == nullptr || (!option->takesValue && attached)) {
             usageError(prefix + "unknown option " +
-                       quotedForMessage(spec != nullptr ? word : shownName));
+                       quotedForMessage(option != nullptr ? word : shownName));
             return std::nullopt;
         }
-        if (!spec->takesValue) {
-            parsed.values[std::string(spec->longName)] = {};
+        if (!option->takesValue) {
+            parsed.values[std::string(option->longName)] = {};
             continue;
         }
         if (!attached) {
@@ -87,7 +83,7 @@ std::optional<CommandArguments> parseCommandArguments(std::string_view subcomman
             }
             attached = arguments[++i];
         }
-        parsed.values[std::string(spec->longName)] = *attached;
+        parsed.values[std::string(option->longName)] = *attached;
     }
     return parsed;
 }

@@ -11,7 +11,7 @@ namespace tavmeli::cli {
 
 // An option a subcommand takes: its long name ("--output"), its one-letter name ('o', or 0 for
 // none) and whether a value follows it.
-struct OptionSpec {
+struct OptionDefinition {
     std::string_view longName;
     char shortName = 0;
     bool takesValue = true;
@@ -32,6 +32,6 @@ struct CommandArguments {
 // one whose value is missing).
 std::optional<CommandArguments> parseCommandArguments(std::string_view subcommand,
                                                       const std::vector<std::string>& arguments,
-                                                      std::span<const OptionSpec> options);
+                                                      std::span<const OptionDefinition> options);
 
 }  // namespace tavmeli::cli

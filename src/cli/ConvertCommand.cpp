@@ -52,18 +52,16 @@ std::string csvFailure(const CurveCsvReading& reading) {
 }
 
 std::string numbersFailure(const CurveCsvNumbers& numbers) {
-    const std::string cell = quotedForMessage(numbers.cellText);
     switch (numbers.problem) {
         case CurveCsvNumbersProblem::LineBreakInCell:
-            return cell + " holds a line break, which a project file cannot keep in its row";
+            return quotedForMessage(numbers.cellText) +
+                   " holds a line break, which a project file cannot keep in its row";
         case CurveCsvNumbersProblem::OtherDecimalSign:
-            return cell + " uses another decimal sign than the rest of its column";
+            return refusedCellText(ProjectFileProblem::OtherDecimalSign, numbers.cellText);
         case CurveCsvNumbersProblem::AmbiguousNumber:
-            return cell +
-                   " could be read as two different numbers; nothing in the file tells whether "
-                   "its decimal sign is \".\" or \",\"";
+            return refusedCellText(ProjectFileProblem::AmbiguousNumber, numbers.cellText);
         case CurveCsvNumbersProblem::NumberOutOfRange:
-            return cell + " is too large a number";
+            return refusedCellText(ProjectFileProblem::NumberOutOfRange, numbers.cellText);
         case CurveCsvNumbersProblem::FirstRowNotNumbers:
             return "the first row must hold two numbers";
         case CurveCsvNumbersProblem::LastRowNotNumbers:

@@ -53,7 +53,7 @@ bool writeOutput(const std::string& name, std::string_view bytes) {
     if (isStandardStream(name)) {
         return writeToStandardOutput(bytes);
     }
-    const FileWrite written = replaceFileContentNative(name, std::string(bytes));
+    const FileWrite written = replaceFileContentNative(name, bytes);
     if (!written) {
         printMessage(shownOutputName(name) + ": cannot be written (" + written.problem +
                      "); it is left as it was");

@@ -168,8 +168,7 @@ std::optional<int> importWithPoint(const ImportRequest& request, std::string_vie
 
 int importReport(const ImportRequest& request, std::string_view report) {
     if (!keptLineHoldsComma(report)) {
-        // The bytes are not kept beside the file: the usual report's rows need no reading back.
-        ProjectFileOutput output(request.output, false);
+        ProjectFileOutput output(request.output);
         if (const std::optional<int> status = importWithPoint(request, report, output)) {
             return *status;
         }
@@ -184,8 +183,7 @@ int importReport(const ImportRequest& request, std::string_view report) {
         printMessage(shownInputName(request.report) + ": " + *problem + "; nothing was written");
         return kExitUnanswered;
     }
-    ProjectFileOutput output(request.output);
-    return output.write(bytes) && output.commit() ? kExitAnswered : kExitUnanswered;
+    return writeOutput(request.output, bytes) ? kExitAnswered : kExitUnanswered;
 }
 
 }  // namespace

@@ -9,23 +9,32 @@
 
 namespace tavmeli::cli {
 
-std::string projectFileRefusal(const ProjectFileReading& reading) {
-    const std::string cell = quotedForMessage(reading.cellText);
-    switch (reading.problem) {
-        case ProjectFileProblem::NoFieldSeparator:
-            return " holds no \",\" between two cells";
+std::string refusedCellText(ProjectFileProblem problem, std::string_view cell) {
+    const std::string quoted = quotedForMessage(cell);
+    switch (problem) {
         case ProjectFileProblem::OtherDecimalSign:
-            return ": " + cell + " uses another decimal sign than the rest of its column";
+            return quoted + " uses another decimal sign than the rest of its column";
         case ProjectFileProblem::AmbiguousNumber:
-            return ": " + cell +
+            return quoted +
                    " could be read as two different numbers; nothing in the file tells whether "
                    "its decimal sign is \".\" or \",\"";
         case ProjectFileProblem::NumberOutOfRange:
-            return ": " + cell + " is too large a number";
+            return quoted + " is too large a number";
+        case ProjectFileProblem::NoFieldSeparator:
         case ProjectFileProblem::None:
             break;
     }
     return {};
+}
+
+std::string projectFileRefusal(const ProjectFileReading& reading) {
+    if (reading.problem == ProjectFileProblem::NoFieldSeparator) {
+        return " holds no \",\" between two cells";
+    }
+    if (reading.problem == ProjectFileProblem::None) {
+        return {};
+    }
+    return ": " + refusedCellText(reading.problem, reading.cellText);
 }
 
 std::optional<std::string> endRowsProblem(const StorageCurve& curve) {

@@ -12,6 +12,9 @@ namespace tavmeli::cli {
 
 // Why File › Open refuses a project file, for after "line N" (" holds no ..." or ": ...").
 std::string projectFileRefusal(const ProjectFileReading& reading);
+// The words for a cell Open refuses, the cell quoted first ("\"1,5\" uses another decimal sign
+// than the rest of its column"); for a CSV's cells too, which are read by the same rules.
+std::string refusedCellText(ProjectFileProblem problem, std::string_view cell);
 
 // Whether a read project file's first and last rows hold two numbers, as Open needs them; else
 // the message, "line N: the first row does not hold two numbers".

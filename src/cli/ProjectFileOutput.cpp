@@ -6,8 +6,8 @@
 
 namespace tavmeli::cli {
 
-ProjectFileOutput::ProjectFileOutput(std::string name, bool keepBytes)
-    : m_name(std::move(name)), m_keepBytes(keepBytes || isStandardStream(m_name)) {}
+ProjectFileOutput::ProjectFileOutput(std::string name)
+    : m_name(std::move(name)), m_keepBytes(isStandardStream(m_name)) {}
 
 ProjectFileOutput::~ProjectFileOutput() = default;
 

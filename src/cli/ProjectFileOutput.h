@@ -10,20 +10,19 @@ class FileReplacement;
 
 namespace tavmeli::cli {
 
-// Where a project file is written: a file, replaced through a temporary file beside it and a
-// rename only at commit(), or standard output ("-"), written only at commit(). The bytes written
-// are kept (unless a file is written and keepBytes is false), so they can be read back before
-// commit(); without commit() nothing is replaced or written.
+// Where a project file is written block by block as it is made: a file, replaced through a
+// temporary file beside it and a rename only at commit(), or standard output ("-"), whose bytes
+// are kept and written only at commit(). Without commit() nothing is replaced or written.
 class ProjectFileOutput {
   public:
-    explicit ProjectFileOutput(std::string name, bool keepBytes = true);
+    explicit ProjectFileOutput(std::string name);
     ~ProjectFileOutput();
     ProjectFileOutput(const ProjectFileOutput&) = delete;
     ProjectFileOutput& operator=(const ProjectFileOutput&) = delete;
 
     // Appends a block; false once a write of the temporary file has failed.
     bool write(std::string_view block);
-    // The bytes written, when kept.
+    // The bytes written, kept for standard output only.
     const std::string& bytes() const { return m_bytes; }
     bool keepsBytes() const { return m_keepBytes; }
     // Puts the bytes in place; false, with the reason told on stderr, when it could not.

@@ -16,7 +16,7 @@ using namespace tavmeli::cli;
 
 struct Subcommand {
     std::string_view name;
-    std::vector<OptionSpec> options;
+    std::vector<OptionDefinition> options;
     int (*run)(const CommandArguments&);
 };
 

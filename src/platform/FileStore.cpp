@@ -80,38 +80,87 @@ class OpenDescriptor {
     int m_fd;
 };
 
-}  // namespace
-
-FileRead readRegularFileNative(const std::string& nativePath, long long limit) {
-    // The kind is looked at before the file is opened, as opening some devices does something.
+// A regular file opened for reading, within the limit, its size in `size`; else the problem.
+// The kind is looked at before the file is opened, as opening some devices does something.
+std::string openRegularFile(const std::string& nativePath, long long limit, int& fd,
+                            long long& size) {
+    fd = -1;
     struct stat status {};
     if (::stat(nativePath.c_str(), &status) != 0) {
-        return problem(native::reasonOf(errno));
+        return native::reasonOf(errno);
     }
     if (std::string kind = native::notRegularReason(status.st_mode); !kind.empty()) {
-        return problem(std::move(kind));
+        return kind;
     }
     // Not blocking, so that a FIFO put in the file's place meanwhile does not hold up the open;
     // the look after the open is the one that counts.
-    const OpenDescriptor file(
-        ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0) {
-        return problem(native::reasonOf(errno));
+    const int opened = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (opened < 0) {
+        return native::reasonOf(errno);
     }
-    if (::fstat(file.get(), &status) != 0) {
-        return problem(native::reasonOf(errno));
+    std::string problem;
+    if (::fstat(opened, &status) != 0) {
+        problem = native::reasonOf(errno);
+    } else if (std::string kind = native::notRegularReason(status.st_mode); !kind.empty()) {
+        problem = std::move(kind);
+    } else if (status.st_size > limit) {
+        problem = native::tooLargeReason(limit);
     }
-    if (std::string kind = native::notRegularReason(status.st_mode); !kind.empty()) {
-        return problem(std::move(kind));
+    if (!problem.empty()) {
+        ::close(opened);
+        return problem;
     }
-    if (status.st_size > limit) {
-        return problem(native::tooLargeReason(limit));
-    }
-    const int flags = ::fcntl(file.get(), F_GETFL);
+    const int flags = ::fcntl(opened, F_GETFL);
     if (flags >= 0) {
-        ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
+        ::fcntl(opened, F_SETFL, flags & ~O_NONBLOCK);
     }
-    return readToEnd(file.get(), status.st_size, limit);
+    fd = opened;
+    size = status.st_size;
+    return {};
+}
+
+}  // namespace
+
+FileRead readRegularFileNative(const std::string& nativePath, long long limit) {
+    int fd = -1;
+    long long size = 0;
+    if (std::string failure = openRegularFile(nativePath, limit, fd, size); !failure.empty()) {
+        return problem(std::move(failure));
+    }
+    const OpenDescriptor file(fd);
+    return readToEnd(file.get(), size, limit);
+}
+
+std::string readRegularFileInPieces(const QString& path, std::size_t pieceBytes,
+                                    const std::function<void(std::string_view)>& piece,
+                                    long long limit) {
+    int fd = -1;
+    long long size = 0;
+    if (std::string failure = openRegularFile(native::encodedName(path), limit, fd, size);
+        !failure.empty()) {
+        return failure;
+    }
+    const OpenDescriptor file(fd);
+    std::string buffer(std::max<std::size_t>(pieceBytes, 1), '\0');
+    long long total = 0;
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer.data(), buffer.size());
+        if (got == 0) {
+            return {};
+        }
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return native::reasonOf(errno);
+        }
+        total += got;
+        // A file that grows while it is read stops at the limit too.
+        if (total > limit) {
+            return native::tooLargeReason(limit);
+        }
+        piece(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+    }
 }
 
 FileRead readRegularFile(const QString& path, long long limit) {
@@ -142,7 +191,7 @@ std::optional<std::string> readWholeFile(const QString& path) {
     return readRegularFile(path).bytes;
 }
 
-FileWrite replaceFileContentNative(const std::string& nativePath, const std::string& bytes) {
+FileWrite replaceFileContentNative(const std::string& nativePath, std::string_view bytes) {
     FileReplacement file(NativePath{nativePath});
     if (file.write(bytes) && file.commit()) {
         return FileWrite{true, {}};
@@ -150,7 +199,7 @@ FileWrite replaceFileContentNative(const std::string& nativePath, const std::str
     return FileWrite{false, file.problem()};
 }
 
-FileWrite replaceFileContent(const QString& path, const std::string& bytes) {
+FileWrite replaceFileContent(const QString& path, std::string_view bytes) {
     return replaceFileContentNative(native::encodedName(path), bytes);
 }
 

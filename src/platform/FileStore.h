@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavmeli {
 
@@ -25,6 +28,12 @@ FileRead readRegularFile(const QString& path, long long limit = kMaxFileReadByte
 // The same for a name given as the bytes the system uses (a command-line argument, possibly not
 // UTF-8, which a QString would not keep).
 FileRead readRegularFileNative(const std::string& nativePath, long long limit = kMaxFileReadBytes);
+// A regular file read as readRegularFile reads it, its bytes handed on in pieces of at most
+// pieceBytes as they come, so that a large file is never held whole; the problem, empty when the
+// whole file was read.
+std::string readRegularFileInPieces(const QString& path, std::size_t pieceBytes,
+                                    const std::function<void(std::string_view)>& piece,
+                                    long long limit = kMaxFileReadBytes);
 // A descriptor (standard input: a file, a pipe, a terminal) read to its end. A directory, a closed
 // or failing descriptor is a problem with its reason, never empty input; the read stops with a
 // problem at the limit.
@@ -45,8 +54,8 @@ struct FileWrite {
 // write (full disk, read-only folder or file, file-size limit, missing folder) leaves the previous
 // file byte for byte and no temporary file behind. The file keeps its permission bits; a file
 // without write permission is left as it is, also for the super-user.
-FileWrite replaceFileContent(const QString& path, const std::string& bytes);
+FileWrite replaceFileContent(const QString& path, std::string_view bytes);
 // The same for a name given as the bytes the system uses.
-FileWrite replaceFileContentNative(const std::string& nativePath, const std::string& bytes);
+FileWrite replaceFileContentNative(const std::string& nativePath, std::string_view bytes);
 
 }  // namespace tavmeli

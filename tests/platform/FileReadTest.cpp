@@ -6,6 +6,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,6 +115,45 @@ TEST(FileRead, aFileWhoseSizeIsNotToldInAdvanceIsReadWhole) {
     ASSERT_TRUE(read.bytes) << read.problem;
     EXPECT_NE(read.bytes->find("Pid:"), std::string::npos);
     EXPECT_EQ(readRegularFileNative("/proc/self/status", 16).problem, "is larger than 16 bytes");
+}
+
+TEST(FileRead, aFileReadInPiecesGivesItsBytesOrTheSameProblems) {
+    QTemporaryDir folder;
+    const std::string path = nativeName(folder, "curve.acv");
+    const std::string content(2500, '7');
+    ASSERT_TRUE(writeNative(path, content));
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    const std::string fifo = nativeName(folder, "pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const struct {
+        QString path;
+        long long limit;
+        const char* problem;
+    } cases[] = {
+        {name, kMaxFileReadBytes, ""},
+        {name, 2048, "is larger than 2 KiB"},
+        {folder.path(), kMaxFileReadBytes, "is a directory"},
+        {QFile::decodeName(QByteArray::fromStdString(fifo)), kMaxFileReadBytes,
+         "is a FIFO, not a regular file"},
+        // Its size is told as 0, so only the reading itself finds the limit.
+        {QStringLiteral("/proc/self/status"), 16, "is larger than 16 bytes"},
+    };
+    for (const auto& each : cases) {
+        std::string joined;
+        std::size_t largest = 0;
+        const std::string problem = readRegularFileInPieces(
+            each.path, 1024,
+            [&](std::string_view piece) {
+                joined += piece;
+                largest = std::max(largest, piece.size());
+            },
+            each.limit);
+        EXPECT_EQ(problem, each.problem) << each.path.toStdString();
+        EXPECT_LE(largest, 1024U);
+        if (each.problem == std::string_view() && each.path == name) {
+            EXPECT_EQ(joined, content);
+        }
+    }
 }
 
 TEST(FileRead, aNameThatIsNotUtf8IsReadByItsBytes) {

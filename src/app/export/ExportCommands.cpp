@@ -150,7 +150,10 @@ QString ExportCommands::askExportFile(const QString& title, const QString& filte
 
 void ExportCommands::writeExport(const QString& path, const QByteArray& bytes) {
     const FileWrite written =
-        bytes.isEmpty() ? FileWrite{} : replaceFileContent(path, bytes.toStdString());
+        bytes.isEmpty()
+            ? FileWrite{}
+            : replaceFileContent(path, std::string_view(bytes.constData(),
+                                                        static_cast<std::size_t>(bytes.size())));
     if (written) {
         return;
     }

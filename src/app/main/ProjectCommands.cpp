@@ -1,6 +1,7 @@
 #include "app/main/ProjectCommands.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <string_view>
 #include <vector>
@@ -141,20 +142,15 @@ QString ProjectCommands::chooseFileToOpen() {
 bool ProjectCommands::openProjectFile(const QString& path) {
     // The file is read aside and checked whole, so a failure leaves the curve shown before. Only
     // a regular file is read, and only up to the size limit: a device, a FIFO or a folder is
-    // refused by its kind without reading from it.
-    FileRead file = readRegularFile(path);
-    if (!file.bytes) {
-        reportOpenFailure(path, unreadableFileText(file.problem));
+    // refused by its kind without reading from it. It is read in pieces, so its bytes are never
+    // held whole beside the curve read from them.
+    ProjectFileReader reader(static_cast<std::size_t>(std::max<qint64>(QFileInfo(path).size(), 0)));
+    const std::string problem = readRegularFileInPieces(
+        path, kReadPieceBytes, [&reader](std::string_view piece) { reader.add(piece); });
+    if (!problem.empty()) {
+        reportOpenFailure(path, unreadableFileText(problem));
         return false;
     }
-    // Read in pieces, and the bytes let go before the rows are finished, so that they are not
-    // held whole beside the curve for longer than the reading takes.
-    ProjectFileReader reader(file.bytes->size());
-    const std::string_view bytes(*file.bytes);
-    for (std::size_t at = 0; at < bytes.size(); at += kReadPieceBytes) {
-        reader.add(bytes.substr(at, kReadPieceBytes));
-    }
-    file.bytes.reset();
     const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
     ProjectFileReading reading = reader.finish(userFormat);
     if (!reading.ok()) {
