@@ -98,7 +98,7 @@ std::string csvField(std::string_view text) {
     return quoted;
 }
 
-std::string readErrorText(int error) {
+std::string streamErrorText(int error) {
     return error == EBADF ? std::string("it is closed") : std::string(std::strerror(error));
 }
 
@@ -113,9 +113,8 @@ bool writeToStandardOutput(std::string_view text) {
             continue;
         }
         if (count <= 0) {
-            printMessage(std::string("cannot write to standard output: ") +
-                         (count < 0 ? (errno == EBADF ? "it is closed" : std::strerror(errno))
-                                    : "nothing was written"));
+            printMessage("cannot write to standard output: " +
+                         (count < 0 ? streamErrorText(errno) : std::string("nothing was written")));
             return false;
         }
         text.remove_prefix(static_cast<std::size_t>(count));

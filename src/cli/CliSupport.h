@@ -33,9 +33,9 @@ std::string quotedForMessage(std::string_view text);
 // line break.
 std::string csvField(std::string_view text);
 
-// The reason a read failed, for errno: the system's words, and "it is closed" for a descriptor
-// that is not open.
-std::string readErrorText(int error);
+// The reason a read or a write of a standard stream failed, for errno: the system's words, and
+// "it is closed" for a descriptor that is not open.
+std::string streamErrorText(int error);
 
 // Writes all of the text to standard output; false, with the reason told on stderr, when it
 // could not, and always when standard output was closed at the start.

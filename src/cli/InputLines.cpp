@@ -37,7 +37,7 @@ bool InputLines::fill() {
         m_atEnd = true;
         if (count < 0) {
             m_readFailed = true;
-            printMessage("standard input: " + readErrorText(errno));
+            printMessage("standard input: " + streamErrorText(errno));
         }
     }
     return false;
