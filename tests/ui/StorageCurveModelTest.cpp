@@ -49,10 +49,11 @@ class StorageCurveModelTest : public QObject {
         model.keepNumbers(format);
         const std::shared_ptr<const StorageCurve> snapshot = model.snapshot();
         std::atomic<bool> modelDone = false;
+        std::atomic<int> passes = 0;
         bool snapshotIntact = true;
         std::thread worker([&] {
             // At least one pass after the model's last change.
-            for (bool last = false; !last;) {
+            for (bool last = false; !last; ++passes) {
                 last = modelDone;
                 const std::vector<CurveRowNumbers>* numbers = snapshot->numbers(format);
                 snapshotIntact = snapshotIntact && holdsRowsFrom(*snapshot, 1000, kRows) &&
@@ -60,18 +61,24 @@ class StorageCurveModelTest : public QObject {
                                  (*numbers)[kRows - 1].volume == 1000 + kRows - 1;
             }
         });
+        // New curves while the worker reads, twenty at least and until it has read a few times.
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-        for (int change = 1; change <= 20; ++change) {
-            model.replaceCurve(curveFrom(change, 100 * change));
+        int changes = 0;
+        bool viewsFollow = true;
+        for (; changes < 20 || passes < 3; ++changes) {
+            const int rows = 100 * (1 + changes % 20);
+            model.replaceCurve(curveFrom(changes, rows));
             model.keepNumbers(format);
-            QCOMPARE(model.rowCount(), 100 * change);
-            QCOMPARE(model.index(1, 1).data().toString(), QString::number(change + 1));
+            viewsFollow = viewsFollow && model.rowCount() == rows &&
+                          model.index(1, 1).data().toString() == QString::number(changes + 1);
         }
         modelDone = true;
         worker.join();
         QVERIFY(snapshotIntact);
-        QCOMPARE(resets.count(), 20);
-        QVERIFY(holdsRowsFrom(*model.snapshot(), 20, 2000));
+        QVERIFY(viewsFollow);
+        QCOMPARE(resets.count(), changes);
+        const int last = changes - 1;
+        QVERIFY(holdsRowsFrom(*model.snapshot(), last, 100 * (1 + last % 20)));
         QVERIFY(model.snapshot()->numbers(format) != nullptr);
     }
 };
