@@ -31,8 +31,9 @@ void BM_RecoveryWrite(benchmark::State& state) {
     app.locale.format = NumberSeparators::point();
     CurveRecovery& recovery = app.application().recovery();
     const QString path = recovery.ownFilePath();
-    const StorageCurve rows =
-        bench::generatedRisingCurve(static_cast<int>(state.range(0)), 12.5, 1);
+    // Shared, so that each round's copy for the model shares its rows instead of copying them.
+    StorageCurve rows = bench::generatedRisingCurve(static_cast<int>(state.range(0)), 12.5, 1);
+    rows.shareRows();
     const qint64 expectedSize = static_cast<qint64>(CurveRecovery::fileText(rows).size());
     bench::StallProbe probe;
     double inPlaceMilliseconds = 0.0;

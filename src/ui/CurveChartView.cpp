@@ -7,6 +7,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "chart/ChartDecimation.h"
 #include "curve/CurvePoints.h"
@@ -124,19 +125,17 @@ const std::optional<CurveEnds>& CurveChartView::curveEnds() const {
 
 void CurveChartView::drawCurveOf(const StorageCurveModel& model, const NumberSeparators& format) {
     const StorageCurve& curve = model.curve();
-    const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+    std::shared_ptr<const std::vector<CurveRowNumbers>> numbers = curve.sharedNumbers(format);
     const bool everyRowANumber =
         numbers != nullptr &&
         std::none_of(numbers->begin(), numbers->end(), [](const CurveRowNumbers& row) {
             return std::isnan(row.elevation) || std::isnan(row.volume);
         });
     if (everyRowANumber) {
-        m_sharedCurve = curve;
-        m_sharedNumbers = m_sharedCurve.numbers(format);
+        m_sharedNumbers = std::move(numbers);
         std::vector<ChartPoint>().swap(m_ownPoints);
     } else {
-        m_sharedCurve.clear();
-        m_sharedNumbers = nullptr;
+        m_sharedNumbers.reset();
         m_ownPoints = curveChartPoints(curve, format);
     }
     pointsChanged();
@@ -205,8 +204,8 @@ void CurveChartView::updateDrawnPoints() {
         m_sharedNumbers != nullptr
             ? decimateForColumns(
                   m_sharedNumbers->size(),
-                  [numbers = m_sharedNumbers](std::size_t i) {
-                      return ChartPoint{(*numbers)[i].volume, (*numbers)[i].elevation};
+                  [&numbers = *m_sharedNumbers](std::size_t i) {
+                      return ChartPoint{numbers[i].volume, numbers[i].elevation};
                   },
                   shown.low, shown.high, columns)
             : decimateForColumns(m_ownPoints, shown.low, shown.high, columns);

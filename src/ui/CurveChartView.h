@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -95,9 +96,9 @@ class CurveChartView final : public QChartView {
     QValueAxis* m_axisX;
     QValueAxis* m_axisY;
     Range m_requested[2];
-    // The curve's points: the numbers of a shared curve, every row a number, or points of its own.
-    StorageCurve m_sharedCurve;
-    const std::vector<CurveRowNumbers>* m_sharedNumbers = nullptr;
+    // The curve's points: the numbers the curve kept, shared, when every row is a number, or
+    // points of its own.
+    std::shared_ptr<const std::vector<CurveRowNumbers>> m_sharedNumbers;
     std::vector<ChartPoint> m_ownPoints;
     std::optional<CurveEnds> m_curveEnds;
     bool m_pointsStale = true;

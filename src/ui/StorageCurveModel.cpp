@@ -1,6 +1,7 @@
 #include "ui/StorageCurveModel.h"
 
 #include <limits>
+#include <utility>
 
 #include "curve/CurvePoints.h"
 
@@ -15,7 +16,12 @@ QString latin1(std::string_view text) {
 
 StorageCurveModel::StorageCurveModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+std::shared_ptr<const StorageCurve> StorageCurveModel::snapshot() const {
+    return std::make_shared<const StorageCurve>(m_curve);
+}
+
 void StorageCurveModel::replaceCurve(StorageCurve curve) {
+    curve.shareRows();
     beginResetModel();
     m_curve = std::move(curve);
     endResetModel();

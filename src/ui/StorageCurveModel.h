@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <memory>
 
 #include "curve/StorageCurve.h"
 
@@ -11,6 +12,8 @@ namespace tavmeli {
 // (8-bit text shown as Latin-1), the headers the curve's headings ("Elevation" and "Cumulative
 // Volume" for a project's curve). Replacing the curve
 // resets the model, so every view follows at once.
+// The model's curve always has its rows shared, so that work on another thread takes a snapshot
+// of it at no cost and reads it while the model goes on to other curves.
 class StorageCurveModel final : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -19,6 +22,9 @@ class StorageCurveModel final : public QAbstractTableModel {
     explicit StorageCurveModel(QObject* parent = nullptr);
 
     const StorageCurve& curve() const { return m_curve; }
+    // The curve as it stands, for work on another thread: it never changes, whatever becomes
+    // of the model's curve meanwhile.
+    std::shared_ptr<const StorageCurve> snapshot() const;
     void replaceCurve(StorageCurve curve);
     // Has the curve keep its numbers as the format reads them, unless it kept them already, so
     // that the chart, the query and the curve check read no cell again. Nothing a view shows

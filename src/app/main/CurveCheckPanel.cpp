@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+#include <utility>
 
 #include "app/Application.h"
 
@@ -45,11 +47,11 @@ CurveCheckPanel::~CurveCheckPanel() {
 }
 
 void CurveCheckPanel::checkCurve() {
-    // The worker reads its own copy, so the window may change the curve meanwhile.
-    StorageCurve curve = m_app.curveModel().curve();
+    // The worker reads a snapshot, so the window may change the curve meanwhile.
+    std::shared_ptr<const StorageCurve> curve = m_app.curveModel().snapshot();
     const NumberSeparators format = m_app.services().locale.numberSeparators();
     m_watcher.setFuture(QtConcurrent::run([curve = std::move(curve), format] {
-        return findingsOf(tavmeli::checkCurve(curve, format));
+        return findingsOf(tavmeli::checkCurve(*curve, format));
     }));
 }
 

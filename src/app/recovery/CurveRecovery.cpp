@@ -161,7 +161,7 @@ void CurveRecovery::startWrite() {
     // The thread hands its end to the event loop; this object waits for the thread before it
     // goes, so it is there to receive it.
     m_write = std::make_unique<RecoveryFileWrite>(
-        ownFilePath(), m_app.curveModel().curve(), [this, write] {
+        ownFilePath(), m_app.curveModel().snapshot(), [this, write] {
             QMetaObject::invokeMethod(
                 this, [this, write] { writeEnded(write); }, Qt::QueuedConnection);
         });

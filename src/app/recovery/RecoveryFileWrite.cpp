@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "curve/ProjectFile.h"
 #include "platform/FileReplacement.h"
@@ -14,9 +15,12 @@ constexpr std::size_t kBlockRows = 65536;
 
 }  // namespace
 
-RecoveryFileWrite::RecoveryFileWrite(const QString& path, const StorageCurve& curve,
+RecoveryFileWrite::RecoveryFileWrite(const QString& path, std::shared_ptr<const StorageCurve> curve,
                                      std::function<void()> ended)
-    : m_path(path), m_curve(curve), m_ended(std::move(ended)), m_thread([this] { run(); }) {}
+    : m_path(path),
+      m_curve(std::move(curve)),
+      m_ended(std::move(ended)),
+      m_thread([this] { run(); }) {}
 
 RecoveryFileWrite::~RecoveryFileWrite() {
     giveUp();
@@ -37,7 +41,7 @@ bool RecoveryFileWrite::giveUp() {
 void RecoveryFileWrite::run() {
     FileReplacement file(m_path);
     const bool written = forEachBlock(
-        m_curve, [&](std::string_view block) { return !m_givenUp && file.write(block); });
+        *m_curve, [&](std::string_view block) { return !m_givenUp && file.write(block); });
     m_inPlace = written && !m_givenUp && file.commit();
     m_problem = file.problem();
     m_ended();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -13,8 +14,8 @@ namespace tavmeli {
 
 // One write of the recovery file made on a thread of its own, so that a curve of a million rows
 // keeps the window answering while its text is made and synced to the disk. The write works on a
-// copy of the curve taken when it starts (a copy shares the rows, it copies none of them): the
-// model may replace or change its own curve meanwhile. The file is replaced through a temporary
+// snapshot of the curve taken when it starts: the model may replace or change its own curve
+// meanwhile. The file is replaced through a temporary
 // file and a rename, so a failed or given-up write leaves the previous file as it was.
 // A thread is started for each write, so that it writes with the rights the program has at that
 // moment (a thread keeps those of the moment it was started).
@@ -22,7 +23,8 @@ class RecoveryFileWrite {
   public:
     // Starts writing the curve's recovery text to the path; `ended` is called on the writing
     // thread once the write has ended (put in place, failed or given up).
-    RecoveryFileWrite(const QString& path, const StorageCurve& curve, std::function<void()> ended);
+    RecoveryFileWrite(const QString& path, std::shared_ptr<const StorageCurve> curve,
+                      std::function<void()> ended);
     // Gives up the write if it is still running and waits for its thread.
     ~RecoveryFileWrite();
     RecoveryFileWrite(const RecoveryFileWrite&) = delete;
@@ -45,7 +47,7 @@ class RecoveryFileWrite {
     void run();
 
     const QString m_path;
-    const StorageCurve m_curve;
+    const std::shared_ptr<const StorageCurve> m_curve;
     const std::function<void()> m_ended;
     std::atomic<bool> m_givenUp = false;
     bool m_inPlace = false;  // set by the thread, read once it is joined

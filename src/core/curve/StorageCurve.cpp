@@ -17,15 +17,32 @@ std::uint64_t nextCurveRevision() {
 }  // namespace
 
 // The rows of every empty curve, shared: making or emptying a curve allocates nothing.
-const std::shared_ptr<StorageCurve::Rows>& StorageCurve::noRows() {
-    static const auto rows = std::make_shared<Rows>();
+const std::shared_ptr<const StorageCurve::Rows>& StorageCurve::noRows() {
+    static const std::shared_ptr<const Rows> rows = std::make_shared<const Rows>();
     return rows;
 }
 
-StorageCurve::StorageCurve() : m_rows(noRows()), m_revision(nextCurveRevision()) {}
+StorageCurve::StorageCurve() : m_sharedRows(noRows()), m_revision(nextCurveRevision()) {}
+
+StorageCurve::StorageCurve(const StorageCurve& other)
+    : m_sharedRows(other.m_ownRows ? std::make_shared<const Rows>(*other.m_ownRows)
+                                   : other.m_sharedRows),
+      m_numbers(other.m_numbers),
+      m_headings(other.m_headings),
+      m_revision(other.m_revision) {}
+
+StorageCurve& StorageCurve::operator=(const StorageCurve& other) {
+    if (this != &other) {
+        StorageCurve copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
 
 StorageCurve::StorageCurve(StorageCurve&& other) noexcept
-    : m_rows(std::exchange(other.m_rows, noRows())),
+    : m_sharedRows(std::exchange(other.m_sharedRows, noRows())),
+      m_ownRows(std::move(other.m_ownRows)),
+      m_numbers(std::move(other.m_numbers)),
       m_headings(std::move(other.m_headings)),
       m_revision(other.m_revision) {
     other.changed();
@@ -33,13 +50,17 @@ StorageCurve::StorageCurve(StorageCurve&& other) noexcept
 
 StorageCurve& StorageCurve::operator=(StorageCurve&& other) noexcept {
     if (this != &other) {
-        m_rows = std::exchange(other.m_rows, noRows());
+        m_sharedRows = std::exchange(other.m_sharedRows, noRows());
+        m_ownRows = std::move(other.m_ownRows);
+        m_numbers = std::move(other.m_numbers);
         m_headings = std::move(other.m_headings);
         m_revision = other.m_revision;
         other.changed();
     }
     return *this;
 }
+
+StorageCurve::~StorageCurve() = default;
 
 StorageCurve StorageCurve::startingAtZero() {
     StorageCurve curve;
@@ -88,7 +109,9 @@ void StorageCurve::appendRows(std::span<const CurveRowView> rows) {
 }
 
 void StorageCurve::clear() {
-    m_rows = noRows();
+    m_ownRows.reset();
+    m_sharedRows = noRows();
+    m_numbers.reset();
     changed();
 }
 
@@ -102,12 +125,27 @@ void StorageCurve::reserve(std::size_t rows, std::size_t textBytes) {
     own.text.reserve(own.text.size() + textBytes);
 }
 
+void StorageCurve::shareRows() {
+    if (m_ownRows) {
+        m_sharedRows = std::shared_ptr<const Rows>(std::move(m_ownRows));
+    }
+}
+
 const std::vector<CurveRowNumbers>* StorageCurve::numbers(const NumberSeparators& format) const {
-    if (m_rows->numbers.empty() || m_rows->numbers.size() != size() ||
-        m_rows->numbersFormat != format) {
+    if (!m_numbers || m_numbers->rows.empty() || m_numbers->rows.size() != size() ||
+        m_numbers->format != format) {
         return nullptr;
     }
-    return &m_rows->numbers;
+    return &m_numbers->rows;
+}
+
+std::shared_ptr<const std::vector<CurveRowNumbers>> StorageCurve::sharedNumbers(
+    const NumberSeparators& format) const {
+    if (numbers(format) == nullptr) {
+        return nullptr;
+    }
+    // Owned with the numbers' format beside them, pointing at the rows' numbers alone.
+    return {m_numbers, &m_numbers->rows};
 }
 
 void StorageCurve::keepNumbers(const NumberSeparators& format,
@@ -116,33 +154,16 @@ void StorageCurve::keepNumbers(const NumberSeparators& format,
         return;
     }
     // Numbers only describe the texts: neither a change nor a new revision.
-    if (m_rows.use_count() > 1) {
-        m_rows = std::make_shared<Rows>(*m_rows);
-    }
-    rowsNoLongerShared();
-    m_rows->numbers = std::move(numbers);
-    m_rows->numbersFormat = format;
+    m_numbers = std::make_shared<const KeptNumbers>(KeptNumbers{format, std::move(numbers)});
 }
 
-// A copy on another thread may have let go of the rows just before this thread saw a count of
-// one: the fence orders that thread's last reads of them before this thread's writes.
-void StorageCurve::rowsNoLongerShared() {
-    std::atomic_thread_fence(std::memory_order_acquire);
-}
-
-// Only this thread can copy this curve, so a count of one means no other curve shares the rows
-// and none can start to meanwhile.
 StorageCurve::Rows& StorageCurve::ownRows() {
-    if (m_rows.use_count() > 1) {
-        auto own = std::make_shared<Rows>();
-        own->text = m_rows->text;
-        own->narrowEnds = m_rows->narrowEnds;
-        own->wideEnds = m_rows->wideEnds;
-        m_rows = std::move(own);
+    if (!m_ownRows) {
+        m_ownRows = std::make_unique<Rows>(*m_sharedRows);
+        m_sharedRows.reset();
     }
-    rowsNoLongerShared();
-    std::vector<CurveRowNumbers>().swap(m_rows->numbers);
-    return *m_rows;
+    m_numbers.reset();
+    return *m_ownRows;
 }
 
 void StorageCurve::setHeadings(CurveHeadings headings) {

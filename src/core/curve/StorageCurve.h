@@ -52,8 +52,12 @@ struct CurveHeadings {
 // elevation index, the chart's points) for as long as the revision stays the same.
 // The rows' texts are kept in one buffer with the cells' ends beside it, so a curve of a million
 // rows is a few allocations.
+// While a curve is being built its rows are its own, changed in place, and a copy of it copies
+// them. Once shared (shareRows) they never change again: copies share them, whichever thread
+// each copy is on, and a later change of any copy works on rows of its own.
 // A reading that converted every cell may keep the numbers beside the texts (keepNumbers), so the
-// chart and the query read no cell again; any change of the rows drops them.
+// chart and the query read no cell again; they never change either, and any change of the rows
+// drops them.
 class StorageCurve {
   public:
     class Iterator {
@@ -111,20 +115,23 @@ class StorageCurve {
     };
 
     StorageCurve();
-    StorageCurve(const StorageCurve&) = default;
-    StorageCurve& operator=(const StorageCurve&) = default;
+    // A copy shares the rows once they are shared; rows still being built it copies, as rows
+    // shared from then on.
+    StorageCurve(const StorageCurve& other);
+    StorageCurve& operator=(const StorageCurve& other);
     // A curve moved from is left empty, with a revision of its own.
     StorageCurve(StorageCurve&& other) noexcept;
     StorageCurve& operator=(StorageCurve&& other) noexcept;
-    ~StorageCurve() = default;
+    ~StorageCurve();
 
     // A new project's curve: the single row 0 | 0.
     static StorageCurve startingAtZero();
 
-    std::size_t size() const { return m_rows->cells() / 2; }
-    bool empty() const { return m_rows->cells() == 0; }
+    std::size_t size() const { return rows().cells() / 2; }
+    bool empty() const { return rows().cells() == 0; }
     CurveRowView operator[](std::size_t row) const {
-        return {m_rows->cell(2 * row), m_rows->cell(2 * row + 1)};
+        const Rows& all = rows();
+        return {all.cell(2 * row), all.cell(2 * row + 1)};
     }
     CurveRowView front() const { return (*this)[0]; }
     CurveRowView back() const { return (*this)[size() - 1]; }
@@ -140,9 +147,17 @@ class StorageCurve {
     void reserve(std::size_t rows, std::size_t textBytes = 0);
     void clear();
 
+    // Makes the rows shared, as they stand: copies of the curve from then on share them instead
+    // of copying them, and the next change of the rows works on a copy of them. Neither a change
+    // nor a new revision. For a curve that is handed on, once it is built.
+    void shareRows();
+
     // The rows' numbers as the format reads them, one per row, when a reading kept them for
-    // exactly that format; else null (the reader then converts the texts itself).
+    // exactly that format; else null (the reader then converts the texts itself). Valid while the
+    // curve keeps them; sharedNumbers keeps them for as long as its holder needs them.
     const std::vector<CurveRowNumbers>* numbers(const NumberSeparators& format) const;
+    std::shared_ptr<const std::vector<CurveRowNumbers>> sharedNumbers(
+        const NumberSeparators& format) const;
     // Keeps the numbers the format reads in the rows' cells, one per row (ignored when the count
     // differs). They must be what toDoubleLocale gives for each text, NaN where it gives nothing.
     void keepNumbers(const NumberSeparators& format, std::vector<CurveRowNumbers> numbers);
@@ -159,9 +174,7 @@ class StorageCurve {
     struct Rows {
         std::string text;
         std::vector<std::uint32_t> narrowEnds;
-        std::vector<std::uint64_t> wideEnds;   // in use once not empty, instead of narrowEnds
-        std::vector<CurveRowNumbers> numbers;  // empty, or one per row as numbersFormat reads
-        NumberSeparators numbersFormat;
+        std::vector<std::uint64_t> wideEnds;  // in use once not empty, instead of narrowEnds
 
         std::size_t cells() const { return wideEnds.empty() ? narrowEnds.size() : wideEnds.size(); }
         std::size_t endOf(std::size_t k) const {
@@ -173,16 +186,24 @@ class StorageCurve {
         }
         void endCell();
     };
+    // The numbers one format reads in the rows, one per row.
+    struct KeptNumbers {
+        NumberSeparators format;
+        std::vector<CurveRowNumbers> rows;
+    };
 
-    static const std::shared_ptr<Rows>& noRows();
+    static const std::shared_ptr<const Rows>& noRows();
+    const Rows& rows() const { return m_ownRows ? *m_ownRows : *m_sharedRows; }
     void changed();
-    // The rows to change: a copy first when another curve shares them. The numbers are dropped.
+    // The rows to change: this curve's own, made from the shared ones first when it has none.
+    // The numbers are dropped.
     Rows& ownRows();
-    static void rowsNoLongerShared();
 
-    // Shared between copies until one of them changes, so that handing a large curve to a
-    // worker or a model costs no copy of its rows. Never null.
-    std::shared_ptr<Rows> m_rows;
+    // Exactly one of the two holds the rows. Shared rows never change, so copies on any thread
+    // may read them; rows of its own are this curve's alone, and a copy gets a copy of them.
+    std::shared_ptr<const Rows> m_sharedRows;
+    std::unique_ptr<Rows> m_ownRows;
+    std::shared_ptr<const KeptNumbers> m_numbers;  // null, or the numbers of the rows as they are
     CurveHeadings m_headings;
     std::uint64_t m_revision = 0;
 };

@@ -1,5 +1,6 @@
 #include "import/ColumnEndRules.h"
 
+#include "import/ColumnEnds.h"
 #include "numbers/NumberText.h"
 
 namespace tavmeli {

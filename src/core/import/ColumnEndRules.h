@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "numbers/NumberSeparators.h"
-#include "settings/SettingsFormat.h"
 
 namespace tavmeli {
 

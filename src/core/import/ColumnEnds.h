@@ -12,4 +12,9 @@ struct ColumnEnds {
     bool operator==(const ColumnEnds&) const = default;
 };
 
+// The largest column end, and the ends a report is cut at until the operator moves them.
+inline constexpr std::int16_t kMaxColumnEnd = 80;
+inline constexpr std::int16_t kDefaultColumnEnd1 = 40;
+inline constexpr std::int16_t kDefaultColumnEnd2 = 60;
+
 }  // namespace tavmeli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "numbers/NumberText.h"
 
@@ -43,10 +44,9 @@ void CurveElevationIndex::update(const StorageCurve& curve, const NumberSeparato
 
 bool CurveElevationIndex::searchKeptNumbers(const StorageCurve& curve,
                                             const NumberSeparators& format) {
-    m_keptCurve.clear();
-    m_keptNumbers = nullptr;
+    m_keptNumbers.reset();
     m_keptRows = 0;
-    const std::vector<CurveRowNumbers>* numbers = curve.numbers(format);
+    std::shared_ptr<const std::vector<CurveRowNumbers>> numbers = curve.sharedNumbers(format);
     if (numbers == nullptr) {
         return false;
     }
@@ -62,10 +62,9 @@ bool CurveElevationIndex::searchKeptNumbers(const StorageCurve& curve,
         }
         last = elevation;
     }
-    m_keptCurve = curve;
-    m_keptNumbers = m_keptCurve.numbers(format);
     m_keptRows = rows;
     m_endsAtText = rows < numbers->size();
+    m_keptNumbers = std::move(numbers);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "curve/StorageCurve.h"
@@ -12,7 +13,7 @@ namespace tavmeli {
 // The storage curve's elevations read with the locale-aware conversion once per curve revision and
 // number format, so that a query finds its bracket without converting the curve's texts again.
 // When the curve kept its numbers for the format and its elevations never fall, the index shares
-// the curve and searches the kept numbers themselves; otherwise it holds a running maximum.
+// the kept numbers (they never change) and searches them; otherwise it holds a running maximum.
 class CurveElevationIndex {
   public:
     enum class Kind { Found, NoneAbove, NotANumber };
@@ -30,7 +31,7 @@ class CurveElevationIndex {
     Search firstRowAbove(double level) const;
 
   private:
-    // Shares curve's rows and searches their kept numbers, when they never fall before the first
+    // Shares the curve's kept numbers and searches them, when they never fall before the first
     // one that is not a number; false when the running maximum is needed.
     bool searchKeptNumbers(const StorageCurve& curve, const NumberSeparators& format);
 
@@ -41,10 +42,9 @@ class CurveElevationIndex {
     // not convert. It never falls, so the first row above a level is found by bisection.
     std::vector<double> m_runningMaximum;
     bool m_endsAtText = false;
-    // The curve whose kept elevations are searched (its rows shared, not copied), and how many
-    // rows lie before the first that is not a number; empty while the running maximum is used.
-    StorageCurve m_keptCurve;
-    const std::vector<CurveRowNumbers>* m_keptNumbers = nullptr;
+    // The curve's kept numbers whose elevations are searched (shared, not copied), and how many
+    // rows lie before the first that is not a number; null while the running maximum is used.
+    std::shared_ptr<const std::vector<CurveRowNumbers>> m_keptNumbers;
     std::size_t m_keptRows = 0;
 };
 

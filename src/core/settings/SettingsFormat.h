@@ -34,8 +34,4 @@ struct SettingsReading {
 enum class SettingsKeys { All, ColumnsOnly };
 SettingsReading readSettings(std::string_view content, SettingsKeys keys = SettingsKeys::All);
 
-inline constexpr std::int16_t kMaxColumnEnd = 80;
-inline constexpr std::int16_t kDefaultColumnEnd1 = 40;
-inline constexpr std::int16_t kDefaultColumnEnd2 = 60;
-
 }  // namespace tavmeli

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "curve/CurveAxisRange.h"
@@ -117,6 +119,100 @@ TEST(StorageCurve, RowsAppendedTogetherAreOneChange) {
     }
     EXPECT_EQ(copy.size(), 1u);
     EXPECT_NE(copy.numbers(NumberSeparators::point()), nullptr);
+}
+
+// A curve of rows "i" | "i.5", for i from 0.
+StorageCurve countingCurve(std::size_t rows) {
+    StorageCurve curve;
+    curve.reserve(rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        curve.append(std::to_string(i), std::to_string(i) + ".5");
+    }
+    return curve;
+}
+
+// Whether the curve holds countingCurve's rows and no more.
+bool holdsCountingRows(const StorageCurve& curve, std::size_t rows) {
+    if (curve.size() != rows) {
+        return false;
+    }
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::string elevation = std::to_string(i);
+        if (curve[i].elevation != elevation || curve[i].volume != elevation + ".5") {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A copy read on another thread keeps its rows and numbers while the source goes on changing,
+// whether the rows were still being built or already shared when it was made.
+TEST(StorageCurve, CopyReadOnAnotherThreadKeepsItsRowsWhileTheSourceChanges) {
+    constexpr std::size_t kRows = 20'000;
+    const NumberSeparators format = NumberSeparators::point();
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared rows" : "rows being built");
+        StorageCurve source = countingCurve(kRows);
+        source.keepNumbers(format, std::vector<CurveRowNumbers>(kRows, {1.0, 2.0}));
+        if (shared) {
+            source.shareRows();
+        }
+        const StorageCurve copy = source;
+        bool copyIntact = false;
+        std::thread reader([&copy, &copyIntact, &format] {
+            copyIntact = true;
+            for (int pass = 0; pass < 20; ++pass) {
+                const std::vector<CurveRowNumbers>* numbers = copy.numbers(format);
+                copyIntact = copyIntact && holdsCountingRows(copy, kRows) && numbers != nullptr &&
+                             numbers->size() == kRows && (*numbers)[kRows - 1].volume == 2.0;
+            }
+        });
+        for (int change = 0; change < 200; ++change) {
+            source.append("x", "y");
+            source.keepNumbers(format, std::vector<CurveRowNumbers>(source.size()));
+            if (change % 50 == 49) {
+                source.clear();
+                source.shareRows();
+            }
+        }
+        reader.join();
+        EXPECT_TRUE(copyIntact);
+    }
+}
+
+// Shared rows are read in place by every copy, and the first change after works on rows of its
+// own; sharing them is no change.
+TEST(StorageCurve, SharedRowsAreReadInPlaceByCopies) {
+    StorageCurve curve = countingCurve(3);
+    const StorageCurve copyWhileBuilt = curve;
+    EXPECT_NE(copyWhileBuilt[1].elevation.data(), curve[1].elevation.data());
+    const std::uint64_t before = curve.revision();
+    curve.shareRows();
+    EXPECT_EQ(curve.revision(), before);
+    const StorageCurve copy = curve;
+    EXPECT_EQ(copy[1].elevation.data(), curve[1].elevation.data());
+    curve.append("3", "3.5");
+    EXPECT_NE(copy[1].elevation.data(), curve[1].elevation.data());
+    EXPECT_TRUE(holdsCountingRows(copy, 3));
+    EXPECT_TRUE(holdsCountingRows(curve, 4));
+}
+
+// Numbers handed out shared stay readable after the curve drops them or goes away.
+TEST(StorageCurve, SharedNumbersOutliveTheCurve) {
+    const NumberSeparators format = NumberSeparators::point();
+    std::shared_ptr<const std::vector<CurveRowNumbers>> numbers;
+    {
+        StorageCurve curve = countingCurve(2);
+        EXPECT_EQ(curve.sharedNumbers(format), nullptr);
+        curve.keepNumbers(format, {{0.0, 0.5}, {1.0, 1.5}});
+        numbers = curve.sharedNumbers(format);
+        EXPECT_EQ(curve.sharedNumbers(NumberSeparators::comma()), nullptr);
+        curve.append("2", "2.5");
+        EXPECT_EQ(curve.sharedNumbers(format), nullptr);
+    }
+    ASSERT_NE(numbers, nullptr);
+    ASSERT_EQ(numbers->size(), 2u);
+    EXPECT_EQ((*numbers)[1].volume, 1.5);
 }
 
 }  // namespace

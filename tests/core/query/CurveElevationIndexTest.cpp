@@ -72,7 +72,10 @@ TEST(CurveElevationIndex, readsAgainForANewCurveOrFormat) {
         StorageCurve first = curveOf({{"1.5", "0"}, {"2.5", "10"}});
         first.keepNumbers(point, readCurveNumbers(first, point));
         index.update(first, point);
-        EXPECT_EQ(index.firstRowAbove(2.0).row, 1u);
+        first.append("3.5", "20");
+        first = StorageCurve();
+        EXPECT_EQ(index.firstRowAbove(2.0).row, 1u);  // the numbers it searches are its to keep
+        first = curveOf({{"1.5", "0"}, {"2.5", "10"}});
         index.update(first, comma);  // "1.5" is no number with a decimal comma
         EXPECT_EQ(index.firstRowAbove(2.0).kind, CurveElevationIndex::Kind::NotANumber);
     }
