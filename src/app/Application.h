@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/Services.h"
+#include "app/UnsavedWork.h"
 #include "app/WindowRegistry.h"
 #include "app/dialogs/InstallationValuesStore.h"
-#include "app/recovery/CurveRecovery.h"
 #include "import/DepthSliceList.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
@@ -22,7 +22,10 @@ class RecentFiles;
 // windows share, and the open windows.
 class Application {
   public:
-    Application(Services services, std::function<void()> onProgramEnd);
+    // showFirstWindow opens the program's first window (the splash) at the start; onProgramEnd
+    // runs when no window is left open.
+    Application(Services services, std::function<void()> showFirstWindow,
+                std::function<void()> onProgramEnd);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -34,8 +37,10 @@ class Application {
     UnitCaptions& units() { return m_units; }
     // The storage curve, which the curve table and the chart show.
     StorageCurveModel& curveModel() { return m_curveModel; }
-    // Keeps a curve that is not saved in a recovery file, and offers one back at the next start.
-    CurveRecovery& recovery() { return m_recovery; }
+    // Keeps a curve that is not saved until it is (in a recovery file, once the composition has
+    // given the recovery); does nothing before.
+    UnsavedWork& recovery() { return *m_recovery; }
+    void keepUnsavedWorkWith(UnsavedWork& recovery) { m_recovery = &recovery; }
     // The import's slices from its last build, in report order; shared with the table that shows
     // them, so a new build replaces the list instead of changing it.
     const DepthSliceList& depthSlices() const { return *m_depthSlices; }
@@ -59,19 +64,20 @@ class Application {
         return m_services.messages.show(text, buttons, icon);
     }
 
-    // The program's start: shows the splash, then reads settings.ini (which loads the column
-    // editor); the windows take over from there.
+    // The program's start: shows the first window, then reads settings.ini (which loads the
+    // column editor); the windows take over from there.
     void start();
-    // The same start with the splash on screen first, as the program runs it: shows the splash
-    // and leaves the rest to completeStart(), which the splash calls once its first frame is
+    // The same start with the splash on screen first, as the program runs it: shows the first
+    // window and leaves the rest to completeStart(), which the splash calls once its first frame is
     // painted, or when it takes a click or a key before that. alsoThen runs there first, before
     // settings.ini is read: work of the program's own that the first frame need not wait for.
     void startSplashFirst(std::function<void()> alsoThen = {});
     // The rest of a start begun by startSplashFirst(), run once; does nothing otherwise.
     void completeStart();
 
-    // The program's shutdown, run while its first window (the splash) closes: an applied
-    // calibration is written to settings.ini, then every other open window closes, newest first.
+    // The program's shutdown, run while its first window (the splash) closes: nothing unsaved is
+    // kept any longer, an applied calibration is written to settings.ini, then every other open
+    // window closes, newest first.
     void shutDown();
 
     // Called when no window is left open.
@@ -79,12 +85,22 @@ class Application {
     bool programEnded() const { return m_ended; }
 
   private:
+    // Keeps nothing, until the composition gives the recovery.
+    class NoRecovery final : public UnsavedWork {
+      public:
+        void markUnsaved() override {}
+        void saveEnded(bool /*saved*/) override {}
+        void programEnds() override {}
+    };
+
     Services m_services;
     Settings m_settings;
     UnitCaptions m_units;
     StorageCurveModel m_curveModel;
-    CurveRecovery m_recovery{*this};
+    NoRecovery m_noRecovery;
+    UnsavedWork* m_recovery = &m_noRecovery;
     std::shared_ptr<const DepthSliceList> m_depthSlices = std::make_shared<DepthSliceList>();
+    std::function<void()> m_showFirstWindow;
     std::function<void()> m_onProgramEnd;
     std::unique_ptr<RecentFiles> m_recentFiles;
     QString m_fileToOpen;

@@ -7,10 +7,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <utility>
 
 #include "app/gauge/GaugeReadingPanel.h"
-#include "app/main/MainWindow.h"
-#include "app/splash/SplashScreen.h"
 #include "gauge/CaptureBuffer.h"
 #include "ui/FixedGeometry.h"
 
@@ -45,7 +44,8 @@ QString toDocumentPiece(std::string_view piece) {
 
 }  // namespace
 
-GaugeCaptureWindow::GaugeCaptureWindow(Application& app) : ManagedWindow<QWidget>(app) {
+GaugeCaptureWindow::GaugeCaptureWindow(Application& app, std::function<bool()> settleUnsavedCurve)
+    : ManagedWindow<QWidget>(app), m_settleUnsavedCurve(std::move(settleUnsavedCurve)) {
     setObjectName(QStringLiteral("frmComm"));
     setWindowTitle(QStringLiteral("Form1"));
     resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);
@@ -109,11 +109,11 @@ void GaugeCaptureWindow::onClosing() {
     m_captureTimer->stop();
     m_port->close();
     // The program ends through its normal shutdown, which writes an applied calibration.
-    m_app.windows().close<SplashScreen>();
+    Q_EMIT closing();
 }
 
 void GaugeCaptureWindow::closeEvent(QCloseEvent* event) {
-    if (auto* main = m_app.windows().find<MainWindow>(); main && !main->settleUnsavedChanges()) {
+    if (m_settleUnsavedCurve && !m_settleUnsavedCurve()) {
         event->ignore();
         return;
     }

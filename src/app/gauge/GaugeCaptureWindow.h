@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "app/ManagedWindow.h"
@@ -24,7 +25,9 @@ class GaugeReadingPanel;
 class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    explicit GaugeCaptureWindow(Application& app);
+    // settleUnsavedCurve asks about an unsaved curve before the close box closes the window, as
+    // the main window's close box does; false keeps the window open.
+    GaugeCaptureWindow(Application& app, std::function<bool()> settleUnsavedCurve);
     ~GaugeCaptureWindow() override;
 
     static constexpr int kCaptureIntervalMs = 1000;
@@ -41,6 +44,10 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     void setKeptCharacters(std::size_t count);
     bool isPortOpen() const;
 
+  Q_SIGNALS:
+    // The window closes, which ends the program.
+    void closing();
+
   public Q_SLOTS:
     // Starts reading the port once per interval; a second start leaves the capture as it is.
     void startCapture();
@@ -48,8 +55,8 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
   protected:
     void onOpened() override;
     void onClosing() override;
-    // Closing ends the program, so the close box first asks about an unsaved curve, as the main
-    // window's close box does; Cancel keeps the program and the capture running.
+    // Closing ends the program, so the close box first asks about an unsaved curve; Cancel keeps
+    // the program and the capture running.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -66,6 +73,7 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     QString portDescription() const;
     void warn(const QString& text);
 
+    std::function<bool()> m_settleUnsavedCurve;
     QPushButton* m_startButton = nullptr;
     QPlainTextEdit* m_captureView = nullptr;
     GaugeReadingPanel* m_readingPanel = nullptr;

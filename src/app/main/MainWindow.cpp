@@ -7,7 +7,6 @@
 #include <QStatusBar>
 #include <QWindow>
 
-#include "app/export/ExportCommands.h"
 #include "app/main/CalibrationPanel.h"
 #include "app/main/CurveCheckPanel.h"
 #include "app/main/LevelIndicator.h"
@@ -16,7 +15,6 @@
 #include "app/main/ProjectCommands.h"
 #include "app/main/ProjectFileActions.h"
 #include "app/main/ProjectFileDrop.h"
-#include "app/splash/SplashScreen.h"
 #include "curve/StorageCurve.h"
 #include "ui/AppFont.h"
 #include "ui/CalibrationMarker.h"
@@ -48,11 +46,12 @@ StorageCurve firstLoadCurve() {
 
 }  // namespace
 
-MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
+MainWindow::MainWindow(Application& app, const MainWindowMenuAdditions& menuAdditions)
+    : ManagedWindow<QMainWindow>(app) {
     setObjectName(QStringLiteral("frmMainMenu"));
     setFont(appFont());
     setMinimumSize(toPixelsX(*this, kMainMinimumWidth), toPixelsY(*this, kMainMinimumHeight));
-    buildMenus();
+    buildMenus(menuAdditions);
     auto* client = new QWidget(this);
     setCentralWidget(client);
     // The cover panel is made after the work panel, so it lies above it until a project is shown.
@@ -101,8 +100,6 @@ void MainWindow::buildWorkPanel() {
     m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
 
     m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_chartSetup);
-    m_exportCommands->readFrom(
-        {*m_curveChart, *m_curveTable, *m_levelIndicator, *m_queryPanel, *m_projectCommands});
     m_curveCheck = new CurveCheckPanel(this, m_app);
 }
 
@@ -153,21 +150,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::onClosing() {
-    m_app.windows().close<SplashScreen>();
+    Q_EMIT closing();
 }
 
 void MainWindow::showCoverPanel() {
     m_coverPanel->raise();
     m_workPanel->setEnabled(false);
     m_workPanelInFront = false;
-    m_exportCommands->setCurveShown(false);
+    Q_EMIT curveShownChanged(false);
 }
 
 void MainWindow::showWorkPanel() {
     m_workPanel->raise();
     m_workPanel->setEnabled(true);
     m_workPanelInFront = true;
-    m_exportCommands->setCurveShown(true);
+    Q_EMIT curveShownChanged(true);
 }
 
 bool MainWindow::isWorkPanelShown() const {

@@ -5,6 +5,7 @@
 
 #include "app/ManagedWindow.h"
 #include "app/main/CurveChartSetup.h"
+#include "app/main/MainWindowMenuAdditions.h"
 
 class QAction;
 class QFrame;
@@ -18,7 +19,6 @@ class CalibrationPanel;
 class CurveCheckPanel;
 class CurveChartView;
 class CurveTableView;
-class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
@@ -28,12 +28,20 @@ class RecentFilesMenu;
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the level query panel, the calibration panel and the level indicator bars over the
 // chart. On every resize the layout rules size the panels, the chart, the table and the query
-// panel again, and bars that mark a level are drawn anew.
+// panel again, and bars that mark a level are drawn anew. The menu entries that open other
+// windows say so by signals; entries of other commands come in through the menu additions.
 class MainWindow final : public ManagedWindow<QMainWindow> {
     Q_OBJECT
   public:
-    explicit MainWindow(Application& app);
+    MainWindow(Application& app, const MainWindowMenuAdditions& menuAdditions);
     ~MainWindow() override;
+
+    // The parts that commands added to the menus read.
+    CurveChartView& curveChart() { return *m_curveChart; }
+    CurveTableView& curveTable() { return *m_curveTable; }
+    LevelIndicator& levelIndicator() { return *m_levelIndicator; }
+    LevelQueryPanel& queryPanel() { return *m_queryPanel; }
+    ProjectCommands& projectCommands() { return *m_projectCommands; }
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.
     void showCoverPanel();
@@ -66,6 +74,18 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // when the window may close or the curve may be replaced.
     bool settleUnsavedChanges();
 
+  Q_SIGNALS:
+    // A curve is shown (the work panel in front) or not.
+    void curveShownChanged(bool shown);
+    // Menu entries that open windows of their own.
+    void importReportChosen();
+    void measurementUnitsChosen();
+    void reducedDepthPropertiesChosen();
+    void tideGaugeCaptureChosen();
+    void aboutChosen();
+    // The window closes, which ends the program.
+    void closing();
+
   public Q_SLOTS:
     void newProject();
     void openProject();
@@ -85,7 +105,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    void buildMenus();
+    void buildMenus(const MainWindowMenuAdditions& additions);
     void buildWorkPanel();
     void buildCalibration();
     void connectCommands();
@@ -138,7 +158,6 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
     ProjectFileActions* m_fileActions = nullptr;
-    ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 
 }  // namespace tavmeli

@@ -8,8 +8,8 @@
 
 #include "app/Application.h"
 #include "app/FailedWriteReason.h"
+#include "app/RecentFiles.h"
 #include "app/main/CurveChartSetup.h"
-#include "app/main/RecentFiles.h"
 #include "curve/CurveAxisRange.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"

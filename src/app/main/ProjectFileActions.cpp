@@ -7,10 +7,10 @@
 #include <QStatusBar>
 
 #include "app/Application.h"
+#include "app/RecentFiles.h"
 #include "app/main/BusyWork.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/ProjectDocument.h"
-#include "app/main/RecentFiles.h"
 #include "app/main/RecentFilesMenu.h"
 
 namespace tavmeli {
