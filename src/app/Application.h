@@ -7,8 +7,8 @@
 
 #include "app/Services.h"
 #include "app/WindowRegistry.h"
-#include "app/dialogs/InstallationValuesStore.h"
 #include "app/recovery/CurveRecovery.h"
+#include "app/session/InstallationValuesStore.h"
 #include "import/DepthSliceList.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
