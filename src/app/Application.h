@@ -8,7 +8,7 @@
 #include "app/Services.h"
 #include "app/UnsavedWork.h"
 #include "app/WindowRegistry.h"
-#include "app/dialogs/InstallationValuesStore.h"
+#include "app/session/InstallationValuesStore.h"
 #include "import/DepthSliceList.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"

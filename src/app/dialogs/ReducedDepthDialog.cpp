@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/FailedWriteReason.h"
-#include "app/dialogs/InstallationValuesStore.h"
+#include "app/session/InstallationValuesStore.h"
 #include "numbers/NumberText.h"
 #include "ui/AppFont.h"
 #include "ui/DialogKeys.h"

@@ -10,6 +10,7 @@
 #include "app/main/MainWindowGeometry.h"
 #include "app/main/PercentFullLabel.h"
 #include "numbers/NumberText.h"
+#include "query/QueryOutcomeWords.h"
 #include "query/VolumeInterpolation.h"
 #include "query/VolumeQuery.h"
 #include "ui/AppFont.h"
@@ -24,33 +25,6 @@ namespace {
 
 // The size of the large level and volume display boxes' bold face; longer numbers are shrunk.
 constexpr qreal kDisplayBoxPoints = 18;
-
-// The message for a query that found no volume.
-QString failureMessage(QueryOutcome outcome, const QString& levelText,
-                       const NumberSeparators& format) {
-    switch (outcome) {
-        case QueryOutcome::LevelNotANumberHere:
-            return QStringLiteral("\"%1\" is not a number here: the decimal sign is \"%2\"")
-                .arg(levelText, QString::fromStdString(format.decimalSeparator));
-        case QueryOutcome::LevelOutOfRange:
-            return QStringLiteral("\"%1\" is too large a number for a level").arg(levelText);
-        case QueryOutcome::EmptyLevel:
-            return QStringLiteral("Enter an elevation value!");
-        case QueryOutcome::BelowMinimum:
-            return QStringLiteral("Value is less then Minimum!");
-        case QueryOutcome::AboveMaximum:
-            return QStringLiteral("Value is more then Maximum!");
-        case QueryOutcome::NoCurveData:
-            return QStringLiteral("The curve table holds no data!");
-        case QueryOutcome::LevelNotANumber:
-            return QStringLiteral("Enter the elevation as a number!");
-        case QueryOutcome::CurveNotANumber:
-            return QStringLiteral("The curve table holds a value that is not a number!");
-        case QueryOutcome::Volume:
-            break;
-    }
-    return {};
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* text, const TwipsRect& rect) {
     return placeAt(new QLabel(QString::fromLatin1(text), parent), name, rect);
@@ -206,8 +180,9 @@ void LevelQueryPanel::queryVolume() {
         return;
     }
     clearAnswer();
-    m_app.message(failureMessage(result.outcome, typed, format), MessageButtons::Ok,
-                  MessageIcon::Exclamation);
+    m_app.message(QString::fromStdString(volumeQueryWords(result.outcome, typed.toStdString(),
+                                                          format.decimalSeparator)),
+                  MessageButtons::Ok, MessageIcon::Exclamation);
     emit queryRefused();
 }
 
