@@ -9,10 +9,11 @@
 #include "app/WindowRegistry.h"
 #include "app/recovery/CurveRecovery.h"
 #include "app/session/InstallationValuesStore.h"
+#include "app/session/LevelQueryService.h"
+#include "app/session/ProjectSession.h"
 #include "import/DepthSliceList.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
-#include "units/UnitCaptions.h"
 
 namespace tavmeli {
 
@@ -30,8 +31,6 @@ class Application {
     Services& services() { return m_services; }
     // What settings.ini keeps, read at start-up and written at shutdown.
     Settings& settings() { return m_settings; }
-    // The units that captions show.
-    UnitCaptions& units() { return m_units; }
     // The storage curve, which the curve table and the chart show.
     StorageCurveModel& curveModel() { return m_curveModel; }
     // Keeps a curve that is not saved in a recovery file, and offers one back at the next start.
@@ -52,6 +51,9 @@ class Application {
     QString fileToOpen() const;
     // The tide gauge installation's values of "Reduced depth properties".
     InstallationValuesStore& installationValues() { return m_installationValues; }
+    // The project in hand as the windows share it, and the volume query that answers on it.
+    ProjectSession& session() { return m_session; }
+    LevelQueryService& levelQuery() { return m_levelQuery; }
 
     // A message box with the program's title as caption.
     MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
@@ -81,7 +83,6 @@ class Application {
   private:
     Services m_services;
     Settings m_settings;
-    UnitCaptions m_units;
     StorageCurveModel m_curveModel;
     CurveRecovery m_recovery{*this};
     std::shared_ptr<const DepthSliceList> m_depthSlices = std::make_shared<DepthSliceList>();
@@ -92,6 +93,8 @@ class Application {
     bool m_startPending = false;
     std::function<void()> m_restOfStart;
     InstallationValuesStore m_installationValues{*this};
+    ProjectSession m_session{m_curveModel, m_installationValues};
+    LevelQueryService m_levelQuery{m_session, m_services.locale, m_services.messages};
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };
 

@@ -87,7 +87,9 @@ class TestApp {
 
     Application& application() { return *m_app; }
     Settings& settings() { return m_app->settings(); }
-    UnitCaptions& units() { return m_app->units(); }
+    // The captions of the session's units.
+    UnitCaptions units() { return m_app->session().unitCaptions(); }
+    ProjectSession& session() { return m_app->session(); }
     StorageCurveModel& curveModel() { return m_app->curveModel(); }
     const DepthSliceList& depthSlices() { return m_app->depthSlices(); }
     WindowRegistry& windows() { return m_app->windows(); }
