@@ -9,10 +9,11 @@
 #include "app/UnsavedWork.h"
 #include "app/WindowRegistry.h"
 #include "app/session/InstallationValuesStore.h"
+#include "app/session/LevelQueryService.h"
+#include "app/session/ProjectSession.h"
 #include "import/DepthSliceList.h"
 #include "settings/Settings.h"
 #include "ui/StorageCurveModel.h"
-#include "units/UnitCaptions.h"
 
 namespace tavmeli {
 
@@ -33,8 +34,6 @@ class Application {
     Services& services() { return m_services; }
     // What settings.ini keeps, read at start-up and written at shutdown.
     Settings& settings() { return m_settings; }
-    // The units that captions show.
-    UnitCaptions& units() { return m_units; }
     // The storage curve, which the curve table and the chart show.
     StorageCurveModel& curveModel() { return m_curveModel; }
     // Keeps a curve that is not saved until it is (in a recovery file, once the composition has
@@ -57,6 +56,9 @@ class Application {
     QString fileToOpen() const;
     // The tide gauge installation's values of "Reduced depth properties".
     InstallationValuesStore& installationValues() { return m_installationValues; }
+    // The project in hand as the windows share it, and the volume query that answers on it.
+    ProjectSession& session() { return m_session; }
+    LevelQueryService& levelQuery() { return m_levelQuery; }
 
     // A message box with the program's title as caption.
     MessageAnswer message(const QString& text, MessageButtons buttons = MessageButtons::Ok,
@@ -95,7 +97,6 @@ class Application {
 
     Services m_services;
     Settings m_settings;
-    UnitCaptions m_units;
     StorageCurveModel m_curveModel;
     NoRecovery m_noRecovery;
     UnsavedWork* m_recovery = &m_noRecovery;
@@ -108,6 +109,8 @@ class Application {
     bool m_startPending = false;
     std::function<void()> m_restOfStart;
     InstallationValuesStore m_installationValues{*this};
+    ProjectSession m_session{m_curveModel, m_installationValues};
+    LevelQueryService m_levelQuery{m_session, m_services.locale, m_services.messages};
     WindowRegistry m_windows;  // last, so windows go before the state they use
 };
 

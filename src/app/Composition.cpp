@@ -10,7 +10,9 @@
 #include "app/export/ExportCommands.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/import/ReportFilePage.h"
+#include "app/main/LevelIndicator.h"
 #include "app/main/MainWindow.h"
+#include "app/main/ProjectCommands.h"
 #include "app/splash/SplashScreen.h"
 
 namespace tavmeli {
@@ -57,8 +59,9 @@ MainWindow* Composition::makeMainWindow() {
     };
     additions.menusAfterFile = [&exports](QMenuBar& bar) { exports->addEditMenu(bar); };
     auto* main = new MainWindow(m_app, additions);
-    exports->readFrom({main->curveChart(), main->curveTable(), main->levelIndicator(),
-                       main->queryPanel(), main->projectCommands()});
+    exports->readFrom({main->curveChart(), main->curveTable(), main->levelIndicator().bars(),
+                       main->levelIndicator().panel(),
+                       [main] { return main->projectCommands().projectFolder(); }});
     QObject::connect(main, &MainWindow::curveShownChanged, exports, &ExportCommands::setCurveShown);
 
     WindowRegistry& windows = m_app.windows();

@@ -90,7 +90,9 @@ class TestApp {
     Application& application() { return m_program->application(); }
     CurveRecovery& recovery() { return m_program->recovery(); }
     Settings& settings() { return application().settings(); }
-    UnitCaptions& units() { return application().units(); }
+    // The captions of the session's units.
+    UnitCaptions units() { return application().session().unitCaptions(); }
+    ProjectSession& session() { return application().session(); }
     StorageCurveModel& curveModel() { return application().curveModel(); }
     const DepthSliceList& depthSlices() { return application().depthSlices(); }
     WindowRegistry& windows() { return application().windows(); }

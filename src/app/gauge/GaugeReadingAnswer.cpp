@@ -45,7 +45,7 @@ GaugeReadingAnswer answerGaugeReading(Application& app, CurveElevationIndex& ind
         return answer;
     }
     answer.level = reducedLevel(*installation, line.value, line.unit,
-                                elevationUnitKind(app.units().elevation));
+                                elevationUnitKind(app.session().units()));
     const StorageCurve& curve = app.curveModel().curve();
     if (!isCurveOpen(curve)) {
         return answer;

@@ -10,7 +10,6 @@
 #include <array>
 
 #include "app/Application.h"
-#include "app/main/MainWindow.h"
 #include "numbers/NumberText.h"
 #include "ui/FixedGeometry.h"
 
@@ -180,14 +179,8 @@ void GaugeReadingPanel::useLevel() {
     if (!m_answer || !m_answer->hasLevel()) {
         return;
     }
-    MainWindow* main = m_app.windows().find<MainWindow>();
-    if (main == nullptr) {
-        return;
-    }
     m_sinceFollow.start();
-    const std::string level =
-        formatFixed3(m_answer->level.level, m_app.services().locale.numberSeparators());
-    main->queryLevel(QString::fromStdString(level));
+    m_app.levelQuery().answerLevel(m_answer->level.level, AnswerSource::Gauge);
 }
 
 void GaugeReadingPanel::followGauge() {

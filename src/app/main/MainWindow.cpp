@@ -75,9 +75,15 @@ MainWindow::MainWindow(Application& app, const MainWindowMenuAdditions& menuAddi
     // the focus or moves with its frame known.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             [this] { fitFrameToAvailableArea(); });
+    // The recovery puts its curve in the session; the window shows it as unsaved work.
+    connect(&m_app.session(), &ProjectSession::curveRestored, this, &MainWindow::showRestoredCurve);
+    m_app.session().setUnsavedChangesSettler([this] { return settleUnsavedChanges(); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    m_app.session().setUnsavedChangesSettler({});
+    m_app.session().setLevelQueryOn(false);
+}
 
 void MainWindow::buildWorkPanel() {
     m_calibrateButton = placeAt(new QPushButton(QStringLiteral("Calibrate"), m_workPanel),
@@ -94,7 +100,8 @@ void MainWindow::buildWorkPanel() {
     m_curveChart->setAccessibleName(QStringLiteral("Storage curve chart"));
     m_chartSetup = std::make_unique<CurveChartSetup>(m_app, *m_curveChart);
 
-    m_queryPanel = new LevelQueryPanel(m_workPanel, m_app, m_app.curveModel());
+    m_queryPanel = new LevelQueryPanel(m_workPanel, m_app.session(), m_app.levelQuery(),
+                                       m_app.services().locale);
     buildCalibration();
     // The indicator bars lie above every other control of the work panel.
     m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
@@ -128,11 +135,11 @@ void MainWindow::onOpened() {
     fillButtonFace(m_workPanel);
     m_workPanel->move(0, 0);
     m_app.curveModel().replaceCurve(firstLoadCurve());
-    m_app.units().elevation = "Meters";
-    m_app.units().volume = "Cu. Meter";
+    m_app.session().setUnits(MeasurementUnits::StartingMetres);
     m_queryPanel->showToday(m_app.services().locale.today());
-    m_queryPanel->showUnits(QString::fromStdString(m_app.units().elevation),
-                            QString::fromStdString(m_app.units().volume));
+    const UnitCaptions units = m_app.session().unitCaptions();
+    m_queryPanel->showUnits(QString::fromStdString(units.elevation),
+                            QString::fromStdString(units.volume));
     applyLayoutRules();
     m_frameFitted = false;
 }
@@ -158,6 +165,7 @@ void MainWindow::showCoverPanel() {
     m_workPanel->setEnabled(false);
     m_workPanelInFront = false;
     Q_EMIT curveShownChanged(false);
+    updateLevelQueryOn();
 }
 
 void MainWindow::showWorkPanel() {
@@ -165,6 +173,7 @@ void MainWindow::showWorkPanel() {
     m_workPanel->setEnabled(true);
     m_workPanelInFront = true;
     Q_EMIT curveShownChanged(true);
+    updateLevelQueryOn();
 }
 
 bool MainWindow::isWorkPanelShown() const {
@@ -255,32 +264,6 @@ bool MainWindow::setUpChart(ChartScale scale) {
     return m_chartSetup->applyScale(scale);
 }
 
-bool MainWindow::drawLevelIndicator() {
-    // At the level last answered, whatever the level box holds by now; the level box's level
-    // when no query has answered yet.
-    std::optional<LevelOnCurve> found = m_queryPanel->answeredLevelOnCurve();
-    if (!found) {
-        found = m_queryPanel->levelOnCurve();
-    }
-    return found && markLevel(found->level, found->volume);
-}
-
-bool MainWindow::markLevel(double level, double volume) {
-    if (!m_levelIndicator->mark(level, volume)) {
-        return false;
-    }
-    m_queryPanel->showMarkedLevel(level);
-    return true;
-}
-
-void MainWindow::queryVolume() {
-    m_queryPanel->queryVolume();
-}
-
-bool MainWindow::queryLevel(const QString& levelText) {
-    return m_queryPanel->queryLevel(levelText);
-}
-
 QString MainWindow::projectFileName() const {
     return m_projectCommands->fileName();
 }
@@ -294,7 +277,7 @@ void MainWindow::newProject() {
         return;
     }
     m_fileActions->showNamed();
-    m_queryPanel->setQueryEnabled(false);
+    setQueryOn(false);
     m_saveAction->setEnabled(true);
     m_saveAsAction->setEnabled(true);
     m_importMenu->setEnabled(true);
@@ -330,9 +313,9 @@ void MainWindow::openSettledProjectFile(const QString& path) {
 }
 
 void MainWindow::showOpenedCurve() {
-    m_queryPanel->readCurveElevations();
+    m_app.levelQuery().readCurveElevations();
     showWorkPanel();
-    m_queryPanel->setQueryEnabled(true);
+    setQueryOn(true);
     m_saveAction->setEnabled(false);
     m_saveAsAction->setEnabled(true);
     m_curveCheck->checkCurve();
@@ -354,8 +337,8 @@ bool MainWindow::showBuiltCurve() {
     m_app.windows().show<MainWindow>();
     // The chart's set-up kept the curve's numbers: the query's index takes them now, so the first
     // answer comes as quickly as the others.
-    m_queryPanel->readCurveElevations();
-    m_queryPanel->setQueryEnabled(true);
+    m_app.levelQuery().readCurveElevations();
+    setQueryOn(true);
     return true;
 }
 
@@ -377,11 +360,6 @@ bool MainWindow::showRestoredCurve() {
     m_fileActions->showRestored();
     m_curveCheck->checkCurve();
     return true;
-}
-
-void MainWindow::forgetAnswer() {
-    m_queryPanel->clearAnswer();
-    m_levelIndicator->clear();
 }
 
 }  // namespace tavmeli

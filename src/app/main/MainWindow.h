@@ -40,7 +40,6 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     CurveChartView& curveChart() { return *m_curveChart; }
     CurveTableView& curveTable() { return *m_curveTable; }
     LevelIndicator& levelIndicator() { return *m_levelIndicator; }
-    LevelQueryPanel& queryPanel() { return *m_queryPanel; }
     ProjectCommands& projectCommands() { return *m_projectCommands; }
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.
@@ -50,9 +49,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
 
     // Sets the chart up from the curve; false when the set-up failed.
     bool setUpChart(ChartScale scale);
-    // Marks the level in the level box on the chart and shows it with the result box's volume
-    // in the display boxes; false (with nothing changed) when the level is no number, has no
-    // volume on the curve or the curve's first or last row is not a number.
+    // Marks the level last answered on the chart (the level box's level while no query has
+    // answered) and shows it with its volume in the display boxes; false (with nothing changed)
+    // when the level is no number, has no volume on the curve or the curve's first or last row is
+    // not a number.
     bool drawLevelIndicator();
 
     // Follows a curve the import put in the application's model: sets the chart up from it, brings
@@ -62,10 +62,6 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // The same for a curve restored from the recovery file, which is in no file: the title marks
     // it unsaved, Save Data As is on (Save Data only with a name from New) and closing asks.
     bool showRestoredCurve();
-
-    // Writes the level into the level box and runs Get Volume, as the operator would; false while
-    // the volume query is off.
-    bool queryLevel(const QString& levelText);
 
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
@@ -124,9 +120,13 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     bool showBuiltCurve();
     // The answer on show belongs to a curve that is gone: the boxes and the bars are cleared.
     void forgetAnswer();
-    // Places the bars for the level and its volume and fills the display boxes; false when the
-    // curve's first or last row is not a number.
+    // Places the bars for the answer's level and its volume and shows the answer in the display
+    // boxes; false when the curve's first or last row is not a number.
     bool markLevel(double level, double volume);
+    // The volume query's widgets on or off; the session's query is on while they are and the
+    // work panel is in front.
+    void setQueryOn(bool on);
+    void updateLevelQueryOn();
 
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;
@@ -145,6 +145,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     QFrame* m_coverPanel = nullptr;
     QFrame* m_workPanel = nullptr;
     bool m_workPanelInFront = false;
+    // The query's widgets start on, as every widget does.
+    bool m_queryOn = true;
     bool m_frameFitted = false;
 
     QPushButton* m_calibrateButton = nullptr;

@@ -74,7 +74,7 @@ QString ProjectCommands::fileName() const {
 }
 
 QString ProjectCommands::shownFileName() const {
-    return m_shownFileName;
+    return m_app.session().shownFileName();
 }
 
 QString ProjectCommands::projectFolder() const {
@@ -106,7 +106,7 @@ bool ProjectCommands::newProject() {
     }
     m_app.recentFiles().useFolderOf(chosen.fileName);
     m_fileName = chosen.fileName;
-    m_shownFileName = chosen.fileName;
+    m_app.session().setShownFileName(chosen.fileName);
     m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
     m_app.recovery().markUnsaved();
     m_chart.applyScale(ChartScale::Fixed);
@@ -173,7 +173,7 @@ bool ProjectCommands::openProjectFile(const QString& path) {
         return false;
     }
     m_app.curveModel().replaceCurve(std::move(reading.curve));
-    m_shownFileName = path;
+    m_app.session().setShownFileName(path);
     m_chart.takeCurveEnds();
     return m_chart.applyScale(ChartScale::FromData);
 }

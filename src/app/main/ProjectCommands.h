@@ -60,7 +60,6 @@ class ProjectCommands {
     CurveChartSetup& m_chart;
     QString m_fileName;
     QString m_savedFileName;
-    QString m_shownFileName;
 };
 
 }  // namespace tavmeli
