@@ -81,11 +81,7 @@ MainWindow* Composition::makeMainWindow() {
 }
 
 GaugeCaptureWindow* Composition::makeCaptureWindow() {
-    // The question about an unsaved curve is the main window's, when it is open.
-    auto* capture = new GaugeCaptureWindow(m_app, [this] {
-        MainWindow* main = m_app.windows().find<MainWindow>();
-        return main == nullptr || main->settleUnsavedChanges();
-    });
+    auto* capture = new GaugeCaptureWindow(m_app);
     QObject::connect(capture, &GaugeCaptureWindow::closing, capture,
                      [this] { endThroughShutdown(); });
     return capture;

@@ -7,7 +7,6 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
-#include <utility>
 
 #include "app/gauge/GaugeReadingPanel.h"
 #include "gauge/CaptureBuffer.h"
@@ -44,8 +43,7 @@ QString toDocumentPiece(std::string_view piece) {
 
 }  // namespace
 
-GaugeCaptureWindow::GaugeCaptureWindow(Application& app, std::function<bool()> settleUnsavedCurve)
-    : ManagedWindow<QWidget>(app), m_settleUnsavedCurve(std::move(settleUnsavedCurve)) {
+GaugeCaptureWindow::GaugeCaptureWindow(Application& app) : ManagedWindow<QWidget>(app) {
     setObjectName(QStringLiteral("frmComm"));
     setWindowTitle(QStringLiteral("Form1"));
     resizeTwips(*this, layout::kInsideWidth, layout::kInsideHeight);
@@ -113,7 +111,7 @@ void GaugeCaptureWindow::onClosing() {
 }
 
 void GaugeCaptureWindow::closeEvent(QCloseEvent* event) {
-    if (m_settleUnsavedCurve && !m_settleUnsavedCurve()) {
+    if (!m_app.session().settleUnsavedChanges()) {
         event->ignore();
         return;
     }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 #include "app/ManagedWindow.h"
@@ -25,9 +24,7 @@ class GaugeReadingPanel;
 class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
-    // settleUnsavedCurve asks about an unsaved curve before the close box closes the window, as
-    // the main window's close box does; false keeps the window open.
-    GaugeCaptureWindow(Application& app, std::function<bool()> settleUnsavedCurve);
+    explicit GaugeCaptureWindow(Application& app);
     ~GaugeCaptureWindow() override;
 
     static constexpr int kCaptureIntervalMs = 1000;
@@ -55,8 +52,8 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
   protected:
     void onOpened() override;
     void onClosing() override;
-    // Closing ends the program, so the close box first asks about an unsaved curve; Cancel keeps
-    // the program and the capture running.
+    // Closing ends the program, so the close box first asks about an unsaved curve, as the main
+    // window's close box does; Cancel keeps the program and the capture running.
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -73,7 +70,6 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     QString portDescription() const;
     void warn(const QString& text);
 
-    std::function<bool()> m_settleUnsavedCurve;
     QPushButton* m_startButton = nullptr;
     QPlainTextEdit* m_captureView = nullptr;
     GaugeReadingPanel* m_readingPanel = nullptr;
