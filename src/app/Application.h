@@ -51,7 +51,7 @@ class Application {
     RecentFiles& recentFiles();
 
     // A project file to open once the main window first opens (one named on the command line);
-    // empty for none. The main window takes it and clears it.
+    // empty for none. It is taken and cleared as the main window opens from the splash.
     void setFileToOpen(const QString& path);
     QString fileToOpen() const;
     // The tide gauge installation's values of "Reduced depth properties".
