@@ -74,6 +74,9 @@ TestApp::TestApp(const QString& programFolder) : m_givenFolder(programFolder) {
 }
 
 TestApp::~TestApp() {
+    // Windows closed during the test go first, while what they use is still there, as the program
+    // deletes them before it ends.
+    flushDeletes();
     m_program.reset();
     flushDeletes();
 }
