@@ -130,7 +130,7 @@ void MainWindow::onOpened() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
-    m_saveAction->setEnabled(false);
+    setSaveDataOn(false);
     m_saveAsAction->setEnabled(false);
     m_importMenu->setEnabled(false);
     fillButtonFace(m_coverPanel);
@@ -149,7 +149,12 @@ void MainWindow::onOpened() {
 }
 
 bool MainWindow::settleUnsavedChanges() {
-    return m_fileActions->settleUnsavedChanges(m_saveAction->isEnabled());
+    return m_fileActions->settleUnsavedChanges();
+}
+
+void MainWindow::setSaveDataOn(bool on) {
+    m_app.session().document().setSaveDataOn(on);
+    m_saveAction->setEnabled(on);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -282,7 +287,7 @@ void MainWindow::newProject() {
     }
     m_fileActions->showNamed();
     setQueryOn(false);
-    m_saveAction->setEnabled(true);
+    setSaveDataOn(true);
     m_saveAsAction->setEnabled(true);
     m_importMenu->setEnabled(true);
     showWorkPanel();
@@ -320,7 +325,7 @@ void MainWindow::showOpenedCurve() {
     m_app.levelQuery().readCurveElevations();
     showWorkPanel();
     setQueryOn(true);
-    m_saveAction->setEnabled(false);
+    setSaveDataOn(false);
     m_saveAsAction->setEnabled(true);
     m_curveCheck->checkCurve();
 }
@@ -359,7 +364,7 @@ bool MainWindow::showRestoredCurve() {
     if (!showBuiltCurve()) {
         return false;
     }
-    m_saveAction->setEnabled(!m_projectCommands->fileName().isEmpty());
+    setSaveDataOn(!m_projectCommands->fileName().isEmpty());
     m_saveAsAction->setEnabled(true);
     m_fileActions->showRestored();
     m_curveCheck->checkCurve();

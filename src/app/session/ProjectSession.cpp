@@ -6,7 +6,7 @@ namespace tavmeli {
 
 ProjectSession::ProjectSession(StorageCurveModel& curve,
                                InstallationValuesStore& installationValues)
-    : m_curve(curve), m_installationValues(installationValues) {}
+    : m_curve(curve), m_installationValues(installationValues), m_document(curve) {}
 
 UnitCaptions ProjectSession::unitCaptions() const {
     return tavmeli::unitCaptions(m_units);
@@ -30,10 +30,6 @@ void ProjectSession::setAnswer(const VolumeAnswer& answer) {
 void ProjectSession::clearAnswer() {
     m_lastAnswer.reset();
     emit answerChanged();
-}
-
-void ProjectSession::setShownFileName(const QString& path) {
-    m_shownFileName = path;
 }
 
 void ProjectSession::setReadingTimeText(const QString& text) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/session/ProjectDocument.h"
 #include "session/VolumeAnswer.h"
 #include "units/MeasurementUnits.h"
 
@@ -44,10 +45,9 @@ class ProjectSession final : public QObject {
     void setAnswer(const VolumeAnswer& answer);
     void clearAnswer();
 
-    // The file the shown curve belongs to: the name confirmed in New or the file last opened;
-    // empty before the first.
-    QString shownFileName() const { return m_shownFileName; }
-    void setShownFileName(const QString& path);
+    // The project file of the curve in hand.
+    ProjectDocument& document() { return m_document; }
+    const ProjectDocument& document() const { return m_document; }
 
     // The reading's date and time as the Data Entry boxes hold them, "2011-05-21 14:30".
     QString readingTimeText() const { return m_readingTime; }
@@ -78,7 +78,7 @@ class ProjectSession final : public QObject {
     bool m_levelQueryOn = false;
     std::optional<VolumeAnswer> m_lastAnswer;
     QString m_readingTime;
-    QString m_shownFileName;
+    ProjectDocument m_document;
     Clock m_clock = [] { return std::chrono::system_clock::now(); };
     std::function<bool()> m_settleUnsavedChanges;
 };
