@@ -17,7 +17,7 @@
 #include "app/main/ProjectFileActions.h"
 #include "app/main/ProjectFileDrop.h"
 #include "app/splash/SplashScreen.h"
-#include "curve/StorageCurve.h"
+#include "session/NoCurveYet.h"
 #include "ui/AppFont.h"
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
@@ -37,13 +37,6 @@ void fillButtonFace(QWidget* panel) {
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     panel->setPalette(palette);
-}
-
-// The curve a newly opened window shows: the headings over one empty row.
-StorageCurve firstLoadCurve() {
-    StorageCurve curve;
-    curve.append("", "");
-    return curve;
 }
 
 }  // namespace
@@ -138,7 +131,7 @@ void MainWindow::onOpened() {
     showCoverPanel();
     fillButtonFace(m_workPanel);
     m_workPanel->move(0, 0);
-    m_app.curveModel().replaceCurve(firstLoadCurve());
+    m_app.curveModel().replaceCurve(noCurveYet());
     m_app.session().setUnits(MeasurementUnits::StartingMetres);
     m_queryPanel->showToday(m_app.services().locale.today());
     const UnitCaptions units = m_app.session().unitCaptions();
