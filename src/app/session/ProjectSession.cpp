@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/StorageCurveModel.h"
+
 namespace tavmeli {
 
 ProjectSession::ProjectSession(StorageCurveModel& curve,
@@ -40,7 +42,8 @@ void ProjectSession::setClock(Clock clock) {
     m_clock = std::move(clock);
 }
 
-void ProjectSession::restoreCurve() {
+void ProjectSession::restoreCurve(StorageCurve curve) {
+    m_curve.replaceCurve(std::move(curve));
     emit curveRestored();
 }
 

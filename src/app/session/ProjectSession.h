@@ -13,6 +13,7 @@
 namespace tavmeli {
 
 class InstallationValuesStore;
+class StorageCurve;
 class StorageCurveModel;
 
 // What the program's windows share about the project in hand: the storage curve, the units its
@@ -57,8 +58,9 @@ class ProjectSession final : public QObject {
     std::chrono::system_clock::time_point now() const { return m_clock(); }
     void setClock(Clock clock);
 
-    // The recovery put its curve in the model: a curve in no file, all of it unsaved.
-    void restoreCurve();
+    // Puts the recovery file's curve in the model: a curve in no file, all of it unsaved, which
+    // the main window shows as such.
+    void restoreCurve(StorageCurve curve);
     // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
     // when the curve may be replaced. The main window answers while it is open; true without it.
     bool settleUnsavedChanges();
