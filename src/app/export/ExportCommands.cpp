@@ -124,7 +124,7 @@ void ExportCommands::setCurveShown(bool shown) {
 
 QString ExportCommands::askExportFile(const QString& title, const QString& filter,
                                       const QString& extension) {
-    const QFileInfo project(m_app.session().shownFileName());
+    const QFileInfo project(m_app.session().document().shownFileName());
     FileDialogRequest request;
     request.kind = FileDialogKind::Save;
     request.title = title;
@@ -218,7 +218,7 @@ DailySheetContent ExportCommands::sheetContent() const {
     const StorageCurveModel& model = m_app.curveModel();
     DailySheetContent content;
     const ProjectSession& session = m_app.session();
-    content.projectFileName = QFileInfo(session.shownFileName()).fileName();
+    content.projectFileName = QFileInfo(session.document().shownFileName()).fileName();
     content.readingTime = session.readingTimeText();
     if (const std::optional<VolumeAnswer>& marked = session.lastAnswer()) {
         content.levelText = QString::fromStdString(formatFixed3(marked->level, format));

@@ -3,14 +3,10 @@
 #include "app/Application.h"
 #include "numbers/NumberText.h"
 #include "query/PercentFull.h"
+#include "session/NoCurveYet.h"
 
 namespace tavmeli {
 namespace {
-
-// The program starts with one empty row before any curve is opened.
-bool isCurveOpen(const StorageCurve& curve) {
-    return !curve.empty() && !(curve.size() == 1 && curve.front().elevation.empty());
-}
 
 // "2026-12-22T07:30:00+01:00": local time with its offset.
 std::string isoLocal(const QDateTime& time) {
@@ -47,7 +43,7 @@ GaugeReadingAnswer answerGaugeReading(Application& app, CurveElevationIndex& ind
     answer.level = reducedLevel(*installation, line.value, line.unit,
                                 elevationUnitKind(app.session().units()));
     const StorageCurve& curve = app.curveModel().curve();
-    if (!isCurveOpen(curve)) {
+    if (isNoCurveYet(curve)) {
         return answer;
     }
     const NumberSeparators format = app.services().locale.numberSeparators();

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "query/QueryOutcomeWords.h"
+#include "app/Application.h"
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
@@ -63,19 +63,12 @@ void LevelForVolumeDialog::reject() {
 }
 
 void LevelForVolumeDialog::queryLevel() {
-    const LevelQueryResult result =
-        tavmeli::queryLevel(m_volumeEdit->text().toUtf8().toStdString(), m_app.curveModel().curve(),
-                            m_app.services().locale.numberSeparators(), m_levels, m_elevations);
-    if (result.outcome == LevelOutcome::Level) {
-        m_levelResult->setText(QString::fromStdString(result.levelText));
-        return;
-    }
+    // The level before goes first, so none is on show beside the message of a volume without one.
     m_levelResult->clear();
-    // The curve check's words for its first elevation that does not rise or volume that falls.
-    const std::string problem =
-        result.curveProblem ? describeCurveProblem(*result.curveProblem) : std::string();
-    m_app.message(QString::fromStdString(levelQueryWords(result.outcome, problem)),
-                  MessageButtons::Ok, MessageIcon::Exclamation);
+    if (const std::optional<QString> level =
+            m_app.levelQuery().levelForVolume(m_volumeEdit->text())) {
+        m_levelResult->setText(*level);
+    }
 }
 
 }  // namespace tavmeli

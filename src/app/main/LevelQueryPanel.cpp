@@ -134,14 +134,6 @@ void LevelQueryPanel::buildDisplayBoxes() {
     }
 }
 
-QString LevelQueryPanel::levelText() const {
-    return m_levelEdit->text();
-}
-
-QString LevelQueryPanel::volumeText() const {
-    return m_volumeResult->text();
-}
-
 void LevelQueryPanel::setQueryEnabled(bool enabled) {
     m_getVolumeButton->setEnabled(enabled);
     m_levelEdit->setEnabled(enabled);

@@ -30,8 +30,6 @@ class LevelQueryPanel final : public QFrame {
     LevelQueryPanel(QWidget* parent, ProjectSession& session, LevelQueryService& levelQuery,
                     const LocaleInfo& locale);
 
-    QString levelText() const;
-    QString volumeText() const;
     // Get Volume, the level box and the result box together.
     void setQueryEnabled(bool enabled);
     void showToday(QDate today);

@@ -15,7 +15,7 @@
 #include "app/main/ProjectCommands.h"
 #include "app/main/ProjectFileActions.h"
 #include "app/main/ProjectFileDrop.h"
-#include "curve/StorageCurve.h"
+#include "session/NoCurveYet.h"
 #include "ui/AppFont.h"
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
@@ -35,13 +35,6 @@ void fillButtonFace(QWidget* panel) {
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     panel->setPalette(palette);
-}
-
-// The curve a newly opened window shows: the headings over one empty row.
-StorageCurve firstLoadCurve() {
-    StorageCurve curve;
-    curve.append("", "");
-    return curve;
 }
 
 }  // namespace
@@ -126,7 +119,7 @@ void MainWindow::onOpened() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
-    m_saveAction->setEnabled(false);
+    setSaveDataOn(false);
     m_saveAsAction->setEnabled(false);
     m_importMenu->setEnabled(false);
     fillButtonFace(m_coverPanel);
@@ -134,7 +127,7 @@ void MainWindow::onOpened() {
     showCoverPanel();
     fillButtonFace(m_workPanel);
     m_workPanel->move(0, 0);
-    m_app.curveModel().replaceCurve(firstLoadCurve());
+    m_app.curveModel().replaceCurve(noCurveYet());
     m_app.session().setUnits(MeasurementUnits::StartingMetres);
     m_queryPanel->showToday(m_app.services().locale.today());
     const UnitCaptions units = m_app.session().unitCaptions();
@@ -145,7 +138,12 @@ void MainWindow::onOpened() {
 }
 
 bool MainWindow::settleUnsavedChanges() {
-    return m_fileActions->settleUnsavedChanges(m_saveAction->isEnabled());
+    return m_fileActions->settleUnsavedChanges();
+}
+
+void MainWindow::setSaveDataOn(bool on) {
+    m_app.session().document().setSaveDataOn(on);
+    m_saveAction->setEnabled(on);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -278,7 +276,7 @@ void MainWindow::newProject() {
     }
     m_fileActions->showNamed();
     setQueryOn(false);
-    m_saveAction->setEnabled(true);
+    setSaveDataOn(true);
     m_saveAsAction->setEnabled(true);
     m_importMenu->setEnabled(true);
     showWorkPanel();
@@ -316,7 +314,7 @@ void MainWindow::showOpenedCurve() {
     m_app.levelQuery().readCurveElevations();
     showWorkPanel();
     setQueryOn(true);
-    m_saveAction->setEnabled(false);
+    setSaveDataOn(false);
     m_saveAsAction->setEnabled(true);
     m_curveCheck->checkCurve();
 }
@@ -355,7 +353,7 @@ bool MainWindow::showRestoredCurve() {
     if (!showBuiltCurve()) {
         return false;
     }
-    m_saveAction->setEnabled(!m_projectCommands->fileName().isEmpty());
+    setSaveDataOn(!m_projectCommands->fileName().isEmpty());
     m_saveAsAction->setEnabled(true);
     m_fileActions->showRestored();
     m_curveCheck->checkCurve();

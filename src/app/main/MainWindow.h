@@ -126,6 +126,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // The volume query's widgets on or off; the session's query is on while they are and the
     // work panel is in front.
     void setQueryOn(bool on);
+    // Save Data in the menu and in the session's project file.
+    void setSaveDataOn(bool on);
     void updateLevelQueryOn();
 
     QAction* m_newAction = nullptr;

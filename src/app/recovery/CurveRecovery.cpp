@@ -275,9 +275,8 @@ void CurveRecovery::offerRestore() {
         if (!bytes || !session.settleUnsavedChanges()) {
             return;
         }
-        session.curveModel().replaceCurve(curveOf(*bytes));
+        session.restoreCurve(curveOf(*bytes));
         markUnsaved();
-        session.restoreCurve();
         // This copy keeps the curve before the left file goes, so no moment is without one.
         if (!writeNow()) {
             return;

@@ -62,6 +62,21 @@ bool LevelQueryService::answer(const QueryResult& result, const QString& asked,
     return false;
 }
 
+std::optional<QString> LevelQueryService::levelForVolume(const QString& typed) {
+    const LevelQueryResult result =
+        queryLevel(typed.toUtf8().toStdString(), m_session.curveModel().curve(),
+                   m_locale.numberSeparators(), m_levels, m_curveElevations);
+    if (result.outcome == LevelOutcome::Level) {
+        return QString::fromStdString(result.levelText);
+    }
+    // The curve check's words for its first elevation that does not rise or volume that falls.
+    const std::string problem =
+        result.curveProblem ? describeCurveProblem(*result.curveProblem) : std::string();
+    m_messages.show(QString::fromStdString(levelQueryWords(result.outcome, problem)),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
+    return std::nullopt;
+}
+
 std::optional<double> LevelQueryService::percentFull(double volume) const {
     const StorageCurve& curve = m_session.curveModel().curve();
     const std::optional<double> full =

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "query/CurveElevationIndex.h"
+#include "query/LevelForVolume.h"
 #include "query/VolumeQuery.h"
 #include "session/VolumeAnswer.h"
 
@@ -21,8 +22,9 @@ struct LevelOnCurve {
 };
 
 // The volume query that Get Volume, "Use this level" and "Follow the gauge" ask: a level in, the
-// answer into the session, or a refusal with its message (and no answer left on show). It reads
-// the curve's elevations once per curve revision.
+// answer into the session, or a refusal with its message (and no answer left on show); and its
+// inverse for "Level for a volume…", which leaves the session's answer as it is. It reads the
+// curve's elevations once per curve revision.
 class LevelQueryService final : public QObject {
     Q_OBJECT
   public:
@@ -36,6 +38,9 @@ class LevelQueryService final : public QObject {
     // The curve's volume at the level as the curve is now; nothing when the level lies below the
     // first row or a cell the interpolation meets is not a number (0 when no row lies above it).
     std::optional<LevelOnCurve> onCurve(double level);
+    // The level at which the curve holds the typed volume, in the user's decimal sign; nothing,
+    // after the message that fits, when it has none.
+    std::optional<QString> levelForVolume(const QString& typed);
     // How full the reservoir is at the volume: over the curve's last volume, as the curve is now.
     std::optional<double> percentFull(double volume) const;
     // Reads the curve's elevations now, so that the first answer comes as quickly as the others.
@@ -54,6 +59,7 @@ class LevelQueryService final : public QObject {
     LocaleInfo& m_locale;
     MessageService& m_messages;
     CurveElevationIndex m_curveElevations;
+    LevelForVolume m_levels;
 };
 
 }  // namespace tavmeli

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "ui/StorageCurveModel.h"
+
 namespace tavmeli {
 
 ProjectSession::ProjectSession(StorageCurveModel& curve,
                                InstallationValuesStore& installationValues)
-    : m_curve(curve), m_installationValues(installationValues) {}
+    : m_curve(curve), m_installationValues(installationValues), m_document(curve) {}
 
 UnitCaptions ProjectSession::unitCaptions() const {
     return tavmeli::unitCaptions(m_units);
@@ -32,10 +34,6 @@ void ProjectSession::clearAnswer() {
     emit answerChanged();
 }
 
-void ProjectSession::setShownFileName(const QString& path) {
-    m_shownFileName = path;
-}
-
 void ProjectSession::setReadingTimeText(const QString& text) {
     m_readingTime = text;
 }
@@ -44,7 +42,8 @@ void ProjectSession::setClock(Clock clock) {
     m_clock = std::move(clock);
 }
 
-void ProjectSession::restoreCurve() {
+void ProjectSession::restoreCurve(StorageCurve curve) {
+    m_curve.replaceCurve(std::move(curve));
     emit curveRestored();
 }
 

@@ -6,12 +6,14 @@
 #include <functional>
 #include <optional>
 
+#include "app/session/ProjectDocument.h"
 #include "session/VolumeAnswer.h"
 #include "units/MeasurementUnits.h"
 
 namespace tavmeli {
 
 class InstallationValuesStore;
+class StorageCurve;
 class StorageCurveModel;
 
 // What the program's windows share about the project in hand: the storage curve, the units its
@@ -44,10 +46,9 @@ class ProjectSession final : public QObject {
     void setAnswer(const VolumeAnswer& answer);
     void clearAnswer();
 
-    // The file the shown curve belongs to: the name confirmed in New or the file last opened;
-    // empty before the first.
-    QString shownFileName() const { return m_shownFileName; }
-    void setShownFileName(const QString& path);
+    // The project file of the curve in hand.
+    ProjectDocument& document() { return m_document; }
+    const ProjectDocument& document() const { return m_document; }
 
     // The reading's date and time as the Data Entry boxes hold them, "2011-05-21 14:30".
     QString readingTimeText() const { return m_readingTime; }
@@ -57,8 +58,9 @@ class ProjectSession final : public QObject {
     std::chrono::system_clock::time_point now() const { return m_clock(); }
     void setClock(Clock clock);
 
-    // The recovery put its curve in the model: a curve in no file, all of it unsaved.
-    void restoreCurve();
+    // Puts the recovery file's curve in the model: a curve in no file, all of it unsaved, which
+    // the main window shows as such.
+    void restoreCurve(StorageCurve curve);
     // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
     // when the curve may be replaced. The main window answers while it is open; true without it.
     bool settleUnsavedChanges();
@@ -78,7 +80,7 @@ class ProjectSession final : public QObject {
     bool m_levelQueryOn = false;
     std::optional<VolumeAnswer> m_lastAnswer;
     QString m_readingTime;
-    QString m_shownFileName;
+    ProjectDocument m_document;
     Clock m_clock = [] { return std::chrono::system_clock::now(); };
     std::function<bool()> m_settleUnsavedChanges;
 };
