@@ -12,7 +12,6 @@
 #include "app/import/ReportFilePage.h"
 #include "app/main/LevelIndicator.h"
 #include "app/main/MainWindow.h"
-#include "app/main/ProjectCommands.h"
 #include "app/splash/SplashScreen.h"
 
 namespace tavmeli {
@@ -60,8 +59,7 @@ MainWindow* Composition::makeMainWindow() {
     additions.menusAfterFile = [&exports](QMenuBar& bar) { exports->addEditMenu(bar); };
     auto* main = new MainWindow(m_app, additions);
     exports->readFrom({main->curveChart(), main->curveTable(), main->levelIndicator().bars(),
-                       main->levelIndicator().panel(),
-                       [main] { return main->projectCommands().projectFolder(); }});
+                       main->levelIndicator().panel(), [main] { return main->projectFolder(); }});
     QObject::connect(main, &MainWindow::curveShownChanged, exports, &ExportCommands::setCurveShown);
 
     WindowRegistry& windows = m_app.windows();

@@ -174,6 +174,10 @@ void MainWindow::showWorkPanel() {
     updateLevelQueryOn();
 }
 
+QString MainWindow::projectFolder() const {
+    return m_projectCommands->projectFolder();
+}
+
 bool MainWindow::isWorkPanelShown() const {
     return m_workPanelInFront;
 }

@@ -40,7 +40,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     CurveChartView& curveChart() { return *m_curveChart; }
     CurveTableView& curveTable() { return *m_curveTable; }
     LevelIndicator& levelIndicator() { return *m_levelIndicator; }
-    ProjectCommands& projectCommands() { return *m_projectCommands; }
+    // Where the project file dialogs start.
+    QString projectFolder() const;
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.
     void showCoverPanel();
