@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -70,13 +71,13 @@ MainWindow::MainWindow(Application& app, const MainWindowMenuAdditions& menuAddi
             [this] { fitFrameToAvailableArea(); });
     // The recovery puts its curve in the session; the window shows it as unsaved work.
     connect(&m_app.session(), &ProjectSession::curveRestored, this, &MainWindow::showRestoredCurve);
-    m_app.session().setUnsavedChangesSettler([this] { return settleUnsavedChanges(); });
+    // A window gone (it may go after the session, once the event loop deletes it) asks nothing.
+    m_app.session().setUnsavedChangesSettler([window = QPointer<MainWindow>(this)] {
+        return !window || window->settleUnsavedChanges();
+    });
 }
 
-MainWindow::~MainWindow() {
-    m_app.session().setUnsavedChangesSettler({});
-    m_app.session().setLevelQueryOn(false);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildWorkPanel() {
     m_calibrateButton = placeAt(new QPushButton(QStringLiteral("Calibrate"), m_workPanel),
@@ -155,6 +156,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::onClosing() {
+    // Nothing asks the closed window's query for a volume.
+    m_app.session().setLevelQueryOn(false);
     Q_EMIT closing();
 }
 
