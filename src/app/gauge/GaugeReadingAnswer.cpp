@@ -1,9 +1,11 @@
 #include "app/gauge/GaugeReadingAnswer.h"
 
-#include "app/Application.h"
+#include "app/session/InstallationValuesStore.h"
+#include "app/session/ProjectSession.h"
 #include "numbers/NumberText.h"
 #include "query/PercentFull.h"
 #include "session/NoCurveYet.h"
+#include "ui/StorageCurveModel.h"
 
 namespace tavmeli {
 namespace {
@@ -26,12 +28,13 @@ std::string statusText(const GaugeLine& line) {
 
 }  // namespace
 
-GaugeReadingAnswer answerGaugeReading(Application& app, CurveElevationIndex& index,
-                                      const GaugeLine& line, const QDateTime& received) {
+GaugeReadingAnswer answerGaugeReading(ProjectSession& session, const NumberSeparators& format,
+                                      CurveElevationIndex& index, const GaugeLine& line,
+                                      const QDateTime& received) {
     GaugeReadingAnswer answer;
     answer.line = line;
     answer.received = received;
-    const std::optional<InstallationValues> installation = app.installationValues().values();
+    const std::optional<InstallationValues> installation = session.installationValues().values();
     if (line.kind != GaugeLineKind::Depth) {
         answer.noLevel = NoLevelReason::NoDepth;
         return answer;
@@ -40,13 +43,12 @@ GaugeReadingAnswer answerGaugeReading(Application& app, CurveElevationIndex& ind
         answer.noLevel = NoLevelReason::NoInstallationValues;
         return answer;
     }
-    answer.level = reducedLevel(*installation, line.value, line.unit,
-                                elevationUnitKind(app.session().units()));
-    const StorageCurve& curve = app.curveModel().curve();
+    answer.level =
+        reducedLevel(*installation, line.value, line.unit, elevationUnitKind(session.units()));
+    const StorageCurve& curve = session.curveModel().curve();
     if (isNoCurveYet(curve)) {
         return answer;
     }
-    const NumberSeparators format = app.services().locale.numberSeparators();
     answer.volume = volumeAtLevel(answer.level.level, curve, format, index);
     if (answer.volume.outcome == LevelVolumeOutcome::Volume) {
         if (const std::optional<double> full = toDoubleLocale(curve.back().volume, format)) {
