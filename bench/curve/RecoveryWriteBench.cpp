@@ -29,7 +29,7 @@ constexpr qint64 kGiveUpMs = 30000;
 void BM_RecoveryWrite(benchmark::State& state) {
     testing::TestApp app;
     app.locale.format = NumberSeparators::point();
-    CurveRecovery& recovery = app.application().recovery();
+    CurveRecovery& recovery = app.recovery();
     const QString path = recovery.ownFilePath();
     // Shared, so that each round's copy for the model shares its rows instead of copying them.
     StorageCurve rows = bench::generatedRisingCurve(static_cast<int>(state.range(0)), 12.5, 1);

@@ -3,14 +3,17 @@
 #include <QDir>
 #include <utility>
 
+#include "app/RecentFiles.h"
 #include "app/SettingsStore.h"
-#include "app/main/RecentFiles.h"
-#include "app/splash/SplashScreen.h"
 
 namespace tavmeli {
 
-Application::Application(Services services, std::function<void()> onProgramEnd)
-    : m_services(std::move(services)), m_onProgramEnd(std::move(onProgramEnd)), m_windows(*this) {}
+Application::Application(Services services, std::function<void()> showFirstWindow,
+                         std::function<void()> onProgramEnd)
+    : m_services(std::move(services)),
+      m_showFirstWindow(std::move(showFirstWindow)),
+      m_onProgramEnd(std::move(onProgramEnd)),
+      m_windows(*this) {}
 
 Application::~Application() = default;
 
@@ -31,14 +34,14 @@ QString Application::fileToOpen() const {
 }
 
 void Application::start() {
-    m_windows.show<SplashScreen>();
+    m_showFirstWindow();
     readSettingsAtStartUp(*this);
 }
 
 void Application::startSplashFirst(std::function<void()> alsoThen) {
     m_startPending = true;
     m_restOfStart = std::move(alsoThen);
-    m_windows.show<SplashScreen>();
+    m_showFirstWindow();
 }
 
 void Application::completeStart() {
@@ -53,7 +56,7 @@ void Application::completeStart() {
 }
 
 void Application::shutDown() {
-    m_recovery.programEnds();
+    m_recovery->programEnds();
     if (m_settings.calibrationChanged) {
         writeSettingsFile(*this);
     }

@@ -11,8 +11,12 @@
 namespace tavmeli {
 
 WindowRegistry::~WindowRegistry() {
-    // Windows still open when the application goes away are discarded without their
-    // onClosing(), newest first.
+    discardAll();
+}
+
+void WindowRegistry::discardAll() {
+    // Windows still open when the program goes away are discarded without their onClosing(),
+    // newest first.
     while (!m_open.empty()) {
         RegisteredWindow* window = m_open.back().window;
         m_open.pop_back();

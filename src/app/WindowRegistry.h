@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+#include <functional>
+#include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "app/RegisteredWindow.h"
@@ -10,8 +14,9 @@ namespace tavmeli {
 class Application;
 
 // The program's open windows in the order they were opened. A window type has at most one open
-// instance, created with the application on first use (asking for a window that is not open opens
-// it, hidden until shown). The program ends when the last open window closes.
+// instance, created on first use (asking for a window that is not open opens it, hidden until
+// shown): by the maker given for its type, else with the application alone. The program ends when
+// the last open window closes.
 class WindowRegistry {
   public:
     explicit WindowRegistry(Application& app) : m_app(app) {}
@@ -19,13 +24,22 @@ class WindowRegistry {
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
+    // How a window of type T is made from now on: with what it needs beyond the application, and
+    // its signals connected, before it opens.
+    template <class T>
+    void setMaker(std::function<T*()> make) {
+        m_makers.insert_or_assign(
+            std::type_index(typeid(T)),
+            [make = std::move(make)]() -> RegisteredWindow* { return make(); });
+    }
+
     // The open instance of T, opening it (and running its onOpened()) first if needed.
     template <class T>
     T& instance() {
         if (T* open = find<T>()) {
             return *open;
         }
-        auto* window = new T(m_app);
+        T* window = make<T>();
         m_open.push_back({std::type_index(typeid(T)), window});
         static_cast<RegisteredWindow*>(window)->onOpened();
         return *window;
@@ -69,15 +83,32 @@ class WindowRegistry {
     bool isClosing(const RegisteredWindow& window) const { return window.m_closing; }
     std::vector<RegisteredWindow*> openInOrder() const;
 
+    // Discards every open window without its onClosing(), newest first, as the registry's end
+    // does; for an owner whose state the windows use and that goes before the registry.
+    void discardAll();
+
   private:
     struct Entry {
         std::type_index type;
         RegisteredWindow* window;
     };
 
+    template <class T>
+    T* make() {
+        if (const auto maker = m_makers.find(std::type_index(typeid(T))); maker != m_makers.end()) {
+            return static_cast<T*>(maker->second());
+        }
+        if constexpr (std::is_constructible_v<T, Application&>) {
+            return new T(m_app);
+        } else {
+            qFatal("no maker for the window type %s", typeid(T).name());
+        }
+    }
+
     static void showWindow(RegisteredWindow& window);
 
     Application& m_app;
+    std::unordered_map<std::type_index, std::function<RegisteredWindow*()>> m_makers;
     std::vector<Entry> m_open;
 };
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Composition.h"
 #include "platform/NoRegistrySystemInfo.h"
 #include "platform/QtSerialPort.h"
 #include "platform/SettingsLocation.h"
@@ -82,10 +82,11 @@ int main(int argc, char* argv[]) {
                             program,  systemInfo, serialPorts};
     int exitCode = 0;
     {
-        Application app(services, [] {
+        Composition program(services, [] {
             // Leave the event loop once the handler that closed the last window has returned.
             QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         });
+        Application& app = program.application();
         app.setFileToOpen(request.fileToOpen);
         // The splash is on screen before settings.ini and the column editor are read, and before
         // the icon theme is: looking the icon up reads the theme's index, which takes longer than

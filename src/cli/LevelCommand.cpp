@@ -8,33 +8,16 @@
 #include "cli/OutputBuffer.h"
 #include "cli/RowAnswers.h"
 #include "query/LevelForVolume.h"
+#include "query/QueryOutcomeWords.h"
 
 namespace tavmeli::cli {
 namespace {
 
 std::string failureMessage(const LevelQueryResult& result) {
-    switch (result.outcome) {
-        case LevelOutcome::EmptyVolume:
-            return "Enter a volume value!";
-        case LevelOutcome::BelowMinimum:
-            return "Value is less then Minimum!";
-        case LevelOutcome::AboveMaximum:
-            return "Value is more then Maximum!";
-        case LevelOutcome::NoCurveData:
-            return "The curve table holds no data!";
-        case LevelOutcome::VolumeNotANumber:
-            return "Enter the volume as a number!";
-        case LevelOutcome::CurveNotANumber:
-            return "The curve table holds a value that is not a number!";
-        case LevelOutcome::CurveOutOfOrder:
-            return "The curve table is out of order: " +
-                   (result.curveProblem
-                        ? escapedForMessage(describeCurveProblem(*result.curveProblem))
-                        : "");
-        case LevelOutcome::Level:
-            break;
-    }
-    return "";
+    return levelQueryWords(result.outcome,
+                           result.curveProblem
+                               ? escapedForMessage(describeCurveProblem(*result.curveProblem))
+                               : std::string());
 }
 
 LevelQueryResult answer(std::string_view volume, const StorageCurve& curve, LevelForVolume& levels,

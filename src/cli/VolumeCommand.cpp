@@ -9,32 +9,11 @@
 #include "cli/OutputBuffer.h"
 #include "cli/RowAnswers.h"
 #include "numbers/NumberText.h"
+#include "query/QueryOutcomeWords.h"
 #include "query/VolumeQuery.h"
 
 namespace tavmeli::cli {
 namespace {
-
-const char* failureMessage(QueryOutcome outcome) {
-    switch (outcome) {
-        case QueryOutcome::EmptyLevel:
-            return "Enter an elevation value!";
-        case QueryOutcome::BelowMinimum:
-            return "Value is less then Minimum!";
-        case QueryOutcome::AboveMaximum:
-            return "Value is more then Maximum!";
-        case QueryOutcome::NoCurveData:
-            return "The curve table holds no data!";
-        case QueryOutcome::LevelNotANumber:
-        case QueryOutcome::LevelNotANumberHere:
-        case QueryOutcome::LevelOutOfRange:
-            return "Enter the elevation as a number!";
-        case QueryOutcome::CurveNotANumber:
-            return "The curve table holds a value that is not a number!";
-        case QueryOutcome::Volume:
-            break;
-    }
-    return "";
-}
 
 // The level's answer by the volume query. A text that is no plain "." number (grouping, nan, inf,
 // a value beyond double's range) is no level here, although the query's range checks, which read
@@ -85,10 +64,10 @@ int runVolume(const CommandArguments& arguments) {
                 return RowAnswer{result.volumeText, {}, true};
             }
             const std::string where = numbered ? "line " + std::to_string(number) + ": " : "";
-            return RowAnswer{
-                {},
-                where + "level " + quotedForMessage(text) + ": " + failureMessage(result.outcome),
-                false};
+            return RowAnswer{{},
+                             where + "level " + quotedForMessage(text) + ": " +
+                                 commandLineVolumeQueryWords(result.outcome),
+                             false};
         });
     const bool written = out.flush();
     if (inputs.readFailed()) {

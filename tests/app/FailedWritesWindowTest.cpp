@@ -145,7 +145,7 @@ class FailedWritesWindowTest : public QObject {
                 fileName = QStringLiteral("curve.acv");
                 break;
             case Writer::Recovery:
-                fileName = QFileInfo(app.application().recovery().ownFilePath()).fileName();
+                fileName = QFileInfo(app.recovery().ownFilePath()).fileName();
                 break;
             case Writer::CurveCsv:
                 fileName = QStringLiteral("curve.csv");

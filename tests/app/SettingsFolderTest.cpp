@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/Composition.h"
 #include "app/SettingsStore.h"
 #include "app/splash/SplashScreen.h"
 #include "settings/SettingsFormat.h"
@@ -58,10 +59,10 @@ class InstalledCopy {
     }
 
     // One run of the program over the stand-ins, from the prefix's bin folder.
-    std::unique_ptr<Application> run(testing::TestApp& fakes) const {
+    std::unique_ptr<Composition> run(testing::TestApp& fakes) const {
         ProgramInfo program;
         program.folder = path("prefix/bin");
-        return std::make_unique<Application>(
+        return std::make_unique<Composition>(
             Services{fakes.messages, fakes.pointer, fakes.locale, fakes.fileDialogs, program,
                      fakes.systemInfo, fakes.serialPorts},
             [] {});
@@ -93,14 +94,15 @@ class SettingsFolderTest : public QObject {
         InstalledCopy copy;
         copy.setSystemDefault(kSystemDefault);
         testing::TestApp fakes;
-        const auto app = copy.run(fakes);
-        app->start();
+        const auto program = copy.run(fakes);
+        Application& app = program->application();
+        app.start();
         QVERIFY(fakes.messages.shown.empty());
-        QCOMPARE(app->settings().columnEnds, (ColumnEnds{15, 29}));
-        QVERIFY(!app->settings().calibrationChanged);
+        QCOMPARE(app.settings().columnEnds, (ColumnEnds{15, 29}));
+        QVERIFY(!app.settings().calibrationChanged);
         // Nothing applied, nothing written: the user's folder is made by the first write only.
-        shutDown(*app);
-        QVERIFY(app->programEnded());
+        shutDown(app);
+        QVERIFY(app.programEnded());
         QVERIFY(!QFileInfo::exists(copy.path("home/.config/Tavmeli")));
         QVERIFY(!QFileInfo::exists(copy.path("prefix/bin/settings.ini")));
     }
@@ -108,10 +110,11 @@ class SettingsFolderTest : public QObject {
     void theUsersFolderIsMadeForTheFilesOfOtherFeatures() {
         InstalledCopy copy;
         testing::TestApp fakes;
-        const auto app = copy.run(fakes);
-        QCOMPARE(settingsFolder(*app), copy.path("home/.config/Tavmeli"));
+        const auto program = copy.run(fakes);
+        Application& app = program->application();
+        QCOMPARE(settingsFolder(app), copy.path("home/.config/Tavmeli"));
         QVERIFY(QFileInfo(copy.path("home/.config/Tavmeli")).isDir());
-        QCOMPARE(settingsFilePath(*app), copy.userFile());
+        QCOMPARE(settingsFilePath(app), copy.userFile());
     }
 
     void anAppliedCalibrationGoesToTheUsersFileAndComesBack() {
@@ -119,11 +122,12 @@ class SettingsFolderTest : public QObject {
         copy.setSystemDefault(kSystemDefault);
         {
             testing::TestApp fakes;
-            const auto app = copy.run(fakes);
-            app->start();
-            app->settings().calibration = {30, -15, 45, 0};
-            app->settings().calibrationChanged = true;
-            shutDown(*app);
+            const auto program = copy.run(fakes);
+            Application& app = program->application();
+            app.start();
+            app.settings().calibration = {30, -15, 45, 0};
+            app.settings().calibrationChanged = true;
+            shutDown(app);
             QVERIFY(fakes.messages.shown.empty());
         }
         QCOMPARE(readFile(copy.userFile()),
@@ -133,11 +137,12 @@ class SettingsFolderTest : public QObject {
         // The user's file now counts, whatever the system's default says.
         copy.setSystemDefault(QByteArray("not a settings file"));
         testing::TestApp fakes;
-        const auto app = copy.run(fakes);
-        app->start();
+        const auto program = copy.run(fakes);
+        Application& app = program->application();
+        app.start();
         QVERIFY(fakes.messages.shown.empty());
-        QCOMPARE(app->settings().calibration, (CalibrationOffsets{30, -15, 45, 0}));
-        QCOMPARE(app->settings().columnEnds, (ColumnEnds{15, 29}));
+        QCOMPARE(app.settings().calibration, (CalibrationOffsets{30, -15, 45, 0}));
+        QCOMPARE(app.settings().columnEnds, (ColumnEnds{15, 29}));
     }
 
     void aMissingOrBrokenFileIsReportedAsBesideTheProgram() {
@@ -159,11 +164,12 @@ class SettingsFolderTest : public QObject {
                 writeFile(copy.userFile(), c.userFile);
             }
             testing::TestApp fakes;
-            const auto app = copy.run(fakes);
-            app->start();
+            const auto program = copy.run(fakes);
+            Application& app = program->application();
+            app.start();
             QVERIFY2(!fakes.messages.shown.empty(), c.name);
             QCOMPARE(fakes.messages.texts().first(), QString::fromLatin1(kReadError));
-            QCOMPARE(app->settings().columnEnds, (ColumnEnds{40, 60}));
+            QCOMPARE(app.settings().columnEnds, (ColumnEnds{40, 60}));
         }
     }
 
@@ -173,13 +179,14 @@ class SettingsFolderTest : public QObject {
         // A file where the config folder should be.
         writeFile(copy.path("home/.config"), "in the way");
         testing::TestApp fakes;
-        const auto app = copy.run(fakes);
-        app->start();
-        app->settings().calibration.gridTop = 9;
-        app->settings().calibrationChanged = true;
-        shutDown(*app);
+        const auto program = copy.run(fakes);
+        Application& app = program->application();
+        app.start();
+        app.settings().calibration.gridTop = 9;
+        app.settings().calibrationChanged = true;
+        shutDown(app);
         QCOMPARE(fakes.messages.texts(), QStringList{"There is an error saving the file !"});
-        QVERIFY(app->programEnded());
+        QVERIFY(app.programEnded());
         QCOMPARE(readFile(copy.path("home/.config")), QByteArray("in the way"));
     }
 };

@@ -43,6 +43,17 @@ class SecondWindow final : public ManagedWindow<QWidget> {
     }
 };
 
+// A window that needs more than the application, so only a maker can make it.
+class MadeWindow final : public ManagedWindow<QWidget> {
+  public:
+    MadeWindow(Application& app, const std::string& given) : ManagedWindow<QWidget>(app) {
+        record("made with " + given);
+    }
+
+  protected:
+    void onOpened() override { record("open M"); }
+};
+
 }  // namespace
 
 class WindowRegistryTest : public QObject {
@@ -90,6 +101,22 @@ class WindowRegistryTest : public QObject {
         QVERIFY(!app.windows().isOpen<FirstWindow>());
         QVERIFY(app.programEnded());
         QCOMPARE(m_events, (std::vector<std::string>{"open A", "open B", "close B", "close A"}));
+    }
+
+    void aMakerMakesEachOpeningOfItsTypeBeforeItOpens() {
+        testing::TestApp app;
+        int made = 0;
+        app.windows().setMaker<MadeWindow>([&] {
+            ++made;
+            return new MadeWindow(app.application(), std::to_string(made));
+        });
+        app.windows().show<MadeWindow>();
+        app.windows().show<MadeWindow>();
+        app.windows().close<MadeWindow>();
+        testing::flushDeletes();
+        app.windows().instance<MadeWindow>();
+        QCOMPARE(m_events,
+                 (std::vector<std::string>{"made with 1", "open M", "made with 2", "open M"}));
     }
 
   private:

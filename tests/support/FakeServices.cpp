@@ -68,13 +68,16 @@ TestApp::TestApp() : TestApp(QString()) {}
 TestApp::TestApp(const QString& programFolder) : m_givenFolder(programFolder) {
     ProgramInfo program;
     program.folder = folder();
-    m_app = std::make_unique<Application>(
+    m_program = std::make_unique<Composition>(
         Services{messages, pointer, locale, fileDialogs, program, systemInfo, serialPorts},
         [this] { m_ended = true; });
 }
 
 TestApp::~TestApp() {
-    m_app.reset();
+    // Windows closed during the test go first, while what they use is still there, as the program
+    // deletes them before it ends.
+    flushDeletes();
+    m_program.reset();
     flushDeletes();
 }
 

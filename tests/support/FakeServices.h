@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/Composition.h"
 #include "platform/LocaleInfo.h"
 #include "support/FakeSerialPort.h"
 #include "support/FakeSystemInfo.h"
@@ -77,7 +78,8 @@ class FakeFileDialogService final : public FileDialogService {
     void fail() { results.push_back({FileDialogOutcome::Failed, {}}); }
 };
 
-// A whole program over stand-ins, with its own empty program folder.
+// A whole program over stand-ins, with its own empty program folder, put together as the program
+// puts itself together.
 class TestApp {
   public:
     TestApp();
@@ -85,12 +87,15 @@ class TestApp {
     explicit TestApp(const QString& programFolder);
     ~TestApp();
 
-    Application& application() { return *m_app; }
-    Settings& settings() { return m_app->settings(); }
-    UnitCaptions& units() { return m_app->units(); }
-    StorageCurveModel& curveModel() { return m_app->curveModel(); }
-    const DepthSliceList& depthSlices() { return m_app->depthSlices(); }
-    WindowRegistry& windows() { return m_app->windows(); }
+    Application& application() { return m_program->application(); }
+    CurveRecovery& recovery() { return m_program->recovery(); }
+    Settings& settings() { return application().settings(); }
+    // The captions of the session's units.
+    UnitCaptions units() { return application().session().unitCaptions(); }
+    ProjectSession& session() { return application().session(); }
+    StorageCurveModel& curveModel() { return application().curveModel(); }
+    const DepthSliceList& depthSlices() { return application().depthSlices(); }
+    WindowRegistry& windows() { return application().windows(); }
     QString folder() const { return m_givenFolder.isEmpty() ? m_folder.path() : m_givenFolder; }
     QString pathInFolder(const QString& name) const { return QDir(folder()).filePath(name); }
     bool programEnded() const { return m_ended; }
@@ -106,7 +111,7 @@ class TestApp {
     QTemporaryDir m_folder;
     QString m_givenFolder;
     bool m_ended = false;
-    std::unique_ptr<Application> m_app;
+    std::unique_ptr<Composition> m_program;
 };
 
 // Deletes the windows that unloading left for the event loop.

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/FailedWriteReason.h"
-#include "app/dialogs/InstallationValuesStore.h"
+#include "app/session/InstallationValuesStore.h"
 #include "numbers/NumberText.h"
 #include "ui/AppFont.h"
 #include "ui/DialogKeys.h"
@@ -123,7 +123,7 @@ void ReducedDepthDialog::buildButtons() {
 }
 
 void ReducedDepthDialog::onOpened() {
-    const QString unit = QString::fromStdString(m_app.units().elevation);
+    const QString unit = QString::fromStdString(m_app.session().unitCaptions().elevation);
     for (QLabel* label : {m_tbmLevelUnitLabel, m_cableLengthUnitLabel}) {
         label->setText(unit);
         widenToFitText(*label);

@@ -89,11 +89,9 @@ void UnitsDialog::onOpened() {
 
 void UnitsDialog::chooseUnit(int index) {
     const UnitChoice& choice = kUnitChoices[static_cast<std::size_t>(index)];
-    m_volumeUnitLabel->setText(QString::fromUtf8(choice.volumeUnit));
-    m_app.units().elevation = choice.elevationUnit;
-    m_app.units().volume = m_volumeUnitLabel->text().toStdString();
-    m_summaryEdit->setText(
-        QString::fromStdString(unitsSummary(m_app.units().elevation, m_app.units().volume)));
+    m_app.session().setUnits(choice.units);
+    m_volumeUnitLabel->setText(QString::fromStdString(unitCaptions(choice.units).volume));
+    m_summaryEdit->setText(QString::fromStdString(unitsSummary(choice.units)));
 }
 
 void UnitsDialog::keepChoice() {

@@ -17,9 +17,6 @@
 #include "app/export/ChartImageExport.h"
 #include "app/export/DailySheet.h"
 #include "app/export/ExportOptionsDialog.h"
-#include "app/main/LevelIndicator.h"
-#include "app/main/LevelQueryPanel.h"
-#include "app/main/ProjectCommands.h"
 #include "curve/CurveAxisRange.h"
 #include "curve/CurveCsv.h"
 #include "numbers/NumberText.h"
@@ -127,7 +124,7 @@ void ExportCommands::setCurveShown(bool shown) {
 
 QString ExportCommands::askExportFile(const QString& title, const QString& filter,
                                       const QString& extension) {
-    const QFileInfo project(m_sources->project.shownFileName());
+    const QFileInfo project(m_app.session().document().shownFileName());
     FileDialogRequest request;
     request.kind = FileDialogKind::Save;
     request.title = title;
@@ -135,7 +132,7 @@ QString ExportCommands::askExportFile(const QString& title, const QString& filte
     request.defaultExt = extension;
     request.options = FileDialogOption::OverwritePrompt | FileDialogOption::PathMustExist;
     request.initialDir = project.fileName().isEmpty() || !project.absoluteDir().exists()
-                             ? m_sources->project.projectFolder()
+                             ? m_sources->projectFolder()
                              : project.absolutePath();
     if (!project.fileName().isEmpty()) {
         request.fileName = project.completeBaseName() + QLatin1Char('.') + extension;
@@ -177,8 +174,18 @@ void ExportCommands::exportCurveCsv() {
     writeExport(path, QByteArray::fromStdString(text));
 }
 
+std::optional<LevelIndicatorOverlay::Places> ExportCommands::barsOverChart() const {
+    std::optional<LevelIndicatorOverlay::Places> places = m_sources->bars.shownPlaces();
+    if (places) {
+        const QPoint chartOrigin = m_sources->chart.mapTo(&m_sources->barsParent, QPoint(0, 0));
+        places->horizontal.translate(-chartOrigin);
+        places->vertical.translate(-chartOrigin);
+    }
+    return places;
+}
+
 ChartImageExport ExportCommands::chartExport() const {
-    return ChartImageExport(m_sources->chart, m_sources->indicator.barsOverChart());
+    return ChartImageExport(m_sources->chart, barsOverChart());
 }
 
 void ExportCommands::exportChartImage() {
@@ -210,9 +217,10 @@ DailySheetContent ExportCommands::sheetContent() const {
     const NumberSeparators format = m_app.services().locale.numberSeparators();
     const StorageCurveModel& model = m_app.curveModel();
     DailySheetContent content;
-    content.projectFileName = QFileInfo(m_sources->project.shownFileName()).fileName();
-    content.readingTime = m_sources->queryPanel.readingTimeText();
-    if (const auto marked = m_sources->indicator.markedLevel()) {
+    const ProjectSession& session = m_app.session();
+    content.projectFileName = QFileInfo(session.document().shownFileName()).fileName();
+    content.readingTime = session.readingTimeText();
+    if (const std::optional<VolumeAnswer>& marked = session.lastAnswer()) {
         content.levelText = QString::fromStdString(formatFixed3(marked->level, format));
         content.volumeText = QString::fromStdString(formatFixed3(marked->volume, format));
         const std::optional<double> full = curveEndValue(
@@ -222,8 +230,9 @@ DailySheetContent ExportCommands::sheetContent() const {
             content.percentFullText = QString::fromStdString(formatPercent(*percent, format));
         }
     }
-    content.elevationUnit = QString::fromStdString(m_app.units().elevation);
-    content.volumeUnit = QString::fromStdString(m_app.units().volume);
+    const UnitCaptions units = m_app.session().unitCaptions();
+    content.elevationUnit = QString::fromStdString(units.elevation);
+    content.volumeUnit = QString::fromStdString(units.volume);
     content.elevationHeading =
         model.headerData(StorageCurveModel::ElevationColumn, Qt::Horizontal, Qt::DisplayRole)
             .toString();

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
+
+#include "ui/LevelIndicatorOverlay.h"
 
 class QAction;
 class QMenu;
@@ -17,18 +20,19 @@ class Application;
 class ChartImageExport;
 class CurveChartView;
 class CurveTableView;
-class LevelIndicator;
-class LevelQueryPanel;
-class ProjectCommands;
+class LevelIndicatorOverlay;
 struct DailySheetContent;
 
-// What the exports read from the main window; each part is only read.
+// What the exports read from the main window; each part is only read. The level's answer, the
+// reading time, the units and the project file come from the session.
 struct ExportSources {
     CurveChartView& chart;
     CurveTableView& table;
-    LevelIndicator& indicator;
-    LevelQueryPanel& queryPanel;
-    ProjectCommands& project;
+    // The bars over the chart, children of barsParent as the chart is.
+    const LevelIndicatorOverlay& bars;
+    const QWidget& barsParent;
+    // Where the project file dialogs start.
+    std::function<QString()> projectFolder;
 };
 
 // File › Export (the curve as CSV, the chart as an image, the daily sheet as PDF), File › Print…
@@ -65,6 +69,8 @@ class ExportCommands final : public QObject {
     QString askExportFile(const QString& title, const QString& filter, const QString& extension);
     void writeExport(const QString& path, const QByteArray& bytes);
     ChartImageExport chartExport() const;
+    // The shown bars in pixels of the chart; nothing while they are hidden.
+    std::optional<LevelIndicatorOverlay::Places> barsOverChart() const;
     DailySheetContent sheetContent() const;
     // The page and document name the daily sheet is printed and previewed with.
     void setUpDailySheetPrinter(QPrinter& printer) const;

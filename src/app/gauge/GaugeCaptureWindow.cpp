@@ -9,8 +9,6 @@
 #include <QTimer>
 
 #include "app/gauge/GaugeReadingPanel.h"
-#include "app/main/MainWindow.h"
-#include "app/splash/SplashScreen.h"
 #include "gauge/CaptureBuffer.h"
 #include "ui/FixedGeometry.h"
 
@@ -109,11 +107,11 @@ void GaugeCaptureWindow::onClosing() {
     m_captureTimer->stop();
     m_port->close();
     // The program ends through its normal shutdown, which writes an applied calibration.
-    m_app.windows().close<SplashScreen>();
+    Q_EMIT closing();
 }
 
 void GaugeCaptureWindow::closeEvent(QCloseEvent* event) {
-    if (auto* main = m_app.windows().find<MainWindow>(); main && !main->settleUnsavedChanges()) {
+    if (!m_app.session().settleUnsavedChanges()) {
         event->ignore();
         return;
     }

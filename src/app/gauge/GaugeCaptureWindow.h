@@ -41,6 +41,10 @@ class GaugeCaptureWindow final : public ManagedWindow<QWidget> {
     void setKeptCharacters(std::size_t count);
     bool isPortOpen() const;
 
+  Q_SIGNALS:
+    // The window closes, which ends the program.
+    void closing();
+
   public Q_SLOTS:
     // Starts reading the port once per interval; a second start leaves the capture as it is.
     void startCapture();

@@ -1,16 +1,14 @@
 #include "app/gauge/GaugeReadingAnswer.h"
 
-#include "app/Application.h"
+#include "app/session/InstallationValuesStore.h"
+#include "app/session/ProjectSession.h"
 #include "numbers/NumberText.h"
 #include "query/PercentFull.h"
+#include "session/NoCurveYet.h"
+#include "ui/StorageCurveModel.h"
 
 namespace tavmeli {
 namespace {
-
-// The program starts with one empty row before any curve is opened.
-bool isCurveOpen(const StorageCurve& curve) {
-    return !curve.empty() && !(curve.size() == 1 && curve.front().elevation.empty());
-}
 
 // "2026-12-22T07:30:00+01:00": local time with its offset.
 std::string isoLocal(const QDateTime& time) {
@@ -30,12 +28,13 @@ std::string statusText(const GaugeLine& line) {
 
 }  // namespace
 
-GaugeReadingAnswer answerGaugeReading(Application& app, CurveElevationIndex& index,
-                                      const GaugeLine& line, const QDateTime& received) {
+GaugeReadingAnswer answerGaugeReading(ProjectSession& session, const NumberSeparators& format,
+                                      CurveElevationIndex& index, const GaugeLine& line,
+                                      const QDateTime& received) {
     GaugeReadingAnswer answer;
     answer.line = line;
     answer.received = received;
-    const std::optional<InstallationValues> installation = app.installationValues().values();
+    const std::optional<InstallationValues> installation = session.installationValues().values();
     if (line.kind != GaugeLineKind::Depth) {
         answer.noLevel = NoLevelReason::NoDepth;
         return answer;
@@ -44,13 +43,12 @@ GaugeReadingAnswer answerGaugeReading(Application& app, CurveElevationIndex& ind
         answer.noLevel = NoLevelReason::NoInstallationValues;
         return answer;
     }
-    answer.level = reducedLevel(*installation, line.value, line.unit,
-                                elevationUnitKind(app.units().elevation));
-    const StorageCurve& curve = app.curveModel().curve();
-    if (!isCurveOpen(curve)) {
+    answer.level =
+        reducedLevel(*installation, line.value, line.unit, elevationUnitKind(session.units()));
+    const StorageCurve& curve = session.curveModel().curve();
+    if (isNoCurveYet(curve)) {
         return answer;
     }
-    const NumberSeparators format = app.services().locale.numberSeparators();
     answer.volume = volumeAtLevel(answer.level.level, curve, format, index);
     if (answer.volume.outcome == LevelVolumeOutcome::Volume) {
         if (const std::optional<double> full = toDoubleLocale(curve.back().volume, format)) {

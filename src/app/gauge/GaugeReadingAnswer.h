@@ -14,7 +14,7 @@
 
 namespace tavmeli {
 
-class Application;
+class ProjectSession;
 
 // Why a reading has no reduced level.
 enum class NoLevelReason { None, NoDepth, NoInstallationValues };
@@ -33,10 +33,11 @@ struct GaugeReadingAnswer {
     bool hasVolume() const { return hasLevel() && volume.outcome == LevelVolumeOutcome::Volume; }
 };
 
-// Works the reading out with the installation's values, the elevation unit and the curve of the
-// moment.
-GaugeReadingAnswer answerGaugeReading(Application& app, CurveElevationIndex& index,
-                                      const GaugeLine& line, const QDateTime& received);
+// Works the reading out with the session's installation values, elevation unit and curve of the
+// moment, numbers read in the user's decimal sign.
+GaugeReadingAnswer answerGaugeReading(ProjectSession& session, const NumberSeparators& format,
+                                      CurveElevationIndex& index, const GaugeLine& line,
+                                      const QDateTime& received);
 
 // The panel's texts, each beginning with its number where there is one; numbers in the user's
 // decimal sign, without grouping.

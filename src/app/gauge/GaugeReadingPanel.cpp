@@ -10,7 +10,6 @@
 #include <array>
 
 #include "app/Application.h"
-#include "app/main/MainWindow.h"
 #include "numbers/NumberText.h"
 #include "ui/FixedGeometry.h"
 
@@ -53,7 +52,11 @@ constexpr std::array<BoxRow, 7> kRows{{
 }  // namespace
 
 GaugeReadingPanel::GaugeReadingPanel(QWidget* parent, Application& app)
-    : QGroupBox(QStringLiteral("Decoded reading"), parent), m_app(app), m_log(app) {
+    : QGroupBox(QStringLiteral("Decoded reading"), parent),
+      m_app(app),
+      m_session(app.session()),
+      m_levelQuery(app.levelQuery()),
+      m_log(app) {
     setObjectName(QStringLiteral("gaugeReadingPanel"));
     buildBoxes();
     buildButtons();
@@ -64,12 +67,12 @@ GaugeReadingPanel::GaugeReadingPanel(QWidget* parent, Application& app)
     connect(m_followTimer, &QTimer::timeout, this, &GaugeReadingPanel::followGauge);
 
     // New, Open and the import replace the curve; edits in the table change its cells.
-    const StorageCurveModel* curve = &m_app.curveModel();
+    const StorageCurveModel* curve = &m_session.curveModel();
     connect(curve, &QAbstractItemModel::modelReset, this, &GaugeReadingPanel::answerAgain);
     connect(curve, &QAbstractItemModel::dataChanged, this, &GaugeReadingPanel::answerAgain);
     connect(curve, &QAbstractItemModel::rowsInserted, this, &GaugeReadingPanel::answerAgain);
     connect(curve, &QAbstractItemModel::rowsRemoved, this, &GaugeReadingPanel::answerAgain);
-    connect(&m_app.installationValues(), &InstallationValuesStore::changed, this,
+    connect(&m_session.installationValues(), &InstallationValuesStore::changed, this,
             &GaugeReadingPanel::answerAgain);
 }
 
@@ -154,7 +157,8 @@ void GaugeReadingPanel::answerAgain() {
     if (!m_lastLine) {
         return;
     }
-    m_answer = answerGaugeReading(m_app, m_curveElevations, *m_lastLine, m_lastReceived);
+    m_answer = answerGaugeReading(m_session, m_app.services().locale.numberSeparators(),
+                                  m_curveElevations, *m_lastLine, m_lastReceived);
     showAnswer();
 }
 
@@ -180,14 +184,8 @@ void GaugeReadingPanel::useLevel() {
     if (!m_answer || !m_answer->hasLevel()) {
         return;
     }
-    MainWindow* main = m_app.windows().find<MainWindow>();
-    if (main == nullptr) {
-        return;
-    }
     m_sinceFollow.start();
-    const std::string level =
-        formatFixed3(m_answer->level.level, m_app.services().locale.numberSeparators());
-    main->queryLevel(QString::fromStdString(level));
+    m_levelQuery.answerLevel(m_answer->level.level, AnswerSource::Gauge);
 }
 
 void GaugeReadingPanel::followGauge() {

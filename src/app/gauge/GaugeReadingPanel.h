@@ -20,6 +20,8 @@ class QTimer;
 namespace tavmeli {
 
 class Application;
+class LevelQueryService;
+class ProjectSession;
 
 // The capture window's decoded reading: every line the gauge sends is decoded, and the last
 // accepted reading is shown with its reduced level, the stored volume and percent full on the
@@ -62,6 +64,8 @@ class GaugeReadingPanel final : public QGroupBox {
     void appendToLog(const GaugeLogRow& row);
 
     Application& m_app;
+    ProjectSession& m_session;
+    LevelQueryService& m_levelQuery;
     GaugeLineSplitter m_splitter;
     CurveElevationIndex m_curveElevations;
     std::optional<GaugeLine> m_lastLine;

@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <new>
 
+#include "app/RecentFiles.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/WizardPage.h"
-#include "app/main/RecentFiles.h"
 #include "import/ReportParser.h"
 #include "ui/DialogKeys.h"
 #include "ui/FileDialogService.h"

@@ -14,14 +14,14 @@ bool CurveChartSetup::applyScale(ChartScale scale) {
     m_chart.setXYChartType();
     // The line chart over two value axes needs no further display settings: the titles and the
     // ranges are all it shows of the set-up.
-    const QString volumeTitle = QStringLiteral("Volume (") +
-                                QString::fromStdString(m_app.units().volume) + QStringLiteral(")");
+    const UnitCaptions units = m_app.session().unitCaptions();
+    const QString volumeTitle =
+        QStringLiteral("Volume (") + QString::fromStdString(units.volume) + QStringLiteral(")");
     if (!applyAxis(CurveChartView::Axis::X, volumeTitle, CurveColumn::Volume, scale)) {
         return false;
     }
     const QString elevationTitle = QStringLiteral("Elevation (") +
-                                   QString::fromStdString(m_app.units().elevation) +
-                                   QStringLiteral(")");
+                                   QString::fromStdString(units.elevation) + QStringLiteral(")");
     if (!applyAxis(CurveChartView::Axis::Y, elevationTitle, CurveColumn::Elevation, scale)) {
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/Application.h"
 #include "ui/AppFont.h"
 #include "ui/FixedDialog.h"
 #include "ui/FixedGeometry.h"
@@ -20,34 +21,6 @@ constexpr TwipsRect kGetLevelButton{3840, 120, 1335, 345};
 constexpr TwipsRect kLevelLabel{120, 660, 1095, 255};
 constexpr TwipsRect kLevelResult{1260, 600, 2415, 345};
 constexpr TwipsRect kCloseButton{3840, 600, 1335, 345};
-
-// The words for a volume that has no level; the same as the volume query's where they fit.
-QString failureMessage(const LevelQueryResult& result) {
-    switch (result.outcome) {
-        case LevelOutcome::EmptyVolume:
-            return QStringLiteral("Enter a volume value!");
-        case LevelOutcome::BelowMinimum:
-            return QStringLiteral("Value is less then Minimum!");
-        case LevelOutcome::AboveMaximum:
-            return QStringLiteral("Value is more then Maximum!");
-        case LevelOutcome::NoCurveData:
-            return QStringLiteral("The curve table holds no data!");
-        case LevelOutcome::VolumeNotANumber:
-            return QStringLiteral("Enter the volume as a number!");
-        case LevelOutcome::CurveNotANumber:
-            return QStringLiteral("The curve table holds a value that is not a number!");
-        case LevelOutcome::CurveOutOfOrder:
-            // The curve check's words for its first elevation that does not rise or volume that
-            // falls: one volume could lie at several levels.
-            return QStringLiteral("The curve table is out of order: ") +
-                   (result.curveProblem
-                        ? QString::fromStdString(describeCurveProblem(*result.curveProblem))
-                        : QString());
-        case LevelOutcome::Level:
-            break;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -90,15 +63,12 @@ void LevelForVolumeDialog::reject() {
 }
 
 void LevelForVolumeDialog::queryLevel() {
-    const LevelQueryResult result =
-        tavmeli::queryLevel(m_volumeEdit->text().toUtf8().toStdString(), m_app.curveModel().curve(),
-                            m_app.services().locale.numberSeparators(), m_levels, m_elevations);
-    if (result.outcome == LevelOutcome::Level) {
-        m_levelResult->setText(QString::fromStdString(result.levelText));
-        return;
-    }
+    // The level before goes first, so none is on show beside the message of a volume without one.
     m_levelResult->clear();
-    m_app.message(failureMessage(result), MessageButtons::Ok, MessageIcon::Exclamation);
+    if (const std::optional<QString> level =
+            m_app.levelQuery().levelForVolume(m_volumeEdit->text())) {
+        m_levelResult->setText(*level);
+    }
 }
 
 }  // namespace tavmeli

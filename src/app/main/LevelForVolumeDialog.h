@@ -3,8 +3,6 @@
 #include <QDialog>
 
 #include "app/ManagedWindow.h"
-#include "query/CurveElevationIndex.h"
-#include "query/LevelForVolume.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,8 +35,6 @@ class LevelForVolumeDialog final : public ManagedWindow<QDialog> {
     QLabel* m_levelLabel = nullptr;
     QLineEdit* m_levelResult = nullptr;
     QPushButton* m_closeButton = nullptr;
-    LevelForVolume m_levels;
-    CurveElevationIndex m_elevations;
 };
 
 }  // namespace tavmeli

@@ -48,7 +48,6 @@ bool LevelIndicator::mark(double level, double volume) {
         // A curve without extent has no line to mark.
         m_overlay.hide();
     }
-    m_marked = MarkedLevel{level, volume};
     return true;
 }
 
@@ -58,25 +57,10 @@ void LevelIndicator::hide() {
 
 void LevelIndicator::clear() {
     m_overlay.hide();
-    m_marked.reset();
 }
 
 bool LevelIndicator::isShown() const {
     return m_overlay.isShown();
-}
-
-std::optional<LevelIndicator::MarkedLevel> LevelIndicator::markedLevel() const {
-    return m_marked;
-}
-
-std::optional<LevelIndicatorOverlay::Places> LevelIndicator::barsOverChart() const {
-    std::optional<LevelIndicatorOverlay::Places> places = m_overlay.shownPlaces();
-    if (places) {
-        const QPoint chartOrigin = m_chart.mapTo(&m_panel, QPoint(0, 0));
-        places->horizontal.translate(-chartOrigin);
-        places->vertical.translate(-chartOrigin);
-    }
-    return places;
 }
 
 }  // namespace tavmeli

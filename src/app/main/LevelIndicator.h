@@ -23,27 +23,19 @@ class LevelIndicator {
     // false (with the bars left as they are) when the curve's first or last row is no number.
     bool mark(double level, double volume);
     void hide();
-    // Hides the bars and forgets the marked level: the answer they marked is gone.
+    // Hides the bars: the answer they marked is gone.
     void clear();
     bool isShown() const;
 
-    // The level and volume of the last mark that succeeded, which the display boxes go on
-    // showing after the bars were hidden; nothing before the first or after clear().
-    struct MarkedLevel {
-        double level = 0.0;
-        double volume = 0.0;
-    };
-    std::optional<MarkedLevel> markedLevel() const;
-    // The shown bars in pixels of the chart, so a drawing of the chart can carry them; nothing
-    // while they are hidden.
-    std::optional<LevelIndicatorOverlay::Places> barsOverChart() const;
+    // The bars, so a drawing of the chart can carry them, and the panel they lie on.
+    const LevelIndicatorOverlay& bars() const { return m_overlay; }
+    const QWidget& panel() const { return m_panel; }
 
   private:
     Application& m_app;
     CurveChartView& m_chart;
     QWidget& m_panel;
     LevelIndicatorOverlay m_overlay;
-    std::optional<MarkedLevel> m_marked;
 };
 
 }  // namespace tavmeli

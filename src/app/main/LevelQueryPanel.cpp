@@ -6,15 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/Application.h"
 #include "app/main/MainWindowGeometry.h"
 #include "app/main/PercentFullLabel.h"
+#include "app/session/ProjectSession.h"
 #include "numbers/NumberText.h"
-#include "query/VolumeInterpolation.h"
-#include "query/VolumeQuery.h"
+#include "platform/LocaleInfo.h"
 #include "ui/AppFont.h"
 #include "ui/FixedGeometry.h"
-#include "ui/StorageCurveModel.h"
 
 namespace tavmeli {
 
@@ -24,33 +22,6 @@ namespace {
 
 // The size of the large level and volume display boxes' bold face; longer numbers are shrunk.
 constexpr qreal kDisplayBoxPoints = 18;
-
-// The message for a query that found no volume.
-QString failureMessage(QueryOutcome outcome, const QString& levelText,
-                       const NumberSeparators& format) {
-    switch (outcome) {
-        case QueryOutcome::LevelNotANumberHere:
-            return QStringLiteral("\"%1\" is not a number here: the decimal sign is \"%2\"")
-                .arg(levelText, QString::fromStdString(format.decimalSeparator));
-        case QueryOutcome::LevelOutOfRange:
-            return QStringLiteral("\"%1\" is too large a number for a level").arg(levelText);
-        case QueryOutcome::EmptyLevel:
-            return QStringLiteral("Enter an elevation value!");
-        case QueryOutcome::BelowMinimum:
-            return QStringLiteral("Value is less then Minimum!");
-        case QueryOutcome::AboveMaximum:
-            return QStringLiteral("Value is more then Maximum!");
-        case QueryOutcome::NoCurveData:
-            return QStringLiteral("The curve table holds no data!");
-        case QueryOutcome::LevelNotANumber:
-            return QStringLiteral("Enter the elevation as a number!");
-        case QueryOutcome::CurveNotANumber:
-            return QStringLiteral("The curve table holds a value that is not a number!");
-        case QueryOutcome::Volume:
-            break;
-    }
-    return {};
-}
 
 QLabel* label(QWidget* parent, const char* name, const char* text, const TwipsRect& rect) {
     return placeAt(new QLabel(QString::fromLatin1(text), parent), name, rect);
@@ -98,8 +69,9 @@ QString twoDigits(int number) {
 
 }  // namespace
 
-LevelQueryPanel::LevelQueryPanel(QWidget* parent, Application& app, const StorageCurveModel& curve)
-    : QFrame(parent), m_app(app), m_curve(curve) {
+LevelQueryPanel::LevelQueryPanel(QWidget* parent, ProjectSession& session,
+                                 LevelQueryService& levelQuery, const LocaleInfo& locale)
+    : QFrame(parent), m_session(session), m_levelQuery(levelQuery), m_locale(locale) {
     setObjectName(QStringLiteral("FrameTESInterpolate"));
     setGeometryTwips(*this, kQueryPanel);
     setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -107,6 +79,18 @@ LevelQueryPanel::LevelQueryPanel(QWidget* parent, Application& app, const Storag
     buildDisplayBoxes();
     connect(m_getVolumeButton, &QPushButton::clicked, this, &LevelQueryPanel::queryVolume);
     connect(m_levelEdit, &QLineEdit::returnPressed, this, &LevelQueryPanel::queryVolume);
+    connect(&m_levelQuery, &LevelQueryService::levelGiven, m_levelEdit, &QLineEdit::setText);
+    connect(&m_levelQuery, &LevelQueryService::refused, this, &LevelQueryPanel::queryRefused);
+    connect(&m_session, &ProjectSession::answerChanged, this, &LevelQueryPanel::followAnswer);
+    // The session keeps the reading's time as the boxes show it, for the daily sheet.
+    const auto keepReadingTime = [this] { m_session.setReadingTimeText(readingTimeText()); };
+    for (QComboBox* box : {m_year, m_month, m_day}) {
+        connect(box, &QComboBox::editTextChanged, this, keepReadingTime);
+    }
+    for (QLineEdit* box : {m_hour, m_minute}) {
+        connect(box, &QLineEdit::textChanged, this, keepReadingTime);
+    }
+    keepReadingTime();
 }
 
 void LevelQueryPanel::buildDataEntry() {
@@ -150,14 +134,6 @@ void LevelQueryPanel::buildDisplayBoxes() {
     }
 }
 
-QString LevelQueryPanel::levelText() const {
-    return m_levelEdit->text();
-}
-
-QString LevelQueryPanel::volumeText() const {
-    return m_volumeResult->text();
-}
-
 void LevelQueryPanel::setQueryEnabled(bool enabled) {
     m_getVolumeButton->setEnabled(enabled);
     m_levelEdit->setEnabled(enabled);
@@ -175,90 +151,52 @@ void LevelQueryPanel::showUnits(const QString& elevationUnit, const QString& vol
     m_volumeUnitLabel->setText(volumeUnit);
 }
 
-void LevelQueryPanel::readCurveElevations() {
-    m_curveElevations.update(m_curve.curve(), m_app.services().locale.numberSeparators());
-}
-
-bool LevelQueryPanel::queryLevel(const QString& levelText) {
-    if (!m_levelEdit->isEnabled()) {
-        return false;
-    }
-    m_levelEdit->setText(levelText);
-    queryVolume();
-    return true;
-}
-
 void LevelQueryPanel::queryVolume() {
-    const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const QString typed = m_levelEdit->text();
-    const QueryResult result = tavmeli::queryVolume(typed.toUtf8().toStdString(), m_curve.curve(),
-                                                    format, m_curveElevations);
-    m_answeredLevel.reset();
-    if (result.outcome == QueryOutcome::Volume) {
-        const QString volume = QString::fromStdString(result.volumeText);
-        // Laying a text out again costs more than the answer itself: an unchanged one is kept.
-        if (m_volumeResult->text() != volume) {
-            m_volumeResult->setText(volume);
-        }
-        // The query read the level and interpolated it already; the bars and boxes take its values.
-        m_answeredLevel = result.level;
-        emit volumeFound(result.level, result.volume);
+    m_levelQuery.answerTyped(m_levelEdit->text());
+}
+
+void LevelQueryPanel::followAnswer() {
+    const std::optional<VolumeAnswer>& answer = m_session.lastAnswer();
+    if (!answer) {
+        clearAnswer();
         return;
     }
-    clearAnswer();
-    m_app.message(failureMessage(result.outcome, typed, format), MessageButtons::Ok,
-                  MessageIcon::Exclamation);
-    emit queryRefused();
+    const QString volume =
+        QString::fromStdString(formatFixed3(answer->volume, m_locale.numberSeparators()));
+    // Laying a text out again costs more than the answer itself: an unchanged one is kept.
+    if (m_volumeResult->text() != volume) {
+        m_volumeResult->setText(volume);
+    }
+    emit volumeFound(answer->level, answer->volume);
 }
 
 std::optional<LevelOnCurve> LevelQueryPanel::levelOnCurve() {
-    const NumberSeparators format = m_app.services().locale.numberSeparators();
-    const std::optional<double> level = toDoubleLocale(m_levelEdit->text().toStdString(), format);
-    if (!level) {
-        return std::nullopt;
-    }
-    const VolumeResult result =
-        interpolateVolume(*level, m_curve.curve(), format, m_curveElevations);
-    switch (result.status) {
-        case VolumeStatus::Ok:
-        case VolumeStatus::NoRowAbove:
-            return LevelOnCurve{*level, result.volume};
-        case VolumeStatus::NoRowBelow:
-        case VolumeStatus::NotANumber:
-            break;
-    }
-    return std::nullopt;
+    const std::optional<double> level =
+        toDoubleLocale(m_levelEdit->text().toStdString(), m_locale.numberSeparators());
+    return level ? m_levelQuery.onCurve(*level) : std::nullopt;
 }
 
-std::optional<LevelOnCurve> LevelQueryPanel::answeredLevelOnCurve() {
-    if (!m_answeredLevel) {
-        return std::nullopt;
+void LevelQueryPanel::showAnswer() {
+    if (const std::optional<VolumeAnswer>& answer = m_session.lastAnswer()) {
+        showMarked(answer->level, answer->volume, answer->percentFull);
     }
-    const VolumeResult result =
-        interpolateVolume(*m_answeredLevel, m_curve.curve(),
-                          m_app.services().locale.numberSeparators(), m_curveElevations);
-    switch (result.status) {
-        case VolumeStatus::Ok:
-        case VolumeStatus::NoRowAbove:
-            return LevelOnCurve{*m_answeredLevel, result.volume};
-        case VolumeStatus::NoRowBelow:
-        case VolumeStatus::NotANumber:
-            break;
-    }
-    return std::nullopt;
 }
 
-void LevelQueryPanel::showMarkedLevel(double level) {
-    const NumberSeparators format = m_app.services().locale.numberSeparators();
+void LevelQueryPanel::showLevelOnCurve(const LevelOnCurve& marked) {
+    showMarked(marked.level, marked.volume, m_levelQuery.percentFull(marked.volume));
+}
+
+void LevelQueryPanel::showMarked(double level, double volume, std::optional<double> percent) {
+    const NumberSeparators format = m_locale.numberSeparators();
     static const QFont displayFont = appNumberFont(kDisplayBoxPoints, true);
     setTextShrunkToFit(*m_levelDisplay, QString::fromStdString(formatFixed3(level, format)),
                        displayFont);
-    setTextShrunkToFit(*m_volumeDisplay, m_volumeResult->text(), displayFont);
-    m_percentFull->showVolume(m_volumeResult->text(), m_curve.curve(), format);
+    setTextShrunkToFit(*m_volumeDisplay, QString::fromStdString(formatFixed3(volume, format)),
+                       displayFont);
+    m_percentFull->showPercent(percent, format);
 }
 
 void LevelQueryPanel::clearAnswer() {
-    m_answeredLevel.reset();
     m_volumeResult->clear();
     m_levelDisplay->clear();
     m_volumeDisplay->clear();

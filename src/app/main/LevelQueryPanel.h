@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <optional>
 
-#include "query/CurveElevationIndex.h"
+#include "app/session/LevelQueryService.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,56 +13,37 @@ class QPushButton;
 
 namespace tavmeli {
 
-class Application;
+class LocaleInfo;
 class PercentFullLabel;
-class StorageCurveModel;
-
-// A level read from the level box, with the storage curve's volume at it.
-struct LevelOnCurve {
-    double level = 0.0;
-    double volume = 0.0;
-};
+class ProjectSession;
 
 // The panel below the chart where the operator asks for the volume at a water level: the date
 // and time entry, the level box with Get Volume (Enter in the level box asks too), the hidden
-// result box, and the large level and volume display boxes with their units. A query that finds
-// a volume writes it into the result box and emits volumeFound; a refused one tells the operator
-// why, clears the answer and emits queryRefused. The display boxes change when a level is marked
-// and are cleared with the answer.
+// result box, and the large level and volume display boxes with their units. Get Volume hands the
+// typed level to the level query; the panel shows the session's answer as it comes (and emits
+// volumeFound), or takes the answer on show away when there is none (queryRefused after a
+// refused query). A level given as a number (the tide gauge's) shows in the level box. The
+// display boxes change when a level is marked.
 class LevelQueryPanel final : public QFrame {
     Q_OBJECT
   public:
-    // The model holds the curve the query reads; it is kept by reference.
-    LevelQueryPanel(QWidget* parent, Application& app, const StorageCurveModel& curve);
+    LevelQueryPanel(QWidget* parent, ProjectSession& session, LevelQueryService& levelQuery,
+                    const LocaleInfo& locale);
 
-    QString levelText() const;
-    QString volumeText() const;
     // Get Volume, the level box and the result box together.
     void setQueryEnabled(bool enabled);
     void showToday(QDate today);
     void showUnits(const QString& elevationUnit, const QString& volumeUnit);
-    // Reads the curve's elevations now, so that the first answer comes as quickly as the others.
-    void readCurveElevations();
 
     // The level box read with the locale-aware conversion and the volume interpolated there (0
     // when no row lies above it); nothing when the level is no number, lies below the first row
     // or the interpolation meets a cell that is no number.
     std::optional<LevelOnCurve> levelOnCurve();
-    // The level of the last query that found a volume, with the volume there on the curve as it
-    // is now; nothing after a refused query. The level bars are redrawn there on a resize.
-    std::optional<LevelOnCurve> answeredLevelOnCurve();
-    // The display boxes: the level as "0.000" and the result box's volume, each shrunk to fit.
-    void showMarkedLevel(double level);
-    // Takes the last answer away: the result box, the display boxes and the percent full are
-    // emptied, so no volume of another curve, or of a refused level, is left on show.
-    void clearAnswer();
-    // The reading's date and time as the Data Entry boxes hold them, "2011-05-21 14:30"; without
-    // the time while its boxes are empty.
-    QString readingTimeText() const;
-
-    // Puts the level into the level box and runs Get Volume; false, with nothing changed, while
-    // the query is off.
-    bool queryLevel(const QString& levelText);
+    // The display boxes: the session's answer, its level as "0.000" and its volume, each shrunk
+    // to fit, and its percent full.
+    void showAnswer();
+    // The same for a level and volume on the curve that no query answered.
+    void showLevelOnCurve(const LevelOnCurve& marked);
 
   public Q_SLOTS:
     void queryVolume();
@@ -74,11 +55,17 @@ class LevelQueryPanel final : public QFrame {
   private:
     void buildDataEntry();
     void buildDisplayBoxes();
+    // Follows the session's answer: the result box and volumeFound, or the answer taken away.
+    void followAnswer();
+    void clearAnswer();
+    void showMarked(double level, double volume, std::optional<double> percent);
+    // The reading's date and time as the Data Entry boxes hold them, "2011-05-21 14:30"; without
+    // the time while its boxes are empty.
+    QString readingTimeText() const;
 
-    Application& m_app;
-    const StorageCurveModel& m_curve;
-    CurveElevationIndex m_curveElevations;
-    std::optional<double> m_answeredLevel;
+    ProjectSession& m_session;
+    LevelQueryService& m_levelQuery;
+    const LocaleInfo& m_locale;
 
     QComboBox* m_year = nullptr;
     QComboBox* m_month = nullptr;

@@ -2,12 +2,12 @@
 
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QWindow>
 
-#include "app/export/ExportCommands.h"
 #include "app/main/CalibrationPanel.h"
 #include "app/main/CurveCheckPanel.h"
 #include "app/main/LevelIndicator.h"
@@ -16,8 +16,7 @@
 #include "app/main/ProjectCommands.h"
 #include "app/main/ProjectFileActions.h"
 #include "app/main/ProjectFileDrop.h"
-#include "app/splash/SplashScreen.h"
-#include "curve/StorageCurve.h"
+#include "session/NoCurveYet.h"
 #include "ui/AppFont.h"
 #include "ui/CalibrationMarker.h"
 #include "ui/CurveChartView.h"
@@ -39,20 +38,14 @@ void fillButtonFace(QWidget* panel) {
     panel->setPalette(palette);
 }
 
-// The curve a newly opened window shows: the headings over one empty row.
-StorageCurve firstLoadCurve() {
-    StorageCurve curve;
-    curve.append("", "");
-    return curve;
-}
-
 }  // namespace
 
-MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
+MainWindow::MainWindow(Application& app, const MainWindowMenuAdditions& menuAdditions)
+    : ManagedWindow<QMainWindow>(app) {
     setObjectName(QStringLiteral("frmMainMenu"));
     setFont(appFont());
     setMinimumSize(toPixelsX(*this, kMainMinimumWidth), toPixelsY(*this, kMainMinimumHeight));
-    buildMenus();
+    buildMenus(menuAdditions);
     auto* client = new QWidget(this);
     setCentralWidget(client);
     // The cover panel is made after the work panel, so it lies above it until a project is shown.
@@ -76,6 +69,12 @@ MainWindow::MainWindow(Application& app) : ManagedWindow<QMainWindow>(app) {
     // the focus or moves with its frame known.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             [this] { fitFrameToAvailableArea(); });
+    // The recovery puts its curve in the session; the window shows it as unsaved work.
+    connect(&m_app.session(), &ProjectSession::curveRestored, this, &MainWindow::showRestoredCurve);
+    // A window gone (it may go after the session, once the event loop deletes it) asks nothing.
+    m_app.session().setUnsavedChangesSettler([window = QPointer<MainWindow>(this)] {
+        return !window || window->settleUnsavedChanges();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -95,14 +94,13 @@ void MainWindow::buildWorkPanel() {
     m_curveChart->setAccessibleName(QStringLiteral("Storage curve chart"));
     m_chartSetup = std::make_unique<CurveChartSetup>(m_app, *m_curveChart);
 
-    m_queryPanel = new LevelQueryPanel(m_workPanel, m_app, m_app.curveModel());
+    m_queryPanel = new LevelQueryPanel(m_workPanel, m_app.session(), m_app.levelQuery(),
+                                       m_app.services().locale);
     buildCalibration();
     // The indicator bars lie above every other control of the work panel.
     m_levelIndicator = std::make_unique<LevelIndicator>(*m_workPanel, m_app, *m_curveChart);
 
     m_projectCommands = std::make_unique<ProjectCommands>(m_app, *m_chartSetup);
-    m_exportCommands->readFrom(
-        {*m_curveChart, *m_curveTable, *m_levelIndicator, *m_queryPanel, *m_projectCommands});
     m_curveCheck = new CurveCheckPanel(this, m_app);
 }
 
@@ -122,7 +120,7 @@ void MainWindow::onOpened() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
-    m_saveAction->setEnabled(false);
+    setSaveDataOn(false);
     m_saveAsAction->setEnabled(false);
     m_importMenu->setEnabled(false);
     fillButtonFace(m_coverPanel);
@@ -130,18 +128,23 @@ void MainWindow::onOpened() {
     showCoverPanel();
     fillButtonFace(m_workPanel);
     m_workPanel->move(0, 0);
-    m_app.curveModel().replaceCurve(firstLoadCurve());
-    m_app.units().elevation = "Meters";
-    m_app.units().volume = "Cu. Meter";
+    m_app.curveModel().replaceCurve(noCurveYet());
+    m_app.session().setUnits(MeasurementUnits::StartingMetres);
     m_queryPanel->showToday(m_app.services().locale.today());
-    m_queryPanel->showUnits(QString::fromStdString(m_app.units().elevation),
-                            QString::fromStdString(m_app.units().volume));
+    const UnitCaptions units = m_app.session().unitCaptions();
+    m_queryPanel->showUnits(QString::fromStdString(units.elevation),
+                            QString::fromStdString(units.volume));
     applyLayoutRules();
     m_frameFitted = false;
 }
 
 bool MainWindow::settleUnsavedChanges() {
-    return m_fileActions->settleUnsavedChanges(m_saveAction->isEnabled());
+    return m_fileActions->settleUnsavedChanges();
+}
+
+void MainWindow::setSaveDataOn(bool on) {
+    m_app.session().document().setSaveDataOn(on);
+    m_saveAction->setEnabled(on);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -153,21 +156,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::onClosing() {
-    m_app.windows().close<SplashScreen>();
+    // Nothing asks the closed window's query for a volume.
+    m_app.session().setLevelQueryOn(false);
+    Q_EMIT closing();
 }
 
 void MainWindow::showCoverPanel() {
     m_coverPanel->raise();
     m_workPanel->setEnabled(false);
     m_workPanelInFront = false;
-    m_exportCommands->setCurveShown(false);
+    Q_EMIT curveShownChanged(false);
+    updateLevelQueryOn();
 }
 
 void MainWindow::showWorkPanel() {
     m_workPanel->raise();
     m_workPanel->setEnabled(true);
     m_workPanelInFront = true;
-    m_exportCommands->setCurveShown(true);
+    Q_EMIT curveShownChanged(true);
+    updateLevelQueryOn();
+}
+
+QString MainWindow::projectFolder() const {
+    return m_projectCommands->projectFolder();
 }
 
 bool MainWindow::isWorkPanelShown() const {
@@ -258,32 +269,6 @@ bool MainWindow::setUpChart(ChartScale scale) {
     return m_chartSetup->applyScale(scale);
 }
 
-bool MainWindow::drawLevelIndicator() {
-    // At the level last answered, whatever the level box holds by now; the level box's level
-    // when no query has answered yet.
-    std::optional<LevelOnCurve> found = m_queryPanel->answeredLevelOnCurve();
-    if (!found) {
-        found = m_queryPanel->levelOnCurve();
-    }
-    return found && markLevel(found->level, found->volume);
-}
-
-bool MainWindow::markLevel(double level, double volume) {
-    if (!m_levelIndicator->mark(level, volume)) {
-        return false;
-    }
-    m_queryPanel->showMarkedLevel(level);
-    return true;
-}
-
-void MainWindow::queryVolume() {
-    m_queryPanel->queryVolume();
-}
-
-bool MainWindow::queryLevel(const QString& levelText) {
-    return m_queryPanel->queryLevel(levelText);
-}
-
 QString MainWindow::projectFileName() const {
     return m_projectCommands->fileName();
 }
@@ -297,8 +282,8 @@ void MainWindow::newProject() {
         return;
     }
     m_fileActions->showNamed();
-    m_queryPanel->setQueryEnabled(false);
-    m_saveAction->setEnabled(true);
+    setQueryOn(false);
+    setSaveDataOn(true);
     m_saveAsAction->setEnabled(true);
     m_importMenu->setEnabled(true);
     showWorkPanel();
@@ -333,10 +318,10 @@ void MainWindow::openSettledProjectFile(const QString& path) {
 }
 
 void MainWindow::showOpenedCurve() {
-    m_queryPanel->readCurveElevations();
+    m_app.levelQuery().readCurveElevations();
     showWorkPanel();
-    m_queryPanel->setQueryEnabled(true);
-    m_saveAction->setEnabled(false);
+    setQueryOn(true);
+    setSaveDataOn(false);
     m_saveAsAction->setEnabled(true);
     m_curveCheck->checkCurve();
 }
@@ -357,8 +342,8 @@ bool MainWindow::showBuiltCurve() {
     m_app.windows().show<MainWindow>();
     // The chart's set-up kept the curve's numbers: the query's index takes them now, so the first
     // answer comes as quickly as the others.
-    m_queryPanel->readCurveElevations();
-    m_queryPanel->setQueryEnabled(true);
+    m_app.levelQuery().readCurveElevations();
+    setQueryOn(true);
     return true;
 }
 
@@ -375,16 +360,11 @@ bool MainWindow::showRestoredCurve() {
     if (!showBuiltCurve()) {
         return false;
     }
-    m_saveAction->setEnabled(!m_projectCommands->fileName().isEmpty());
+    setSaveDataOn(!m_projectCommands->fileName().isEmpty());
     m_saveAsAction->setEnabled(true);
     m_fileActions->showRestored();
     m_curveCheck->checkCurve();
     return true;
-}
-
-void MainWindow::forgetAnswer() {
-    m_queryPanel->clearAnswer();
-    m_levelIndicator->clear();
 }
 
 }  // namespace tavmeli

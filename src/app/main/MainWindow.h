@@ -5,6 +5,7 @@
 
 #include "app/ManagedWindow.h"
 #include "app/main/CurveChartSetup.h"
+#include "app/main/MainWindowMenuAdditions.h"
 
 class QAction;
 class QFrame;
@@ -18,7 +19,6 @@ class CalibrationPanel;
 class CurveCheckPanel;
 class CurveChartView;
 class CurveTableView;
-class ExportCommands;
 class LevelIndicator;
 class LevelQueryPanel;
 class ProjectCommands;
@@ -28,12 +28,20 @@ class RecentFilesMenu;
 // The main window: the menus, the cover panel and the work panel with the storage curve table,
 // the chart, the level query panel, the calibration panel and the level indicator bars over the
 // chart. On every resize the layout rules size the panels, the chart, the table and the query
-// panel again, and bars that mark a level are drawn anew.
+// panel again, and bars that mark a level are drawn anew. The menu entries that open other
+// windows say so by signals; entries of other commands come in through the menu additions.
 class MainWindow final : public ManagedWindow<QMainWindow> {
     Q_OBJECT
   public:
-    explicit MainWindow(Application& app);
+    MainWindow(Application& app, const MainWindowMenuAdditions& menuAdditions);
     ~MainWindow() override;
+
+    // The parts that commands added to the menus read.
+    CurveChartView& curveChart() { return *m_curveChart; }
+    CurveTableView& curveTable() { return *m_curveTable; }
+    LevelIndicator& levelIndicator() { return *m_levelIndicator; }
+    // Where the project file dialogs start.
+    QString projectFolder() const;
 
     // Exactly one of the two panels is in front; the work panel is not operable while covered.
     void showCoverPanel();
@@ -42,9 +50,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
 
     // Sets the chart up from the curve; false when the set-up failed.
     bool setUpChart(ChartScale scale);
-    // Marks the level in the level box on the chart and shows it with the result box's volume
-    // in the display boxes; false (with nothing changed) when the level is no number, has no
-    // volume on the curve or the curve's first or last row is not a number.
+    // Marks the level last answered on the chart (the level box's level while no query has
+    // answered) and shows it with its volume in the display boxes; false (with nothing changed)
+    // when the level is no number, has no volume on the curve or the curve's first or last row is
+    // not a number.
     bool drawLevelIndicator();
 
     // Follows a curve the import put in the application's model: sets the chart up from it, brings
@@ -55,16 +64,24 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // it unsaved, Save Data As is on (Save Data only with a name from New) and closing asks.
     bool showRestoredCurve();
 
-    // Writes the level into the level box and runs Get Volume, as the operator would; false while
-    // the volume query is off.
-    bool queryLevel(const QString& levelText);
-
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
 
     // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
     // when the window may close or the curve may be replaced.
     bool settleUnsavedChanges();
+
+  Q_SIGNALS:
+    // A curve is shown (the work panel in front) or not.
+    void curveShownChanged(bool shown);
+    // Menu entries that open windows of their own.
+    void importReportChosen();
+    void measurementUnitsChosen();
+    void reducedDepthPropertiesChosen();
+    void tideGaugeCaptureChosen();
+    void aboutChosen();
+    // The window closes, which ends the program.
+    void closing();
 
   public Q_SLOTS:
     void newProject();
@@ -85,7 +102,7 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    void buildMenus();
+    void buildMenus(const MainWindowMenuAdditions& additions);
     void buildWorkPanel();
     void buildCalibration();
     void connectCommands();
@@ -104,9 +121,15 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     bool showBuiltCurve();
     // The answer on show belongs to a curve that is gone: the boxes and the bars are cleared.
     void forgetAnswer();
-    // Places the bars for the level and its volume and fills the display boxes; false when the
-    // curve's first or last row is not a number.
+    // Places the bars for the answer's level and its volume and shows the answer in the display
+    // boxes; false when the curve's first or last row is not a number.
     bool markLevel(double level, double volume);
+    // The volume query's widgets on or off; the session's query is on while they are and the
+    // work panel is in front.
+    void setQueryOn(bool on);
+    // Save Data in the menu and in the session's project file.
+    void setSaveDataOn(bool on);
+    void updateLevelQueryOn();
 
     QAction* m_newAction = nullptr;
     QAction* m_openAction = nullptr;
@@ -125,6 +148,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     QFrame* m_coverPanel = nullptr;
     QFrame* m_workPanel = nullptr;
     bool m_workPanelInFront = false;
+    // The query's widgets start on, as every widget does.
+    bool m_queryOn = true;
     bool m_frameFitted = false;
 
     QPushButton* m_calibrateButton = nullptr;
@@ -138,7 +163,6 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     std::unique_ptr<CurveChartSetup> m_chartSetup;
     std::unique_ptr<ProjectCommands> m_projectCommands;
     ProjectFileActions* m_fileActions = nullptr;
-    ExportCommands* m_exportCommands = nullptr;  // a child of the window
 };
 
 }  // namespace tavmeli

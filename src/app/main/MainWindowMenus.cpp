@@ -2,12 +2,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "app/dialogs/AboutDialog.h"
-#include "app/dialogs/ReducedDepthDialog.h"
-#include "app/dialogs/UnitsDialog.h"
-#include "app/export/ExportCommands.h"
-#include "app/gauge/GaugeCaptureWindow.h"
-#include "app/import/ReportFilePage.h"
 #include "app/main/CalibrationPanel.h"
 #include "app/main/LevelForVolumeDialog.h"
 #include "app/main/LevelIndicator.h"
@@ -19,7 +13,7 @@
 
 namespace tavmeli {
 
-void MainWindow::buildMenus() {
+void MainWindow::buildMenus(const MainWindowMenuAdditions& additions) {
     const auto text = [](const char* caption) { return QString::fromLatin1(caption); };
     const auto addMenu = [&](auto* parent, const char* name, const char* caption) {
         QMenu* menu = parent->addMenu(text(caption));
@@ -39,8 +33,9 @@ void MainWindow::buildMenus() {
     fileMenu->addMenu(m_recentMenu);
     m_saveAction = addAction(fileMenu, "mnuFileSave", "&Save Data");
     m_saveAsAction = addAction(fileMenu, "mnuFileSaveAs", "Save Data &As");
-    m_exportCommands = new ExportCommands(m_app, *this);
-    m_exportCommands->addToFileMenu(*fileMenu);
+    if (additions.fileEntries) {
+        additions.fileEntries(*this, *fileMenu);
+    }
     m_importMenu = addMenu(fileMenu, "mnuFileDownload", "&Download/Import");
     m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
     m_importTerramodelAction =
@@ -53,7 +48,9 @@ void MainWindow::buildMenus() {
     m_saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     m_saveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    m_exportCommands->addEditMenu(*bar);
+    if (additions.menusAfterFile) {
+        additions.menusAfterFile(*bar);
+    }
 
     QMenu* tideMenu = addMenu(bar, "mnuTideGauge", "&Tide Data");
     // "Tide gauge properties" does nothing.
@@ -76,12 +73,10 @@ void MainWindow::connectCommands() {
     connect(m_openAction, &QAction::triggered, this, &MainWindow::openProject);
     connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveProject);
     connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
-    connect(m_importTerramodelAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<ReportFilePage>(); });
-    connect(m_unitsAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<UnitsDialog>(); });
+    connect(m_importTerramodelAction, &QAction::triggered, this, &MainWindow::importReportChosen);
+    connect(m_unitsAction, &QAction::triggered, this, &MainWindow::measurementUnitsChosen);
     connect(m_reducedDepthAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<ReducedDepthDialog>(); });
+            &MainWindow::reducedDepthPropertiesChosen);
     connect(m_exitAction, &QAction::triggered, this, [this] {
         if (settleUnsavedChanges()) {
             m_app.windows().close(*this);
@@ -90,11 +85,8 @@ void MainWindow::connectCommands() {
     connect(m_recentMenu, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
     connect(m_userGuideAction, &QAction::triggered, this,
             [this] { m_app.windows().show<UserGuideWindow>(); });
-    // When the capture window is already open, its port, text and capture go on.
-    connect(m_valeport780Action, &QAction::triggered, this,
-            [this] { m_app.windows().show<GaugeCaptureWindow>(); });
-    connect(m_aboutAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<AboutDialog>(); });
+    connect(m_valeport780Action, &QAction::triggered, this, &MainWindow::tideGaugeCaptureChosen);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::aboutChosen);
 
     connect(m_calibrateButton, &QPushButton::clicked, m_calibrationPanel,
             &CalibrationPanel::openPanel);

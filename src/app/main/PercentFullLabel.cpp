@@ -1,6 +1,5 @@
 #include "app/main/PercentFullLabel.h"
 
-#include "numbers/NumberText.h"
 #include "query/PercentFull.h"
 #include "ui/AppFont.h"
 #include "ui/FixedGeometry.h"
@@ -24,13 +23,7 @@ PercentFullLabel::PercentFullLabel(QWidget* parent) : QLabel(parent) {
     setFixedSize(size());
 }
 
-void PercentFullLabel::showVolume(const QString& volumeText, const StorageCurve& curve,
-                                  const NumberSeparators& format) {
-    const std::optional<double> volume = toDoubleLocale(volumeText.toStdString(), format);
-    const std::optional<double> full =
-        curve.empty() ? std::nullopt : toDoubleLocale(curve.back().volume, format);
-    const std::optional<double> percent =
-        volume && full ? percentFull(*volume, *full) : std::nullopt;
+void PercentFullLabel::showPercent(std::optional<double> percent, const NumberSeparators& format) {
     if (!percent) {
         clear();
         return;

@@ -2,22 +2,22 @@
 
 #include <QLabel>
 
-#include "curve/StorageCurve.h"
+#include <optional>
+
 #include "numbers/NumberSeparators.h"
 
 namespace tavmeli {
 
 // The label beside the volume display box that tells how full the reservoir is at the volume
-// shown: that volume over the curve's last volume, one decimal, the user's decimal sign
-// ("45,2 %" under a decimal comma). Empty when either is no number or the curve holds nothing.
+// shown: one decimal, the user's decimal sign ("45,2 %" under a decimal comma). Empty when there
+// is no percent (the curve's last volume is no positive number, or the curve holds nothing).
 class PercentFullLabel final : public QLabel {
     Q_OBJECT
   public:
     // Placed in the parent beside the volume display box.
     explicit PercentFullLabel(QWidget* parent);
 
-    void showVolume(const QString& volumeText, const StorageCurve& curve,
-                    const NumberSeparators& format);
+    void showPercent(std::optional<double> percent, const NumberSeparators& format);
 };
 
 }  // namespace tavmeli

@@ -8,8 +8,8 @@
 
 #include "app/Application.h"
 #include "app/FailedWriteReason.h"
+#include "app/RecentFiles.h"
 #include "app/main/CurveChartSetup.h"
-#include "app/main/RecentFiles.h"
 #include "curve/CurveAxisRange.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
@@ -70,11 +70,11 @@ ProjectCommands::ProjectCommands(Application& app, CurveChartSetup& chart)
     : m_app(app), m_chart(chart) {}
 
 QString ProjectCommands::fileName() const {
-    return m_fileName;
+    return m_app.session().document().newProjectName();
 }
 
 QString ProjectCommands::shownFileName() const {
-    return m_shownFileName;
+    return m_app.session().document().shownFileName();
 }
 
 QString ProjectCommands::projectFolder() const {
@@ -105,8 +105,9 @@ bool ProjectCommands::newProject() {
         return false;
     }
     m_app.recentFiles().useFolderOf(chosen.fileName);
-    m_fileName = chosen.fileName;
-    m_shownFileName = chosen.fileName;
+    ProjectDocument& document = m_app.session().document();
+    document.setNewProjectName(chosen.fileName);
+    document.setShownFileName(chosen.fileName);
     m_app.curveModel().replaceCurve(StorageCurve::startingAtZero());
     m_app.recovery().markUnsaved();
     m_chart.applyScale(ChartScale::Fixed);
@@ -173,7 +174,7 @@ bool ProjectCommands::openProjectFile(const QString& path) {
         return false;
     }
     m_app.curveModel().replaceCurve(std::move(reading.curve));
-    m_shownFileName = path;
+    m_app.session().document().setShownFileName(path);
     m_chart.takeCurveEnds();
     return m_chart.applyScale(ChartScale::FromData);
 }
@@ -191,17 +192,13 @@ bool ProjectCommands::saveTo(const QString& path) {
             failedWriteDetail(QDir::toNativeSeparators(path), written.problem));
         return false;
     }
-    m_savedFileName = path;
+    m_app.session().document().markSaved(path);
     m_app.recentFiles().add(path);
     return true;
 }
 
-QString ProjectCommands::savedFileName() const {
-    return m_savedFileName;
-}
-
 bool ProjectCommands::saveProject() {
-    return saveTo(m_fileName);
+    return saveTo(fileName());
 }
 
 bool ProjectCommands::saveProjectAs() {

@@ -32,11 +32,10 @@ class ProjectCommands {
     // open-failure message naming its kind or the limit.
     bool openProjectFile(const QString& path);
     // Writes the curve to the name confirmed in New; false (after its message) when that failed.
+    // A successful save marks the session's project file saved under the name written.
     bool saveProject();
     // Asks for a name and writes the curve to it; false when cancelled or failed.
     bool saveProjectAs();
-    // The file the last successful Save Data or Save Data As wrote.
-    QString savedFileName() const;
 
     // The name last confirmed in New; Save Data writes to it.
     QString fileName() const;
@@ -58,9 +57,6 @@ class ProjectCommands {
 
     Application& m_app;
     CurveChartSetup& m_chart;
-    QString m_fileName;
-    QString m_savedFileName;
-    QString m_shownFileName;
 };
 
 }  // namespace tavmeli

@@ -7,10 +7,9 @@
 #include <QStatusBar>
 
 #include "app/Application.h"
+#include "app/RecentFiles.h"
 #include "app/main/BusyWork.h"
 #include "app/main/ProjectCommands.h"
-#include "app/main/ProjectDocument.h"
-#include "app/main/RecentFiles.h"
 #include "app/main/RecentFilesMenu.h"
 
 namespace tavmeli {
@@ -29,8 +28,10 @@ ProjectFileActions::ProjectFileActions(Application& app, ProjectCommands& comman
       m_commands(commands),
       m_window(window),
       m_recentMenu(recentMenu),
-      m_document(std::make_unique<ProjectDocument>(app.curveModel())),
+      m_document(app.session().document()),
       m_statusText(new QLabel(window.statusBar())) {
+    // A newly opened main window shows no file yet.
+    m_document.startAfresh();
     m_statusText->setObjectName(QStringLiteral("statusText"));
     m_statusText->setAccessibleName(QStringLiteral("Status"));
     window.statusBar()->addWidget(m_statusText, 1);
@@ -44,10 +45,10 @@ ProjectFileActions::~ProjectFileActions() = default;
 void ProjectFileActions::updateTitle() {
     const ProgramInfo& program = m_app.services().program;
     m_window.setWindowTitle(
-        m_document->windowTitle(program.title + QStringLiteral(" v:") +
-                                QString::fromStdString(program.version.shortText())));
+        m_document.windowTitle(program.title + QStringLiteral(" v:") +
+                               QString::fromStdString(program.version.shortText())));
     // Without a file named the title has no "[*]" for the mark.
-    m_window.setWindowModified(m_document->hasUnsavedChanges());
+    m_window.setWindowModified(m_document.hasUnsavedChanges());
 }
 
 void ProjectFileActions::report(const QString& text) {
@@ -55,7 +56,7 @@ void ProjectFileActions::report(const QString& text) {
 }
 
 void ProjectFileActions::showNamed() {
-    m_document->markSaved(m_commands.fileName());
+    m_document.markSaved(m_commands.fileName());
     updateTitle();
     report(QStringLiteral("New project %1").arg(nameOf(m_commands.fileName())));
 }
@@ -69,7 +70,7 @@ bool ProjectFileActions::openFile(const QString& path) {
     }
     m_app.recentFiles().add(path);
     m_recentMenu.showFiles();
-    m_document->markSaved(path);
+    m_document.markSaved(path);
     updateTitle();
     report(QStringLiteral("Opened %1: %2 rows").arg(name).arg(m_app.curveModel().curve().size()));
     return true;
@@ -109,9 +110,9 @@ bool ProjectFileActions::saveAs() {
 }
 
 void ProjectFileActions::showSaved() {
-    const QString path = m_commands.savedFileName();
+    // The save marked the file it wrote.
+    const QString path = m_document.fileName();
     m_recentMenu.showFiles();
-    m_document->markSaved(path);
     updateTitle();
     report(QStringLiteral("Saved %1: %2 rows")
                .arg(nameOf(path))
@@ -124,21 +125,20 @@ void ProjectFileActions::showImported() {
 }
 
 void ProjectFileActions::showRestored() {
-    m_document->markRestored();
+    m_document.markRestored();
     updateTitle();
     report(QStringLiteral("Restored %1 rows from the recovery file")
                .arg(m_app.curveModel().curve().size()));
 }
 
-bool ProjectFileActions::settleUnsavedChanges(bool saveDataEnabled) {
-    if (!m_document->hasUnsavedChanges()) {
+bool ProjectFileActions::settleUnsavedChanges() {
+    if (!m_document.hasUnsavedChanges()) {
         return true;
     }
-    switch (
-        m_app.services().messages.askAboutUnsavedChanges(m_document->unsavedChangesQuestion())) {
+    switch (m_app.services().messages.askAboutUnsavedChanges(m_document.unsavedChangesQuestion())) {
         case UnsavedChangesAnswer::Save:
             // Save Data writes to the name from New; an opened curve needs a name first.
-            return saveDataEnabled ? save() : saveAs();
+            return m_document.isSaveDataOn() ? save() : saveAs();
         case UnsavedChangesAnswer::Discard:
             return true;
         case UnsavedChangesAnswer::Cancel:

@@ -39,7 +39,7 @@ class ProjectFileActions final : public QObject {
 
     // With unsaved changes, asks whether to save them (with Save Data when it is on, else with
     // Save Data As), discard them or cancel; true when the curve may go.
-    bool settleUnsavedChanges(bool saveDataEnabled);
+    bool settleUnsavedChanges();
     // Shows the file and the unsaved-changes mark in the window's title.
     void updateTitle();
 
@@ -51,7 +51,7 @@ class ProjectFileActions final : public QObject {
     ProjectCommands& m_commands;
     QMainWindow& m_window;
     RecentFilesMenu& m_recentMenu;
-    std::unique_ptr<ProjectDocument> m_document;
+    ProjectDocument& m_document;
     // What was done last, at the status bar's left; menu hints hide it only while they show.
     QLabel* m_statusText;
 };

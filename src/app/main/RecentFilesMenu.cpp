@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/main/RecentFiles.h"
+#include "app/RecentFiles.h"
 
 namespace tavmeli {
 

@@ -8,7 +8,6 @@
 #include "app/Application.h"
 #include "app/FailedWriteReason.h"
 #include "app/SettingsStore.h"
-#include "app/main/MainWindow.h"
 #include "app/recovery/RecoveryFileWrite.h"
 #include "curve/ProjectFile.h"
 #include "platform/FileStore.h"
@@ -271,14 +270,13 @@ void CurveRecovery::offerRestore() {
         QString::fromLatin1(kRecoveryOffer), MessageButtons::RestoreDiscard, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
         const std::optional<std::string> bytes = readWholeFile(path);
-        MainWindow& main = m_app.windows().instance<MainWindow>();
+        ProjectSession& session = m_app.session();
         // A curve with changes of its own is not replaced without a word.
-        if (!bytes || !main.settleUnsavedChanges()) {
+        if (!bytes || !session.settleUnsavedChanges()) {
             return;
         }
-        m_app.curveModel().replaceCurve(curveOf(*bytes));
+        session.restoreCurve(curveOf(*bytes));
         markUnsaved();
-        main.showRestoredCurve();
         // This copy keeps the curve before the left file goes, so no moment is without one.
         if (!writeNow()) {
             return;

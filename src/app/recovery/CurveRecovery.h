@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/UnsavedWork.h"
 #include "curve/StorageCurve.h"
 
 namespace tavmeli {
@@ -32,7 +33,7 @@ inline constexpr const char* kRecoveryWriteError = "The unsaved curve could not 
 // A large curve's file is made and written on a thread of its own from a copy of the curve, so
 // the window keeps answering; a change meanwhile is written once that write has ended, and a
 // save, an Open or a clean exit gives the write up (or waits for its rename) before the file goes.
-class CurveRecovery final : public QObject {
+class CurveRecovery final : public QObject, public UnsavedWork {
     Q_OBJECT
   public:
     explicit CurveRecovery(Application& app);
@@ -41,11 +42,11 @@ class CurveRecovery final : public QObject {
     CurveRecovery& operator=(const CurveRecovery&) = delete;
 
     // The curve just put in the model is not in any file (an import, a New, a restore).
-    void markUnsaved();
+    void markUnsaved() override;
     // A save ended: after a successful one the curve is in a file, and the recovery file goes.
-    void saveEnded(bool saved);
+    void saveEnded(bool saved) override;
     // The program ends cleanly: nothing is left to recover.
-    void programEnds();
+    void programEnds() override;
     // Offers the newest recovery file left by a copy that is no longer running; Restore puts its
     // curve in the main window as unsaved work (kept in this copy's own recovery file until it is
     // saved or discarded), Discard removes it.

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <chrono>
 
-#include "app/main/MainWindow.h"
 #include "ui/AppFont.h"
 #include "ui/FixedGeometry.h"
 #include "ui/ProgramLogo.h"
@@ -58,7 +57,7 @@ void SplashScreen::buildPanel() {
     const QColor windowText = m_panel->palette().color(QPalette::WindowText);
     const QColor inactiveBorder = m_panel->palette().color(QPalette::Inactive, QPalette::Mid);
     setColours(*m_panel, {{QPalette::Window, windowText}, {QPalette::WindowText, inactiveBorder}});
-    connect(m_panel, &ClickableFrame::clicked, this, &SplashScreen::showMainWindow);
+    connect(m_panel, &ClickableFrame::clicked, this, &SplashScreen::enter);
 
     m_divider = new QFrame(m_panel);
     m_divider->setObjectName(QStringLiteral("Line1"));
@@ -95,19 +94,11 @@ void SplashScreen::onOpened() {
     }
 }
 
-void SplashScreen::showMainWindow() {
+void SplashScreen::enter() {
     // A click that comes before the first frame's turn of the event loop finds the start done.
     m_app.completeStart();
     hide();
-    MainWindow& main = m_app.windows().show<MainWindow>();
-    // A file named on the command line opens now, once.
-    const QString file = m_app.fileToOpen();
-    if (!file.isEmpty()) {
-        m_app.setFileToOpen({});
-        main.openProjectFile(file);
-    }
-    // An unsaved curve of a copy that ended without saving is offered back after it.
-    m_app.recovery().offerRestore();
+    Q_EMIT entered();
 }
 
 void SplashScreen::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,10 @@ class SplashScreen final : public ManagedWindow<QFrame> {
   public:
     explicit SplashScreen(Application& app);
 
+  Q_SIGNALS:
+    // The operator clicked the splash to go on into the program; the splash is hidden by then.
+    void entered();
+
   protected:
     void onOpened() override;
     bool placesItself() const override { return true; }
@@ -27,8 +31,8 @@ class SplashScreen final : public ManagedWindow<QFrame> {
     void buildPanel();
     void buildLogo();
     void buildLabels(const QString& title);
-    // Hides the splash and shows the main window, which opens the file to open, if any.
-    void showMainWindow();
+    // Hides the splash and says that the program goes on.
+    void enter();
 
     ClickableFrame* m_panel;
     QFrame* m_divider;

@@ -2,12 +2,15 @@
 
 namespace tavmeli {
 
-ElevationUnitKind elevationUnitKind(std::string_view caption) {
-    if (caption == "Feet") {
-        return ElevationUnitKind::Feet;
-    }
-    if (caption == "Unit") {
-        return ElevationUnitKind::UserDefined;
+ElevationUnitKind elevationUnitKind(MeasurementUnits units) {
+    switch (units) {
+        case MeasurementUnits::Feet:
+            return ElevationUnitKind::Feet;
+        case MeasurementUnits::UserDefined:
+            return ElevationUnitKind::UserDefined;
+        case MeasurementUnits::StartingMetres:
+        case MeasurementUnits::Metres:
+            break;
     }
     return ElevationUnitKind::Metres;
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <string_view>
-
 #include "gauge/GaugeLineDecoder.h"
 #include "gauge/InstallationValues.h"
+#include "units/MeasurementUnits.h"
 
 namespace tavmeli {
 
 inline constexpr double kMetresPerFoot = 0.3048;
 
-// The elevation unit in use, as the units captions name it.
+// The elevation unit in use.
 enum class ElevationUnitKind { Metres, Feet, UserDefined };
 
-// "Feet" is feet, "Unit" (user-defined units) is neither; any other caption ("Meters", "Meter")
-// is metres.
-ElevationUnitKind elevationUnitKind(std::string_view caption);
+// Feet are feet, user-defined units are neither; the metre units (at start or chosen) are metres.
+ElevationUnitKind elevationUnitKind(MeasurementUnits units);
 
 struct ReducedLevel {
     double level = 0.0;

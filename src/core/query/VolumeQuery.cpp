@@ -31,6 +31,27 @@ bool looksLikeANumber(std::string_view text, const NumberSeparators& format) {
     return digit;
 }
 
+// The level checked against the first and the last row's elevation (equal passes), the first
+// row's read first; nothing when it lies within them.
+std::optional<QueryOutcome> endsRefusal(double level, const StorageCurve& curve,
+                                        const NumberSeparators& format) {
+    const std::optional<double> minimum = curveElevation(curve, 0, format);
+    if (!minimum) {
+        return QueryOutcome::CurveNotANumber;
+    }
+    if (level < *minimum) {
+        return QueryOutcome::BelowMinimum;
+    }
+    const std::optional<double> maximum = curveElevation(curve, curve.size() - 1, format);
+    if (!maximum) {
+        return QueryOutcome::CurveNotANumber;
+    }
+    if (level > *maximum) {
+        return QueryOutcome::AboveMaximum;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
@@ -45,39 +66,33 @@ QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
     if (typed.status == NumberStatus::NotANumber && looksLikeANumber(levelText, format)) {
         return {QueryOutcome::LevelNotANumberHere, {}};
     }
+    if (typed.status == NumberStatus::Number) {
+        return queryVolumeAt(typed.value, curve, format, index);
+    }
     if (curve.empty()) {
         return {QueryOutcome::NoCurveData, {}};
     }
-    // The ends are checked with the level the interpolation uses: its strict reading, so that a
-    // level with a decimal comma or grouping is judged by the same number it is answered for.
-    // Only a text that is no number (" ", "15 m") is checked by its leading number.
-    const double checked =
-        typed.status == NumberStatus::Number ? typed.value : leadingNumber(levelText);
-    const std::optional<double> minimum = curveElevation(curve, 0, format);
-    if (!minimum) {
-        return {QueryOutcome::CurveNotANumber, {}};
-    }
-    if (checked < *minimum) {
-        return {QueryOutcome::BelowMinimum, {}};
-    }
-    const std::optional<double> maximum = curveElevation(curve, curve.size() - 1, format);
-    if (!maximum) {
-        return {QueryOutcome::CurveNotANumber, {}};
-    }
-    if (checked > *maximum) {
-        return {QueryOutcome::AboveMaximum, {}};
-    }
+    // Only a text that is no number (" ", "15 m") is checked by its leading number, so that its
+    // message tells where it lies against the curve.
+    const double checked = leadingNumber(levelText);
+    return {endsRefusal(checked, curve, format).value_or(QueryOutcome::LevelNotANumber), {}};
+}
 
-    // The strict reading made at the start.
-    const std::optional<double> level =
-        typed.status == NumberStatus::Number ? std::optional<double>(typed.value) : std::nullopt;
-    if (!level) {
-        return {QueryOutcome::LevelNotANumber, {}};
+QueryResult queryVolumeAt(double level, const StorageCurve& curve, const NumberSeparators& format,
+                          CurveElevationIndex& index) {
+    if (curve.empty()) {
+        return {QueryOutcome::NoCurveData, {}};
     }
-    const VolumeResult volume = interpolateVolume(*level, curve, format, index);
+    // The ends are checked with the level the interpolation uses: the strict reading of a typed
+    // level, so that a level with a decimal comma or grouping is judged by the same number it is
+    // answered for.
+    if (const std::optional<QueryOutcome> refused = endsRefusal(level, curve, format)) {
+        return {*refused, {}};
+    }
+    const VolumeResult volume = interpolateVolume(level, curve, format, index);
     switch (volume.status) {
         case VolumeStatus::Ok:
-            return {QueryOutcome::Volume, formatFixed3(volume.volume, format), *level,
+            return {QueryOutcome::Volume, formatFixed3(volume.volume, format), level,
                     volume.volume};
         // Neither happens to a level within the ends checked above; outcomes, never a number.
         case VolumeStatus::NoRowAbove:

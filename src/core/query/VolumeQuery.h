@@ -39,5 +39,8 @@ struct QueryResult {
 // that is no number is checked by its leading number (blanks as 0) before it is refused.
 QueryResult queryVolume(std::string_view levelText, const StorageCurve& curve,
                         const NumberSeparators& format, CurveElevationIndex& index);
+// The same query for a level given as a number, as the strict reading of a typed level goes on.
+QueryResult queryVolumeAt(double level, const StorageCurve& curve, const NumberSeparators& format,
+                          CurveElevationIndex& index);
 
 }  // namespace tavmeli

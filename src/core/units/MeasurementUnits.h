@@ -5,24 +5,32 @@
 
 namespace tavmeli {
 
-// One choice of the units dialog: the option's caption and the unit texts it sets.
+// The units the program's captions name. It starts with the metre captions of its first window
+// ("Meters", "Cu. Meter"); the units dialog chooses one of the other three.
+enum class MeasurementUnits { StartingMetres, Metres, Feet, UserDefined };
+
+// The captions (UTF-8) that name the units.
+struct UnitCaptions {
+    std::string elevation;
+    std::string volume;
+};
+UnitCaptions unitCaptions(MeasurementUnits units);
+
+// One choice of the units dialog: the option's caption and the units it chooses.
 struct UnitChoice {
     const char* optionCaption;
-    const char* elevationUnit;
-    const char* volumeUnit;
+    MeasurementUnits units;
 };
 
 // The three choices, by option index. There is no unit of one's own: the last choice sets fixed
-// texts.
+// captions.
 inline constexpr std::array<UnitChoice, 3> kUnitChoices{{
-    {"Meter", "Meter", "Cu. meter"},
-    {"Feet", "Feet", "Cu. feet"},
-    {"User defined units", "Unit", "Cu. unit"},
+    {"Meter", MeasurementUnits::Metres},
+    {"Feet", MeasurementUnits::Feet},
+    {"User defined units", MeasurementUnits::UserDefined},
 }};
 
 // "Meter & Cu. meter"
-inline std::string unitsSummary(const std::string& elevationUnit, const std::string& volumeUnit) {
-    return elevationUnit + " & " + volumeUnit;
-}
+std::string unitsSummary(MeasurementUnits units);
 
 }  // namespace tavmeli

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "GaugePanelSupport.h"
+#include "app/Composition.h"
 #include "app/dialogs/ReducedDepthDialog.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/main/MainWindow.h"
@@ -83,7 +84,7 @@ class PtyPair {
 struct RealPortApp {
     testing::TestApp fakes;
     QtSerialPorts ports{fakes.folder()};
-    std::unique_ptr<Application> context;
+    std::unique_ptr<Composition> composed;
 
     explicit RealPortApp(const QString& com1Device) {
         QFile map(fakes.pathInFolder(QStringLiteral("serialports.ini")));
@@ -92,13 +93,14 @@ struct RealPortApp {
         }
         ProgramInfo program;
         program.folder = fakes.folder();
-        context = std::make_unique<Application>(
+        composed = std::make_unique<Composition>(
             Services{fakes.messages, fakes.pointer, fakes.locale, fakes.fileDialogs, program,
                      fakes.systemInfo, ports},
             [] {});
     }
+    Application& context() { return composed->application(); }
     ~RealPortApp() {
-        context.reset();
+        composed.reset();
         testing::flushDeletes();
     }
 };
@@ -113,7 +115,7 @@ class CaptureEndToEndTest : public QObject {
         PtyPair pty(links.path());
         QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
         RealPortApp app(pty.portPath);
-        GaugeCaptureWindow& window = app.context->windows().show<GaugeCaptureWindow>();
+        GaugeCaptureWindow& window = app.context().windows().show<GaugeCaptureWindow>();
         QVERIFY(window.isPortOpen());
         QVERIFY(app.fakes.messages.shown.empty());
 
@@ -151,7 +153,7 @@ class CaptureEndToEndTest : public QObject {
             pty.send("held\r\n");
             QThread::msleep(2500);
         };
-        app.context->message(QStringLiteral("Another window's question"));
+        app.context().message(QStringLiteral("Another window's question"));
         expected += QStringLiteral("held\r\n\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), expected, kTimeoutMs);
     }
@@ -161,7 +163,7 @@ class CaptureEndToEndTest : public QObject {
         PtyPair pty(links.path());
         QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
         RealPortApp app(pty.portPath);
-        GaugeCaptureWindow& window = app.context->windows().show<GaugeCaptureWindow>();
+        GaugeCaptureWindow& window = app.context().windows().show<GaugeCaptureWindow>();
         QTest::mouseClick(&child<QPushButton>(window, "Command1"), Qt::LeftButton);
         pty.send("one\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(window.capturedText(), QStringLiteral("one\r\n\r\n"), kTimeoutMs);
@@ -186,12 +188,12 @@ class CaptureEndToEndTest : public QObject {
         QVERIFY2(pty.start(), "socat could not make a pseudo-terminal pair");
         RealPortApp app(pty.portPath);
         testing::TestApp& fakes = app.fakes;
-        MainWindow& main = app.context->windows().show<MainWindow>();
+        MainWindow& main = app.context().windows().show<MainWindow>();
         testing::openGaugeCurve(fakes, main);
 
         // The installation's values, entered as the operator does.
         child<QAction>(main, "mnuFileRDProp").trigger();
-        ReducedDepthDialog& values = *app.context->windows().find<ReducedDepthDialog>();
+        ReducedDepthDialog& values = *app.context().windows().find<ReducedDepthDialog>();
         QTest::keyClicks(&child<QLineEdit>(values, "txtRLTBM"), QStringLiteral("20"));
         QTest::keyClicks(&child<QLineEdit>(values, "txtCableLength"), QStringLiteral("8"));
         QTest::mouseClick(&child<QPushButton>(values, "cmdOK"), Qt::LeftButton);
@@ -199,7 +201,7 @@ class CaptureEndToEndTest : public QObject {
         QVERIFY(QFile::exists(fakes.pathInFolder(QStringLiteral("reduced-depth.ini"))));
 
         child<QAction>(main, "mnuTideGaugeValeport780").trigger();
-        GaugeCaptureWindow& window = *app.context->windows().find<GaugeCaptureWindow>();
+        GaugeCaptureWindow& window = *app.context().windows().find<GaugeCaptureWindow>();
         QVERIFY(window.isPortOpen());
         const QString log = fakes.pathInFolder(QStringLiteral("readings.csv"));
         fakes.fileDialogs.choose(log);
@@ -269,7 +271,7 @@ class CaptureEndToEndTest : public QObject {
         QTemporaryDir folder;
         const QString device = folder.filePath(QStringLiteral("no-such-tty"));
         RealPortApp app(device);
-        GaugeCaptureWindow& window = app.context->windows().show<GaugeCaptureWindow>();
+        GaugeCaptureWindow& window = app.context().windows().show<GaugeCaptureWindow>();
         QVERIFY(window.isVisible());
         QVERIFY(!window.isPortOpen());
         QCOMPARE(app.fakes.messages.shown.size(), std::size_t{1});

@@ -254,12 +254,12 @@ class GaugeReadingPanelTest : public QObject {
 
     void userDefinedUnitsUseTheReadingAsSent() {
         PanelApp c;
-        c.app.units().elevation = "Unit";
+        c.app.session().setUnits(MeasurementUnits::UserDefined);
         c.receive(kFeet + QStringLiteral("\n"));
         QVERIFY2(c.box("Reduced level").startsWith(c.local("22.000 ")),
                  qPrintable(c.box("Reduced level")));
         QVERIFY(c.box("Reduced level").contains(QStringLiteral("as sent")));
-        c.app.units().elevation = "Feet";
+        c.app.session().setUnits(MeasurementUnits::Feet);
         c.receive(QStringLiteral("P(dBar)= 4.001 D(m)= 0.3048\n"));
         QCOMPARE(c.box("Reduced level"), c.local("13.000"));
     }

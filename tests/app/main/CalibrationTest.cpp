@@ -10,6 +10,7 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
+#include "app/Composition.h"
 #include "app/SettingsStore.h"
 #include "app/main/CalibrationPanel.h"
 #include "app/main/MainWindow.h"
@@ -335,9 +336,11 @@ class CalibrationTest : public QObject {
 
         ProgramInfo program;
         program.folder = app.folder();
-        Application restarted(Services{app.messages, app.pointer, app.locale, app.fileDialogs,
-                                       program, app.systemInfo, app.serialPorts},
-                              [] {});
+        Composition restartedProgram(
+            Services{app.messages, app.pointer, app.locale, app.fileDialogs, program,
+                     app.systemInfo, app.serialPorts},
+            [] {});
+        Application& restarted = restartedProgram.application();
         restarted.start();
         QCOMPARE(restarted.settings().calibration, (CalibrationOffsets{120, 60, 45, 30}));
         QVERIFY(!restarted.settings().calibrationChanged);

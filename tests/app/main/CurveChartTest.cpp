@@ -33,15 +33,14 @@ class CurveChartTest : public QObject {
     void fixedScaleAfterNew_onePointAndBothAxesToThousand() {
         testing::TestApp app;
         MainWindow& main = showMain(app);
-        app.units().elevation = "Feet";
-        app.units().volume = "Acre-ft";
+        app.session().setUnits(MeasurementUnits::Feet);
         app.curveModel().replaceCurve(StorageCurve::startingAtZero());
         QVERIFY(main.setUpChart(ChartScale::Fixed));
         CurveChartView& chart = child<CurveChartView>(main, "ChartFraTESCalc");
         verifyRange(chart, Axis::X, 0, 1000);
         verifyRange(chart, Axis::Y, 0, 1000);
         QCOMPARE(chart.chartData(), (std::vector<ChartPoint>{{0, 0}}));
-        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Acre-ft)"));
+        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. feet)"));
         QCOMPARE(chart.axisTitle(Axis::Y), QStringLiteral("Elevation (Feet)"));
     }
 
@@ -57,10 +56,10 @@ class CurveChartTest : public QObject {
         QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Meter)"));
         QCOMPARE(chart.axisTitle(Axis::Y), QStringLiteral("Elevation (Meters)"));
 
-        app.units().volume = "Cu. Feet";
+        app.session().setUnits(MeasurementUnits::Feet);
         QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Meter)"));
         QVERIFY(main.setUpChart(ChartScale::FromData));
-        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. Feet)"));
+        QCOMPARE(chart.axisTitle(Axis::X), QStringLiteral("Volume (Cu. feet)"));
     }
 
     void fromData_failsOnAnEndThatIsNoNumber_data() {

@@ -116,7 +116,7 @@ void replaceCurve(testing::TestApp& app, MainWindow& main, Way way, const QStrin
                        "Elevation,Cumulative Volume,\r\n100,0,\r\n101,5,\r\n");
             app.messages.answers.push_back(MessageAnswer::Yes);
             // What the start runs once the main window shows.
-            app.application().recovery().offerRestore();
+            app.recovery().offerRestore();
             break;
     }
 }

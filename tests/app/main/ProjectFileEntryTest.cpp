@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "DesktopTestSupport.h"
-#include "app/main/RecentFiles.h"
+#include "app/RecentFiles.h"
 #include "app/splash/SplashScreen.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"

@@ -67,7 +67,7 @@ void putLargeUnsavedCurve(testing::TestApp& app) {
         curve.append(elevation, volume);
     }
     app.curveModel().replaceCurve(std::move(curve));
-    app.application().recovery().markUnsaved();
+    app.recovery().markUnsaved();
 }
 
 // Runs the event loop until the write that follows the change has just begun: the change was
@@ -88,7 +88,7 @@ class CurveRecoveryTest : public QObject {
         app.locale.format = NumberSeparators::point();
         writeSampleSettings(app);
         MainWindow& main = app.windows().show<MainWindow>();
-        const QString kept = app.application().recovery().ownFilePath();
+        const QString kept = app.recovery().ownFilePath();
         QCOMPARE(QFileInfo(kept).absolutePath(),
                  QFileInfo(settingsFolder(app.application())).absoluteFilePath());
 
@@ -112,7 +112,7 @@ class CurveRecoveryTest : public QObject {
     void anOpenedCurveAndAFailedSaveAndACleanExit() {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
-        const QString kept = app.application().recovery().ownFilePath();
+        const QString kept = app.recovery().ownFilePath();
         const QString opened = app.pathInFolder(QStringLiteral("opened.acv"));
         writeBytes(opened, "1,2,\r\n3,4,\r\n");
 
@@ -166,7 +166,7 @@ class CurveRecoveryTest : public QObject {
         QCOMPARE(app.messages.shown[0].buttons, MessageButtons::RestoreDiscard);
 
         QCOMPARE(QFile::exists(left), leftFileStays);
-        const QString own = app.application().recovery().ownFilePath();
+        const QString own = app.recovery().ownFilePath();
         if (restored) {
             QCOMPARE(cellsOf(app.curveModel()), (std::vector<std::vector<QString>>{
                                                     {"100", "0"}, {"101", "1,5"}, {"102", "40"}}));
@@ -215,7 +215,7 @@ class CurveRecoveryTest : public QObject {
         QVERIFY(child<QAction>(main, "mnuFileSaveAs").isEnabled());
         // No file is named to save to.
         QVERIFY(!child<QAction>(main, "mnuFileSave").isEnabled());
-        const QString own = app.application().recovery().ownFilePath();
+        const QString own = app.recovery().ownFilePath();
         QCOMPARE(readBytes(own), curve);
 
         const QString kept = app.pathInFolder(QStringLiteral("kept.acv"));
@@ -259,7 +259,7 @@ class CurveRecoveryTest : public QObject {
     void aChangeWhileTheFileIsWrittenEndsWithTheNewestCurve() {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
-        const QString kept = app.application().recovery().ownFilePath();
+        const QString kept = app.recovery().ownFilePath();
         QElapsedTimer changed;
         changed.start();
         putLargeUnsavedCurve(app);
@@ -327,7 +327,7 @@ class CurveRecoveryTest : public QObject {
     void aRecoveryFileThatCannotBeWrittenIsReportedOnce() {
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
-        const QString kept = app.application().recovery().ownFilePath();
+        const QString kept = app.recovery().ownFilePath();
         // A folder in the file's place.
         QVERIFY(QDir(app.folder()).mkdir(QFileInfo(kept).fileName()));
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("new.acv")));
@@ -355,7 +355,7 @@ class CurveRecoveryTest : public QObject {
         QFETCH(int, kind);
         testing::TestApp app;
         app.windows().show<MainWindow>();
-        const QString kept = app.application().recovery().ownFilePath();
+        const QString kept = app.recovery().ownFilePath();
         testing::WriteFailure failure(static_cast<testing::WriteFailureKind>(kind), app.folder(),
                                       QFileInfo(kept).fileName(), "1,2,\r\n");
         if (!failure.available()) {

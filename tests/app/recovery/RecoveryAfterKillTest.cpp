@@ -40,7 +40,7 @@ int importAndWait(const QString& folder) {
     app.fileDialogs.choose(app.pathInFolder(QStringLiteral("sample.acv")));
     testing::child<QAction>(main, "mnuFileNew").trigger();
     importSample(app, main);
-    const QString kept = app.application().recovery().ownFilePath();
+    const QString kept = app.recovery().ownFilePath();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (readBytes(kept) == curveText(app)) {

@@ -37,11 +37,11 @@ TEST(ReducedLevel, TbmLevelLessCableLengthPlusTheReadingInTheElevationUnit) {
     EXPECT_EQ(kMetresPerFoot, 0.3048);
 }
 
-TEST(ReducedLevel, ElevationUnitFromItsCaption) {
-    EXPECT_EQ(elevationUnitKind("Meters"), ElevationUnitKind::Metres);
-    EXPECT_EQ(elevationUnitKind("Meter"), ElevationUnitKind::Metres);
-    EXPECT_EQ(elevationUnitKind("Feet"), ElevationUnitKind::Feet);
-    EXPECT_EQ(elevationUnitKind("Unit"), ElevationUnitKind::UserDefined);
+TEST(ReducedLevel, ElevationUnitFromTheUnits) {
+    EXPECT_EQ(elevationUnitKind(MeasurementUnits::StartingMetres), ElevationUnitKind::Metres);
+    EXPECT_EQ(elevationUnitKind(MeasurementUnits::Metres), ElevationUnitKind::Metres);
+    EXPECT_EQ(elevationUnitKind(MeasurementUnits::Feet), ElevationUnitKind::Feet);
+    EXPECT_EQ(elevationUnitKind(MeasurementUnits::UserDefined), ElevationUnitKind::UserDefined);
 }
 
 }  // namespace

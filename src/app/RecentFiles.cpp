@@ -1,4 +1,4 @@
-#include "app/main/RecentFiles.h"
+#include "app/RecentFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

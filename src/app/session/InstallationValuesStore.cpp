@@ -1,4 +1,4 @@
-#include "app/dialogs/InstallationValuesStore.h"
+#include "app/session/InstallationValuesStore.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "app/main/ProjectDocument.h"
+#include "app/session/ProjectDocument.h"
 
 #include <QFileInfo>
 
@@ -7,26 +7,32 @@
 namespace tavmeli {
 
 ProjectDocument::ProjectDocument(const StorageCurveModel& curve)
-    : m_curve(curve), m_savedRevision(curve.curve().revision()) {}
+    : m_curve(curve), m_saved(curve.curve().revision()) {}
+
+void ProjectDocument::startAfresh() {
+    m_fileName.clear();
+    m_saved = SavedRevision(m_curve.curve().revision());
+    m_newProjectName.clear();
+    m_shownFileName.clear();
+    m_saveDataOn = false;
+}
 
 void ProjectDocument::markSaved(const QString& fileName) {
     m_fileName = fileName;
-    m_savedRevision = m_curve.curve().revision();
-    m_restored = false;
+    m_saved.markSaved(m_curve.curve().revision(), !fileName.isEmpty());
 }
 
 void ProjectDocument::markRestored() {
     m_fileName.clear();
-    m_savedRevision = m_curve.curve().revision();
-    m_restored = true;
+    m_saved.markRestored(m_curve.curve().revision());
 }
 
 bool ProjectDocument::hasUnsavedChanges() const {
-    return m_restored || (!m_fileName.isEmpty() && m_curve.curve().revision() != m_savedRevision);
+    return m_saved.hasUnsavedChanges(m_curve.curve().revision());
 }
 
 QString ProjectDocument::windowTitle(const QString& programCaption) const {
-    if (m_restored) {
+    if (m_saved.isRestored()) {
         return QStringLiteral("Restored curve[*] \u2013 ") + programCaption;
     }
     if (m_fileName.isEmpty()) {
@@ -39,7 +45,7 @@ QString ProjectDocument::windowTitle(const QString& programCaption) const {
 }
 
 QString ProjectDocument::unsavedChangesQuestion() const {
-    if (m_restored) {
+    if (m_saved.isRestored()) {
         return QStringLiteral("The restored curve is not saved in any file.\nSave it first?");
     }
     return QStringLiteral("The curve has changes that are not saved in %1.\nSave them first?")

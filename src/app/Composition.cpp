@@ -1,0 +1,92 @@
+#include "app/Composition.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <utility>
+
+#include "app/dialogs/AboutDialog.h"
+#include "app/dialogs/ReducedDepthDialog.h"
+#include "app/dialogs/UnitsDialog.h"
+#include "app/export/ExportCommands.h"
+#include "app/gauge/GaugeCaptureWindow.h"
+#include "app/import/ReportFilePage.h"
+#include "app/main/LevelIndicator.h"
+#include "app/main/MainWindow.h"
+#include "app/splash/SplashScreen.h"
+
+namespace tavmeli {
+
+Composition::Composition(Services services, std::function<void()> onProgramEnd)
+    : m_app(
+          std::move(services), [this] { m_app.windows().show<SplashScreen>(); },
+          std::move(onProgramEnd)) {
+    m_app.keepUnsavedWorkWith(m_recovery);
+    WindowRegistry& windows = m_app.windows();
+    windows.setMaker<SplashScreen>([this] { return makeSplash(); });
+    windows.setMaker<MainWindow>([this] { return makeMainWindow(); });
+    windows.setMaker<GaugeCaptureWindow>([this] { return makeCaptureWindow(); });
+}
+
+Composition::~Composition() {
+    // The windows use the recovery, which goes before the application.
+    m_app.windows().discardAll();
+}
+
+SplashScreen* Composition::makeSplash() {
+    auto* splash = new SplashScreen(m_app);
+    QObject::connect(splash, &SplashScreen::entered, splash, [this] { enterProgram(); });
+    return splash;
+}
+
+void Composition::enterProgram() {
+    MainWindow& main = m_app.windows().show<MainWindow>();
+    // A file named on the command line opens now, once.
+    const QString file = m_app.fileToOpen();
+    if (!file.isEmpty()) {
+        m_app.setFileToOpen({});
+        main.openProjectFile(file);
+    }
+    m_recovery.offerRestore();
+}
+
+MainWindow* Composition::makeMainWindow() {
+    ExportCommands* exports = nullptr;
+    MainWindowMenuAdditions additions;
+    additions.fileEntries = [this, &exports](QWidget& window, QMenu& fileMenu) {
+        exports = new ExportCommands(m_app, window);
+        exports->addToFileMenu(fileMenu);
+    };
+    additions.menusAfterFile = [&exports](QMenuBar& bar) { exports->addEditMenu(bar); };
+    auto* main = new MainWindow(m_app, additions);
+    exports->readFrom({main->curveChart(), main->curveTable(), main->levelIndicator().bars(),
+                       main->levelIndicator().panel(), [main] { return main->projectFolder(); }});
+    QObject::connect(main, &MainWindow::curveShownChanged, exports, &ExportCommands::setCurveShown);
+
+    WindowRegistry& windows = m_app.windows();
+    QObject::connect(main, &MainWindow::importReportChosen, main,
+                     [&windows] { windows.show<ReportFilePage>(); });
+    QObject::connect(main, &MainWindow::measurementUnitsChosen, main,
+                     [&windows] { windows.show<UnitsDialog>(); });
+    QObject::connect(main, &MainWindow::reducedDepthPropertiesChosen, main,
+                     [&windows] { windows.show<ReducedDepthDialog>(); });
+    // When the capture window is already open, its port, text and capture go on.
+    QObject::connect(main, &MainWindow::tideGaugeCaptureChosen, main,
+                     [&windows] { windows.show<GaugeCaptureWindow>(); });
+    QObject::connect(main, &MainWindow::aboutChosen, main,
+                     [&windows] { windows.show<AboutDialog>(); });
+    QObject::connect(main, &MainWindow::closing, main, [this] { endThroughShutdown(); });
+    return main;
+}
+
+GaugeCaptureWindow* Composition::makeCaptureWindow() {
+    auto* capture = new GaugeCaptureWindow(m_app);
+    QObject::connect(capture, &GaugeCaptureWindow::closing, capture,
+                     [this] { endThroughShutdown(); });
+    return capture;
+}
+
+void Composition::endThroughShutdown() {
+    m_app.windows().close<SplashScreen>();
+}
+
+}  // namespace tavmeli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace tavmeli {
+
+// Entries that others add to the main window's menus while it builds them, each at the place kept
+// for it; the window is the one being built. An empty function adds nothing.
+struct MainWindowMenuAdditions {
+    // Into the File menu, after Save Data As.
+    std::function<void(QWidget& window, QMenu& fileMenu)> fileEntries;
+    // Into the menu bar, after the File menu.
+    std::function<void(QMenuBar& bar)> menusAfterFile;
+};
+
+}  // namespace tavmeli
