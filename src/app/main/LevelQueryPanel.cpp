@@ -178,7 +178,8 @@ std::optional<LevelOnCurve> LevelQueryPanel::levelOnCurve() {
 
 void LevelQueryPanel::showAnswer() {
     if (const std::optional<VolumeAnswer>& answer = m_session.lastAnswer()) {
-        showMarked(answer->level, answer->volume, answer->percentFull);
+        // How full at the curve as it is by now, as the level bars are placed on it.
+        showMarked(answer->level, answer->volume, m_levelQuery.percentFull(answer->volume));
     }
 }
 

@@ -40,7 +40,7 @@ class LevelQueryPanel final : public QFrame {
     // or the interpolation meets a cell that is no number.
     std::optional<LevelOnCurve> levelOnCurve();
     // The display boxes: the session's answer, its level as "0.000" and its volume, each shrunk
-    // to fit, and its percent full.
+    // to fit, and the percent full at its volume on the curve as it is now.
     void showAnswer();
     // The same for a level and volume on the curve that no query answered.
     void showLevelOnCurve(const LevelOnCurve& marked);
