@@ -9,8 +9,6 @@
 #include "app/SettingsStore.h"
 #include "app/import/BackgroundStep.h"
 #include "app/import/ColumnEndsGeometry.h"
-#include "app/import/DepthSlicesPage.h"
-#include "app/import/ReportFilePage.h"
 #include "app/import/WizardPage.h"
 #include "import/ColumnEndRules.h"
 #include "import/DepthSlicer.h"
@@ -73,7 +71,9 @@ ColumnEndsPage::ColumnEndsPage(Application& app) : ManagedWindow<QWidget>(app) {
 }
 
 ColumnEndsPage::~ColumnEndsPage() {
-    m_slicingStep->stopAndWait();
+    if (m_slicingStep->isRunning()) {
+        m_app.services().pointer.set(MousePointerShape::Normal);
+    }
 }
 
 void ColumnEndsPage::setProgressDelay(std::chrono::milliseconds delay) {
@@ -276,7 +276,8 @@ const KeptLinesText& ColumnEndsPage::reportLines() const {
 }
 
 void ColumnEndsPage::setReportText(std::string text, KeptLineNumbers reportLineNumbers) {
-    m_slicingStep->stopAndWait();
+    // A cut of the text before is of no use now.
+    m_slicingStep->stop();
     m_reportLineNumbers = std::move(reportLineNumbers);
     m_reportView->setText(std::move(text));
 }
@@ -298,7 +299,7 @@ void ColumnEndsPage::goBack() {
     if (m_slicingStep->isRunning()) {
         return;
     }
-    m_app.windows().show<ReportFilePage>();
+    emit backRequested();
 }
 
 void ColumnEndsPage::goNext() {
@@ -306,33 +307,31 @@ void ColumnEndsPage::goNext() {
     if (m_slicingStep->isRunning()) {
         return;
     }
-    MousePointer& pointer = m_app.services().pointer;
-    pointer.set(MousePointerShape::Hourglass);
-    // The worker cuts the text where it stands, at the column ends of the moment, into a list of
-    // its own that the slice page takes whole; a stopped cut's list is dropped. No key or click
-    // reaches the box meanwhile, and a new text waits for the worker to stop (setReportText).
-    const KeptLinesText& lines = reportLines();
+    m_app.services().pointer.set(MousePointerShape::Hourglass);
+    emit cutStarted();
+    // The work cuts a copy of the text as it stands, at the column ends of the moment, into a
+    // list of its own that the slice page takes whole; a stopped cut's list is dropped.
+    auto text = std::make_shared<const std::string>(reportText());
     const ColumnEnds columns = m_app.settings().columnEnds;
-    auto slices = std::make_shared<DepthSliceList>();
-    SliceBuild build = SliceBuild::Stopped;
-    const BackgroundStep::Outcome outcome = m_slicingStep->run([&](const std::atomic<bool>& stop) {
-        std::string edited;
-        build = buildDepthSlices(lines.wholeTextView(edited), columns, *slices, &stop);
-    });
-    pointer.set(MousePointerShape::Normal);
-    if (outcome == BackgroundStep::Outcome::Gone) {
-        return;
-    }
-    if (outcome == BackgroundStep::Outcome::Done) {
-        m_app.windows().instance<DepthSlicesPage>().showBuiltSlices(build, std::move(slices));
-        m_app.windows().show<DepthSlicesPage>();
-    }
-    if (std::exchange(m_cancelAfterStep, false)) {
-        m_closeAfterStep = false;
-        cancelImport();
-    } else if (std::exchange(m_closeAfterStep, false)) {
-        m_app.windows().close(*this);
-    }
+    m_slicingStep->run(
+        [text, columns](JobControl& control) {
+            auto slices = std::make_shared<DepthSliceList>();
+            const SliceBuild build = buildDepthSlices(*text, columns, *slices, &control.stopFlag());
+            return std::make_pair(build, std::shared_ptr<const DepthSliceList>(std::move(slices)));
+        },
+        [this](const std::pair<SliceBuild, std::shared_ptr<const DepthSliceList>>& cut,
+               bool stopped) {
+            m_app.services().pointer.set(MousePointerShape::Normal);
+            if (!stopped) {
+                emit slicesCut(cut.first, cut.second);
+            }
+            if (std::exchange(m_cancelAfterStep, false)) {
+                m_closeAfterStep = false;
+                emit cancelled();
+            } else if (std::exchange(m_closeAfterStep, false)) {
+                m_app.windows().close(*this);
+            }
+        });
 }
 
 void ColumnEndsPage::cancelImport() {
@@ -341,9 +340,7 @@ void ColumnEndsPage::cancelImport() {
         m_slicingStep->stop();
         return;
     }
-    WindowRegistry& windows = m_app.windows();
-    windows.close(*this);
-    windows.close<ReportFilePage>();
+    emit cancelled();
 }
 
 void ColumnEndsPage::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +8,14 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ManagedWindow.h"
+#include "import/DepthSliceList.h"
+#include "import/DepthSlicer.h"
 #include "import/KeptLineNumbers.h"
 
 namespace tavmeli {
@@ -25,12 +27,12 @@ struct ColumnEndStyle;
 
 // Second page of the report import: shows the report's data lines in a fixed-pitch box and places
 // the two column ends over them, each edited by a scroll bar and a number box and shown by a
-// coloured marker at its character boundary. Opened at start-up and kept, hidden, for the run.
+// coloured marker at its character boundary.
 class ColumnEndsPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
     explicit ColumnEndsPage(Application& app);
-    // A cut still running stops before the text it reads goes.
+    // A cut still running is given up, and the pointer is normal again.
     ~ColumnEndsPage() override;
     ColumnEndsPage(const ColumnEndsPage&) = delete;
     ColumnEndsPage& operator=(const ColumnEndsPage&) = delete;
@@ -68,13 +70,22 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
   public Q_SLOTS:
     // Writes settings.ini with the current column ends and calibration offsets.
     void saveColumnEnds();
-    // Back to the report file page.
+    // Asks to go back to the report file page.
     void goBack();
-    // Cuts the text at the column ends into the depth slice page and shows it. The cut runs on a
-    // worker thread; a long cut shows its progress, and its Cancel leaves both pages as they were.
+    // Cuts the text at the column ends into depth slices; slicesCut() hands them on. The cut runs
+    // in the background; a long cut shows its progress, and its Cancel leaves both pages as they
+    // were.
     void goNext();
-    // Unloads this page and the report file page; while the text is cut, stops that first.
+    // Asks for this page and the report file page to be unloaded; while the text is cut, stops
+    // that first.
     void cancelImport();
+
+  Q_SIGNALS:
+    void backRequested();
+    // A cut begins: the slices cut before are about to be replaced.
+    void cutStarted();
+    void slicesCut(SliceBuild build, const std::shared_ptr<const DepthSliceList>& slices);
+    void cancelled();
 
   protected:
     void onOpened() override;

@@ -7,7 +7,7 @@
 #include "app/dialogs/UnitsDialog.h"
 #include "app/export/ExportCommands.h"
 #include "app/gauge/GaugeCaptureWindow.h"
-#include "app/import/ReportFilePage.h"
+#include "app/import/ImportController.h"
 #include "app/main/CalibrationPanel.h"
 #include "app/main/LevelForVolumeDialog.h"
 #include "app/main/LevelIndicator.h"
@@ -76,8 +76,10 @@ void MainWindow::connectCommands() {
     connect(m_openAction, &QAction::triggered, this, &MainWindow::openProject);
     connect(m_saveAction, &QAction::triggered, this, &MainWindow::saveProject);
     connect(m_saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
-    connect(m_importTerramodelAction, &QAction::triggered, this,
-            [this] { m_app.windows().show<ReportFilePage>(); });
+    auto* import = new ImportController(
+        m_app, {[this] { return settleUnsavedChanges(); }, [this] { return showImportedCurve(); }},
+        this);
+    connect(m_importTerramodelAction, &QAction::triggered, import, &ImportController::open);
     connect(m_unitsAction, &QAction::triggered, this,
             [this] { m_app.windows().show<UnitsDialog>(); });
     connect(m_reducedDepthAction, &QAction::triggered, this,
