@@ -10,7 +10,7 @@
 #include "app/dialogs/InstallationValuesStore.h"
 #include "app/recovery/CurveRecovery.h"
 #include "import/DepthSliceList.h"
-#include "settings/Settings.h"
+#include "settings/SettingsModel.h"
 #include "ui/StorageCurveModel.h"
 #include "units/UnitCaptions.h"
 
@@ -29,7 +29,7 @@ class Application {
 
     Services& services() { return m_services; }
     // What settings.ini keeps, read at start-up and written at shutdown.
-    Settings& settings() { return m_settings; }
+    SettingsModel& settings() { return m_settings; }
     // The units that captions show.
     UnitCaptions& units() { return m_units; }
     // The storage curve, which the curve table and the chart show.
@@ -80,7 +80,7 @@ class Application {
 
   private:
     Services m_services;
-    Settings m_settings;
+    SettingsModel m_settings;
     UnitCaptions m_units;
     StorageCurveModel m_curveModel;
     CurveRecovery m_recovery{*this};

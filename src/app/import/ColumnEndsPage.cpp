@@ -1,6 +1,7 @@
 #include "app/import/ColumnEndsPage.h"
 
 #include <QFontDatabase>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <cmath>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "import/ColumnEndRules.h"
 #include "import/DepthSlicer.h"
 #include "settings/SettingsFormat.h"
+#include "settings/SettingsModel.h"
 #include "ui/AppFont.h"
 #include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"
@@ -181,29 +183,28 @@ void ColumnEndsPage::onOpened() {
     m_numberFormatHint->setText(QString::fromStdString(numberFormatHint(separators)));
     fitToText(m_numberFormatHint);
 
-    readColumnSettings();
+    // The column ends as the settings hold them (read from settings.ini unless the reading is
+    // current); a column end the reading moved off 0 has its marker at its boundary.
+    readColumnEndsForEditor(m_app);
+    for (int column = 1; column <= 2; ++column) {
+        const std::int16_t value = m_app.settings().columnEnd(column);
+        ColumnEndEditor& editor = editorOf(column);
+        const QSignalBlocker barQuiet(editor.bar);
+        const QSignalBlocker boxQuiet(editor.box);
+        editor.bar->setValue(value);
+        editor.box->setText(QString::number(value));
+        if (value != 0) {
+            placeMarker(column == 1 ? 0 : 1, value);
+        }
+    }
 }
 
 void ColumnEndsPage::showReportPathInCaption(const QString& path) {
     setWindowTitle(m_loadCaption + QStringLiteral(" => ") + path);
 }
 
-void ColumnEndsPage::readColumnSettings() {
-    const SettingsReading reading = readSettingsFile(m_app, SettingsKeys::ColumnsOnly);
-    for (const SettingAssignment& assignment : reading.assignments) {
-        setColumnEnd(assignment.key == SettingKey::ColumnEnd1 ? 1 : 2, assignment.value);
-    }
-    if (!reading.complete) {
-        m_app.message(QString::fromLatin1(kSettingsReadError));
-        setColumnEndText(1, QString::number(kDefaultColumnEnd1));
-        setColumnEndText(2, QString::number(kDefaultColumnEnd2));
-        return;
-    }
-    m_columnSettingsChanged = false;
-}
-
 bool ColumnEndsPage::columnSettingsChanged() const {
-    return m_columnSettingsChanged;
+    return m_app.settings().columnEndsChanged();
 }
 
 ColumnEndsPage::ColumnEndEditor& ColumnEndsPage::editorOf(int column) {
@@ -218,37 +219,30 @@ void ColumnEndsPage::setColumnEnd(int column, int value) {
     editorOf(column).bar->setValue(value);
 }
 
-void ColumnEndsPage::storeColumnEnd(int index, std::int16_t value) {
-    ColumnEnds& ends = m_app.settings().columnEnds;
-    (index == 0 ? ends.columnEnd1 : ends.columnEnd2) = value;
-}
-
 void ColumnEndsPage::applyScrolledColumnEnd(int index) {
     const ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
-    m_columnSettingsChanged = true;
-    const auto value = static_cast<std::int16_t>(editor.bar->value());
-    storeColumnEnd(index, value);
+    const int value = editor.bar->value();
+    m_app.settings().scrollColumnEnd(index + 1, value);
     editor.box->setText(QString::number(value));
     placeMarker(index, value);
 }
 
 void ColumnEndsPage::applyTypedColumnEnd(int index) {
     const ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
-    const ColumnBoxValue value = columnBoxValue(editor.box->text().toStdString());
-    switch (value.verdict) {
-        case ColumnBoxValue::Verdict::TooBig:
+    SettingsModel& settings = m_app.settings();
+    switch (settings.typeColumnEnd(index + 1, editor.box->text().toStdString())) {
+        case SettingsModel::TypedColumnEnd::TooBig:
             m_app.message(QStringLiteral("Value too big: max.= ") + QString::number(kMaxColumnEnd));
             return;
-        case ColumnBoxValue::Verdict::Negative:
+        case SettingsModel::TypedColumnEnd::Negative:
             m_app.message(QStringLiteral("Value too small: min.= 0"));
             return;
-        case ColumnBoxValue::Verdict::Accepted:
+        case SettingsModel::TypedColumnEnd::Accepted:
             break;
     }
-    storeColumnEnd(index, value.columnEnd);
-    editor.bar->setValue(value.columnEnd);
-    placeMarker(index, value.columnEnd);
-    m_columnSettingsChanged = true;
+    const std::int16_t value = settings.columnEnd(index + 1);
+    editor.bar->setValue(value);
+    placeMarker(index, value);
 }
 
 int ColumnEndsPage::characterBoundaryX(int characters) const {
@@ -355,11 +349,7 @@ void ColumnEndsPage::closeEvent(QCloseEvent* event) {
 }
 
 void ColumnEndsPage::onClosing() {
-    if (m_columnSettingsChanged &&
-        m_app.message(QStringLiteral(" The Settings are changed !! SAVE ?"),
-                      MessageButtons::YesNo) == MessageAnswer::Yes) {
-        writeSettingsFile(m_app);
-    }
+    settleColumnEnds(m_app);
 }
 
 }  // namespace tavmeli

@@ -53,12 +53,11 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     void showReportPathInCaption(const QString& path);
 
     // Hands column end 1 or 2 to the page: a text goes through the number box and its checks, a
-    // value (such as one read from settings.ini) through the scroll bar, so a value the bar
-    // already shows changes nothing.
+    // value through the scroll bar, so a value the bar already shows changes nothing.
     void setColumnEndText(int column, const QString& text);
     void setColumnEnd(int column, int value);
 
-    // Whether a column end changed since settings.ini was last read completely.
+    // Whether a column end changed since the settings' column ends were last read completely.
     bool columnSettingsChanged() const;
 
     // Left edge, in this page's pixels, of the boundary after the given number of characters.
@@ -110,9 +109,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     ColumnEndEditor& editorOf(int column);
     void applyScrolledColumnEnd(int index);
     void applyTypedColumnEnd(int index);
-    void storeColumnEnd(int index, std::int16_t value);
     void placeMarker(int index, int columnEnd);
-    void readColumnSettings();
 
     QLabel* m_instruction = nullptr;
     ReportLinesView* m_reportView = nullptr;
@@ -129,7 +126,6 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     bool m_cancelAfterStep = false;
 
     QString m_loadCaption;
-    bool m_columnSettingsChanged = false;
 };
 
 }  // namespace tavmeli
