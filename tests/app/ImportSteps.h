@@ -1,12 +1,10 @@
 #pragma once
 
 // The report import as the window tests drive it: opened as File › Download/Import opens it, and
-// each step waited for as the operator waits, until the hourglass is gone.
-#include <QApplication>
-#include <QProgressDialog>
+// each step waited for as the operator waits (WaitForWork.h).
 #include <QtTest>
-#include <algorithm>
 
+#include "WaitForWork.h"
 #include "app/import/ImportController.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/MainWindow.h"
@@ -35,20 +33,6 @@ inline ImportController& importOf(TestApp& app) {
 inline ReportFilePage& openImport(TestApp& app) {
     importOf(app).open();
     return *app.windows().find<ReportFilePage>();
-}
-
-// Until the work a click started has ended: the pointer is normal again and no progress shows.
-inline void waitForWork(TestApp& app) {
-    const auto working = [&app] {
-        if (app.pointer.current() != MousePointerShape::Normal) {
-            return true;
-        }
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
-            return qobject_cast<const QProgressDialog*>(window) != nullptr;
-        });
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!working(), 60'000);
 }
 
 }  // namespace tavmeli::testing

@@ -64,6 +64,7 @@ class ImportNumbersTest : public QObject {
         file.close();
         app.fileDialogs.choose(path);
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
     }
 
     static QString ask(MainWindow& main, const QString& level) {

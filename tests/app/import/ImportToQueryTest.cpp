@@ -65,6 +65,7 @@ class ImportToQueryTest : public QObject {
 
         app.fileDialogs.choose(project);
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QCOMPARE(testing::headerText(child<QTableView>(main, "GridFraTESCalc"), 0),
                  QStringLiteral("Elevation"));
         child<QLineEdit>(main, "txtElevUser").clear();

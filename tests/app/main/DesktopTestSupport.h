@@ -44,6 +44,7 @@ inline QString statusOf(MainWindow& main) {
 inline void openThroughDialog(TestApp& app, MainWindow& main, const QString& path) {
     app.fileDialogs.choose(path);
     child<QAction>(main, "mnuFileOpen").trigger();
+    testing::waitForWork(app);
 }
 
 // File › New with the given name, then the shipped sample report imported through the wizard.
