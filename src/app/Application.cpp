@@ -66,6 +66,7 @@ void Application::shutDown() {
             m_windows.close(*open[k]);
         }
     }
+    settleColumnEndsAtShutdown(*this);
 }
 
 void Application::endProgram() {

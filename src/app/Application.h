@@ -12,7 +12,7 @@
 #include "app/session/LevelQueryService.h"
 #include "app/session/ProjectSession.h"
 #include "import/DepthSliceList.h"
-#include "settings/Settings.h"
+#include "settings/SettingsModel.h"
 #include "ui/StorageCurveModel.h"
 
 namespace tavmeli {
@@ -33,7 +33,7 @@ class Application {
 
     Services& services() { return m_services; }
     // What settings.ini keeps, read at start-up and written at shutdown.
-    Settings& settings() { return m_settings; }
+    SettingsModel& settings() { return m_settings; }
     // The storage curve, which the curve table and the chart show.
     StorageCurveModel& curveModel() { return m_curveModel; }
     // Keeps a curve that is not saved until it is (in a recovery file, once the composition has
@@ -96,7 +96,7 @@ class Application {
     };
 
     Services m_services;
-    Settings m_settings;
+    SettingsModel m_settings;
     StorageCurveModel m_curveModel;
     NoRecovery m_noRecovery;
     UnsavedWork* m_recovery = &m_noRecovery;

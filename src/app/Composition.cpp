@@ -9,7 +9,7 @@
 #include "app/dialogs/UnitsDialog.h"
 #include "app/export/ExportCommands.h"
 #include "app/gauge/GaugeCaptureWindow.h"
-#include "app/import/ReportFilePage.h"
+#include "app/import/ImportController.h"
 #include "app/main/LevelIndicator.h"
 #include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
@@ -63,8 +63,11 @@ MainWindow* Composition::makeMainWindow() {
     QObject::connect(main, &MainWindow::curveShownChanged, exports, &ExportCommands::setCurveShown);
 
     WindowRegistry& windows = m_app.windows();
-    QObject::connect(main, &MainWindow::importReportChosen, main,
-                     [&windows] { windows.show<ReportFilePage>(); });
+    auto* import = new ImportController(m_app,
+                                        {[main] { return main->settleUnsavedChanges(); },
+                                         [main] { return main->showImportedCurve(); }},
+                                        main);
+    QObject::connect(main, &MainWindow::importReportChosen, import, &ImportController::open);
     QObject::connect(main, &MainWindow::measurementUnitsChosen, main,
                      [&windows] { windows.show<UnitsDialog>(); });
     QObject::connect(main, &MainWindow::reducedDepthPropertiesChosen, main,

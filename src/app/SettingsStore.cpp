@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "app/Application.h"
 #include "app/FailedWriteReason.h"
-#include "app/import/ColumnEndsPage.h"
 #include "platform/FileStore.h"
 #include "platform/SettingsLocation.h"
 #include "settings/SettingsFormat.h"
@@ -81,47 +81,75 @@ void writeSettingsFile(Application& app) {
     }
 }
 
-void handColumnEndTextToEditor(Application& app, int column, const std::string& text) {
-    // Asking for the column editor opens it (hidden); its number box checks and applies the text.
-    app.windows().instance<ColumnEndsPage>().setColumnEndText(column, QString::fromStdString(text));
+void readColumnEndsForEditor(Application& app) {
+    SettingsModel& settings = app.settings();
+    if (settings.columnEndsRead()) {
+        return;
+    }
+    settings.beginColumnEndsReading();
+    const SettingsReading reading = readSettingsFile(app, SettingsKeys::ColumnsOnly);
+    for (const SettingAssignment& assignment : reading.assignments) {
+        settings.scrollColumnEnd(assignment.key == SettingKey::ColumnEnd1 ? 1 : 2,
+                                 assignment.value);
+    }
+    if (!reading.complete) {
+        app.message(QString::fromLatin1(kSettingsReadError));
+        settings.typeColumnEnd(1, std::to_string(kDefaultColumnEnd1));
+        settings.typeColumnEnd(2, std::to_string(kDefaultColumnEnd2));
+        return;
+    }
+    settings.completeColumnEndsReading();
 }
 
-void handColumnEndToEditor(Application& app, int column, std::int16_t value) {
-    // Through the editor's scroll bar: a value it already shows changes nothing.
-    app.windows().instance<ColumnEndsPage>().setColumnEnd(column, value);
+void settleColumnEnds(Application& app) {
+    if (app.settings().columnEndsChanged() &&
+        app.message(QStringLiteral(" The Settings are changed !! SAVE ?"), MessageButtons::YesNo) ==
+            MessageAnswer::Yes) {
+        writeSettingsFile(app);
+    }
+    app.settings().endColumnEndsReading();
+}
+
+void settleColumnEndsAtShutdown(Application& app) {
+    if (app.settings().columnEndsRead()) {
+        settleColumnEnds(app);
+    }
 }
 
 void readSettingsAtStartUp(Application& app) {
+    SettingsModel& settings = app.settings();
     const SettingsReading reading = readSettingsFile(app, SettingsKeys::All);
     for (const SettingAssignment& assignment : reading.assignments) {
         switch (assignment.key) {
             case SettingKey::ColumnEnd1:
-                handColumnEndToEditor(app, 1, assignment.value);
-                break;
             case SettingKey::ColumnEnd2:
-                handColumnEndToEditor(app, 2, assignment.value);
+                // As the column editor takes a value: its own reading first, then the bar's rule.
+                readColumnEndsForEditor(app);
+                settings.scrollColumnEnd(assignment.key == SettingKey::ColumnEnd1 ? 1 : 2,
+                                         assignment.value);
                 break;
             case SettingKey::GridLeft:
-                app.settings().calibration.gridLeft = assignment.value;
+                settings.calibration.gridLeft = assignment.value;
                 break;
             case SettingKey::GridRight:
-                app.settings().calibration.gridRight = assignment.value;
+                settings.calibration.gridRight = assignment.value;
                 break;
             case SettingKey::GridTop:
-                app.settings().calibration.gridTop = assignment.value;
+                settings.calibration.gridTop = assignment.value;
                 break;
             case SettingKey::GridBottom:
-                app.settings().calibration.gridBottom = assignment.value;
+                settings.calibration.gridBottom = assignment.value;
                 break;
         }
     }
     if (!reading.complete) {
         app.message(QString::fromLatin1(kSettingsReadError));
-        handColumnEndTextToEditor(app, 1, std::to_string(kDefaultColumnEnd1));
-        handColumnEndTextToEditor(app, 2, std::to_string(kDefaultColumnEnd2));
+        readColumnEndsForEditor(app);
+        settings.typeColumnEnd(1, std::to_string(kDefaultColumnEnd1));
+        settings.typeColumnEnd(2, std::to_string(kDefaultColumnEnd2));
         return;
     }
-    app.settings().calibrationChanged = false;
+    settings.calibrationChanged = false;
 }
 
 }  // namespace tavmeli

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <string>
 
 #include "settings/SettingsFormat.h"
 
@@ -37,10 +35,15 @@ void writeSettingsFile(Application& app);
 // Start-up's reading of settings.ini into the column ends and the calibration offsets.
 void readSettingsAtStartUp(Application& app);
 
-// Hands column end 1 or 2 to the column editor, opening it (hidden) when it is not open: a text
-// goes through its number box and the box's checks, a value read from the file through its scroll
-// bar.
-void handColumnEndTextToEditor(Application& app, int column, const std::string& text);
-void handColumnEndToEditor(Application& app, int column, std::int16_t value);
+// The column editor's reading of settings.ini, once while it is current (the editor's reading
+// counts as begun with start-up's first column end): the column ends read, or with a failed
+// reading, its message and the default column ends typed in.
+void readColumnEndsForEditor(Application& app);
+
+// The column editor closes: with a column end changed since its reading, asks whether to save
+// the settings, and writes settings.ini on Yes. Its reading is over then.
+void settleColumnEnds(Application& app);
+// The same at the program's end, while the column editor's reading is current.
+void settleColumnEndsAtShutdown(Application& app);
 
 }  // namespace tavmeli

@@ -1,31 +1,45 @@
 #include "app/import/BackgroundStep.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
-#include <QTimer>
-#include <exception>
-#include <system_error>
-#include <utility>
 
 namespace tavmeli {
+namespace {
 
-// The state of one run, on run()'s stack; the step points to it while the run lasts.
-struct BackgroundStep::Wait {
-    QEventLoop loop;
-    std::thread worker;
-    std::atomic<bool> stop{false};
-    QPointer<QProgressDialog> dialog;
-    std::exception_ptr failure;
-    bool finished = false;   // the worker's end has reached the event loop
-    bool stopAsked = false;  // Cancel, Escape, stop(), the step's deletion or the program's end
-    bool relooping = false;  // the loop was left to wait on with other flags
-};
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
 
 BackgroundStep::BackgroundStep(QWidget& page, BackgroundStepLook look)
-    : QObject(&page), m_page(page), m_look(std::move(look)) {}
+    : QObject(&page), m_page(page), m_look(std::move(look)), m_job(new BackgroundJob(this)) {
+    m_delay.setSingleShot(true);
+    connect(&m_delay, &QTimer::timeout, this, &BackgroundStep::showProgress);
+    connect(m_job, &BackgroundJob::progressed, this, &BackgroundStep::showPercent);
+}
 
 BackgroundStep::~BackgroundStep() {
-    stopAndWait();
+    if (m_holdingInput) {
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
 }
 
 void BackgroundStep::setProgressDelay(std::chrono::milliseconds delay) {
@@ -33,19 +47,37 @@ void BackgroundStep::setProgressDelay(std::chrono::milliseconds delay) {
 }
 
 void BackgroundStep::stop() {
-    if (m_wait == nullptr) {
-        return;
-    }
-    m_wait->stopAsked = true;
-    m_wait->stop = true;
-    m_wait->loop.quit();
+    m_job->stop();
 }
 
-void BackgroundStep::stopAndWait() {
-    stop();
-    if (m_wait != nullptr && m_wait->worker.joinable()) {
-        m_wait->worker.join();
+void BackgroundStep::begin() {
+    // Until the dialog blocks the program, no key or click may reach it under the work.
+    if (m_look.holdsInput) {
+        QCoreApplication::instance()->installEventFilter(this);
+        m_holdingInput = true;
     }
+    if (m_progressDelay.count() <= 0) {
+        showProgress();
+    } else {
+        m_delay.start(m_progressDelay);
+    }
+}
+
+bool BackgroundStep::end() {
+    m_delay.stop();
+    if (m_holdingInput) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_holdingInput = false;
+    }
+    delete m_dialog.data();
+    return m_job->stopAsked();
+}
+
+bool BackgroundStep::eventFilter(QObject* watched, QEvent* event) {
+    if (m_holdingInput && isUserInput(event->type())) {
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void BackgroundStep::showProgress() {
@@ -57,91 +89,32 @@ void BackgroundStep::showProgress() {
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
     cancel->setObjectName(QString::fromLatin1(m_look.cancelName));
     dialog->setCancelButton(cancel);
-    // The work tells nothing of how far it is: a busy bar.
-    dialog->setRange(0, 0);
-    // The whole program waits for the step, as for a file being opened: an Open or a New in the
-    // main window meanwhile would be replaced by the step's result.
-    dialog->setWindowModality(Qt::ApplicationModal);
+    // Without a measure of how far the work is: a busy bar.
+    dialog->setRange(0, m_look.showsPercent ? 100 : 0);
+    // Application-modal where an Open or a New in the main window meanwhile would be replaced by
+    // the step's result.
+    dialog->setWindowModality(m_look.modality);
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
     dialog->setMinimumDuration(0);
+    // Wide enough for the bar to show the progress plainly.
     dialog->setMinimumWidth(m_page.width() / 2);
     connect(dialog, &QProgressDialog::canceled, this, &BackgroundStep::stop);
     // Escape closes the dialog without its Cancel: it stops the work all the same.
     connect(dialog, &QDialog::rejected, this, &BackgroundStep::stop);
+    // The dialog takes the program's input from here on.
+    if (m_holdingInput) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_holdingInput = false;
+    }
     dialog->show();
-    m_wait->dialog = dialog;
+    m_dialog = dialog;
 }
 
-BackgroundStep::Outcome BackgroundStep::run(
-    const std::function<void(const std::atomic<bool>& stop)>& work) {
-    if (m_wait != nullptr) {
-        return Outcome::Stopped;
+void BackgroundStep::showPercent(int percent) {
+    if (m_dialog && m_look.showsPercent) {
+        m_dialog->setValue(percent);
     }
-    Wait wait;
-    m_wait = &wait;
-    const QPointer<BackgroundStep> self(this);
-    // Receives the worker's end; a call still queued when the run is over goes with it.
-    QObject ending;
-    const auto runWork = [&work, &wait] {
-        try {
-            work(wait.stop);
-        } catch (...) {
-            wait.failure = std::current_exception();
-        }
-    };
-    try {
-        wait.worker = std::thread([&] {
-            runWork();
-            QMetaObject::invokeMethod(
-                &ending,
-                [&wait] {
-                    wait.finished = true;
-                    wait.loop.quit();
-                },
-                Qt::QueuedConnection);
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the work runs here, holding the event loop.
-        runWork();
-        wait.finished = true;
-    }
-
-    QTimer delay;
-    delay.setSingleShot(true);
-    connect(&delay, &QTimer::timeout, &ending, [this, &wait] {
-        showProgress();
-        wait.relooping = true;
-        wait.loop.quit();
-    });
-    if (m_progressDelay.count() <= 0) {
-        showProgress();
-    } else {
-        delay.start(m_progressDelay);
-    }
-    while (!wait.finished && !wait.stopAsked) {
-        wait.relooping = false;
-        // Until the dialog blocks the page, no key or click may reach it under the worker.
-        wait.loop.exec(wait.dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-        if (!wait.finished && !wait.stopAsked && !wait.relooping) {
-            // Left from outside: the program is ending.
-            wait.stopAsked = true;
-            wait.stop = true;
-        }
-    }
-    delay.stop();
-    if (wait.worker.joinable()) {
-        wait.worker.join();
-    }
-    if (!self) {
-        return Outcome::Gone;
-    }
-    m_wait = nullptr;
-    delete wait.dialog.data();
-    if (wait.failure) {
-        std::rethrow_exception(wait.failure);
-    }
-    return wait.stopAsked ? Outcome::Stopped : Outcome::Done;
 }
 
 }  // namespace tavmeli

@@ -4,27 +4,34 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
-#include <atomic>
 #include <chrono>
-#include <functional>
-#include <thread>
+#include <utility>
+
+#include "app/BackgroundJob.h"
 
 namespace tavmeli {
 
-// What a page shows while a long step of its work runs on a worker thread.
+// What a page shows while a long step of its work runs in the background.
 struct BackgroundStepLook {
     const char* dialogName;  // the progress dialog's object name
     const char* cancelName;  // its Cancel button's object name
     QString accessibleName;  // the dialog's accessible name, e.g. "Cutting the report"
     QString label;           // its label, e.g. "Cutting the report into slices…"
+    // The dialog's modality, and whether its bar tells how far the work is (else a busy bar).
+    Qt::WindowModality modality = Qt::ApplicationModal;
+    bool showsPercent = false;
+    // Whether keys and clicks wait until the dialog shows (else the page answers them meanwhile).
+    bool holdsInput = true;
 };
 
-// Runs a page's heavy, Qt-free work on a worker thread while the caller waits in a local event
-// loop, so that the window keeps painting and answering the accessibility layer, and the caller
-// still finds the work done when run() returns. While the work is short, no key or click reaches
-// the page; once it has taken longer than the progress delay, a window-modal dialog with a busy
-// bar shows over the page, and its Cancel (or Escape) stops the work.
+// A page's heavy, Qt-free work run as a background job, the window painting and answering the
+// accessibility layer meanwhile. While the work is short, no key or click reaches the program
+// (unless the look lets them);
+// once it has taken longer than the progress delay, a dialog with a bar shows over the page, and
+// its Cancel (or Escape) stops the work. The step goes with its page: a work still running is
+// then asked to stop and its end reaches nothing.
 class BackgroundStep final : public QObject {
     Q_OBJECT
   public:
@@ -32,38 +39,46 @@ class BackgroundStep final : public QObject {
     static constexpr std::chrono::milliseconds kProgressDelay{400};
 
     BackgroundStep(QWidget& page, BackgroundStepLook look);
-    // Deleted during run() (its page unloaded), it stops the work and waits for the worker to end;
-    // run() then returns Gone.
     ~BackgroundStep() override;
     BackgroundStep(const BackgroundStep&) = delete;
     BackgroundStep& operator=(const BackgroundStep&) = delete;
 
     void setProgressDelay(std::chrono::milliseconds delay);
-    bool isRunning() const { return m_wait != nullptr; }
+    // Whether the next run's bar tells how far the work is (else a busy bar).
+    void setShowsPercent(bool showsPercent) { m_look.showsPercent = showsPercent; }
+    bool isRunning() const { return m_job->isRunning(); }
 
-    // Asks the running work to stop; run() then returns Stopped as soon as the work has ended.
+    // Asks the running work to stop; its end then comes as a stopped one.
     void stop();
-    // The same, returning only once the worker has ended: what the work reads may change then.
-    void stopAndWait();
 
-    enum class Outcome {
-        Done,     // the work ran to its end
-        Stopped,  // stopped by Cancel, Escape, stop() or the program's end; its results are partial
-        Gone,     // the step was deleted meanwhile: nothing of its page may be touched
-    };
-    // Runs the work on a worker thread and returns once it has ended. The work must touch only
-    // data of its own, or data its page changes only after stopAndWait(), and should return soon
-    // after the flag it is given turns true. Whatever the outcome, the worker has ended.
-    Outcome run(const std::function<void(const std::atomic<bool>& stop)>& work);
+    // Runs `work(JobControl&)`, which must touch only what it was given, and once it has ended
+    // calls `done(result, stopped)` on the event loop's thread, with the progress dialog gone;
+    // `stopped` tells that Cancel, Escape or stop() asked the work to stop.
+    template <class Work, class Done>
+    void run(Work work, Done done) {
+        begin();
+        m_job->start(std::move(work), [this, done = std::move(done)](auto&& result) mutable {
+            const bool stopped = end();
+            done(std::forward<decltype(result)>(result), stopped);
+        });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct Wait;
+    void begin();
+    bool end();
     void showProgress();
+    void showPercent(int percent);
 
     QWidget& m_page;
     BackgroundStepLook m_look;
     std::chrono::milliseconds m_progressDelay = kProgressDelay;
-    Wait* m_wait = nullptr;
+    BackgroundJob* m_job = nullptr;
+    QTimer m_delay;
+    QPointer<QProgressDialog> m_dialog;
+    bool m_holdingInput = false;
 };
 
 }  // namespace tavmeli

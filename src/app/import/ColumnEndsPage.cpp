@@ -1,6 +1,7 @@
 #include "app/import/ColumnEndsPage.h"
 
 #include <QFontDatabase>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <cmath>
 #include <memory>
@@ -9,12 +10,11 @@
 #include "app/SettingsStore.h"
 #include "app/import/BackgroundStep.h"
 #include "app/import/ColumnEndsGeometry.h"
-#include "app/import/DepthSlicesPage.h"
-#include "app/import/ReportFilePage.h"
 #include "app/import/WizardPage.h"
 #include "import/ColumnEndRules.h"
 #include "import/DepthSlicer.h"
 #include "settings/SettingsFormat.h"
+#include "settings/SettingsModel.h"
 #include "ui/AppFont.h"
 #include "ui/DialogKeys.h"
 #include "ui/FixedGeometry.h"
@@ -73,7 +73,9 @@ ColumnEndsPage::ColumnEndsPage(Application& app) : ManagedWindow<QWidget>(app) {
 }
 
 ColumnEndsPage::~ColumnEndsPage() {
-    m_slicingStep->stopAndWait();
+    if (m_slicingStep->isRunning()) {
+        m_app.services().pointer.set(MousePointerShape::Normal);
+    }
 }
 
 void ColumnEndsPage::setProgressDelay(std::chrono::milliseconds delay) {
@@ -181,29 +183,28 @@ void ColumnEndsPage::onOpened() {
     m_numberFormatHint->setText(QString::fromStdString(numberFormatHint(separators)));
     fitToText(m_numberFormatHint);
 
-    readColumnSettings();
+    // The column ends as the settings hold them (read from settings.ini unless the reading is
+    // current); a column end the reading moved off 0 has its marker at its boundary.
+    readColumnEndsForEditor(m_app);
+    for (int column = 1; column <= 2; ++column) {
+        const std::int16_t value = m_app.settings().columnEnd(column);
+        ColumnEndEditor& editor = editorOf(column);
+        const QSignalBlocker barQuiet(editor.bar);
+        const QSignalBlocker boxQuiet(editor.box);
+        editor.bar->setValue(value);
+        editor.box->setText(QString::number(value));
+        if (value != 0) {
+            placeMarker(column == 1 ? 0 : 1, value);
+        }
+    }
 }
 
 void ColumnEndsPage::showReportPathInCaption(const QString& path) {
     setWindowTitle(m_loadCaption + QStringLiteral(" => ") + path);
 }
 
-void ColumnEndsPage::readColumnSettings() {
-    const SettingsReading reading = readSettingsFile(m_app, SettingsKeys::ColumnsOnly);
-    for (const SettingAssignment& assignment : reading.assignments) {
-        setColumnEnd(assignment.key == SettingKey::ColumnEnd1 ? 1 : 2, assignment.value);
-    }
-    if (!reading.complete) {
-        m_app.message(QString::fromLatin1(kSettingsReadError));
-        setColumnEndText(1, QString::number(kDefaultColumnEnd1));
-        setColumnEndText(2, QString::number(kDefaultColumnEnd2));
-        return;
-    }
-    m_columnSettingsChanged = false;
-}
-
 bool ColumnEndsPage::columnSettingsChanged() const {
-    return m_columnSettingsChanged;
+    return m_app.settings().columnEndsChanged();
 }
 
 ColumnEndsPage::ColumnEndEditor& ColumnEndsPage::editorOf(int column) {
@@ -218,37 +219,30 @@ void ColumnEndsPage::setColumnEnd(int column, int value) {
     editorOf(column).bar->setValue(value);
 }
 
-void ColumnEndsPage::storeColumnEnd(int index, std::int16_t value) {
-    ColumnEnds& ends = m_app.settings().columnEnds;
-    (index == 0 ? ends.columnEnd1 : ends.columnEnd2) = value;
-}
-
 void ColumnEndsPage::applyScrolledColumnEnd(int index) {
     const ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
-    m_columnSettingsChanged = true;
-    const auto value = static_cast<std::int16_t>(editor.bar->value());
-    storeColumnEnd(index, value);
+    const int value = editor.bar->value();
+    m_app.settings().scrollColumnEnd(index + 1, value);
     editor.box->setText(QString::number(value));
     placeMarker(index, value);
 }
 
 void ColumnEndsPage::applyTypedColumnEnd(int index) {
     const ColumnEndEditor& editor = m_columnEnds[static_cast<std::size_t>(index)];
-    const ColumnBoxValue value = columnBoxValue(editor.box->text().toStdString());
-    switch (value.verdict) {
-        case ColumnBoxValue::Verdict::TooBig:
+    SettingsModel& settings = m_app.settings();
+    switch (settings.typeColumnEnd(index + 1, editor.box->text().toStdString())) {
+        case SettingsModel::TypedColumnEnd::TooBig:
             m_app.message(QStringLiteral("Value too big: max.= ") + QString::number(kMaxColumnEnd));
             return;
-        case ColumnBoxValue::Verdict::Negative:
+        case SettingsModel::TypedColumnEnd::Negative:
             m_app.message(QStringLiteral("Value too small: min.= 0"));
             return;
-        case ColumnBoxValue::Verdict::Accepted:
+        case SettingsModel::TypedColumnEnd::Accepted:
             break;
     }
-    storeColumnEnd(index, value.columnEnd);
-    editor.bar->setValue(value.columnEnd);
-    placeMarker(index, value.columnEnd);
-    m_columnSettingsChanged = true;
+    const std::int16_t value = settings.columnEnd(index + 1);
+    editor.bar->setValue(value);
+    placeMarker(index, value);
 }
 
 int ColumnEndsPage::characterBoundaryX(int characters) const {
@@ -276,7 +270,8 @@ const KeptLinesText& ColumnEndsPage::reportLines() const {
 }
 
 void ColumnEndsPage::setReportText(std::string text, KeptLineNumbers reportLineNumbers) {
-    m_slicingStep->stopAndWait();
+    // A cut of the text before is of no use now.
+    m_slicingStep->stop();
     m_reportLineNumbers = std::move(reportLineNumbers);
     m_reportView->setText(std::move(text));
 }
@@ -298,7 +293,7 @@ void ColumnEndsPage::goBack() {
     if (m_slicingStep->isRunning()) {
         return;
     }
-    m_app.windows().show<ReportFilePage>();
+    emit backRequested();
 }
 
 void ColumnEndsPage::goNext() {
@@ -306,33 +301,31 @@ void ColumnEndsPage::goNext() {
     if (m_slicingStep->isRunning()) {
         return;
     }
-    MousePointer& pointer = m_app.services().pointer;
-    pointer.set(MousePointerShape::Hourglass);
-    // The worker cuts the text where it stands, at the column ends of the moment, into a list of
-    // its own that the slice page takes whole; a stopped cut's list is dropped. No key or click
-    // reaches the box meanwhile, and a new text waits for the worker to stop (setReportText).
-    const KeptLinesText& lines = reportLines();
+    m_app.services().pointer.set(MousePointerShape::Hourglass);
+    emit cutStarted();
+    // The work cuts a copy of the text as it stands, at the column ends of the moment, into a
+    // list of its own that the slice page takes whole; a stopped cut's list is dropped.
+    auto text = std::make_shared<const std::string>(reportText());
     const ColumnEnds columns = m_app.settings().columnEnds;
-    auto slices = std::make_shared<DepthSliceList>();
-    SliceBuild build = SliceBuild::Stopped;
-    const BackgroundStep::Outcome outcome = m_slicingStep->run([&](const std::atomic<bool>& stop) {
-        std::string edited;
-        build = buildDepthSlices(lines.wholeTextView(edited), columns, *slices, &stop);
-    });
-    pointer.set(MousePointerShape::Normal);
-    if (outcome == BackgroundStep::Outcome::Gone) {
-        return;
-    }
-    if (outcome == BackgroundStep::Outcome::Done) {
-        m_app.windows().instance<DepthSlicesPage>().showBuiltSlices(build, std::move(slices));
-        m_app.windows().show<DepthSlicesPage>();
-    }
-    if (std::exchange(m_cancelAfterStep, false)) {
-        m_closeAfterStep = false;
-        cancelImport();
-    } else if (std::exchange(m_closeAfterStep, false)) {
-        m_app.windows().close(*this);
-    }
+    m_slicingStep->run(
+        [text, columns](JobControl& control) {
+            auto slices = std::make_shared<DepthSliceList>();
+            const SliceBuild build = buildDepthSlices(*text, columns, *slices, &control.stopFlag());
+            return std::make_pair(build, std::shared_ptr<const DepthSliceList>(std::move(slices)));
+        },
+        [this](const std::pair<SliceBuild, std::shared_ptr<const DepthSliceList>>& cut,
+               bool stopped) {
+            m_app.services().pointer.set(MousePointerShape::Normal);
+            if (!stopped) {
+                emit slicesCut(cut.first, cut.second);
+            }
+            if (std::exchange(m_cancelAfterStep, false)) {
+                m_closeAfterStep = false;
+                emit cancelled();
+            } else if (std::exchange(m_closeAfterStep, false)) {
+                m_app.windows().close(*this);
+            }
+        });
 }
 
 void ColumnEndsPage::cancelImport() {
@@ -341,9 +334,7 @@ void ColumnEndsPage::cancelImport() {
         m_slicingStep->stop();
         return;
     }
-    WindowRegistry& windows = m_app.windows();
-    windows.close(*this);
-    windows.close<ReportFilePage>();
+    emit cancelled();
 }
 
 void ColumnEndsPage::closeEvent(QCloseEvent* event) {
@@ -358,11 +349,7 @@ void ColumnEndsPage::closeEvent(QCloseEvent* event) {
 }
 
 void ColumnEndsPage::onClosing() {
-    if (m_columnSettingsChanged &&
-        m_app.message(QStringLiteral(" The Settings are changed !! SAVE ?"),
-                      MessageButtons::YesNo) == MessageAnswer::Yes) {
-        writeSettingsFile(m_app);
-    }
+    settleColumnEnds(m_app);
 }
 
 }  // namespace tavmeli

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,9 +8,14 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ManagedWindow.h"
+#include "import/DepthSliceList.h"
+#include "import/DepthSlicer.h"
 #include "import/KeptLineNumbers.h"
 
 namespace tavmeli {
@@ -25,12 +27,12 @@ struct ColumnEndStyle;
 
 // Second page of the report import: shows the report's data lines in a fixed-pitch box and places
 // the two column ends over them, each edited by a scroll bar and a number box and shown by a
-// coloured marker at its character boundary. Opened at start-up and kept, hidden, for the run.
+// coloured marker at its character boundary.
 class ColumnEndsPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
     explicit ColumnEndsPage(Application& app);
-    // A cut still running stops before the text it reads goes.
+    // A cut still running is given up, and the pointer is normal again.
     ~ColumnEndsPage() override;
     ColumnEndsPage(const ColumnEndsPage&) = delete;
     ColumnEndsPage& operator=(const ColumnEndsPage&) = delete;
@@ -51,12 +53,11 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     void showReportPathInCaption(const QString& path);
 
     // Hands column end 1 or 2 to the page: a text goes through the number box and its checks, a
-    // value (such as one read from settings.ini) through the scroll bar, so a value the bar
-    // already shows changes nothing.
+    // value through the scroll bar, so a value the bar already shows changes nothing.
     void setColumnEndText(int column, const QString& text);
     void setColumnEnd(int column, int value);
 
-    // Whether a column end changed since settings.ini was last read completely.
+    // Whether a column end changed since the settings' column ends were last read completely.
     bool columnSettingsChanged() const;
 
     // Left edge, in this page's pixels, of the boundary after the given number of characters.
@@ -68,13 +69,22 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
   public Q_SLOTS:
     // Writes settings.ini with the current column ends and calibration offsets.
     void saveColumnEnds();
-    // Back to the report file page.
+    // Asks to go back to the report file page.
     void goBack();
-    // Cuts the text at the column ends into the depth slice page and shows it. The cut runs on a
-    // worker thread; a long cut shows its progress, and its Cancel leaves both pages as they were.
+    // Cuts the text at the column ends into depth slices; slicesCut() hands them on. The cut runs
+    // in the background; a long cut shows its progress, and its Cancel leaves both pages as they
+    // were.
     void goNext();
-    // Unloads this page and the report file page; while the text is cut, stops that first.
+    // Asks for this page and the report file page to be unloaded; while the text is cut, stops
+    // that first.
     void cancelImport();
+
+  Q_SIGNALS:
+    void backRequested();
+    // A cut begins: the slices cut before are about to be replaced.
+    void cutStarted();
+    void slicesCut(SliceBuild build, const std::shared_ptr<const DepthSliceList>& slices);
+    void cancelled();
 
   protected:
     void onOpened() override;
@@ -99,9 +109,7 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     ColumnEndEditor& editorOf(int column);
     void applyScrolledColumnEnd(int index);
     void applyTypedColumnEnd(int index);
-    void storeColumnEnd(int index, std::int16_t value);
     void placeMarker(int index, int columnEnd);
-    void readColumnSettings();
 
     QLabel* m_instruction = nullptr;
     ReportLinesView* m_reportView = nullptr;
@@ -118,7 +126,6 @@ class ColumnEndsPage final : public ManagedWindow<QWidget> {
     bool m_cancelAfterStep = false;
 
     QString m_loadCaption;
-    bool m_columnSettingsChanged = false;
 };
 
 }  // namespace tavmeli

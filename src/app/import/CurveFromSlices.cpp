@@ -1,22 +1,13 @@
 #include "app/import/CurveFromSlices.h"
 
+#include "app/Application.h"
 #include "app/import/ColumnEndsPage.h"
-#include "app/import/DepthSlicesPage.h"
-#include "app/import/ReportFilePage.h"
-#include "app/main/MainWindow.h"
 #include "curve/CurveAxisRange.h"
 #include "import/CumulativeCurveBuilder.h"
 #include "numbers/NumberParsing.h"
 
 namespace tavmeli {
 namespace {
-
-template <class Page>
-void hidePage(WindowRegistry& windows) {
-    if (Page* page = windows.find<Page>()) {
-        page->hide();
-    }
-}
 
 QString quoted(std::string_view text) {
     return QStringLiteral("\"") + QString::fromLatin1(text.data(), qsizetype(text.size())) +
@@ -62,8 +53,7 @@ void reportRefusal(Application& app, const QString& where) {
     }
 }
 
-QString lineText(Application& app, std::size_t slice) {
-    const ColumnEndsPage* columnEnds = app.windows().find<ColumnEndsPage>();
+QString lineText(const ColumnEndsPage* columnEnds, std::size_t slice) {
     if (const std::optional<std::size_t> line =
             columnEnds ? columnEnds->reportLineOf(slice) : std::nullopt) {
         return QStringLiteral("Line %1 of the report: ").arg(*line);
@@ -88,17 +78,17 @@ SlicesCurve buildSlicesCurve(const DepthSliceList& slices, const NumberSeparator
     return built;
 }
 
-bool showCurveFromSlices(Application& app, SlicesCurve built) {
-    WindowRegistry& windows = app.windows();
-    MainWindow& main = windows.instance<MainWindow>();
+bool showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
+                         const ColumnEndsPage* columnEnds, SlicesCurve built) {
     // The curve was built aside and checked whole: slices that give no curve leave the main
     // window with the curve it shows instead of a part of the new one.
     const ReportCurveBuild& build = built.build;
     const DepthSliceList& slices = app.depthSlices();
     if (!build.ok()) {
-        reportRefusal(app, build.problem == ReportNumberProblem::NoSlices
-                               ? QString()
-                               : lineText(app, build.slice) + problemText(build, built.reportSign));
+        reportRefusal(
+            app, build.problem == ReportNumberProblem::NoSlices
+                     ? QString()
+                     : lineText(columnEnds, build.slice) + problemText(build, built.reportSign));
         return false;
     }
     // The chart's from-data scale needs numbers in the first and last rows.
@@ -107,26 +97,23 @@ bool showCurveFromSlices(Application& app, SlicesCurve built) {
         const std::size_t slice = firstIsNumber ? slices.size() - 2 : 0;
         const std::string_view depth =
             firstIsNumber ? slices.back().initialDepth : slices.front().initialDepth;
-        reportRefusal(app, lineText(app, std::min(slice, slices.size() - 1)) + quoted(depth) +
-                               QStringLiteral(" is not a depth."));
+        reportRefusal(app, lineText(columnEnds, std::min(slice, slices.size() - 1)) +
+                               quoted(depth) + QStringLiteral(" is not a depth."));
         return false;
     }
     // A curve with unsaved changes is replaced only once the operator has said what becomes of
     // them; a Cancel leaves it, and the pages stay where they are.
     app.services().pointer.set(MousePointerShape::Normal);
-    if (!main.settleUnsavedChanges()) {
+    if (!window.settleUnsavedChanges()) {
         return false;
     }
     // The application's curve takes the new one, and the table follows it at once.
     app.curveModel().replaceCurve(std::move(built.curve));
     app.recovery().markUnsaved();
-    if (!main.showImportedCurve()) {
+    if (!window.showImportedCurve()) {
         reportRefusal(app, {});
         return false;
     }
-    hidePage<DepthSlicesPage>(windows);
-    hidePage<ColumnEndsPage>(windows);
-    hidePage<ReportFilePage>(windows);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include "curve/StorageCurve.h"
@@ -12,6 +13,15 @@
 namespace tavmeli {
 
 class Application;
+class ColumnEndsPage;
+
+// The window that shows the imported curve, as the import asks it: whether the curve it shows
+// may go (after asking about its unsaved changes), and to show the curve just put in the
+// application's model (false when it cannot).
+struct ImportedCurveWindow {
+    std::function<bool()> settleUnsavedChanges;
+    std::function<bool()> showImportedCurve;
+};
 
 // The cumulative curve of the depth slices with the checks it must pass before the main window
 // shows it: built aside (no Qt, nothing shared), so that it can run on a worker thread.
@@ -31,11 +41,12 @@ struct SlicesCurve {
 SlicesCurve buildSlicesCurve(const DepthSliceList& slices, const NumberSeparators& userFormat,
                              const std::atomic<bool>* stop = nullptr);
 
-// Ends the import with the curve built from the application's depth slices: hands it to the main
-// window, which shows it in its table and chart with the volume query enabled, then hides the
-// three wizard pages. False at the first step that fails, after the message "No valid data in
-// Grid!" (with the offending text and its line in the report where a text stopped the build); the
-// main window then keeps the curve it showed.
-bool showCurveFromSlices(Application& app, SlicesCurve built);
+// Ends the import with the curve built from the application's depth slices: puts it in the
+// application's model and has the window show it in its table and chart with the volume query
+// enabled. False at the first step that fails, after the message "No valid data in Grid!" (with
+// the offending text and its line in the report, as the column editor knows it, where a text
+// stopped the build); the window then keeps the curve it showed.
+bool showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
+                         const ColumnEndsPage* columnEnds, SlicesCurve built);
 
 }  // namespace tavmeli

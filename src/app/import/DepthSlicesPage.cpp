@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "app/import/BackgroundStep.h"
-#include "app/import/ColumnEndsPage.h"
-#include "app/import/CurveFromSlices.h"
-#include "app/import/ReportFilePage.h"
 #include "app/import/WizardPage.h"
 #include "import/DepthSlicer.h"
 #include "import/KeptLinesText.h"
@@ -31,6 +28,16 @@ DepthSlicesPage::DepthSlicesPage(Application& app) : ManagedWindow<QWidget>(app)
     m_curveStep = new BackgroundStep(
         *this, {"dlgBuildingCurve", "cmdCancelBuilding", QStringLiteral("Building the curve"),
                 QStringLiteral("Building the curve\u2026")});
+}
+
+DepthSlicesPage::~DepthSlicesPage() {
+    if (m_curveStep->isRunning()) {
+        m_app.services().pointer.set(MousePointerShape::Normal);
+    }
+}
+
+void DepthSlicesPage::stopBuilding() {
+    m_curveStep->stop();
 }
 
 void DepthSlicesPage::setProgressDelay(std::chrono::milliseconds delay) {
@@ -84,7 +91,7 @@ void DepthSlicesPage::goBack() {
     if (m_curveStep->isRunning()) {
         return;
     }
-    m_app.windows().show<ColumnEndsPage>();
+    emit backRequested();
 }
 
 void DepthSlicesPage::goNext() {
@@ -92,33 +99,32 @@ void DepthSlicesPage::goNext() {
     if (m_curveStep->isRunning()) {
         return;
     }
-    // The hourglass shows meanwhile. A refusal is shown by the build itself, with the text and
-    // report line that stopped it.
-    MousePointer& pointer = m_app.services().pointer;
-    pointer.set(MousePointerShape::Hourglass);
-    // The worker shares the slices, which nothing changes while it runs, and builds its own curve.
+    // The hourglass shows meanwhile. A refusal is shown by the build's receiver, with the text
+    // and report line that stopped it.
+    m_app.services().pointer.set(MousePointerShape::Hourglass);
+    // The work shares the slices, which nothing changes (a new cut replaces the list), and builds
+    // its own curve.
     const std::shared_ptr<const DepthSliceList> slices = m_app.sharedDepthSlices();
     const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
-    SlicesCurve built;
-    const BackgroundStep::Outcome outcome = m_curveStep->run([&](const std::atomic<bool>& stop) {
-        built = buildSlicesCurve(*slices, userFormat, &stop);
-    });
-    if (outcome == BackgroundStep::Outcome::Gone) {
-        pointer.set(MousePointerShape::Normal);
-        return;
-    }
-    // Slices cut anew meanwhile (the column page stays open beside this one) make the curve
-    // built from the last ones of no use.
-    if (outcome == BackgroundStep::Outcome::Done && m_app.sharedDepthSlices() == slices) {
-        showCurveFromSlices(m_app, std::move(built));
-    }
-    pointer.set(MousePointerShape::Normal);
-    if (std::exchange(m_cancelAfterStep, false)) {
-        m_closeAfterStep = false;
-        cancelImport();
-    } else if (std::exchange(m_closeAfterStep, false)) {
-        m_app.windows().close(*this);
-    }
+    m_curveStep->run(
+        [slices, userFormat](JobControl& control) {
+            return std::make_shared<SlicesCurve>(
+                buildSlicesCurve(*slices, userFormat, &control.stopFlag()));
+        },
+        [this, slices](const std::shared_ptr<SlicesCurve>& built, bool stopped) {
+            // Slices cut anew meanwhile (the column page stays open beside this one) make the
+            // curve built from the last ones of no use.
+            if (!stopped && m_app.sharedDepthSlices() == slices) {
+                emit curveBuilt(built);
+            }
+            m_app.services().pointer.set(MousePointerShape::Normal);
+            if (std::exchange(m_cancelAfterStep, false)) {
+                m_closeAfterStep = false;
+                emit cancelled();
+            } else if (std::exchange(m_closeAfterStep, false)) {
+                m_app.windows().close(*this);
+            }
+        });
 }
 
 void DepthSlicesPage::cancelImport() {
@@ -127,10 +133,7 @@ void DepthSlicesPage::cancelImport() {
         m_curveStep->stop();
         return;
     }
-    WindowRegistry& windows = m_app.windows();
-    windows.close(*this);
-    windows.close<ColumnEndsPage>();
-    windows.close<ReportFilePage>();
+    emit cancelled();
 }
 
 void DepthSlicesPage::closeEvent(QCloseEvent* event) {

@@ -5,20 +5,25 @@
 #include <memory>
 
 #include "app/ManagedWindow.h"
+#include "app/import/CurveFromSlices.h"
 #include "import/DepthSlicer.h"
 #include "ui/DepthSliceModel.h"
 #include "ui/TextTableView.h"
 
 namespace tavmeli {
 
-// Third page of the report import: the depth slices cut from the column editor's text, shown in a
-// table; its Next turns them into the storage curve of the main window.
 class BackgroundStep;
 
+// Third page of the report import: the depth slices cut from the column editor's text, shown in a
+// table; its Next turns them into a storage curve.
 class DepthSlicesPage final : public ManagedWindow<QWidget> {
     Q_OBJECT
   public:
     explicit DepthSlicesPage(Application& app);
+    // A build still running is given up, and the pointer is normal again.
+    ~DepthSlicesPage() override;
+    DepthSlicesPage(const DepthSlicesPage&) = delete;
+    DepthSlicesPage& operator=(const DepthSlicesPage&) = delete;
 
     // Takes the slices the column editor cut from its text into the table and the application;
     // column ends that could not cut the text are reported and leave the table with its headers
@@ -28,15 +33,25 @@ class DepthSlicesPage final : public ManagedWindow<QWidget> {
     // How long building the curve goes on before its progress is shown.
     void setProgressDelay(std::chrono::milliseconds delay);
 
+    // Stops a build of the curve that is running: its slices are about to be replaced.
+    void stopBuilding();
+
   public Q_SLOTS:
-    // Back to the column editor.
+    // Asks to go back to the column editor.
     void goBack();
-    // Turns the slices into the main window's storage curve, or reports that they give none. The
-    // curve is built on a worker thread; a long build shows its progress, and its Cancel leaves
-    // the page and the main window as they were.
+    // Builds the curve of the application's slices in the background; curveBuilt() hands it on.
+    // A long build shows its progress, and its Cancel leaves the page and the main window as
+    // they were.
     void goNext();
-    // Unloads all three pages; while the curve is built, stops that first.
+    // Asks for all three pages to be unloaded; while the curve is built, stops that first.
     void cancelImport();
+
+  Q_SIGNALS:
+    void backRequested();
+    // The curve of the slices the page shows, built and checked (or refused); the pointer is
+    // still the hourglass.
+    void curveBuilt(const std::shared_ptr<SlicesCurve>& built);
+    void cancelled();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

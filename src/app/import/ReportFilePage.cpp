@@ -1,16 +1,14 @@
 #include "app/import/ReportFilePage.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
-#include <QProgressDialog>
+#include <QFileInfo>
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "app/RecentFiles.h"
-#include "app/import/ColumnEndsPage.h"
+#include "app/import/BackgroundStep.h"
 #include "app/import/WizardPage.h"
 #include "import/ReportParser.h"
 #include "ui/DialogKeys.h"
@@ -24,35 +22,60 @@ constexpr TwipsRect kPathLabel{120, 840, 855, 375};
 constexpr TwipsRect kPathEdit{1080, 840, 7575, 375};
 constexpr TwipsRect kBrowseButton{8880, 840, 1095, 375};
 
-// The read goes in pieces of this size, the event loop turning between them.
+// The read goes in pieces of this size, telling its progress and looking for a stop between them.
 constexpr qint64 kPieceBytes = qint64{1} << 20;
 
 int percentOf(qint64 done, qint64 total) {
     return total > 0 ? static_cast<int>(std::min<qint64>(100, done * 100 / total)) : 0;
 }
 
-// The progress of a read, window-modal over the page; its range is empty (a busy bar) when the
-// report's size is not known beforehand.
-QProgressDialog* showReadProgress(QWidget& page, bool sizeKnown) {
-    auto* dialog = new QProgressDialog(&page);
-    dialog->setObjectName(QStringLiteral("dlgReadingReport"));
-    dialog->setWindowTitle(page.windowTitle());
-    dialog->setAccessibleName(QStringLiteral("Reading the report"));
-    dialog->setLabelText(QStringLiteral("Reading the report\u2026"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
-    cancel->setObjectName(QStringLiteral("cmdCancelReading"));
-    dialog->setCancelButton(cancel);
-    // Escape closes the dialog without its cancel: it stops the read all the same.
-    QObject::connect(dialog, &QDialog::rejected, dialog, &QProgressDialog::cancel);
-    dialog->setRange(0, sizeKnown ? 100 : 0);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setAutoReset(false);
-    dialog->setAutoClose(false);
-    dialog->setMinimumDuration(0);
-    // Wide enough for the bar to show the progress plainly.
-    dialog->setMinimumWidth(page.width() / 2);
-    dialog->show();
-    return dialog;
+struct ReadResult {
+    bool cancelled = false;
+    std::shared_ptr<ReportReading> reading = std::make_shared<ReportReading>();
+};
+
+// Reads the report in pieces; the kept lines (those before a failure included) and their report
+// line numbers go to the reading.
+ReadResult readReport(const QString& path, JobControl& control) {
+    ReadResult result;
+    ReportReading& reading = *result.reading;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        reading.failed = true;
+        return result;
+    }
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    ReportLineFilter filter;
+    try {
+        filter.reserve(static_cast<std::size_t>(size));
+    } catch (const std::bad_alloc&) {
+        // Only a head start: the kept lines grow as they come all the same.
+    }
+    std::vector<char> piece(static_cast<std::size_t>(kPieceBytes));
+    qint64 done = 0;
+    for (;;) {
+        const qint64 count = file.read(piece.data(), kPieceBytes);
+        if (count <= 0) {
+            reading.failed = count < 0;
+            break;
+        }
+        filter.feed(std::string_view(piece.data(), static_cast<std::size_t>(count)));
+        done += count;
+        if (!file.isSequential() && file.atEnd()) {
+            break;
+        }
+        control.reportProgress(percentOf(done, size));
+        if (control.stopAsked()) {
+            result.cancelled = true;
+            return result;
+        }
+    }
+    if (!reading.failed) {
+        filter.finish();
+    }
+    reading.kept = filter.takeKept();
+    reading.lineNumbers = filter.takeKeptLineNumbers();
+    return result;
 }
 
 }  // namespace
@@ -61,6 +84,19 @@ ReportFilePage::ReportFilePage(Application& app) : ManagedWindow<QWidget>(app) {
     setUpWizardPage(*this, "dlgBrowseTerramodel", "Terramodel source file");
     buildPathRow();
     buildButtons();
+    BackgroundStepLook look{"dlgReadingReport", "cmdCancelReading",
+                            QStringLiteral("Reading the report"),
+                            QStringLiteral("Reading the report\u2026")};
+    // Only this page waits for the read, and its Cancel stops it before the dialog shows.
+    look.modality = Qt::WindowModal;
+    look.holdsInput = false;
+    m_readStep = new BackgroundStep(*this, look);
+}
+
+ReportFilePage::~ReportFilePage() {
+    if (m_readStep->isRunning()) {
+        m_app.services().pointer.set(MousePointerShape::Normal);
+    }
 }
 
 void ReportFilePage::buildPathRow() {
@@ -86,7 +122,7 @@ void ReportFilePage::buildButtons() {
 }
 
 void ReportFilePage::browseForReport() {
-    if (m_reading) {
+    if (m_readStep->isRunning()) {
         return;
     }
     FileDialogRequest request;
@@ -116,121 +152,44 @@ void ReportFilePage::browseForReport() {
 }
 
 void ReportFilePage::setProgressDelay(std::chrono::milliseconds delay) {
-    m_progressDelay = delay;
-}
-
-ReportFilePage::ReadOutcome ReportFilePage::readReport(const QString& path, std::string& kept,
-                                                       KeptLineNumbers& lineNumbers) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        kept.clear();
-        return ReadOutcome::Failed;
-    }
-    const qint64 size = file.isSequential() ? 0 : file.size();
-    ReportLineFilter filter;
-    try {
-        filter.reserve(static_cast<std::size_t>(size));
-    } catch (const std::bad_alloc&) {
-        // Only a head start: the kept lines grow as they come all the same.
-    }
-    std::vector<char> piece(static_cast<std::size_t>(kPieceBytes));
-    // A handler run between the pieces may unload the page (the program closing).
-    const QPointer<ReportFilePage> self(this);
-    QPointer<QProgressDialog> progress;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 done = 0;
-    ReadOutcome outcome = ReadOutcome::Read;
-    for (;;) {
-        const qint64 count = file.read(piece.data(), kPieceBytes);
-        if (count <= 0) {
-            outcome = count < 0 ? ReadOutcome::Failed : ReadOutcome::Read;
-            break;
-        }
-        filter.feed(std::string_view(piece.data(), static_cast<std::size_t>(count)));
-        done += count;
-        if (!file.isSequential() && file.atEnd()) {
-            break;
-        }
-        if (!progress && clock.elapsed() >= m_progressDelay.count()) {
-            progress = showReadProgress(*this, size > 0);
-        }
-        if (progress) {
-            progress->setValue(percentOf(done, size));
-        }
-        QCoreApplication::processEvents();
-        if (!self) {
-            return ReadOutcome::PageGone;
-        }
-        if (m_stopRequested || (progress && progress->wasCanceled())) {
-            outcome = ReadOutcome::Cancelled;
-            break;
-        }
-    }
-    delete progress.data();
-    if (outcome == ReadOutcome::Cancelled) {
-        return outcome;
-    }
-    if (outcome == ReadOutcome::Read) {
-        filter.finish();
-    }
-    kept = filter.takeKept();
-    lineNumbers = filter.takeKeptLineNumbers();
-    return outcome;
+    m_readStep->setProgressDelay(delay);
 }
 
 void ReportFilePage::goNext() {
     // Enter pressed again while the report is read starts no second read.
-    if (m_reading) {
+    if (m_readStep->isRunning()) {
         return;
     }
-    MousePointer& pointer = m_app.services().pointer;
-    pointer.set(MousePointerShape::Hourglass);
+    m_app.services().pointer.set(MousePointerShape::Hourglass);
     const QString path = m_reportPathEdit->text();
-    std::string kept;
-    KeptLineNumbers lineNumbers;
-    m_reading = true;
-    m_stopRequested = false;
-    const ReadOutcome outcome = readReport(path, kept, lineNumbers);
-    if (outcome == ReadOutcome::PageGone) {
-        pointer.set(MousePointerShape::Normal);
-        return;
-    }
-    m_reading = false;
-    if (outcome == ReadOutcome::Cancelled) {
-        // The page stays as it was and the column editor keeps its text.
-        pointer.set(MousePointerShape::Normal);
-        if (m_closeAfterRead) {
-            m_closeAfterRead = false;
-            m_app.windows().close(*this);
-        }
-        return;
-    }
-    // The box is filled once with the whole kept text, which replaces what it held.
-    ColumnEndsPage& columnEnds = m_app.windows().instance<ColumnEndsPage>();
-    columnEnds.setReportText(std::move(kept), std::move(lineNumbers));
-    pointer.set(MousePointerShape::Normal);
-    if (outcome == ReadOutcome::Failed) {
-        m_app.message(QStringLiteral("There is an error opening the file"));
-        return;
-    }
-    hide();
-    m_app.windows().show<ColumnEndsPage>();
-    columnEnds.showReportPathInCaption(path);
-    columnEnds.raise();
+    // The bar gives the percent read where the report's size is known beforehand.
+    const QFileInfo file(path);
+    m_readStep->setShowsPercent(file.isFile() && file.size() > 0);
+    m_readStep->run([path](JobControl& control) { return readReport(path, control); },
+                    [this, path](const ReadResult& result, bool /*stopped*/) {
+                        if (!result.cancelled) {
+                            emit reportRead(path, result.reading);
+                            return;
+                        }
+                        // The page stays as it was and the column editor keeps its text.
+                        m_app.services().pointer.set(MousePointerShape::Normal);
+                        if (std::exchange(m_closeAfterRead, false)) {
+                            emit cancelled();
+                        }
+                    });
 }
 
 void ReportFilePage::cancelImport() {
-    if (m_reading) {
-        m_stopRequested = true;
+    if (m_readStep->isRunning()) {
         m_closeAfterRead = true;
+        m_readStep->stop();
         return;
     }
-    m_app.windows().close(*this);
+    emit cancelled();
 }
 
 void ReportFilePage::closeEvent(QCloseEvent* event) {
-    if (m_reading) {
+    if (m_readStep->isRunning()) {
         event->ignore();
         cancelImport();
         return;

@@ -4,11 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <utility>
 
 #include "app/Application.h"
+#include "app/BackgroundJob.h"
 
 namespace tavmeli {
 namespace {
@@ -37,26 +37,22 @@ CurveCheckPanel::CurveCheckPanel(QWidget* parent, Application& app)
     layout->addWidget(m_closeButton, 0, Qt::AlignRight);
     resize(460, 260);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
-    connect(&m_watcher, &QFutureWatcher<Findings>::finished, this,
-            [this] { showFindings(m_watcher.result()); });
+    m_check = new BackgroundJob(this);
 }
 
-CurveCheckPanel::~CurveCheckPanel() {
-    m_watcher.disconnect();
-    m_watcher.waitForFinished();
-}
+CurveCheckPanel::~CurveCheckPanel() = default;
 
 void CurveCheckPanel::checkCurve() {
     // The worker reads a snapshot, so the window may change the curve meanwhile.
     std::shared_ptr<const StorageCurve> curve = m_app.curveModel().snapshot();
     const NumberSeparators format = m_app.services().locale.numberSeparators();
-    m_watcher.setFuture(QtConcurrent::run([curve = std::move(curve), format] {
-        return findingsOf(tavmeli::checkCurve(*curve, format));
-    }));
+    m_check->start([curve = std::move(curve), format](
+                       JobControl&) { return findingsOf(tavmeli::checkCurve(*curve, format)); },
+                   [this](const Findings& findings) { showFindings(findings); });
 }
 
 bool CurveCheckPanel::isChecking() const {
-    return m_watcher.isRunning();
+    return m_check->isRunning();
 }
 
 CurveCheckPanel::Findings CurveCheckPanel::findingsOf(const std::vector<CurveProblem>& problems) {

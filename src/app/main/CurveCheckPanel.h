@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFutureWatcher>
 #include <QStringList>
 #include <QWidget>
 #include <cstddef>
@@ -14,6 +13,7 @@ class QPushButton;
 namespace tavmeli {
 
 class Application;
+class BackgroundJob;
 
 // The curve check after an Open or an import: it runs on a copy of the curve on a worker
 // thread, so a curve of a million rows does not hold up the window, and shows what it found in
@@ -48,7 +48,7 @@ class CurveCheckPanel final : public QWidget {
     QLabel* m_summary = nullptr;
     QListWidget* m_problemList = nullptr;
     QPushButton* m_closeButton = nullptr;
-    QFutureWatcher<Findings> m_watcher;
+    BackgroundJob* m_check = nullptr;
     bool m_placed = false;
 };
 

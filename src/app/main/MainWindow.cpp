@@ -312,9 +312,7 @@ void MainWindow::openRecentFile(const QString& path) {
 }
 
 void MainWindow::openSettledProjectFile(const QString& path) {
-    if (m_fileActions->openFile(path)) {
-        showOpenedCurve();
-    }
+    m_fileActions->openFile(path, [this] { showOpenedCurve(); });
 }
 
 void MainWindow::showOpenedCurve() {

@@ -10,6 +10,7 @@
 #include "app/FailedWriteReason.h"
 #include "app/RecentFiles.h"
 #include "app/main/CurveChartSetup.h"
+#include "app/main/ProjectFileOpening.h"
 #include "curve/CurveAxisRange.h"
 #include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
@@ -18,48 +19,6 @@
 
 namespace tavmeli {
 namespace {
-
-// Where and why reading a project file stopped, for the open-failure message.
-QString openFailureText(const ProjectFileReading& reading) {
-    const QString cell = QString::fromStdString(reading.cellText);
-    QString why;
-    switch (reading.problem) {
-        case ProjectFileProblem::NoFieldSeparator:
-            why = QStringLiteral(
-                "the line holds no comma (a row is an elevation and a volume, "
-                "each followed by a comma).");
-            break;
-        case ProjectFileProblem::OtherDecimalSign:
-            why = QStringLiteral("\"%1\" uses another decimal sign than the rest of its column.")
-                      .arg(cell);
-            break;
-        case ProjectFileProblem::AmbiguousNumber:
-            why = QStringLiteral(
-                      "\"%1\" could be read as two different numbers; nothing in the "
-                      "file tells whether its decimal sign is \".\" or \",\".")
-                      .arg(cell);
-            break;
-        case ProjectFileProblem::NumberOutOfRange:
-            why = QStringLiteral("\"%1\" is too large a number.").arg(cell);
-            break;
-        case ProjectFileProblem::None:
-            break;
-    }
-    return QStringLiteral("Line %1: %2").arg(reading.line).arg(why);
-}
-
-// Why a file gave no bytes: the system's words, "it is a FIFO, not a regular file" for a kind.
-QString unreadableFileText(const std::string& problem) {
-    QString why = QString::fromStdString(problem);
-    if (why.startsWith(QStringLiteral("is "))) {
-        why.prepend(QStringLiteral("it "));
-    }
-    return why.isEmpty() ? QStringLiteral("The file cannot be read.")
-                         : QStringLiteral("The file cannot be read: %1.").arg(why);
-}
-
-// The pieces a project file is read in.
-constexpr std::size_t kReadPieceBytes = std::size_t{1} << 20;
 
 const QString kProjectFilter = QStringLiteral("Tavmeli Project (*.acv)|*.acv");
 const QString kProjectExtension = QStringLiteral("acv");
@@ -141,39 +100,16 @@ QString ProjectCommands::chooseFileToOpen() {
 }
 
 bool ProjectCommands::openProjectFile(const QString& path) {
-    // The file is read aside and checked whole, so a failure leaves the curve shown before. Only
-    // a regular file is read, and only up to the size limit: a device, a FIFO or a folder is
-    // refused by its kind without reading from it. It is read in pieces, so its bytes are never
-    // held whole beside the curve read from them.
-    ProjectFileReader reader(static_cast<std::size_t>(std::max<qint64>(QFileInfo(path).size(), 0)));
-    const std::string problem = readRegularFileInPieces(
-        path, kReadPieceBytes, [&reader](std::string_view piece) { reader.add(piece); });
-    if (!problem.empty()) {
-        reportOpenFailure(path, unreadableFileText(problem));
+    return takeOpenedFile(path,
+                          readProjectFileAside(path, m_app.services().locale.numberSeparators()));
+}
+
+bool ProjectCommands::takeOpenedFile(const QString& path, ProjectFileOpening opening) {
+    if (!opening.ok()) {
+        reportOpenFailure(path, opening.failure);
         return false;
     }
-    const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
-    ProjectFileReading reading = reader.finish(userFormat);
-    if (!reading.ok()) {
-        reportOpenFailure(path, openFailureText(reading));
-        return false;
-    }
-    // The chart's from-data scale needs numbers in the first and last rows.
-    if (reading.curve.empty()) {
-        reportOpenFailure(path, QStringLiteral("Line 1: the file holds no rows."));
-        return false;
-    }
-    if (!curveChartRangeFromData(reading.curve, userFormat)) {
-        const bool firstIsNumber = toDoubleLocale(reading.curve.front().elevation, userFormat) &&
-                                   toDoubleLocale(reading.curve.front().volume, userFormat);
-        const std::size_t line = firstIsNumber ? reading.curve.size() : 1;
-        reportOpenFailure(
-            path, QStringLiteral("Line %1: the %2 row does not hold two numbers.")
-                      .arg(line)
-                      .arg(firstIsNumber ? QStringLiteral("last") : QStringLiteral("first")));
-        return false;
-    }
-    m_app.curveModel().replaceCurve(std::move(reading.curve));
+    m_app.curveModel().replaceCurve(std::move(opening.curve));
     m_app.session().document().setShownFileName(path);
     m_chart.takeCurveEnds();
     return m_chart.applyScale(ChartScale::FromData);

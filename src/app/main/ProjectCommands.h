@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/main/ProjectFileOpening.h"
 #include "ui/FileDialogService.h"
 
 namespace tavmeli {
@@ -31,6 +32,9 @@ class ProjectCommands {
     // not a regular file, or is larger than the read limit, is refused unread with the
     // open-failure message naming its kind or the limit.
     bool openProjectFile(const QString& path);
+    // The second half of that: a file read aside put in the curve with the chart set up from it,
+    // or its open-failure message.
+    bool takeOpenedFile(const QString& path, ProjectFileOpening opening);
     // Writes the curve to the name confirmed in New; false (after its message) when that failed.
     // A successful save marks the session's project file saved under the name written.
     bool saveProject();

@@ -7,9 +7,10 @@
 #include <QStatusBar>
 
 #include "app/Application.h"
+#include "app/BackgroundJob.h"
 #include "app/RecentFiles.h"
-#include "app/main/BusyWork.h"
 #include "app/main/ProjectCommands.h"
+#include "app/main/ProjectFileOpening.h"
 #include "app/main/RecentFilesMenu.h"
 
 namespace tavmeli {
@@ -29,7 +30,8 @@ ProjectFileActions::ProjectFileActions(Application& app, ProjectCommands& comman
       m_window(window),
       m_recentMenu(recentMenu),
       m_document(app.session().document()),
-      m_statusText(new QLabel(window.statusBar())) {
+      m_statusText(new QLabel(window.statusBar())),
+      m_opening(new BackgroundJob(this)) {
     // A newly opened main window shows no file yet.
     m_document.startAfresh();
     m_statusText->setObjectName(QStringLiteral("statusText"));
@@ -61,19 +63,46 @@ void ProjectFileActions::showNamed() {
     report(QStringLiteral("New project %1").arg(nameOf(m_commands.fileName())));
 }
 
-bool ProjectFileActions::openFile(const QString& path) {
+void ProjectFileActions::openFile(const QString& path, std::function<void()> opened) {
     const QString name = nameOf(path);
-    const BusyWork busy(m_app, *m_window.statusBar(), QStringLiteral("Opening %1\u2026").arg(name));
-    if (!m_commands.openProjectFile(path)) {
-        report(QStringLiteral("Could not open %1").arg(name));
-        return false;
-    }
-    m_app.recentFiles().add(path);
-    m_recentMenu.showFiles();
-    m_document.markSaved(path);
-    updateTitle();
-    report(QStringLiteral("Opened %1: %2 rows").arg(name).arg(m_app.curveModel().curve().size()));
-    return true;
+    showBusy(QStringLiteral("Opening %1\u2026").arg(name));
+    // The file is read and checked whole in the background, so a failure leaves the curve shown
+    // before; the curve read is put in place here, on the window's thread.
+    const NumberSeparators userFormat = m_app.services().locale.numberSeparators();
+    m_opening->start(
+        [path, userFormat](JobControl&) { return readProjectFileAside(path, userFormat); },
+        [this, path, name, opened = std::move(opened)](ProjectFileOpening opening) {
+            const bool ok = m_commands.takeOpenedFile(path, std::move(opening));
+            if (ok) {
+                m_app.recentFiles().add(path);
+                m_recentMenu.showFiles();
+                m_document.markSaved(path);
+                updateTitle();
+                report(QStringLiteral("Opened %1: %2 rows")
+                           .arg(name)
+                           .arg(m_app.curveModel().curve().size()));
+            } else {
+                report(QStringLiteral("Could not open %1").arg(name));
+            }
+            endBusy();
+            if (ok && opened) {
+                opened();
+            }
+        });
+}
+
+bool ProjectFileActions::isOpening() const {
+    return m_opening->isRunning();
+}
+
+void ProjectFileActions::showBusy(const QString& text) {
+    m_app.services().pointer.set(MousePointerShape::Hourglass);
+    m_window.statusBar()->showMessage(text);
+}
+
+void ProjectFileActions::endBusy() {
+    m_app.services().pointer.set(MousePointerShape::Normal);
+    m_window.statusBar()->clearMessage();
 }
 
 bool ProjectFileActions::takeOffIfGone(const QString& path) {
@@ -92,13 +121,17 @@ bool ProjectFileActions::takeOffIfGone(const QString& path) {
 
 bool ProjectFileActions::save() {
     const QString name = nameOf(m_commands.fileName());
-    const BusyWork busy(m_app, *m_window.statusBar(), QStringLiteral("Saving %1\u2026").arg(name));
-    if (!m_commands.saveProject()) {
+    showBusy(QStringLiteral("Saving %1\u2026").arg(name));
+    // The write holds the window: the status bar says so at once.
+    m_window.statusBar()->repaint();
+    const bool saved = m_commands.saveProject();
+    if (saved) {
+        showSaved();
+    } else {
         report(QStringLiteral("Could not save %1").arg(name));
-        return false;
     }
-    showSaved();
-    return true;
+    endBusy();
+    return saved;
 }
 
 bool ProjectFileActions::saveAs() {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QMainWindow;
@@ -9,6 +11,7 @@ class QMainWindow;
 namespace tavmeli {
 
 class Application;
+class BackgroundJob;
 class ProjectCommands;
 class ProjectDocument;
 class RecentFilesMenu;
@@ -25,9 +28,11 @@ class ProjectFileActions final : public QObject {
 
     // After File › New named the project.
     void showNamed();
-    // Reads the project file into the curve; false (after the open-failure message) when it
-    // could not be read.
-    bool openFile(const QString& path);
+    // Reads the project file in the background, then puts it in the curve and calls `opened`;
+    // when it could not be read, shows the open-failure message instead. The hourglass and the
+    // status bar's "Opening" show meanwhile; an Open asked for meanwhile replaces this one.
+    void openFile(const QString& path, std::function<void()> opened);
+    bool isOpening() const;
     // A recent file that no longer exists is taken off the list with a message; true then.
     bool takeOffIfGone(const QString& path);
     // Save Data and Save Data As; false when cancelled or failed.
@@ -46,6 +51,9 @@ class ProjectFileActions final : public QObject {
   private:
     void report(const QString& text);
     void showSaved();
+    // While work holds the window's file: the hourglass and what is being done in the status bar.
+    void showBusy(const QString& text);
+    void endBusy();
 
     Application& m_app;
     ProjectCommands& m_commands;
@@ -54,6 +62,7 @@ class ProjectFileActions final : public QObject {
     ProjectDocument& m_document;
     // What was done last, at the status bar's left; menu hints hide it only while they show.
     QLabel* m_statusText;
+    BackgroundJob* m_opening;
 };
 
 }  // namespace tavmeli

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/BackgroundJob.h"
 #include "curve/ProjectFile.h"
 #include "platform/FileReplacement.h"
 
@@ -17,34 +18,37 @@ constexpr std::size_t kBlockRows = 65536;
 
 RecoveryFileWrite::RecoveryFileWrite(const QString& path, std::shared_ptr<const StorageCurve> curve,
                                      std::function<void()> ended)
-    : m_path(path),
-      m_curve(std::move(curve)),
-      m_ended(std::move(ended)),
-      m_thread([this] { run(); }) {}
+    : m_job(std::make_unique<BackgroundJob>(nullptr, JobThread::Own)) {
+    // The work has its own copy of the curve and of the path, and leaves its outcome aside.
+    m_job->start(
+        [path, curve = std::move(curve), outcome = m_outcome](JobControl& control) {
+            const std::atomic<bool>& givenUp = control.stopFlag();
+            FileReplacement file(path);
+            const bool written = forEachBlock(*curve, [&](std::string_view block) {
+                return !givenUp.load() && file.write(block);
+            });
+            outcome->inPlace = written && !givenUp.load() && file.commit();
+            outcome->problem = file.problem();
+        },
+        std::move(ended));
+}
 
 RecoveryFileWrite::~RecoveryFileWrite() {
     giveUp();
 }
 
 bool RecoveryFileWrite::wait() {
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
-    return m_inPlace;
+    m_job->waitForEnd();
+    return m_outcome->inPlace;
+}
+
+std::string RecoveryFileWrite::problem() const {
+    return m_outcome->problem;
 }
 
 bool RecoveryFileWrite::giveUp() {
-    m_givenUp = true;
+    m_job->stop();
     return wait();
-}
-
-void RecoveryFileWrite::run() {
-    FileReplacement file(m_path);
-    const bool written = forEachBlock(
-        *m_curve, [&](std::string_view block) { return !m_givenUp && file.write(block); });
-    m_inPlace = written && !m_givenUp && file.commit();
-    m_problem = file.problem();
-    m_ended();
 }
 
 bool RecoveryFileWrite::forEachBlock(const StorageCurve& curve,

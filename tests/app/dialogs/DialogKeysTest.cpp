@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "DialogTestSupport.h"
 #include "TabWalk.h"
 #include "app/dialogs/AboutDialog.h"
@@ -29,6 +30,14 @@ QWidget& showWindow(testing::TestApp& app) {
     return app.windows().show<T>();
 }
 
+// An import page shown and followed by the program's import.
+template <class T>
+QWidget& showImportPage(testing::TestApp& app) {
+    QWidget& page = app.windows().show<T>();
+    testing::importOf(app).adoptOpenPages();
+    return page;
+}
+
 using Opener = QWidget& (*)(testing::TestApp&);
 
 void addWindows() {
@@ -37,9 +46,9 @@ void addWindows() {
     QTest::newRow("reduced depth") << reinterpret_cast<void*>(&showWindow<ReducedDepthDialog>);
     QTest::newRow("about") << reinterpret_cast<void*>(&showWindow<AboutDialog>);
     QTest::newRow("serial settings") << reinterpret_cast<void*>(&showWindow<SerialSettingsDialog>);
-    QTest::newRow("report file") << reinterpret_cast<void*>(&showWindow<ReportFilePage>);
-    QTest::newRow("column ends") << reinterpret_cast<void*>(&showWindow<ColumnEndsPage>);
-    QTest::newRow("depth slices") << reinterpret_cast<void*>(&showWindow<DepthSlicesPage>);
+    QTest::newRow("report file") << reinterpret_cast<void*>(&showImportPage<ReportFilePage>);
+    QTest::newRow("column ends") << reinterpret_cast<void*>(&showImportPage<ColumnEndsPage>);
+    QTest::newRow("depth slices") << reinterpret_cast<void*>(&showImportPage<DepthSlicesPage>);
     QTest::newRow("user guide") << reinterpret_cast<void*>(&showWindow<UserGuideWindow>);
     QTest::newRow("level for a volume")
         << reinterpret_cast<void*>(&showWindow<LevelForVolumeDialog>);
@@ -105,11 +114,12 @@ class DialogKeysTest : public QObject {
         {
             // Report file: Enter in the path box is Next, which reads the report.
             testing::TestApp app;
-            auto& page = app.windows().show<ReportFilePage>();
+            auto& page = testing::openImport(app);
             auto& path = child<QLineEdit>(page, "txtFile");
             QVERIFY(testing::focusIn(&path));
             QTest::keyClicks(&path, app.pathInFolder(QStringLiteral("missing.txt")));
             QTest::keyClick(&path, Qt::Key_Return);
+            testing::waitForWork(app);
             QCOMPARE(app.messages.texts().constLast(),
                      QStringLiteral("There is an error opening the file"));
             // Enter on the focused Cancel button is Cancel, not the default Next.

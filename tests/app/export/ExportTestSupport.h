@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "../WaitForWork.h"
 #include "app/main/MainWindow.h"
 #include "curve/ProjectFile.h"
 #include "support/CurveFixture.h"
@@ -48,6 +49,7 @@ inline MainWindow& openAndQuery(TestApp& app, const std::vector<CurveRow>& rows,
     main.resize(1200, 900);
     app.fileDialogs.choose(path);
     child<QAction>(main, "mnuFileOpen").trigger();
+    testing::waitForWork(app);
     auto& levelBox = child<QLineEdit>(main, "txtElevUser");
     levelBox.clear();
     QTest::keyClicks(&levelBox, QString::fromStdString(localeText(app, level)));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include "../WaitForWork.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -26,6 +27,7 @@ inline void openGaugeCurve(TestApp& app, MainWindow& main, const char* bytes = k
     file.close();
     app.fileDialogs.choose(path);
     child<QAction>(main, "mnuFileOpen").trigger();
+    testing::waitForWork(app);
 }
 
 // A "." number text in the user's decimal sign.

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "ImportPages.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
@@ -281,7 +282,7 @@ class ColumnEndsPageTest : public QObject {
             columnBox(page, 1).setText(QStringLiteral("33"));
         }
         app.messages.answers = {static_cast<MessageAnswer>(answer)};
-        app.windows().instance<ReportFilePage>();
+        testing::importOf(app).open();
         click(page, "cmdCancel");
         QCOMPARE(app.messages.texts(), change ? QStringList{kSaveQuestion} : QStringList{});
         QVERIFY(!app.windows().isOpen<ColumnEndsPage>());

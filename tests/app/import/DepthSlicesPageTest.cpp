@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "ImportPages.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
@@ -29,6 +30,7 @@ class DepthSlicesPageTest : public QObject {
         ColumnEndsPage& content = loadReport(app, "ignored\r\n");
         content.setReportText(kWorkedLine + "\r\n");
         click(content, "cmdNext");
+        testing::waitForWork(app);
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
         QCOMPARE(table.windowTitle(), QStringLiteral("Dialog Caption"));
@@ -52,6 +54,7 @@ class DepthSlicesPageTest : public QObject {
         click(table, "cmdBack");
         columnBox(content, 2).setText(QStringLiteral("22"));
         click(content, "cmdNext");
+        testing::waitForWork(app);
         QCOMPARE(testing::cellBytes(grid, 0, 2), std::string("2500"));
         QCOMPARE(testing::cellBytes(grid, 0, 3), std::string(".5      0.0"));
     }
@@ -73,6 +76,7 @@ class DepthSlicesPageTest : public QObject {
         writeSettings(app, static_cast<std::int16_t>(c1), static_cast<std::int16_t>(c2));
         ColumnEndsPage& content = loadReport(app, kWorkedLine + "\r\n");
         click(content, "cmdNext");
+        testing::waitForWork(app);
         QCOMPARE(app.messages.texts(), QStringList{message});
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         QVERIFY(table.isVisible());
@@ -86,6 +90,7 @@ class DepthSlicesPageTest : public QObject {
         ColumnEndsPage& content = loadReport(app, kWorkedLine + "\r\n");
         columnBox(content, 1).setText(QStringLiteral("16"));
         click(content, "cmdNext");
+        testing::waitForWork(app);
         app.messages.answers = {MessageAnswer::No};
         click(*app.windows().find<DepthSlicesPage>(), "cmdCancel");
         QCOMPARE(app.messages.texts(), QStringList{kSaveQuestion});
@@ -108,7 +113,7 @@ class DepthSlicesPageTest : public QObject {
         }
         app.curveModel().replaceCurve(std::move(shown));
         child<QPushButton>(main, "cmdGetVolume").setEnabled(false);
-        click(app.windows().show<ReportFilePage>(), "cmdCancel");
+        click(testing::openImport(app), "cmdCancel");
         child<QAction>(main, "mnuDownloadTerramodel").trigger();
         ColumnEndsPage& content = loadReport(app,
                                              "Report\r\n"
@@ -117,7 +122,9 @@ class DepthSlicesPageTest : public QObject {
                                              "3.0  > 4.0                    50\r\n"
                                              "Total   650.54\r\n");
         click(content, "cmdNext");
+        testing::waitForWork(app);
         click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
+        testing::waitForWork(app);
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(rowsOf(curve),
                  (std::vector<std::vector<std::string>>{{"Water Depth", "Cummulative Volume"},
@@ -150,7 +157,9 @@ class DepthSlicesPageTest : public QObject {
                                              "1,0  > 2,0        100,24\r\n"
                                              "2,0  > 3,0        200,5\r\n");
         click(content, "cmdNext");
+        testing::waitForWork(app);
         click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
+        testing::waitForWork(app);
         QVERIFY(app.messages.shown.empty());
         const QTableView& curve = child<QTableView>(main, "GridFraTESCalc");
         QCOMPARE(testing::cellBytes(curve, 1, 1), std::string("100,2"));
@@ -172,8 +181,10 @@ class DepthSlicesPageTest : public QObject {
                                              "1.0  > 2.0        100\r\n"
                                              "2.0  > 3.0        abc\r\n");
         click(content, "cmdNext");
+        testing::waitForWork(app);
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         click(table, "cmdNext");
+        testing::waitForWork(app);
         QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("No valid data in Grid!")});
         QVERIFY(table.isVisible());
         QVERIFY(content.isVisible());

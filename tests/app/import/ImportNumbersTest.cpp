@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "ImportPages.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
@@ -50,7 +51,9 @@ class ImportNumbersTest : public QObject {
         child<QAction>(main, "mnuDownloadTerramodel").trigger();
         loadReport(app, text);
         click(*app.windows().find<ColumnEndsPage>(), "cmdNext");
+        testing::waitForWork(app);
         click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
+        testing::waitForWork(app);
     }
 
     static void openCurve(testing::TestApp& app, MainWindow& main, const QByteArray& bytes) {
@@ -61,6 +64,7 @@ class ImportNumbersTest : public QObject {
         file.close();
         app.fileDialogs.choose(path);
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
     }
 
     static QString ask(MainWindow& main, const QString& level) {
@@ -167,7 +171,9 @@ class ImportNumbersTest : public QObject {
         ColumnEndsPage& content = loadReport(app, report("  2.00 > 2.50        2500,500"));
         content.setReportText("  0.50 > 1.00        1.5\r\n" + content.reportText());
         click(content, "cmdNext");
+        testing::waitForWork(app);
         click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
+        testing::waitForWork(app);
         QVERIFY(app.messages.shown.at(0).informativeText.startsWith(
             QStringLiteral(R"(Line 4 of the View Content text: "2500,500")")));
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
@@ -34,9 +35,10 @@ void writeSettings(testing::TestApp& app, std::int16_t c1, std::int16_t c2) {
 ColumnEndsPage& loadReport(testing::TestApp& app, const std::string& report) {
     const QString path = app.pathInFolder(QStringLiteral("report.txt"));
     writeFile(path, report);
-    ReportFilePage& browse = app.windows().show<ReportFilePage>();
+    ReportFilePage& browse = testing::openImport(app);
     child<QLineEdit>(browse, "txtFile").setText(path);
     QTest::mouseClick(&child<QPushButton>(browse, "cmdNext"), Qt::LeftButton);
+    testing::waitForWork(app);
     return *app.windows().find<ColumnEndsPage>();
 }
 
@@ -49,8 +51,11 @@ void importThroughPages(testing::TestApp& app, const QWidget& mainWindow, const 
     ReportFilePage& browse = *app.windows().find<ReportFilePage>();
     child<QLineEdit>(browse, "txtFile").setText(report);
     click(browse, "cmdNext");
+    testing::waitForWork(app);
     click(*app.windows().find<ColumnEndsPage>(), "cmdNext");
+    testing::waitForWork(app);
     click(*app.windows().find<DepthSlicesPage>(), "cmdNext");
+    testing::waitForWork(app);
 }
 
 QLineEdit& columnBox(const QWidget& page, int column) {

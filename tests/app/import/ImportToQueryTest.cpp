@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
@@ -48,10 +49,13 @@ class ImportToQueryTest : public QObject {
         child<QLineEdit>(*browse, "txtFile")
             .setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
         QTest::mouseClick(&child<QPushButton>(*browse, "cmdNext"), Qt::LeftButton);
+        testing::waitForWork(app);
         QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
                           Qt::LeftButton);
+        testing::waitForWork(app);
         QTest::mouseClick(&child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
                           Qt::LeftButton);
+        testing::waitForWork(app);
         QVERIFY(app.messages.shown.empty());
         QVERIFY(main.isWorkPanelShown());
 
@@ -61,6 +65,7 @@ class ImportToQueryTest : public QObject {
 
         app.fileDialogs.choose(project);
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QCOMPARE(testing::headerText(child<QTableView>(main, "GridFraTESCalc"), 0),
                  QStringLiteral("Elevation"));
         child<QLineEdit>(main, "txtElevUser").clear();

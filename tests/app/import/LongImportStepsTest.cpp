@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "../ImportSteps.h"
 #include "ImportPages.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
@@ -77,7 +78,9 @@ void answerProgress(TestApp& app, QWidget& page, const QWidget& nextPage, const 
         } else if (answer == QStringLiteral("new report")) {
             loadReport(app, reportOfLines(3));
         } else if (answer == QStringLiteral("cut anew")) {
+            const auto before = app.application().sharedDepthSlices();
             click(*app.windows().find<ColumnEndsPage>(), "cmdNext");
+            QTRY_VERIFY_WITH_TIMEOUT(app.application().sharedDepthSlices() != before, 60'000);
         } else {
             QTest::mouseClick(&child<QPushButton>(*dialog, qPrintable(answer)), Qt::LeftButton);
         }
@@ -104,6 +107,7 @@ class LongImportStepsTest : public QObject {
         writeSettings(app, 20, 32);
         QPointer<ColumnEndsPage> content = &loadReport(app, reportOfLines(1));
         click(*content, "cmdNext");
+        testing::waitForWork(app);
         DepthSlicesPage& table = *app.windows().find<DepthSlicesPage>();
         const QTableView& grid = child<QTableView>(table, "GridData");
         const auto slicesBefore = rowsOf(grid);
@@ -122,6 +126,7 @@ class LongImportStepsTest : public QObject {
         StepSeen seen;
         answerProgress(app, *content, table, "dlgCuttingReport", answer, seen);
         click(*content, "cmdNext");
+        testing::waitForWork(app);
 
         QVERIFY(seen.shown);
         QVERIFY(seen.blocksTheProgram);
@@ -132,8 +137,9 @@ class LongImportStepsTest : public QObject {
         QCOMPARE(seen.pointer, MousePointerShape::Hourglass);
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
         QVERIFY(app.messages.shown.empty());
-        QVERIFY(content);
-        QVERIFY(content->findChild<QProgressDialog*>() == nullptr);
+        // A page closed meanwhile is gone once its step has ended.
+        QVERIFY(content || answer == QStringLiteral("close"));
+        QVERIFY(!content || content->findChild<QProgressDialog*>() == nullptr);
         if (answer.isEmpty()) {
             QVERIFY(table.isVisible());
             QCOMPARE(app.depthSlices().size(), std::size_t{kLines + 2});
@@ -152,6 +158,7 @@ class LongImportStepsTest : public QObject {
         const int lines = answer == QStringLiteral("new report") ? 3 : kLines + 1;
         QCOMPARE(content->reportText(), reportOfLines(lines));
         click(*content, "cmdNext");
+        testing::waitForWork(app);
         QVERIFY(table.isVisible());
         QCOMPARE(testing::rowCount(grid), lines + 1);
     }
@@ -175,12 +182,14 @@ class LongImportStepsTest : public QObject {
         const auto curveBefore = rowsOf(curve);
         ColumnEndsPage& content = loadReport(app, reportOfLines(kLines));
         click(content, "cmdNext");
+        testing::waitForWork(app);
         QPointer<DepthSlicesPage> table = app.windows().find<DepthSlicesPage>();
         table->setProgressDelay(std::chrono::milliseconds(0));
 
         StepSeen seen;
         answerProgress(app, *table, main, "dlgBuildingCurve", answer, seen);
         click(*table, "cmdNext");
+        testing::waitForWork(app);
 
         QVERIFY(seen.shown);
         QVERIFY(seen.blocksTheProgram);
@@ -190,8 +199,9 @@ class LongImportStepsTest : public QObject {
         QCOMPARE(seen.pointer, MousePointerShape::Hourglass);
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
         QVERIFY(app.messages.shown.empty());
-        QVERIFY(table);
-        QVERIFY(table->findChild<QProgressDialog*>() == nullptr);
+        // A page closed meanwhile is gone once its step has ended.
+        QVERIFY(table || answer == QStringLiteral("close"));
+        QVERIFY(!table || table->findChild<QProgressDialog*>() == nullptr);
         if (answer.isEmpty()) {
             QCOMPARE(testing::rowCount(curve), kLines + 1);
             QCOMPARE(testing::cellBytes(curve, kLines, 1), std::to_string(kLines * 25 / 10) + ".0");
@@ -209,6 +219,7 @@ class LongImportStepsTest : public QObject {
         }
         QVERIFY(table->isVisible());
         click(*table, "cmdNext");
+        testing::waitForWork(app);
         QCOMPARE(testing::rowCount(curve), kLines + 1);
         QVERIFY(!table->isVisible());
     }

@@ -1,11 +1,18 @@
 // The report file page: the open dialog, the report read into the column editor, cancel.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QtTest>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
+#include <vector>
 
+#include "../ImportSteps.h"
 #include "ImportPages.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/ReportFilePage.h"
@@ -31,15 +38,6 @@ std::string reportOfSomeMebibytes() {
     return report;
 }
 
-// What the progress dialog showed while the read went on.
-struct ProgressSeen {
-    bool shown = false;
-    bool windowModal = false;
-    QString label;
-    int percent = -1;
-    bool contentShown = true;
-};
-
 }  // namespace
 
 class ReportFilePageTest : public QObject {
@@ -47,7 +45,7 @@ class ReportFilePageTest : public QObject {
   private Q_SLOTS:
     void browseSetsUpTheDialogAndACancelKeepsTheLastName() {
         TestApp app;
-        ReportFilePage& page = app.windows().show<ReportFilePage>();
+        ReportFilePage& page = testing::openImport(app);
         QCOMPARE(page.windowTitle(), QStringLiteral("Terramodel source file"));
         QCOMPARE(geometryTwips(child<QLineEdit>(page, "txtFile")),
                  (TwipsRect{1080, 840, 7575, 375}));
@@ -82,7 +80,7 @@ class ReportFilePageTest : public QObject {
 
     void browseFailureWarnsAndLeavesThePath() {
         TestApp app;
-        ReportFilePage& page = app.windows().show<ReportFilePage>();
+        ReportFilePage& page = testing::openImport(app);
         child<QLineEdit>(page, "txtFile").setText(QStringLiteral("kept"));
         app.fileDialogs.fail();
         click(page, "cmdBrowse");
@@ -119,6 +117,7 @@ class ReportFilePageTest : public QObject {
         writeFile(other, "heading\r\n3 > 4\r\n");
         child<QLineEdit>(browse, "txtFile").setText(other);
         click(browse, "cmdNext");
+        testing::waitForWork(app);
         QCOMPARE(content.reportText(), std::string("3 > 4\r\n"));
         QCOMPARE(content.windowTitle(),
                  QStringLiteral("Tavmeli v:1.1.10 View Content => ") + other);
@@ -136,9 +135,10 @@ class ReportFilePageTest : public QObject {
         writeSettings(app, 15, 27);
         ColumnEndsPage& content = app.windows().instance<ColumnEndsPage>();
         content.setReportText("old\r\n");
-        ReportFilePage& browse = app.windows().show<ReportFilePage>();
+        ReportFilePage& browse = testing::openImport(app);
         child<QLineEdit>(browse, "txtFile").setText(name.isEmpty() ? name : app.pathInFolder(name));
         click(browse, "cmdNext");
+        testing::waitForWork(app);
         QCOMPARE(app.messages.texts(),
                  QStringList{QStringLiteral("There is an error opening the file")});
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
@@ -148,17 +148,8 @@ class ReportFilePageTest : public QObject {
         QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content"));
     }
 
-    // A read long enough to show its progress: the dialog over the page gives the percent read,
-    // and its Cancel (button or Escape) stops the read with both pages as they were; Next then
-    // reads the report again, to the end.
-    void aLongReadShowsItsProgressAndCancelStopsIt_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("read to the end") << QString();
-        QTest::newRow("Cancel button") << QStringLiteral("cmdCancelReading");
-        QTest::newRow("Escape key") << QStringLiteral("Escape");
-    }
-    void aLongReadShowsItsProgressAndCancelStopsIt() {
-        QFETCH(QString, answer);
+    // A read long enough to show its progress: the dialog over the page gives the percent read.
+    void aLongReadShowsThePercentRead() {
         TestApp app;
         writeSettings(app, 15, 27);
         ColumnEndsPage& content = app.windows().instance<ColumnEndsPage>();
@@ -166,60 +157,103 @@ class ReportFilePageTest : public QObject {
         const std::string report = reportOfSomeMebibytes();
         const QString path = app.pathInFolder(QStringLiteral("long.txt"));
         writeFile(path, report);
-        ReportFilePage& browse = app.windows().show<ReportFilePage>();
+        ReportFilePage& browse = testing::openImport(app);
         browse.setProgressDelay(std::chrono::milliseconds(0));
         child<QLineEdit>(browse, "txtFile").setText(path);
 
-        // Runs at the first turn of the event loop during the read.
-        ProgressSeen seen;
-        QTimer::singleShot(0, &browse, [&] {
-            auto* dialog = browse.findChild<QProgressDialog*>(QStringLiteral("dlgReadingReport"));
-            if (dialog == nullptr) {
+        click(browse, "cmdNext");
+        auto* dialog = browse.findChild<QProgressDialog*>(QStringLiteral("dlgReadingReport"));
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->labelText(), QStringLiteral("Reading the report\u2026"));
+        QVERIFY(!content.isVisible());
+        std::vector<int> percents;
+        connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged, dialog,
+                [&percents](int percent) { percents.push_back(percent); });
+        testing::waitForWork(app);
+
+        QVERIFY(std::any_of(percents.begin(), percents.end(),
+                            [](int percent) { return percent > 0 && percent < 100; }));
+        QVERIFY(browse.findChild<QProgressDialog*>() == nullptr);
+        QVERIFY(app.messages.shown.empty());
+        QVERIFY(content.isVisible());
+        QVERIFY(!browse.isVisible());
+        QCOMPARE(content.reportText(), keepReportLines(report));
+        QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content => ") + path);
+    }
+
+    // A report that comes slowly (through a pipe, its size unknown): a busy bar, and Cancel
+    // (button or Escape) stops the read with both pages as they were; Next then reads a report
+    // to the end.
+    void cancelStopsALongReadWithBothPagesAsTheyWere_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Cancel button") << QStringLiteral("cmdCancelReading");
+        QTest::newRow("Escape key") << QStringLiteral("Escape");
+    }
+    void cancelStopsALongReadWithBothPagesAsTheyWere() {
+        QFETCH(QString, answer);
+        TestApp app;
+        writeSettings(app, 15, 27);
+        ColumnEndsPage& content = app.windows().instance<ColumnEndsPage>();
+        content.setReportText("old\r\n");
+        const QString pipe = app.pathInFolder(QStringLiteral("slow.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        // The pipe's writer: a first part, then, once the read is cancelled, a little more.
+        std::atomic<bool> cancelled{false};
+        const std::unique_ptr<std::thread, void (*)(std::thread*)> writerEnd(
+            nullptr, [](std::thread* thread) { thread->join(); });
+        std::thread writer([&pipe, &cancelled] {
+            QFile end(pipe);
+            if (!end.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
                 return;
             }
-            seen = {dialog->isVisible(), dialog->windowModality() == Qt::WindowModal,
-                    dialog->labelText(), dialog->value(), content.isVisible()};
-            if (answer == QStringLiteral("Escape")) {
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            } else if (!answer.isEmpty()) {
-                QTest::mouseClick(&child<QPushButton>(*dialog, qPrintable(answer)), Qt::LeftButton);
+            end.write(QByteArray::fromStdString(reportOfSomeMebibytes().substr(0, 40'000)));
+            while (!cancelled.load()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
+            end.write("1.0 > 2.0  3.0  4.0\r\n");
         });
-        click(browse, "cmdNext");
+        ReportFilePage& browse = testing::openImport(app);
+        browse.setProgressDelay(std::chrono::milliseconds(0));
+        child<QLineEdit>(browse, "txtFile").setText(pipe);
 
-        QVERIFY(seen.shown);
-        QVERIFY(seen.windowModal);
-        QCOMPARE(seen.label, QStringLiteral("Reading the report\u2026"));
-        QVERIFY2(seen.percent > 0 && seen.percent < 100, qPrintable(QString::number(seen.percent)));
-        QVERIFY(!seen.contentShown);
-        QVERIFY(browse.findChild<QProgressDialog*>() == nullptr);
-        QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
-        QVERIFY(app.messages.shown.empty());
-        const std::string kept = keepReportLines(report);
-        if (answer.isEmpty()) {
-            QVERIFY(content.isVisible());
-            QVERIFY(!browse.isVisible());
-            QCOMPARE(content.reportText(), kept);
-            QCOMPARE(content.windowTitle(),
-                     QStringLiteral("Tavmeli v:1.1.10 View Content => ") + path);
-            return;
+        click(browse, "cmdNext");
+        auto* dialog = browse.findChild<QProgressDialog*>(QStringLiteral("dlgReadingReport"));
+        QVERIFY(dialog != nullptr);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->maximum(), 0);
+        if (answer == QStringLiteral("Escape")) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(&child<QPushButton>(*dialog, qPrintable(answer)), Qt::LeftButton);
         }
+        cancelled = true;
+        testing::waitForWork(app);
+        writer.join();
+
+        QVERIFY(browse.findChild<QProgressDialog*>() == nullptr);
+        QVERIFY(app.messages.shown.empty());
         QVERIFY(browse.isVisible());
         QVERIFY(!content.isVisible());
-        QCOMPARE(child<QLineEdit>(browse, "txtFile").text(), path);
+        QCOMPARE(child<QLineEdit>(browse, "txtFile").text(), pipe);
         QCOMPARE(content.reportText(), std::string("old\r\n"));
         QCOMPARE(content.windowTitle(), QStringLiteral("Tavmeli v:1.1.10 View Content"));
 
+        const QString path = app.pathInFolder(QStringLiteral("report.txt"));
+        writeFile(path, "  1.0 > 2.0   3.0  4.0\r\n");
+        child<QLineEdit>(browse, "txtFile").setText(path);
         click(browse, "cmdNext");
+        testing::waitForWork(app);
         QVERIFY(content.isVisible());
-        QCOMPARE(content.reportText(), kept);
+        QCOMPARE(content.reportText(), keepReportLines("  1.0 > 2.0   3.0  4.0\r\n"));
     }
 
     void cancelOnTheFirstPageUnloadsItAlone() {
         TestApp app;
         writeSettings(app, 15, 27);
         loadReport(app, "1 > 2\r\n");
-        click(app.windows().show<ReportFilePage>(), "cmdCancel");
+        click(testing::openImport(app), "cmdCancel");
         QVERIFY(!app.windows().isOpen<ReportFilePage>());
         QVERIFY(app.windows().isOpen<ColumnEndsPage>());
     }

@@ -1,4 +1,5 @@
-// Start-up hands the stored column ends to the column editor, which reads the settings file too.
+// Start-up reads the stored column ends into the settings as the column editor takes them, after
+// the editor's own reading of the settings file; the editor shows them when it opens.
 #include <QFile>
 #include <QtTest>
 
@@ -45,14 +46,20 @@ class StartUpColumnEndsTest : public QObject {
         app.application().start();
         const QString error = QString::fromLatin1(kSettingsReadError);
         QCOMPARE(app.messages.texts(), QStringList(reports, error));
-        ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
-        QVERIFY(editor && !editor->isVisible());
-        QCOMPARE(child<QLineEdit>(*editor, "TextCol_1").text(), QStringLiteral("40"));
-        QCOMPARE(child<QLineEdit>(*editor, "TextCol_2").text(), QStringLiteral("60"));
+        QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
         QCOMPARE(app.settings().columnEnds, (ColumnEnds{40, 60}));
-        QVERIFY(editor->columnSettingsChanged());
+        QVERIFY(app.application().settings().columnEndsChanged());
+        if (QTest::currentDataTag() == QByteArrayLiteral("missing")) {
+            // Opened, the editor shows the defaults without reading the file again.
+            ColumnEndsPage& editor = app.windows().instance<ColumnEndsPage>();
+            QCOMPARE(app.messages.texts(), QStringList(reports, error));
+            QCOMPARE(child<QLineEdit>(editor, "TextCol_1").text(), QStringLiteral("40"));
+            QCOMPARE(child<QLineEdit>(editor, "TextCol_2").text(), QStringLiteral("60"));
+            QCOMPARE(child<QScrollBar>(editor, "HScrollCol_2").value(), 60);
+            QVERIFY(editor.columnSettingsChanged());
+        }
 
-        // The shutdown unloads the editor, which asks to save the defaults.
+        // The shutdown asks to save the defaults.
         app.messages.shown.clear();
         app.messages.answers = {MessageAnswer::Yes};
         app.windows().close<SplashScreen>();
@@ -70,13 +77,15 @@ class StartUpColumnEndsTest : public QObject {
         writeSettingsFile(app, QByteArray::fromStdString(good));
         app.application().start();
         QVERIFY(app.messages.shown.empty());
-        ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
-        QVERIFY(editor && !editor->isVisible());
-        QCOMPARE(child<QScrollBar>(*editor, "HScrollCol_1").value(), 15);
-        QCOMPARE(child<QLineEdit>(*editor, "TextCol_2").text(), QStringLiteral("27"));
+        QVERIFY(!app.windows().isOpen<ColumnEndsPage>());
         QCOMPARE(app.settings().columnEnds, (ColumnEnds{15, 27}));
         QCOMPARE(app.settings().calibration, (CalibrationOffsets{1, 2, 3, 4}));
-        QVERIFY(!editor->columnSettingsChanged());
+        // Opened, the editor shows them, unchanged.
+        ColumnEndsPage& editor = app.windows().instance<ColumnEndsPage>();
+        QCOMPARE(child<QScrollBar>(editor, "HScrollCol_1").value(), 15);
+        QCOMPARE(child<QLineEdit>(editor, "TextCol_1").text(), QStringLiteral("15"));
+        QCOMPARE(child<QLineEdit>(editor, "TextCol_2").text(), QStringLiteral("27"));
+        QVERIFY(!editor.columnSettingsChanged());
         app.windows().close<SplashScreen>();
         QVERIFY(app.messages.shown.empty());
         QVERIFY(app.programEnded());

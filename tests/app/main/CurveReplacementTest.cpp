@@ -98,6 +98,7 @@ void replaceCurve(testing::TestApp& app, MainWindow& main, Way way, const QStrin
             break;
         case Way::OpenRecent:
             chooseRecentFile(main, other);
+            testing::waitForWork(app);
             break;
         case Way::Drop: {
             const auto asked = app.messages.unsavedChangesQuestions.size();
@@ -106,6 +107,7 @@ void replaceCurve(testing::TestApp& app, MainWindow& main, Way way, const QStrin
             QTRY_VERIFY_WITH_TIMEOUT(app.messages.unsavedChangesQuestions.size() > asked ||
                                          main.windowTitle().startsWith(QStringLiteral("other.acv")),
                                      kWaitMs);
+            testing::waitForWork(app);
             break;
         }
         case Way::Import:

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
@@ -43,6 +44,7 @@ inline QString statusOf(MainWindow& main) {
 inline void openThroughDialog(TestApp& app, MainWindow& main, const QString& path) {
     app.fileDialogs.choose(path);
     child<QAction>(main, "mnuFileOpen").trigger();
+    testing::waitForWork(app);
 }
 
 // File › New with the given name, then the shipped sample report imported through the wizard.
@@ -60,10 +62,13 @@ inline void newAndImport(TestApp& app, MainWindow& main, const QString& project)
     child<QLineEdit>(*browse, "txtFile")
         .setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
     QTest::mouseClick(&child<QPushButton>(*browse, "cmdNext"), Qt::LeftButton);
+    testing::waitForWork(app);
     QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
                       Qt::LeftButton);
+    testing::waitForWork(app);
     QTest::mouseClick(&child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
                       Qt::LeftButton);
+    testing::waitForWork(app);
 }
 
 }  // namespace tavmeli::testing

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "DesktopTestSupport.h"
 #include "TabWalk.h"
 #include "app/main/UserGuideWindow.h"
@@ -141,11 +142,14 @@ class DesktopWindowTest : public QObject {
             child<QAction>(main, "mnuDownloadTerramodel").trigger();
             QTest::mouseClick(&child<QPushButton>(*app.windows().find<ReportFilePage>(), "cmdNext"),
                               Qt::LeftButton);
+            testing::waitForWork(app);
             QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
                               Qt::LeftButton);
+            testing::waitForWork(app);
             QTest::mouseClick(
                 &child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
                 Qt::LeftButton);
+            testing::waitForWork(app);
             QVERIFY(main.isWindowModified());
             app.messages.unsavedChangesAnswers.push_back(UnsavedChangesAnswer::Save);
             const auto dialogs = app.fileDialogs.requests.size();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../WaitForWork.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -33,6 +34,7 @@ class LevelForVolumeWindowTest : public QObject {
         file.close();
         m_app->fileDialogs.choose(path);
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(*m_app);
         return window;
     }
 
@@ -176,6 +178,7 @@ class LevelForVolumeWindowTest : public QObject {
         sound.write(kCurve);
         sound.close();
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(*m_app);
         QTRY_VERIFY_WITH_TIMEOUT(!panel.isVisible(), 60000);
     }
 

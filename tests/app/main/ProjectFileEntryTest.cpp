@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "../WaitForWork.h"
 #include "DesktopTestSupport.h"
 #include "app/RecentFiles.h"
 #include "app/splash/SplashScreen.h"
@@ -75,6 +76,7 @@ class ProjectFileEntryTest : public QObject {
 
         // Choosing an entry opens it and puts it first.
         child<QAction>(main, "recentFile8").trigger();
+        testing::waitForWork(app);
         QCOMPARE(main.windowTitle(), QStringLiteral("curve2.acv[*] \u2013 ") + kProgram);
         QCOMPARE(app.application().recentFiles().files().constFirst(), paths[1]);
 
@@ -96,10 +98,12 @@ class ProjectFileEntryTest : public QObject {
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.fileDialogs.requests.back().initialDir, fallback);
 
         QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("Accumulated Volume")));
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.fileDialogs.requests.back().initialDir,
                  app.pathInFolder(QStringLiteral("Accumulated Volume")));
 
@@ -113,6 +117,7 @@ class ProjectFileEntryTest : public QObject {
         // A last folder that has gone is passed over.
         QVERIFY(QDir(app.pathInFolder(QStringLiteral("survey"))).removeRecursively());
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.fileDialogs.requests.back().initialDir,
                  app.pathInFolder(QStringLiteral("Accumulated Volume")));
     }
@@ -146,6 +151,7 @@ class ProjectFileEntryTest : public QObject {
         SplashScreen* splash = app.windows().find<SplashScreen>();
         QVERIFY(splash != nullptr);
         QTest::mouseClick(&child<QWidget>(*splash, "Frame1"), Qt::LeftButton, {}, QPoint(5, 5));
+        testing::waitForWork(app);
         MainWindow* main = app.windows().find<MainWindow>();
         QVERIFY(main != nullptr && main->isVisible());
         QVERIFY(main->isWorkPanelShown());
@@ -197,6 +203,7 @@ class ProjectFileEntryTest : public QObject {
         }
         app.fileDialogs.choose(path);
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
         QCOMPARE(app.messages.shown[0].informativeText,
                  QStringLiteral("File: %1\n%2").arg(QDir::toNativeSeparators(path), why));
@@ -213,6 +220,7 @@ class ProjectFileEntryTest : public QObject {
         app.application().start();
         QTest::mouseClick(&child<QWidget>(*app.windows().find<SplashScreen>(), "Frame1"),
                           Qt::LeftButton, {}, QPoint(5, 5));
+        testing::waitForWork(app);
         MainWindow* main = app.windows().find<MainWindow>();
         QVERIFY(main != nullptr && main->isVisible());
         QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});

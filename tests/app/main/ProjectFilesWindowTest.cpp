@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "../WaitForWork.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/TableCells.h"
@@ -85,6 +86,7 @@ class ProjectFilesWindowTest : public QObject {
         writeFile(path, bytes);
         app.fileDialogs.choose(path);
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
     }
 
   private Q_SLOTS:
@@ -235,6 +237,7 @@ class ProjectFilesWindowTest : public QObject {
         MainWindow& window = app.windows().show<MainWindow>();
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("gone.acv")));
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.messages.texts(), QStringList{"There is an error opening the file"});
     }
 
@@ -246,6 +249,7 @@ class ProjectFilesWindowTest : public QObject {
         for (int i = 0; i < 2; ++i) {
             i == 0 ? app.fileDialogs.cancel() : app.fileDialogs.fail();
             child<QAction>(window, "mnuFileOpen").trigger();
+            testing::waitForWork(app);
         }
         QVERIFY(statesOf(window) == before);
         QCOMPARE(rowsOf(window), (Rows{{"1", "2"}}));
@@ -288,6 +292,7 @@ class ProjectFilesWindowTest : public QObject {
 
         app.fileDialogs.choose(copyPath);
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(rowsOf(window), saved);
         QCOMPARE(headersOf(window), (QStringList{"Elevation", "Cumulative Volume"}));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../WaitForWork.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -19,6 +20,7 @@ class TravellingCurveTest : public QObject {
     static void open(testing::TestApp& app, MainWindow& main, const QString& path) {
         app.fileDialogs.choose(path);
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
     }
 
     // The answers to the levels, typed with the user's decimal sign, written with ".".

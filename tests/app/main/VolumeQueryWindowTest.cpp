@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../WaitForWork.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -27,6 +28,7 @@ class VolumeQueryWindowTest : public QObject {
         file.close();
         m_app->fileDialogs.choose(path);
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(*m_app);
         return window;
     }
 
@@ -142,6 +144,7 @@ class VolumeQueryWindowTest : public QObject {
         QCOMPARE(child<QLineEdit>(window, "txtVolume").text(), QStringLiteral("200.000"));
         m_app->fileDialogs.choose(m_app->pathInFolder(QStringLiteral("missing.acv")));
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(*m_app);
         const QString path = m_app->pathInFolder(QStringLiteral("partly.acv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -149,6 +152,7 @@ class VolumeQueryWindowTest : public QObject {
         file.close();
         m_app->fileDialogs.choose(path);
         child<QAction>(window, "mnuFileOpen").trigger();
+        testing::waitForWork(*m_app);
         QCOMPARE(m_app->messages.texts(),
                  QStringList(2, QStringLiteral("There is an error opening the file")));
         QVERIFY(m_app->messages.shown[1].informativeText.contains(QStringLiteral("Line 3:")));

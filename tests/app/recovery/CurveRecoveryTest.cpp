@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "../WaitForWork.h"
 #include "RecoverySteps.h"
 #include "app/SettingsStore.h"
 #include "app/import/ColumnEndsPage.h"
@@ -122,6 +123,7 @@ class CurveRecoveryTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept), kWithinMs);
         app.fileDialogs.choose(opened);
         child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(app);
         QTRY_VERIFY_WITH_TIMEOUT(recoveryEntries(app).isEmpty(), kWithinMs);
 
         // A save that fails keeps the file; the program's end removes it.
@@ -312,6 +314,7 @@ class CurveRecoveryTest : public QObject {
             // An opened curve is in a file: the recovery file goes once the timer runs out.
             app.fileDialogs.choose(opened);
             child<QAction>(main, "mnuFileOpen").trigger();
+            testing::waitForWork(app);
             QCOMPARE(app.curveModel().rowCount(), 2);
             QTRY_VERIFY_WITH_TIMEOUT(recoveryEntries(app).isEmpty(), kWithinMs);
         } else {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../ImportSteps.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
 #include "app/import/ReportFilePage.h"
@@ -41,10 +42,13 @@ void importSample(testing::TestApp& app, MainWindow& main) {
     child<QLineEdit>(browse, "txtFile")
         .setText(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.txt"));
     QTest::mouseClick(&child<QPushButton>(browse, "cmdNext"), Qt::LeftButton);
+    testing::waitForWork(app);
     QTest::mouseClick(&child<QPushButton>(*app.windows().find<ColumnEndsPage>(), "cmdNext"),
                       Qt::LeftButton);
+    testing::waitForWork(app);
     QTest::mouseClick(&child<QPushButton>(*app.windows().find<DepthSlicesPage>(), "cmdNext"),
                       Qt::LeftButton);
+    testing::waitForWork(app);
 }
 
 void clickSplashAway(testing::TestApp& app) {

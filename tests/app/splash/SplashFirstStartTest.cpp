@@ -32,9 +32,8 @@ void writeSettings(testing::TestApp& app, const QByteArray& content) {
     file.write(content);
 }
 
-QString columnEndText(testing::TestApp& app, const char* box) {
-    ColumnEndsPage* editor = app.windows().find<ColumnEndsPage>();
-    return editor ? child<QLineEdit>(*editor, box).text() : QStringLiteral("no editor");
+QString columnEnd1Text(testing::TestApp& app) {
+    return QString::number(app.settings().columnEnds.columnEnd1);
 }
 
 }  // namespace
@@ -72,12 +71,12 @@ class SplashFirstStartTest : public QObject {
         QCOMPARE(deferredRuns, 0);
 
         QVERIFY(QTest::qWaitForWindowExposed(splash, 60000));
-        QTRY_VERIFY_WITH_TIMEOUT(app.windows().find<ColumnEndsPage>(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(deferredRuns, 1, 60000);
         QCOMPARE(app.messages.texts(), messages);
-        QCOMPARE(columnEndText(app, "TextCol_1"), columnEnd1);
-        QVERIFY(!app.windows().find<ColumnEndsPage>()->isVisible());
+        QCOMPARE(columnEnd1Text(app), columnEnd1);
+        // The column ends are read into the settings; no window opens for them.
+        QVERIFY(!app.windows().find<ColumnEndsPage>());
         QVERIFY(!app.settings().calibrationChanged);
-        QCOMPARE(deferredRuns, 1);
         QCOMPARE(messagesBeforeDeferred, std::size_t{0});
         // It runs once: later frames read nothing again.
         splash->repaint();
@@ -109,7 +108,7 @@ class SplashFirstStartTest : public QObject {
                                   QPoint(5, 5));
                 auto* main = app.windows().find<MainWindow>();
                 QVERIFY2(main && main->isVisible(), c.name);
-                QCOMPARE(columnEndText(app, "TextCol_2"), QStringLiteral("60"));
+                QCOMPARE(app.settings().columnEnds.columnEnd2, 60);
             } else {
                 QTest::keyClick(splash, Qt::Key_A);
                 QVERIFY2(app.programEnded(), c.name);
