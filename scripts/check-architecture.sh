@@ -6,6 +6,7 @@
 #     feature folder includes no other feature folder and the session includes no feature: only
 #     the composition file includes them all;
 #   - no cycle between the folders of src/core;
+#   - the words of each query outcome exist once, in the core's catalogue;
 #   - no work that holds up the event loop by hand (processEvents, nested QEventLoop, BusyWork) and
 #     no hand-made memory fence in src/;
 #   - window vocabulary that the code no longer uses (form prefixes, numbered controls, grid
@@ -78,6 +79,13 @@ cycles=$(bash scripts/check-core-cycles.sh 2>&1) || report "Cycles between the f
 
 held=$(git grep -nE 'processEvents|\bQEventLoop\b|BusyWork|atomic_thread_fence|atomic_signal_fence' -- src)
 [ -n "$held" ] && report "Event loop held up by hand, or a hand-made fence:" <<<"$held"
+
+# The words of each query outcome live in one catalogue; no other source of src/ spells them out.
+catalogue=src/core/query/QueryOutcomeWords.cpp
+repeated=$(grep -oE '"[^"\\]{12,}' "$catalogue" | cut -c2- | sort -u | while read -r words; do
+    git grep -lF -- "$words" -- src | grep -vx "$catalogue" | sed "s|\$|: \"$words\"|"
+done)
+[ -n "$repeated" ] && report "Query outcome words spelt out outside $catalogue:" <<<"$repeated"
 
 old=$(for file in $(sources src tests bench); do
     sed -E 's/"([^"\\]|\\.)*"//g' "$file" |
