@@ -82,7 +82,8 @@ held=$(git grep -nE 'processEvents|\bQEventLoop\b|BusyWork|atomic_thread_fence|a
 
 # The words of each query outcome live in one catalogue; no other source of src/ spells them out.
 catalogue=src/core/query/QueryOutcomeWords.cpp
-repeated=$(grep -oE '"[^"\\]{12,}' "$catalogue" | cut -c2- | sort -u | while read -r words; do
+repeated=$(grep -v '^#include' "$catalogue" | grep -oE '"([^"\\]|\\.)*"' | sed -E 's/^"|"$//g' |
+    grep -E '^[^\\]{12,}$' | sort -u | while read -r words; do
     git grep -lF -- "$words" -- src | grep -vx "$catalogue" | sed "s|\$|: \"$words\"|"
 done)
 [ -n "$repeated" ] && report "Query outcome words spelt out outside $catalogue:" <<<"$repeated"
