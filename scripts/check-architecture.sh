@@ -2,6 +2,13 @@
 # Checks the house rules a machine can see, over the whole tree; prints each breach and exits 1 if
 # there is one:
 #   - no include points up the layers (core → platform → ui → app), and src/core includes no Qt;
+#   - inside src/app, the base (the files directly in src/app) includes no feature folder, a
+#     feature folder includes no other feature folder and the session includes no feature: only
+#     the composition file includes them all;
+#   - no cycle between the folders of src/core;
+#   - the words of each query outcome exist once, in the core's catalogue;
+#   - no work that holds up the event loop by hand (processEvents, nested QEventLoop, BusyWork) and
+#     no hand-made memory fence in src/;
 #   - window vocabulary that the code no longer uses (form prefixes, numbered controls, grid
 #     verbs, click handlers) appears only inside string literals, where object names keep it;
 #   - no allusion to another, older program;
@@ -45,6 +52,41 @@ upward=$(for file in $(sources src); do
     done
 done)
 [ -n "$upward" ] && report "Includes that point up the layers, or Qt in src/core:" <<<"$upward"
+
+# Inside src/app: base files, the session (app/session/) and feature folders (every other folder).
+# The composition creates the features and wires them, so it alone may include them all.
+composition="src/app/Composition.h src/app/Composition.cpp"
+app_part_of() { # a path below src/app -> base, session or the feature folder's name
+    case "$1" in
+        */*) echo "${1%%/*}" ;;
+        *) echo base ;;
+    esac
+}
+crossing=$(for file in $(sources src/app); do
+    case " $composition " in *" $file "*) continue ;; esac
+    part=$(app_part_of "${file#src/app/}")
+    grep -hoE '^#include "app/[^"]+' "$file" | sed -E 's/^#include "app\///' | while read -r inc; do
+        target=$(app_part_of "$inc")
+        # Everyone may use the base and the session, and a folder its own files; nothing but the
+        # composition uses a feature.
+        case "$target" in base | session | "$part") continue ;; esac
+        echo "$file ($part): app/$inc"
+    done
+done)
+[ -n "$crossing" ] && report "Includes from the base, the session or a feature into a feature folder:" <<<"$crossing"
+
+cycles=$(bash scripts/check-core-cycles.sh 2>&1) || report "Cycles between the folders of src/core:" <<<"$cycles"
+
+held=$(git grep -nE 'processEvents|\bQEventLoop\b|BusyWork|atomic_thread_fence|atomic_signal_fence' -- src)
+[ -n "$held" ] && report "Event loop held up by hand, or a hand-made fence:" <<<"$held"
+
+# The words of each query outcome live in one catalogue; no other source of src/ spells them out.
+catalogue=src/core/query/QueryOutcomeWords.cpp
+repeated=$(grep -v '^#include' "$catalogue" | grep -oE '"([^"\\]|\\.)*"' | sed -E 's/^"|"$//g' |
+    grep -E '^[^\\]{12,}$' | sort -u | while read -r words; do
+    git grep -lF -- "$words" -- src | grep -vx "$catalogue" | sed "s|\$|: \"$words\"|"
+done)
+[ -n "$repeated" ] && report "Query outcome words spelt out outside $catalogue:" <<<"$repeated"
 
 old=$(for file in $(sources src tests bench); do
     sed -E 's/"([^"\\]|\\.)*"//g' "$file" |

@@ -173,14 +173,28 @@ clickrel() { # clickrel TITLE DX DY: click at DX,DY inside the window with that 
     eval "$(xdotool getwindowgeometry --shell "$id")"
     click $((X + $2)) $((Y + $3))
 }
+other_win() { # other_win TITLE -> the id of a visible window of the program other than TITLE's (waits)
+    local main w found=
+    main=$(win "$1")
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --class '^tavmeli$' 2>/dev/null); do
+            [ "$w" = "$main" ] || found=$w
+        done
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    [ -n "$found" ] || fail "no window other than \"$1\" appeared"
+    echo "$found"
+}
 type_text() { xdotool type --delay 40 "$1"; }
 
 # Menu bar of the main window (which fills the screen at 0,0): File, Edit, Tide Data, Tools, Help,
 # About.
-FILE_MENU="19 8"; TIDE_MENU="100 8"; ABOUT_MENU="229 8"
+FILE_MENU="19 8"; TIDE_MENU="100 8"; TOOLS_MENU="150 8"; HELP_MENU="188 8"; ABOUT_MENU="229 8"
 # Rows of the File menu (x, y); Open Recent is the third row.
 F_NEW="47 28"; F_IMPORT="85 204"; F_UNITS="90 226"; F_REDUCED="100 248"; F_EXIT="45 270"
-F_IMPORT_TERRAMODEL="400 204"
+F_IMPORT_TERRAMODEL="400 204"; F_PRINT_PREVIEW="78 182"
+TOOLS_LEVEL_FOR_VOLUME="200 28"; H_USER_GUIDE="230 28"
 T_COMM="153 50"; T_COMM_VALEPORT="340 50"
 MAIN_TITLE="Tavmeli v:1.1.10"
 # The title once File > New named tour.acv and the import changed the curve (a regular expression).
@@ -300,6 +314,39 @@ shot about
 clickrel "About Tavmeli" 375 186                # OK
 no_win "About Tavmeli"
 shot main-after-dialogs
+
+# Tools > Level for a volume...: a volume typed and answered, then Escape.
+STEP=level-for-volume
+click $TOOLS_MENU
+sleep 0.5
+click $TOOLS_LEVEL_FOR_VOLUME
+win "Level for a volume" >/dev/null
+shot level-for-volume
+type_text 50000
+xdotool key Return
+shot level-for-volume-answer
+xdotool key Escape
+no_win "Level for a volume"
+
+# File > Print Preview...: the daily sheet with the answer to 6.25, then Escape.
+STEP=print-preview
+click $FILE_MENU
+sleep 0.5
+click $F_PRINT_PREVIEW
+preview=$(other_win "$MAIN_TITLE_CHANGED")
+shot print-preview
+xdotool key Escape
+no_win_id "$preview"
+
+# Help > User Guide, closed again.
+STEP=user-guide
+click $HELP_MENU
+sleep 0.5
+click $H_USER_GUIDE
+guide=$(other_win "$MAIN_TITLE_CHANGED")
+shot user-guide
+click 588 577                                   # Close
+no_win_id "$guide"
 
 STEP=tide-menu
 click $TIDE_MENU
