@@ -13,8 +13,10 @@
 #include <vector>
 
 #include <QTableView>
+
 #include "../GeneratedCurveFile.h"
 #include "../PeakMemory.h"
+#include "../RunEventsUntil.h"
 #include "app/main/MainWindow.h"
 #include "curve/CurveAxisRange.h"
 #include "curve/CurvePoints.h"
@@ -81,6 +83,11 @@ void BM_ReadProjectFileWithSignRules(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProjectFileWithSignRules)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// An Open has ended, in success or failure, when the pointer is normal again.
+bool openEnded(const testing::TestApp& app) {
+    return app.pointer.current() == MousePointerShape::Normal;
+}
+
 void BM_FileOpenCommand(benchmark::State& state) {
     const QString& path = projectFile();
     testing::TestApp app;
@@ -89,9 +96,10 @@ void BM_FileOpenCommand(benchmark::State& state) {
     for (auto _ : state) {
         app.fileDialogs.choose(path);
         window.openProject();
-        QCoreApplication::processEvents();
-        if (!app.messages.shown.empty() ||
-            child<QTableView>(window, "GridFraTESCalc").model()->rowCount() != kRows) {
+        // The file is read in the background; the Open ends once the table holds its rows.
+        const auto& table = *child<QTableView>(window, "GridFraTESCalc").model();
+        bench::runEventsUntil([&] { return openEnded(app); });
+        if (!app.messages.shown.empty() || table.rowCount() != kRows) {
             state.SkipWithError("the open failed");
             break;
         }
@@ -115,6 +123,7 @@ void BM_GetVolumeAfterOpen(benchmark::State& state) {
         state.PauseTiming();
         app.fileDialogs.choose(path);
         window.openProject();
+        bench::runEventsUntil([&] { return openEnded(app); });
         state.ResumeTiming();
         for (const QString& level : levels) {
             child<QLineEdit>(window, "txtElevUser").setText(level);

@@ -77,10 +77,10 @@ void BM_ReportFileNext(benchmark::State& state) {
     StallProbe probe;
     for (auto _ : state) {
         state.PauseTiming();
-        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
+        ReportFilePage* first = &w.browse();
         Wizard::settle();
         state.ResumeTiming();
-        probe.around([&] { next->click(); });
+        probe.around([&] { w.next(*first); });
     }
     finish(state, w, probe);
 }
@@ -90,10 +90,10 @@ void BM_ColumnEditorNext(benchmark::State& state) {
     StallProbe probe;
     for (auto _ : state) {
         state.PauseTiming();
-        child<QPushButton>(w.browse(), "cmdNext").click();
+        w.next(w.browse());
         Wizard::settle();
         state.ResumeTiming();
-        probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
+        probe.around([&] { w.next(w.content()); });
     }
     finish(state, w, probe);
 }
@@ -103,12 +103,12 @@ void BM_SliceTableNext(benchmark::State& state) {
     StallProbe probe;
     for (auto _ : state) {
         state.PauseTiming();
-        child<QPushButton>(w.browse(), "cmdNext").click();
+        w.next(w.browse());
         Wizard::settle();
-        child<QPushButton>(w.content(), "cmdNext").click();
+        w.next(w.content());
         Wizard::settle();
         state.ResumeTiming();
-        probe.around([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
+        probe.around([&] { w.next(w.table()); });
     }
     const QTableView& curve =
         child<QTableView>(*w.app.windows().find<MainWindow>(), "GridFraTESCalc");

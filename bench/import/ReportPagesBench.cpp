@@ -85,11 +85,11 @@ void BM_ReportFileNextHundredMebibytes(benchmark::State& state) {
     });
     for (auto _ : state) {
         state.PauseTiming();
-        QPushButton* next = &child<QPushButton>(w.browse(), "cmdNext");
+        ReportFilePage* first = &w.browse();
         QCoreApplication::processEvents();
         watch.start();
         state.ResumeTiming();
-        probe.around([&] { next->click(); });
+        probe.around([&] { w.next(*first); });
         state.PauseTiming();
         watch.stop();
         if (!w.content().isVisible()) {
@@ -108,10 +108,10 @@ void BM_ColumnEditorNextMillionLines(benchmark::State& state) {
     StepStalls probe;
     for (auto _ : state) {
         state.PauseTiming();
-        child<QPushButton>(w.browse(), "cmdNext").click();
+        w.next(w.browse());
         Wizard::settle();
         state.ResumeTiming();
-        probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
+        probe.around([&] { w.next(w.content()); });
     }
     finish(state, w, probe);
 }
@@ -122,12 +122,12 @@ void BM_SliceTableNextMillionLines(benchmark::State& state) {
     StepStalls probe;
     for (auto _ : state) {
         state.PauseTiming();
-        child<QPushButton>(w.browse(), "cmdNext").click();
+        w.next(w.browse());
         Wizard::settle();
-        child<QPushButton>(w.content(), "cmdNext").click();
+        w.next(w.content());
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        probe.around([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
+        probe.around([&] { w.next(w.table()); });
     }
     if (w.curveRows() != kMillionLines + 1) {
         state.SkipWithError("the curve does not hold every slice");
@@ -145,14 +145,14 @@ void runWholeWizard(benchmark::State& state, int lines) {
     double steps[3] = {0, 0, 0};
     for (auto _ : state) {
         clock.start();
-        probe.around([&] { child<QPushButton>(w.browse(), "cmdNext").click(); });
+        probe.around([&] { w.next(w.browse()); });
         steps[0] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         probe.around([&] { Wizard::settle(); });
         clock.start();
-        probe.around([&] { child<QPushButton>(w.content(), "cmdNext").click(); });
+        probe.around([&] { w.next(w.content()); });
         steps[1] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         clock.start();
-        probe.around([&] { child<QPushButton>(w.table(), "cmdNext").click(); });
+        probe.around([&] { w.next(w.table()); });
         steps[2] = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     }
     if (w.curveRows() != lines + 1) {

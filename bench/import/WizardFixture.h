@@ -5,14 +5,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <QTableView>
 #include <cstdint>
 #include <string>
 
+#include "../RunEventsUntil.h"
 #include "ReportGenerator.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
+#include "app/import/ImportController.h"
 #include "app/import/ReportFilePage.h"
 #include "app/main/MainWindow.h"
 #include "settings/SettingsFormat.h"
@@ -39,11 +42,19 @@ class Wizard {
         settle();
     }
 
-    // Page 1, its path box holding the report.
+    // Page 1, opened as File › Download/Import opens it, its path box holding the report.
     ReportFilePage& browse() {
-        ReportFilePage& page = app.windows().show<ReportFilePage>();
+        app.windows().find<MainWindow>()->findChild<ImportController*>()->open();
+        ReportFilePage& page = *app.windows().find<ReportFilePage>();
         testing::child<QLineEdit>(page, "txtFile").setText(reportPath);
         return page;
+    }
+    // Presses the page's Next and lets the event loop run until its step has ended in the
+    // background and the page has gone (the next page, or the main window, taking over), or a
+    // message was shown.
+    void next(QWidget& page) {
+        testing::child<QPushButton>(page, "cmdNext").click();
+        runEventsUntil([&] { return !page.isVisible() || failed(); });
     }
     ColumnEndsPage& content() { return *app.windows().find<ColumnEndsPage>(); }
     DepthSlicesPage& table() { return *app.windows().find<DepthSlicesPage>(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../GeneratedCurveFile.h"
+#include "../RunEventsUntil.h"
 #include "app/main/MainWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
@@ -27,6 +28,8 @@ void BM_GetVolumeThroughWindow(benchmark::State& state) {
     MainWindow& window = app.windows().show<MainWindow>();
     app.fileDialogs.choose(bench::writeGeneratedCurveFile(folder));
     window.openProject();
+    // The file is read in the background: the presses start once the query is on.
+    bench::runEventsUntil([&] { return app.pointer.current() == MousePointerShape::Normal; });
     std::vector<QString> levels;
     levels.reserve(1000);
     for (int i = 0; i < 1000; ++i) {
