@@ -50,9 +50,12 @@ class Wizard {
         return page;
     }
     // Presses the page's Next and lets the event loop run until its step has ended in the
-    // background and the page has gone (the next page, or the main window, taking over), or a
-    // message was shown.
-    void next(QWidget& page) {
+    // background (the next page shown, or after the last page the pages gone), or a message was
+    // shown. The next page may still be open from the import before: it is hidden first, so that
+    // its showing marks this step's end.
+    void next(ReportFilePage& page) { nextUntilShown<ColumnEndsPage>(page); }
+    void next(ColumnEndsPage& page) { nextUntilShown<DepthSlicesPage>(page); }
+    void next(DepthSlicesPage& page) {
         testing::child<QPushButton>(page, "cmdNext").click();
         runEventsUntil([&] { return !page.isVisible() || failed(); });
     }
@@ -72,6 +75,17 @@ class Wizard {
     double reportBytes = 0;
 
   private:
+    template <class Following>
+    void nextUntilShown(QWidget& page) {
+        if (Following* following = app.windows().find<Following>()) {
+            following->hide();
+        }
+        testing::child<QPushButton>(page, "cmdNext").click();
+        runEventsUntil([&] {
+            const Following* following = app.windows().find<Following>();
+            return (following != nullptr && following->isVisible()) || failed();
+        });
+    }
     static void writeFile(const QString& path, const std::string& bytes) {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) {

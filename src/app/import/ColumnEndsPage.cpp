@@ -303,9 +303,10 @@ void ColumnEndsPage::goNext() {
     }
     m_app.services().pointer.set(MousePointerShape::Hourglass);
     emit cutStarted();
-    // The work cuts a copy of the text as it stands, at the column ends of the moment, into a
-    // list of its own that the slice page takes whole; a stopped cut's list is dropped.
-    auto text = std::make_shared<const std::string>(reportText());
+    // The work cuts a snapshot of the text as it stands (the kept text itself, shared, while it
+    // is unedited), at the column ends of the moment, into a list of its own that the slice page
+    // takes whole; a stopped cut's list is dropped.
+    std::shared_ptr<const std::string> text = reportLines().wholeTextSnapshot();
     const ColumnEnds columns = m_app.settings().columnEnds;
     m_slicingStep->run(
         [text, columns](JobControl& control) {

@@ -26,7 +26,7 @@ KeptLinesText::KeptLinesText(std::string text) {
 }
 
 void KeptLinesText::assign(std::string text) {
-    m_kept = std::move(text);
+    m_kept = std::make_shared<const std::string>(std::move(text));
     m_edits.clear();
     m_edits.shrink_to_fit();
     m_liveEditedBytes = 0;
@@ -36,8 +36,8 @@ void KeptLinesText::assign(std::string text) {
     m_offsets.shrink_to_fit();
     m_validOffsets = 0;
 
-    const char* const begin = m_kept.data();
-    const char* const end = begin + m_kept.size();
+    const char* const begin = m_kept->data();
+    const char* const end = begin + m_kept->size();
     std::size_t breaks = 0;
     for (const char* p = begin; p < end; ++p) {
         p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
@@ -70,12 +70,12 @@ std::string_view KeptLinesText::line(std::size_t index) const {
     if ((entry.start & kEdited) != 0) {
         return {m_edits.data() + (entry.start & ~kEdited), entry.length};
     }
-    return {m_kept.data() + entry.start, entry.length};
+    return {m_kept->data() + entry.start, entry.length};
 }
 
 std::string KeptLinesText::wholeText() const {
     if (!m_edited && m_keptEndsAllCrLf) {
-        return m_kept;
+        return *m_kept;
     }
     std::size_t size = 2 * (m_lines.size() - 1);
     for (const LineEntry& entry : m_lines) {
@@ -94,10 +94,17 @@ std::string KeptLinesText::wholeText() const {
 
 std::string_view KeptLinesText::wholeTextView(std::string& scratch) const {
     if (!m_edited && m_keptEndsAllCrLf) {
-        return m_kept;
+        return *m_kept;
     }
     scratch = wholeText();
     return scratch;
+}
+
+std::shared_ptr<const std::string> KeptLinesText::wholeTextSnapshot() const {
+    if (!m_edited && m_keptEndsAllCrLf) {
+        return m_kept;
+    }
+    return std::make_shared<const std::string>(wholeText());
 }
 
 TextPosition KeptLinesText::clamped(TextPosition position) const {
@@ -165,7 +172,7 @@ void KeptLinesText::linesChangedFrom(std::size_t index) {
 
 TextPosition KeptLinesText::insert(TextPosition at, std::string_view text) {
     at = clamped(at);
-    if (pointsInto(text, m_edits) || pointsInto(text, m_kept)) {
+    if (pointsInto(text, m_edits) || pointsInto(text, *m_kept)) {
         const std::string copy(text);
         return insert(at, copy);
     }

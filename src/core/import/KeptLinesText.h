@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ class KeptLinesText {
     // The same without a copy while nothing was edited: a view of the kept text, or else of
     // `scratch`, which receives the text.
     std::string_view wholeTextView(std::string& scratch) const;
+    // The whole text as a snapshot that another thread may read while this one edits on: the
+    // kept text itself, shared, while nothing was edited; else a copy.
+    std::shared_ptr<const std::string> wholeTextSnapshot() const;
     bool isEdited() const { return m_edited; }
 
     // Inserts text ('\n' separating lines) at the position, clamped to the text; returns the
@@ -77,7 +81,8 @@ class KeptLinesText {
     void linesChangedFrom(std::size_t index);
     void workOutOffsets(std::size_t upTo) const;
 
-    std::string m_kept;
+    // Never changed once assigned, so that snapshots may share it.
+    std::shared_ptr<const std::string> m_kept = std::make_shared<const std::string>();
     std::string m_edits;
     std::uint64_t m_liveEditedBytes = 0;
     std::vector<LineEntry> m_lines;

@@ -2,6 +2,7 @@
 // string with '\n' line breaks.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -206,6 +207,24 @@ TEST(KeptLinesText, aLongRunOfEditsWithUndoMatchesThePlainString) {
     }
     EXPECT_EQ(text.wholeText(), start);
     EXPECT_EQ(text.positionAt(text.offsetOf({250, 3})), (TextPosition{250, 3}));
+}
+
+// A snapshot handed to another thread keeps the text of its moment: the kept text itself while
+// nothing was edited, and an edit afterwards changes neither it nor an edited text's snapshot.
+TEST(KeptLinesText, aSnapshotKeepsTheTextOfItsMoment) {
+    const std::string report = "0.00 > 0.50 10\r\n0.50 > 1.00 20\r\n";
+    KeptLinesText lines(report);
+    const std::shared_ptr<const std::string> unedited = lines.wholeTextSnapshot();
+    EXPECT_EQ(*unedited, report);
+    EXPECT_EQ(lines.wholeTextSnapshot(), unedited);  // shared, not copied
+
+    lines.insert({0, 0}, "x");
+    const std::shared_ptr<const std::string> edited = lines.wholeTextSnapshot();
+    EXPECT_EQ(*edited, "x" + report);
+    lines.insert({0, 0}, "y");
+    EXPECT_EQ(*unedited, report);
+    EXPECT_EQ(*edited, "x" + report);
+    EXPECT_EQ(*lines.wholeTextSnapshot(), "yx" + report);
 }
 
 TEST(KeptLinesHistory, typedCharactersUndoAsOneEditAndTheCaretReturns) {
