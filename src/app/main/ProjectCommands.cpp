@@ -12,7 +12,6 @@
 #include "app/main/CurveChartSetup.h"
 #include "app/main/ProjectFileOpening.h"
 #include "curve/CurveAxisRange.h"
-#include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
 #include "numbers/NumberParsing.h"
 #include "platform/FileStore.h"

@@ -303,13 +303,15 @@ class CurveReplacementTest : public QObject {
         child<QAction>(main, "mnuFileNew").trigger();
         importThroughPages(app, main, writeShortReport(app));
         child<QAction>(main, "mnuFileSave").trigger();
+        QCOMPARE(child<QStatusBar>(main, "statusBar").currentMessage(),
+                 QStringLiteral("Saving lake.acv\u2026"));
         // The curve changes before the save's result is back, as an import ending then does.
         app.curveModel().replaceCurve(StorageCurve::startingAtZero());
         testing::waitForWork(app);
+        QCOMPARE(child<QStatusBar>(main, "statusBar").currentMessage(), QString());
 
         QCOMPARE(testing::readFile(lake).count("\r\n"), 13);
-        QCOMPARE(child<QLabel>(main, "statusText").text(),
-                 QStringLiteral("Saved lake.acv: 13 rows"));
+        QCOMPARE(testing::statusOf(main), QStringLiteral("Saved lake.acv: 13 rows"));
         QVERIFY(main.isWindowModified());
         app.messages.unsavedChangesAnswers.push_back(UnsavedChangesAnswer::Cancel);
         main.close();
