@@ -63,10 +63,11 @@ MainWindow* Composition::makeMainWindow() {
     QObject::connect(main, &MainWindow::curveShownChanged, exports, &ExportCommands::setCurveShown);
 
     WindowRegistry& windows = m_app.windows();
-    auto* import = new ImportController(m_app,
-                                        {[main] { return main->settleUnsavedChanges(); },
-                                         [main] { return main->showImportedCurve(); }},
-                                        main);
+    auto* import = new ImportController(
+        m_app,
+        {[main](std::function<void()> then) { main->settleUnsavedChanges(std::move(then)); },
+         [main] { return main->showImportedCurve(); }},
+        main);
     QObject::connect(main, &MainWindow::importReportChosen, import, &ImportController::open);
     QObject::connect(main, &MainWindow::measurementUnitsChosen, main,
                      [&windows] { windows.show<UnitsDialog>(); });

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "WaitForWork.h"
 #include "app/FailedWriteReason.h"
 #include "app/SettingsStore.h"
 #include "app/dialogs/ReducedDepthDialog.h"
@@ -222,6 +223,7 @@ class FailedWritesWindowTest : public QObject {
             case Writer::SaveDataAs:
                 app.fileDialogs.choose(failure->filePath());
                 child<QAction>(main, "mnuFileSaveAs").trigger();
+                testing::waitForWork(app);
                 QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("Error saving data ")});
                 QCOMPARE(app.messages.shown[0].informativeText, path + '\n' + reason);
                 break;

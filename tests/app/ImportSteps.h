@@ -24,7 +24,9 @@ inline ImportController& importOf(TestApp& app) {
     }
     Application& program = app.application();
     ImportedCurveWindow window{
-        [&program] { return program.windows().instance<MainWindow>().settleUnsavedChanges(); },
+        [&program](std::function<void()> then) {
+            program.windows().instance<MainWindow>().settleUnsavedChanges(std::move(then));
+        },
         [&program] { return program.windows().instance<MainWindow>().showImportedCurve(); }};
     return *new ImportController(program, std::move(window), &holder);
 }

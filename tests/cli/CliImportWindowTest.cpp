@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "../app/WaitForWork.h"
 #include "CliRun.h"
 #include "app/import/ColumnEndsPage.h"
 #include "app/import/DepthSlicesPage.h"
@@ -40,6 +41,7 @@ class CliImportWindowTest : public QObject {
             return "message: " + app.messages.texts().join(QLatin1Char('|')).toUtf8();
         }
         child<QAction>(main, "mnuFileSave").trigger();
+        testing::waitForWork(app);
         QFile written(project);
         return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("not written");
     }

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -111,7 +112,15 @@ void GaugeCaptureWindow::onClosing() {
 }
 
 void GaugeCaptureWindow::closeEvent(QCloseEvent* event) {
-    if (!m_app.session().settleUnsavedChanges()) {
+    // Closed at once when nothing is unsaved or it was discarded; after a save the window
+    // closes itself once the file is in place.
+    const bool settledNow =
+        m_app.session().settleUnsavedChangesNowOr([window = QPointer<GaugeCaptureWindow>(this)] {
+            if (window) {
+                window->m_app.windows().close(*window);
+            }
+        });
+    if (!settledNow) {
         event->ignore();
         return;
     }

@@ -1,5 +1,8 @@
 #include "app/import/CurveFromSlices.h"
 
+#include <memory>
+#include <utility>
+
 #include "app/Application.h"
 #include "app/import/ColumnEndsPage.h"
 #include "curve/CurveAxisRange.h"
@@ -78,8 +81,9 @@ SlicesCurve buildSlicesCurve(const DepthSliceList& slices, const NumberSeparator
     return built;
 }
 
-bool showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
-                         const ColumnEndsPage* columnEnds, SlicesCurve built) {
+void showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
+                         const ColumnEndsPage* columnEnds, SlicesCurve built,
+                         std::function<void()> shown) {
     // The curve was built aside and checked whole: slices that give no curve leave the main
     // window with the curve it shows instead of a part of the new one.
     const ReportCurveBuild& build = built.build;
@@ -89,7 +93,7 @@ bool showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
             app, build.problem == ReportNumberProblem::NoSlices
                      ? QString()
                      : lineText(columnEnds, build.slice) + problemText(build, built.reportSign));
-        return false;
+        return;
     }
     // The chart's from-data scale needs numbers in the first and last rows.
     if (!built.chartRangeFound) {
@@ -99,22 +103,23 @@ bool showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
             firstIsNumber ? slices.back().initialDepth : slices.front().initialDepth;
         reportRefusal(app, lineText(columnEnds, std::min(slice, slices.size() - 1)) +
                                quoted(depth) + QStringLiteral(" is not a depth."));
-        return false;
+        return;
     }
     // A curve with unsaved changes is replaced only once the operator has said what becomes of
     // them; a Cancel leaves it, and the pages stay where they are.
     app.services().pointer.set(MousePointerShape::Normal);
-    if (!window.settleUnsavedChanges()) {
-        return false;
-    }
-    // The application's curve takes the new one, and the table follows it at once.
-    app.curveModel().replaceCurve(std::move(built.curve));
-    app.recovery().markUnsaved();
-    if (!window.showImportedCurve()) {
-        reportRefusal(app, {});
-        return false;
-    }
-    return true;
+    auto curve = std::make_shared<StorageCurve>(std::move(built.curve));
+    window.settleUnsavedChanges(
+        [&app, showImported = window.showImportedCurve, curve, shown = std::move(shown)] {
+            // The application's curve takes the new one, and the table follows it at once.
+            app.curveModel().replaceCurve(std::move(*curve));
+            app.recovery().markUnsaved();
+            if (!showImported()) {
+                reportRefusal(app, {});
+                return;
+            }
+            shown();
+        });
 }
 
 }  // namespace tavmeli

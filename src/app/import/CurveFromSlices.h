@@ -15,11 +15,11 @@ namespace tavmeli {
 class Application;
 class ColumnEndsPage;
 
-// The window that shows the imported curve, as the import asks it: whether the curve it shows
-// may go (after asking about its unsaved changes), and to show the curve just put in the
-// application's model (false when it cannot).
+// The window that shows the imported curve, as the import asks it: to go on once the curve it
+// shows may go (after asking about its unsaved changes, and saving them when asked to), and to
+// show the curve just put in the application's model (false when it cannot).
 struct ImportedCurveWindow {
-    std::function<bool()> settleUnsavedChanges;
+    std::function<void(std::function<void()> then)> settleUnsavedChanges;
     std::function<bool()> showImportedCurve;
 };
 
@@ -43,10 +43,12 @@ SlicesCurve buildSlicesCurve(const DepthSliceList& slices, const NumberSeparator
 
 // Ends the import with the curve built from the application's depth slices: puts it in the
 // application's model and has the window show it in its table and chart with the volume query
-// enabled. False at the first step that fails, after the message "No valid data in Grid!" (with
-// the offending text and its line in the report, as the column editor knows it, where a text
-// stopped the build); the window then keeps the curve it showed.
-bool showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
-                         const ColumnEndsPage* columnEnds, SlicesCurve built);
+// enabled, then calls `shown`. Nothing more at the first step that fails, after the message "No
+// valid data in Grid!" (with the offending text and its line in the report, as the column editor
+// knows it, where a text stopped the build), nor when the window's curve may not go; the window
+// then keeps the curve it showed.
+void showCurveFromSlices(Application& app, const ImportedCurveWindow& window,
+                         const ColumnEndsPage* columnEnds, SlicesCurve built,
+                         std::function<void()> shown);
 
 }  // namespace tavmeli

@@ -114,10 +114,11 @@ void DepthSlicesPage::goNext() {
         [this, slices](const std::shared_ptr<SlicesCurve>& built, bool stopped) {
             // Slices cut anew meanwhile (the column page stays open beside this one) make the
             // curve built from the last ones of no use.
+            // The build's hourglass goes first: the receiver may start a save with its own.
+            m_app.services().pointer.set(MousePointerShape::Normal);
             if (!stopped && m_app.sharedDepthSlices() == slices) {
                 emit curveBuilt(built);
             }
-            m_app.services().pointer.set(MousePointerShape::Normal);
             if (std::exchange(m_cancelAfterStep, false)) {
                 m_closeAfterStep = false;
                 emit cancelled();

@@ -115,9 +115,15 @@ void ImportController::takeSlices(SliceBuild build,
 }
 
 void ImportController::takeCurve(const std::shared_ptr<SlicesCurve>& built) {
-    if (!showCurveFromSlices(m_app, m_window, m_columnPage.data(), std::move(*built))) {
-        return;
-    }
+    showCurveFromSlices(m_app, m_window, m_columnPage.data(), std::move(*built),
+                        [controller = QPointer<ImportController>(this)] {
+                            if (controller) {
+                                controller->endWithCurveShown();
+                            }
+                        });
+}
+
+void ImportController::endWithCurveShown() {
     for (QWidget* page :
          {static_cast<QWidget*>(m_slicePage.data()), static_cast<QWidget*>(m_columnPage.data()),
           static_cast<QWidget*>(m_reportPage.data())}) {

@@ -51,6 +51,8 @@ class ImportController final : public QObject {
     void stopBuildingCurve();
     void takeSlices(SliceBuild build, const std::shared_ptr<const DepthSliceList>& slices);
     void takeCurve(const std::shared_ptr<SlicesCurve>& built);
+    // The pages go once the main window shows the imported curve.
+    void endWithCurveShown();
     void cancelFromColumnPage();
     void cancelFromSlicePage();
 

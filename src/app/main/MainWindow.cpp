@@ -72,9 +72,14 @@ MainWindow::MainWindow(Application& app, const MainWindowMenuAdditions& menuAddi
     // The recovery puts its curve in the session; the window shows it as unsaved work.
     connect(&m_app.session(), &ProjectSession::curveRestored, this, &MainWindow::showRestoredCurve);
     // A window gone (it may go after the session, once the event loop deletes it) asks nothing.
-    m_app.session().setUnsavedChangesSettler([window = QPointer<MainWindow>(this)] {
-        return !window || window->settleUnsavedChanges();
-    });
+    m_app.session().setUnsavedChangesSettler(
+        [window = QPointer<MainWindow>(this)](std::function<void()> then) {
+            if (window) {
+                window->settleUnsavedChanges(std::move(then));
+            } else {
+                then();
+            }
+        });
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,8 +143,8 @@ void MainWindow::onOpened() {
     m_frameFitted = false;
 }
 
-bool MainWindow::settleUnsavedChanges() {
-    return m_fileActions->settleUnsavedChanges();
+void MainWindow::settleUnsavedChanges(std::function<void()> then) {
+    m_fileActions->settleUnsavedChanges(std::move(then));
 }
 
 void MainWindow::setSaveDataOn(bool on) {
@@ -148,7 +153,15 @@ void MainWindow::setSaveDataOn(bool on) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!settleUnsavedChanges()) {
+    // Closed at once when nothing is unsaved or it was discarded; after a save the window
+    // closes itself once the file is in place.
+    const bool settledNow =
+        m_app.session().settleUnsavedChangesNowOr([window = QPointer<MainWindow>(this)] {
+            if (window) {
+                window->m_app.windows().close(*window);
+            }
+        });
+    if (!settledNow) {
         event->ignore();
         return;
     }
@@ -274,9 +287,14 @@ QString MainWindow::projectFileName() const {
 }
 
 void MainWindow::newProject() {
-    if (!settleUnsavedChanges()) {
+    // While a save runs the curve stays as it is; New may be asked for again once it has ended.
+    if (m_fileActions->isSaving()) {
         return;
     }
+    settleUnsavedChanges([this] { newSettledProject(); });
+}
+
+void MainWindow::newSettledProject() {
     if (!m_projectCommands->newProject()) {
         showCoverPanel();
         return;
@@ -290,24 +308,26 @@ void MainWindow::newProject() {
 }
 
 void MainWindow::openProject() {
-    if (!settleUnsavedChanges()) {
+    if (m_fileActions->isSaving()) {
         return;
     }
-    const QString path = m_projectCommands->chooseFileToOpen();
-    if (!path.isEmpty()) {
-        openSettledProjectFile(path);
-    }
+    settleUnsavedChanges([this] {
+        const QString path = m_projectCommands->chooseFileToOpen();
+        if (!path.isEmpty()) {
+            openSettledProjectFile(path);
+        }
+    });
 }
 
 void MainWindow::openProjectFile(const QString& path) {
-    if (settleUnsavedChanges()) {
-        openSettledProjectFile(path);
+    if (!m_fileActions->isSaving()) {
+        settleUnsavedChanges([this, path] { openSettledProjectFile(path); });
     }
 }
 
 void MainWindow::openRecentFile(const QString& path) {
-    if (!m_fileActions->takeOffIfGone(path) && settleUnsavedChanges()) {
-        openSettledProjectFile(path);
+    if (!m_fileActions->isSaving() && !m_fileActions->takeOffIfGone(path)) {
+        settleUnsavedChanges([this, path] { openSettledProjectFile(path); });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "app/ManagedWindow.h"
@@ -67,9 +68,10 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // The name last confirmed in File › New; Save Data writes to it.
     QString projectFileName() const;
 
-    // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
-    // when the window may close or the curve may be replaced.
-    bool settleUnsavedChanges();
+    // With unsaved changes, asks whether to save them (and saves), discard them or cancel;
+    // `then` goes on once the window may close or the curve may be replaced: at once, or once
+    // the save succeeded; never on Cancel or a failed save.
+    void settleUnsavedChanges(std::function<void()> then);
 
   Q_SIGNALS:
     // A curve is shown (the work panel in front) or not.
@@ -111,6 +113,8 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
     // included, sized to the screen's available area (once; the operator may move and resize
     // it afterwards). Without a window manager there is no frame and nothing changes.
     void fitFrameToAvailableArea();
+    // File › New once the question about unsaved changes is settled.
+    void newSettledProject();
     // Opens the file once the question about unsaved changes is settled.
     void openSettledProjectFile(const QString& path);
     void openRecentFile(const QString& path);

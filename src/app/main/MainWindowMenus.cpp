@@ -77,11 +77,8 @@ void MainWindow::connectCommands() {
     connect(m_unitsAction, &QAction::triggered, this, &MainWindow::measurementUnitsChosen);
     connect(m_reducedDepthAction, &QAction::triggered, this,
             &MainWindow::reducedDepthPropertiesChosen);
-    connect(m_exitAction, &QAction::triggered, this, [this] {
-        if (settleUnsavedChanges()) {
-            m_app.windows().close(*this);
-        }
-    });
+    connect(m_exitAction, &QAction::triggered, this,
+            [this] { settleUnsavedChanges([this] { m_app.windows().close(*this); }); });
     connect(m_recentMenu, &RecentFilesMenu::fileChosen, this, &MainWindow::openRecentFile);
     connect(m_userGuideAction, &QAction::triggered, this,
             [this] { m_app.windows().show<UserGuideWindow>(); });

@@ -12,7 +12,6 @@
 #include "app/main/CurveChartSetup.h"
 #include "app/main/ProjectFileOpening.h"
 #include "curve/CurveAxisRange.h"
-#include "curve/ProjectFile.h"
 #include "curve/StorageCurve.h"
 #include "numbers/NumberParsing.h"
 #include "platform/FileStore.h"
@@ -115,10 +114,8 @@ bool ProjectCommands::takeOpenedFile(const QString& path, ProjectFileOpening ope
     return m_chart.applyScale(ChartScale::FromData);
 }
 
-bool ProjectCommands::saveTo(const QString& path) {
-    const FileWrite written =
-        path.isEmpty() ? FileWrite{}
-                       : replaceFileContent(path, projectFileText(m_app.curveModel().curve()));
+bool ProjectCommands::takeSaveResult(const QString& path, const FileWrite& written,
+                                     std::uint64_t revision) {
     m_app.services().pointer.set(MousePointerShape::Normal);
     m_app.recovery().saveEnded(written.written);
     if (!written) {
@@ -128,16 +125,12 @@ bool ProjectCommands::saveTo(const QString& path) {
             failedWriteDetail(QDir::toNativeSeparators(path), written.problem));
         return false;
     }
-    m_app.session().document().markSaved(path);
+    m_app.session().document().markSavedAt(path, revision);
     m_app.recentFiles().add(path);
     return true;
 }
 
-bool ProjectCommands::saveProject() {
-    return saveTo(fileName());
-}
-
-bool ProjectCommands::saveProjectAs() {
+std::optional<QString> ProjectCommands::chooseFileToSaveAs() {
     MousePointer& pointer = m_app.services().pointer;
     pointer.set(MousePointerShape::Hourglass);
     FileDialogRequest request =
@@ -149,14 +142,14 @@ bool ProjectCommands::saveProjectAs() {
     switch (chosen.outcome) {
         case FileDialogOutcome::Cancelled:
             pointer.set(MousePointerShape::Normal);
-            return false;
+            return std::nullopt;
         case FileDialogOutcome::Failed:
-            return saveTo({});
+            return QString();
         case FileDialogOutcome::Chosen:
             m_app.recentFiles().useFolderOf(chosen.fileName);
-            return saveTo(chosen.fileName);
+            return chosen.fileName;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace tavmeli

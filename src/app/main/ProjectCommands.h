@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 #include "app/main/ProjectFileOpening.h"
+#include "platform/FileStore.h"
 #include "ui/FileDialogService.h"
 
 namespace tavmeli {
@@ -35,11 +38,13 @@ class ProjectCommands {
     // The second half of that: a file read aside put in the curve with the chart set up from it,
     // or its open-failure message.
     bool takeOpenedFile(const QString& path, ProjectFileOpening opening);
-    // Writes the curve to the name confirmed in New; false (after its message) when that failed.
-    // A successful save marks the session's project file saved under the name written.
-    bool saveProject();
-    // Asks for a name and writes the curve to it; false when cancelled or failed.
-    bool saveProjectAs();
+    // Save Data As's dialog, with the hourglass on while it shows: the chosen name, an empty one
+    // when the dialog failed (the save then fails with its message), nothing when cancelled.
+    std::optional<QString> chooseFileToSaveAs();
+    // Ends a save of the curve at `revision` to `path` on the window's thread: the normal
+    // pointer, the recovery told, and the file marked saved at that revision and put on the
+    // recent files; false (after its message) when the write failed.
+    bool takeSaveResult(const QString& path, const FileWrite& written, std::uint64_t revision);
 
     // The name last confirmed in New; Save Data writes to it.
     QString fileName() const;
@@ -56,8 +61,6 @@ class ProjectCommands {
     // Ends a failed Open: normal pointer and the open-failure message with the file's name and
     // where reading stopped.
     void reportOpenFailure(const QString& path, const QString& where);
-    // Writes the curve as a project file, or shows the message when that fails.
-    bool saveTo(const QString& path);
 
     Application& m_app;
     CurveChartSetup& m_chart;

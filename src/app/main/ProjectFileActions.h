@@ -2,8 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "app/main/ProjectFileOpening.h"
 
 class QLabel;
 class QMainWindow;
@@ -35,22 +39,35 @@ class ProjectFileActions final : public QObject {
     bool isOpening() const;
     // A recent file that no longer exists is taken off the list with a message; true then.
     bool takeOffIfGone(const QString& path);
-    // Save Data and Save Data As; false when cancelled or failed.
-    bool save();
-    bool saveAs();
+    // Save Data and Save Data As: the curve as it stands is written in the background, and
+    // `saved` is called once the file is in place (never when the save was cancelled or failed).
+    // While a save or an open runs, a save is refused: nothing happens, and the curve stays
+    // marked unsaved until one succeeds.
+    void save(std::function<void()> saved = {});
+    void saveAs(std::function<void()> saved = {});
+    bool isSaving() const;
     void showImported();
     // After the recovery file's curve was put in the model: a curve in no file, all unsaved.
     void showRestored();
 
     // With unsaved changes, asks whether to save them (with Save Data when it is on, else with
-    // Save Data As), discard them or cancel; true when the curve may go.
-    bool settleUnsavedChanges();
+    // Save Data As), discard them or cancel; `then` goes on once the curve may go: at once
+    // without changes or on Discard, after the save when Save was answered and it succeeded, never
+    // on Cancel or a failed save. Asked while a save runs, it waits for that save's end.
+    void settleUnsavedChanges(std::function<void()> then);
     // Shows the file and the unsaved-changes mark in the window's title.
     void updateTitle();
 
   private:
     void report(const QString& text);
-    void showSaved();
+    // After a save: the rows the file holds now.
+    void showSaved(std::size_t rows);
+    // Writes the curve's snapshot to `path` in the background; Save Data shows its progress in
+    // the status bar.
+    void write(const QString& path, bool showProgress, std::function<void()> saved);
+    // The end of an open: the curve read put in place, or its failure reported.
+    void takeOpened(const QString& path, ProjectFileOpening opening,
+                    const std::function<void()>& opened);
     // While work holds the window's file: the hourglass and what is being done in the status bar.
     void showBusy(const QString& text);
     void endBusy();
@@ -63,6 +80,9 @@ class ProjectFileActions final : public QObject {
     // What was done last, at the status bar's left; menu hints hide it only while they show.
     QLabel* m_statusText;
     BackgroundJob* m_opening;
+    BackgroundJob* m_saving;
+    // What asked about unsaved changes while a save ran, to go on once it has ended.
+    std::vector<std::function<void()>> m_afterSave;
 };
 
 }  // namespace tavmeli

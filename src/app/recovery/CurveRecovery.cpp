@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "app/Application.h"
 #include "app/FailedWriteReason.h"
@@ -269,22 +273,36 @@ void CurveRecovery::offerRestore() {
     const MessageAnswer answer = m_app.message(
         QString::fromLatin1(kRecoveryOffer), MessageButtons::RestoreDiscard, MessageIcon::Question);
     if (answer == MessageAnswer::Yes) {
-        const std::optional<std::string> bytes = readWholeFile(path);
-        ProjectSession& session = m_app.session();
-        // A curve with changes of its own is not replaced without a word.
-        if (!bytes || !session.settleUnsavedChanges()) {
+        std::optional<std::string> bytes = readWholeFile(path);
+        if (!bytes) {
             return;
         }
-        session.restoreCurve(curveOf(*bytes));
-        markUnsaved();
-        // This copy keeps the curve before the left file goes, so no moment is without one.
-        if (!writeNow()) {
-            return;
-        }
-    } else if (answer != MessageAnswer::No) {
-        // Neither chosen: the file waits for the next start.
-        return;
+        // A curve with changes of its own is not replaced without a word; the left file stays
+        // locked until it is restored.
+        std::shared_ptr<QLockFile> heldLock = std::move(ownerLock);
+        auto read = std::make_shared<std::string>(std::move(*bytes));
+        m_app.session().settleUnsavedChanges(
+            [recovery = QPointer<CurveRecovery>(this), path, heldLock, read] {
+                if (recovery) {
+                    recovery->restoreFrom(path, *read);
+                }
+            });
+    } else if (answer == MessageAnswer::No) {
+        removeLeftFile(path);
     }
+    // Neither chosen: the file waits for the next start.
+}
+
+void CurveRecovery::restoreFrom(const QString& path, const std::string& bytes) {
+    m_app.session().restoreCurve(curveOf(bytes));
+    markUnsaved();
+    // This copy keeps the curve before the left file goes, so no moment is without one.
+    if (writeNow()) {
+        removeLeftFile(path);
+    }
+}
+
+void CurveRecovery::removeLeftFile(const QString& path) {
     if (path != ownFilePath()) {
         QFile::remove(path);
     }

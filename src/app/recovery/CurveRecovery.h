@@ -82,6 +82,10 @@ class CurveRecovery final : public QObject, public UnsavedWork {
     void removeOwnFile();
     QString folder() const;
     QString newestLeftFile(std::unique_ptr<QLockFile>& ownerLock) const;
+    // The left file's curve, once the curve in hand may go, put in the session and in this copy;
+    // the left file goes once this copy holds it.
+    void restoreFrom(const QString& path, const std::string& bytes);
+    void removeLeftFile(const QString& path);
 
     Application& m_app;
     QTimer m_timer;

@@ -18,8 +18,12 @@ void ProjectDocument::startAfresh() {
 }
 
 void ProjectDocument::markSaved(const QString& fileName) {
+    markSavedAt(fileName, m_curve.curve().revision());
+}
+
+void ProjectDocument::markSavedAt(const QString& fileName, std::uint64_t revision) {
     m_fileName = fileName;
-    m_saved.markSaved(m_curve.curve().revision(), !fileName.isEmpty());
+    m_saved.markSaved(revision, !fileName.isEmpty());
 }
 
 void ProjectDocument::markRestored() {

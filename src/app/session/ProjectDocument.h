@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "session/SavedRevision.h"
 
@@ -23,6 +24,9 @@ class ProjectDocument {
     QString fileName() const { return m_fileName; }
     // The curve as it is now is what the named file holds, or all there is to keep of it.
     void markSaved(const QString& fileName);
+    // The curve at this revision is what the named file now holds; a change made since (while
+    // the file was written) stays unsaved.
+    void markSavedAt(const QString& fileName, std::uint64_t revision);
     // The curve came back from the recovery file: it is in no file the operator named, and all
     // of it is unsaved until markSaved().
     void markRestored();

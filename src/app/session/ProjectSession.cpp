@@ -1,5 +1,6 @@
 #include "app/session/ProjectSession.h"
 
+#include <memory>
 #include <utility>
 
 #include "ui/StorageCurveModel.h"
@@ -47,11 +48,30 @@ void ProjectSession::restoreCurve(StorageCurve curve) {
     emit curveRestored();
 }
 
-bool ProjectSession::settleUnsavedChanges() {
-    return !m_settleUnsavedChanges || m_settleUnsavedChanges();
+void ProjectSession::settleUnsavedChanges(std::function<void()> then) {
+    if (m_settleUnsavedChanges) {
+        m_settleUnsavedChanges(std::move(then));
+    } else {
+        then();
+    }
 }
 
-void ProjectSession::setUnsavedChangesSettler(std::function<bool()> settler) {
+bool ProjectSession::settleUnsavedChangesNowOr(std::function<void()> later) {
+    // Whether the answer came while still asking tells "now" from "later".
+    auto asking = std::make_shared<bool>(true);
+    auto settledNow = std::make_shared<bool>(false);
+    settleUnsavedChanges([asking, settledNow, later = std::move(later)] {
+        if (*asking) {
+            *settledNow = true;
+        } else {
+            later();
+        }
+    });
+    *asking = false;
+    return *settledNow;
+}
+
+void ProjectSession::setUnsavedChangesSettler(Settler settler) {
     m_settleUnsavedChanges = std::move(settler);
 }
 

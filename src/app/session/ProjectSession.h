@@ -61,10 +61,15 @@ class ProjectSession final : public QObject {
     // Puts the recovery file's curve in the model: a curve in no file, all of it unsaved, which
     // the main window shows as such.
     void restoreCurve(StorageCurve curve);
-    // With unsaved changes, asks whether to save them (and saves), discard them or cancel; true
-    // when the curve may be replaced. The main window answers while it is open; true without it.
-    bool settleUnsavedChanges();
-    void setUnsavedChangesSettler(std::function<bool()> settler);
+    // With unsaved changes, asks whether to save them (and saves), discard them or cancel; `then`
+    // goes on once the curve may be replaced: at once, or once the save succeeded, never on
+    // Cancel or a failed save. The main window answers while it is open; at once without it.
+    using Settler = std::function<void(std::function<void()> then)>;
+    void settleUnsavedChanges(std::function<void()> then);
+    // For a step that must answer at once, as a close event does: true when the curve may go now
+    // (nothing unsaved, or discarded); else false, and `later` goes on once the save succeeded.
+    bool settleUnsavedChangesNowOr(std::function<void()> later);
+    void setUnsavedChangesSettler(Settler settler);
 
   Q_SIGNALS:
     void unitsChanged();
@@ -82,7 +87,7 @@ class ProjectSession final : public QObject {
     QString m_readingTime;
     ProjectDocument m_document;
     Clock m_clock = [] { return std::chrono::system_clock::now(); };
-    std::function<bool()> m_settleUnsavedChanges;
+    Settler m_settleUnsavedChanges;
 };
 
 }  // namespace tavmeli

@@ -319,6 +319,7 @@ class CaptureWindowTest : public QObject {
         QPointer<testing::FakeSerialPort> port = c.app.serialPorts.last();
         c.app.messages.unsavedChangesAnswers.push_back(static_cast<UnsavedChangesAnswer>(answer));
         c.window->close();
+        testing::waitForWork(c.app);
         QCOMPARE(c.app.messages.unsavedChangesQuestions.size(), 1);
         QVERIFY(c.app.messages.unsavedChangesQuestions[0].contains(QStringLiteral("lake.acv")));
         QCOMPARE(c.app.programEnded(), ended);

@@ -77,6 +77,7 @@ class ImportNumbersTest : public QObject {
         const QString path = app.pathInFolder(name);
         app.fileDialogs.choose(path);
         child<QAction>(main, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
     }

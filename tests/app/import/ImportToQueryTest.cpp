@@ -60,6 +60,7 @@ class ImportToQueryTest : public QObject {
         QVERIFY(main.isWorkPanelShown());
 
         child<QAction>(main, "mnuFileSave").trigger();
+        testing::waitForWork(app);
         QCOMPARE(readFile(project),
                  readFile(QStringLiteral(TAVMELI_EXAMPLES "/reservoir_volume_report.acv")));
 

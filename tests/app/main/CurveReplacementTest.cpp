@@ -92,6 +92,7 @@ void replaceCurve(testing::TestApp& app, MainWindow& main, Way way, const QStrin
         case Way::New:
             app.fileDialogs.choose(app.pathInFolder(QStringLiteral("fresh.acv")));
             child<QAction>(main, "mnuFileNew").trigger();
+            testing::waitForWork(app);
             break;
         case Way::Open:
             openThroughDialog(app, main, other);
@@ -112,6 +113,7 @@ void replaceCurve(testing::TestApp& app, MainWindow& main, Way way, const QStrin
         }
         case Way::Import:
             importThroughPages(app, main, sampleReport());
+            testing::waitForWork(app);
             break;
         case Way::Restore:
             writeCurve(app, QStringLiteral("recovery-%1.acv").arg(goneProcess()),
@@ -289,6 +291,69 @@ class CurveReplacementTest : public QObject {
         QCOMPARE(app.messages.texts(), saveFails && given == UnsavedChangesAnswer::Save
                                            ? QStringList{QStringLiteral("Error saving data ")}
                                            : QStringList{});
+    }
+
+    // The file holds the curve as it was when Save was chosen; a change that came meanwhile
+    // stays unsaved, and closing still asks about it.
+    void aChangeWhileTheSaveRunsStaysUnsaved() {
+        auto& app = *m_app;
+        MainWindow& main = app.windows().show<MainWindow>();
+        const QString lake = app.pathInFolder(QStringLiteral("lake.acv"));
+        app.fileDialogs.choose(lake);
+        child<QAction>(main, "mnuFileNew").trigger();
+        importThroughPages(app, main, writeShortReport(app));
+        child<QAction>(main, "mnuFileSave").trigger();
+        QCOMPARE(child<QStatusBar>(main, "statusBar").currentMessage(),
+                 QStringLiteral("Saving lake.acv\u2026"));
+        // The curve changes before the save's result is back, as an import ending then does.
+        app.curveModel().replaceCurve(StorageCurve::startingAtZero());
+        testing::waitForWork(app);
+        QCOMPARE(child<QStatusBar>(main, "statusBar").currentMessage(), QString());
+
+        QCOMPARE(testing::readFile(lake).count("\r\n"), 13);
+        QCOMPARE(testing::statusOf(main), QStringLiteral("Saved lake.acv: 13 rows"));
+        QVERIFY(main.isWindowModified());
+        app.messages.unsavedChangesAnswers.push_back(UnsavedChangesAnswer::Cancel);
+        main.close();
+        QCOMPARE(app.messages.unsavedChangesQuestions.size(), 1);
+        QVERIFY(app.windows().isOpen<MainWindow>());
+    }
+
+    void aChangeWhileAFileIsReadIsAskedAbout_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("Cancel") << static_cast<int>(UnsavedChangesAnswer::Cancel) << 1;
+        QTest::newRow("Discard") << static_cast<int>(UnsavedChangesAnswer::Discard) << 3;
+        QTest::newRow("Save") << static_cast<int>(UnsavedChangesAnswer::Save) << 3;
+    }
+    // The question before an Open is asked again when the curve changed while the file was read:
+    // the curve read replaces it only once the change is saved or discarded.
+    void aChangeWhileAFileIsReadIsAskedAbout() {
+        QFETCH(int, answer);
+        QFETCH(int, rowsAfter);
+        auto& app = *m_app;
+        MainWindow& main = app.windows().show<MainWindow>();
+        const QString other = writeCurve(app, QStringLiteral("other.acv"));
+        openThroughDialog(app, main, other);
+        QVERIFY(!main.isWindowModified());
+        const QString kept = app.pathInFolder(QStringLiteral("kept.acv"));
+        app.fileDialogs.choose(kept);
+        app.messages.unsavedChangesAnswers.push_back(static_cast<UnsavedChangesAnswer>(answer));
+
+        chooseRecentFile(main, other);
+        // The window stays live while the file is read, and the curve changes meanwhile.
+        app.curveModel().replaceCurve(StorageCurve::startingAtZero());
+        testing::waitForWork(app);
+
+        QCOMPARE(app.messages.unsavedChangesQuestions.size(), 1);
+        QVERIFY(app.messages.unsavedChangesQuestions[0].contains(QStringLiteral("other.acv")));
+        QCOMPARE(rowsShown(main), rowsAfter);
+        QCOMPARE(main.isWindowModified(), rowsAfter == 1);
+        const bool saved = static_cast<UnsavedChangesAnswer>(answer) == UnsavedChangesAnswer::Save;
+        QCOMPARE(QFile::exists(kept), saved);
+        if (saved) {
+            QCOMPARE(testing::readFile(kept), QByteArray("0,0,\r\n"));
+        }
     }
 
   private:

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QtTest>
+#include <optional>
 
 #include "../ImportSteps.h"
 #include "DesktopTestSupport.h"
@@ -11,6 +12,7 @@
 #include "app/main/UserGuideWindow.h"
 #include "support/FakeServices.h"
 #include "support/WidgetLookup.h"
+#include "support/WriteFailure.h"
 
 using tavmeli::testing::child;
 using tavmeli::testing::kProgram;
@@ -66,6 +68,7 @@ class DesktopWindowTest : public QObject {
         QCOMPARE(statusOf(main), QStringLiteral("Imported 25 rows from the report"));
 
         child<QAction>(main, "mnuFileSave").trigger();
+        testing::waitForWork(app);
         QVERIFY(!main.isWindowModified());
         QCOMPARE(statusOf(main), QStringLiteral("Saved lake.acv: 25 rows"));
 
@@ -86,15 +89,18 @@ class DesktopWindowTest : public QObject {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closed");
         QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("saveFails");
         const auto save = static_cast<int>(UnsavedChangesAnswer::Save);
         const auto discard = static_cast<int>(UnsavedChangesAnswer::Discard);
         const auto cancel = static_cast<int>(UnsavedChangesAnswer::Cancel);
-        QTest::newRow("close box, Save") << false << save << true << true;
-        QTest::newRow("close box, Discard") << false << discard << true << false;
-        QTest::newRow("close box, Cancel") << false << cancel << false << false;
-        QTest::newRow("Exit, Save") << true << save << true << true;
-        QTest::newRow("Exit, Discard") << true << discard << true << false;
-        QTest::newRow("Exit, Cancel") << true << cancel << false << false;
+        QTest::newRow("close box, Save") << false << save << true << true << false;
+        QTest::newRow("close box, Save fails") << false << save << false << false << true;
+        QTest::newRow("close box, Discard") << false << discard << true << false << false;
+        QTest::newRow("close box, Cancel") << false << cancel << false << false << false;
+        QTest::newRow("Exit, Save") << true << save << true << true << false;
+        QTest::newRow("Exit, Save fails") << true << save << false << false << true;
+        QTest::newRow("Exit, Discard") << true << discard << true << false << false;
+        QTest::newRow("Exit, Cancel") << true << cancel << false << false << false;
     }
 
     void closingAsksAboutUnsavedChanges() {
@@ -102,20 +108,44 @@ class DesktopWindowTest : public QObject {
         QFETCH(int, answer);
         QFETCH(bool, closed);
         QFETCH(bool, written);
+        QFETCH(bool, saveFails);
         testing::TestApp app;
         MainWindow& main = app.windows().show<MainWindow>();
-        const QString lake = app.pathInFolder(QStringLiteral("lake.acv"));
+        QString lake = app.pathInFolder(QStringLiteral("lake.acv"));
+        std::optional<testing::WriteFailure> failure;
+        if (saveFails) {
+            failure.emplace(testing::WriteFailureKind::ReadOnlyFolder, QStringLiteral("lake.acv"),
+                            QByteArray("1,2,\r\n"));
+            if (!failure->available()) {
+                QSKIP(qPrintable(failure->whyUnavailable()));
+            }
+            lake = failure->filePath();
+        }
         newAndImport(app, main, lake);
+        bool fileInPlaceAtClose = false;
+        connect(&main, &MainWindow::closing, this,
+                [&] { fileInPlaceAtClose = QFile(lake).size() > 100; });
         app.messages.unsavedChangesAnswers.push_back(static_cast<UnsavedChangesAnswer>(answer));
         if (exitMenu) {
             child<QAction>(main, "mnuFileExit").trigger();
         } else {
             main.close();
         }
+        if (static_cast<UnsavedChangesAnswer>(answer) == UnsavedChangesAnswer::Save) {
+            // The file is written in the background; the window waits for it.
+            QVERIFY(app.windows().isOpen<MainWindow>());
+        }
+        testing::waitForWork(app);
         QCOMPARE(app.messages.unsavedChangesQuestions.size(), 1);
         QVERIFY(app.messages.unsavedChangesQuestions[0].contains(QStringLiteral("lake.acv")));
         QCOMPARE(!app.windows().isOpen<MainWindow>(), closed);
-        QCOMPARE(QFile::exists(lake), written);
+        QCOMPARE(fileInPlaceAtClose, closed && written);
+        if (saveFails) {
+            QCOMPARE(app.messages.texts(), QStringList{QStringLiteral("Error saving data ")});
+            QCOMPARE(failure->leftAsItWas(), QString());
+        } else {
+            QCOMPARE(QFile::exists(lake), written);
+        }
         if (!closed) {
             QVERIFY(main.isWindowModified());
         }

@@ -123,6 +123,7 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY((statesOf(window) == CommandStates{true, true, true, false, false, false, true}));
 
         child<QAction>(window, "mnuFileSave").trigger();
+        testing::waitForWork(app);
         QCOMPARE(readFile(path), QByteArray("0,0,\r\n"));
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
         QVERIFY(app.messages.shown.empty());
@@ -275,6 +276,7 @@ class ProjectFilesWindowTest : public QObject {
         const QString copyPath = app.pathInFolder(QStringLiteral("copy.acv"));
         app.fileDialogs.choose(copyPath);
         child<QAction>(window, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
         const FileDialogRequest& saveAsRequest = app.fileDialogs.requests.back();
         QCOMPARE(saveAsRequest.kind, FileDialogKind::Save);
         QCOMPARE(saveAsRequest.title, QStringLiteral("Save File As"));
@@ -305,6 +307,7 @@ class ProjectFilesWindowTest : public QObject {
         app.pointer.history.clear();
         app.fileDialogs.cancel();
         child<QAction>(window, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.pointer.history,
                  (std::vector{MousePointerShape::Hourglass, MousePointerShape::Normal}));
         QVERIFY(app.messages.shown.empty());
@@ -326,6 +329,7 @@ class ProjectFilesWindowTest : public QObject {
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         app.fileDialogs.choose(oldPath);
         child<QAction>(window, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, previousHandler);
         QCOMPARE(readFile(oldPath), QByteArray("5,6,\r\n"));
@@ -334,8 +338,10 @@ class ProjectFilesWindowTest : public QObject {
         QVERIFY(QDir(app.folder()).mkdir(QStringLiteral("taken.acv")));
         app.fileDialogs.choose(app.pathInFolder(QStringLiteral("taken.acv")));
         child<QAction>(window, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
         app.fileDialogs.fail();
         child<QAction>(window, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
 
         QCOMPARE(app.messages.texts(), QStringList(3, QStringLiteral("Error saving data ")));
         QCOMPARE(app.messages.shown[0].icon, MessageIcon::None);
@@ -352,6 +358,7 @@ class ProjectFilesWindowTest : public QObject {
         child<QAction>(window, "mnuFileNew").trigger();
         QVERIFY(QDir(app.pathInFolder(QStringLiteral("work"))).removeRecursively());
         child<QAction>(window, "mnuFileSave").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.messages.texts(), QStringList{"Error saving data "});
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
     }

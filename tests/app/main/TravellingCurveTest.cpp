@@ -38,6 +38,7 @@ class TravellingCurveTest : public QObject {
     static QByteArray saveAs(testing::TestApp& app, MainWindow& main, const QString& path) {
         app.fileDialogs.choose(path);
         child<QAction>(main, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

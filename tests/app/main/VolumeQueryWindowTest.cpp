@@ -167,6 +167,7 @@ class VolumeQueryWindowTest : public QObject {
         const QString copy = m_app->pathInFolder(QStringLiteral("copy.acv"));
         m_app->fileDialogs.choose(copy);
         child<QAction>(window, "mnuFileSaveAs").trigger();
+        testing::waitForWork(*m_app);
         QFile written(copy);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray(kCurve));

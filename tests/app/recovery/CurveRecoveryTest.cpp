@@ -105,6 +105,7 @@ class CurveRecoveryTest : public QObject {
         QCOMPARE(recoveryEntries(app).size(), 2);  // the file and its lock, nothing else
 
         child<QAction>(main, "mnuFileSave").trigger();
+        testing::waitForWork(app);
         QVERIFY(recoveryEntries(app).isEmpty());
         QTest::qWait(CurveRecovery::kWriteDelayMs + 200);
         QVERIFY(recoveryEntries(app).isEmpty());
@@ -132,6 +133,7 @@ class CurveRecoveryTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(kept), kWithinMs);
         app.fileDialogs.fail();
         child<QAction>(main, "mnuFileSaveAs").trigger();
+        testing::waitForWork(app);
         QCOMPARE(app.messages.texts(), QStringList{"Error saving data "});
         QVERIFY(QFile::exists(kept));
         app.application().shutDown();
@@ -225,10 +227,12 @@ class CurveRecoveryTest : public QObject {
         if (step == QLatin1String("exit")) {
             app.messages.unsavedChangesAnswers.push_back(static_cast<UnsavedChangesAnswer>(answer));
             child<QAction>(main, "mnuFileExit").trigger();
+            testing::waitForWork(app);
             QCOMPARE(app.messages.unsavedChangesQuestions,
                      QStringList{"The restored curve is not saved in any file.\nSave it first?"});
         } else {
             child<QAction>(main, "mnuFileSaveAs").trigger();
+            testing::waitForWork(app);
             QCOMPARE(main.windowTitle(), QStringLiteral("kept.acv[*] \u2013 Tavmeli v:1.1.10"));
             QVERIFY(!main.isWindowModified());
         }
@@ -308,6 +312,7 @@ class CurveRecoveryTest : public QObject {
         if (step == QLatin1String("save")) {
             app.fileDialogs.choose(app.pathInFolder(QStringLiteral("saved.acv")));
             child<QAction>(main, "mnuFileSaveAs").trigger();
+            testing::waitForWork(app);
             QVERIFY(QFile::exists(app.pathInFolder(QStringLiteral("saved.acv"))));
             QVERIFY(recoveryEntries(app).isEmpty());
         } else if (step == QLatin1String("open")) {
