@@ -80,11 +80,6 @@ void ProjectCommands::reportOpenFailure(const QString& path, const QString& wher
         QStringLiteral("File: %1\n%2").arg(name, where));
 }
 
-bool ProjectCommands::openProject() {
-    const QString path = chooseFileToOpen();
-    return !path.isEmpty() && openProjectFile(path);
-}
-
 QString ProjectCommands::chooseFileToOpen() {
     FileDialogRequest request =
         projectFileRequest(FileDialogKind::Open, QStringLiteral("Open File"),
@@ -96,11 +91,6 @@ QString ProjectCommands::chooseFileToOpen() {
     }
     m_app.recentFiles().useFolderOf(chosen.fileName);
     return chosen.fileName;
-}
-
-bool ProjectCommands::openProjectFile(const QString& path) {
-    return takeOpenedFile(path,
-                          readProjectFileAside(path, m_app.services().locale.numberSeparators()));
 }
 
 bool ProjectCommands::takeOpenedFile(const QString& path, ProjectFileOpening opening) {

@@ -23,20 +23,11 @@ class ProjectCommands {
     // to (the file itself is written by Save Data), the curve is the zero curve and the chart
     // has its fixed scale. False when the dialog was cancelled or failed.
     bool newProject();
-    // Asks for a project file, reads it into the curve and sets the chart up from it. False when
-    // the dialog was cancelled, or after the open-failure message (naming the file and the line
-    // where reading stopped) when the file could not be read or its first or last row is not a
-    // number; the curve, the table and the chart then stay as they were.
-    bool openProject();
     // The Open dialog alone: the chosen file, or empty when it was cancelled or failed.
     QString chooseFileToOpen();
-    // Reads the named project file into the curve and sets the chart up from it, as Open does
-    // after its dialog (a file named on the command line, dropped or picked from a list). What is
-    // not a regular file, or is larger than the read limit, is refused unread with the
-    // open-failure message naming its kind or the limit.
-    bool openProjectFile(const QString& path);
-    // The second half of that: a file read aside put in the curve with the chart set up from it,
-    // or its open-failure message.
+    // A project file read aside (readProjectFileAside, in the background) put in the curve with
+    // the chart set up from it; or, after the open-failure message naming the file and the line
+    // where reading stopped, false with the curve, the table and the chart as they were.
     bool takeOpenedFile(const QString& path, ProjectFileOpening opening);
     // Save Data As's dialog, with the hourglass on while it shows: the chosen name, an empty one
     // when the dialog failed (the save then fails with its message), nothing when cancelled.
