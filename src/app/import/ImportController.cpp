@@ -31,31 +31,26 @@ void ImportController::adoptOpenPages() {
     }
 }
 
-ReportFilePage& ImportController::reportPage() {
-    ReportFilePage& page = m_app.windows().instance<ReportFilePage>();
-    if (m_reportPage != &page) {
-        m_reportPage = &page;
+template <class Page>
+Page& ImportController::followed(QPointer<Page>& known) {
+    Page& page = m_app.windows().instance<Page>();
+    if (known != &page) {
+        known = &page;
         follow(page);
     }
     return page;
+}
+
+ReportFilePage& ImportController::reportPage() {
+    return followed(m_reportPage);
 }
 
 ColumnEndsPage& ImportController::columnPage() {
-    ColumnEndsPage& page = m_app.windows().instance<ColumnEndsPage>();
-    if (m_columnPage != &page) {
-        m_columnPage = &page;
-        follow(page);
-    }
-    return page;
+    return followed(m_columnPage);
 }
 
 DepthSlicesPage& ImportController::slicePage() {
-    DepthSlicesPage& page = m_app.windows().instance<DepthSlicesPage>();
-    if (m_slicePage != &page) {
-        m_slicePage = &page;
-        follow(page);
-    }
-    return page;
+    return followed(m_slicePage);
 }
 
 void ImportController::follow(ReportFilePage& page) {

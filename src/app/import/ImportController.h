@@ -43,6 +43,9 @@ class ImportController final : public QObject {
     ReportFilePage& reportPage();
     ColumnEndsPage& columnPage();
     DepthSlicesPage& slicePage();
+    // The three above: a page not known yet (new, or opened again after it closed) is followed.
+    template <class Page>
+    Page& followed(QPointer<Page>& known);
     void follow(ReportFilePage& page);
     void follow(ColumnEndsPage& page);
     void follow(DepthSlicesPage& page);
