@@ -5,6 +5,7 @@
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
@@ -52,8 +53,8 @@ BoundaryRings readBoundaryRings(const QString& path, const OGRSpatialReference* 
     const QString name = QFileInfo(path).fileName();
     GdalErrorCapture errors;
     const std::unique_ptr<GDALDataset, DatasetCloser> file(GDALDataset::FromHandle(GDALOpenEx(
-        path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR,
-        nullptr, nullptr, nullptr)));
+        QFile::encodeName(path).constData(),
+        GDAL_OF_VECTOR | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
     if (!file) {
         result.problem = QStringLiteral("Cannot read the boundary %1: %2")
                              .arg(name, errors.reason(QStringLiteral("not a vector file")));

@@ -2,6 +2,7 @@
 
 #include <gdal_priv.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <memory>
@@ -73,7 +74,7 @@ TerrainReading readTerrainModel(const TerrainRequest& request,
     GdalErrorCapture errors;
     const QString name = QFileInfo(request.rasterPath).fileName();
     const std::unique_ptr<GDALDataset, DatasetCloser> raster(GDALDataset::FromHandle(GDALOpenEx(
-        request.rasterPath.toUtf8().constData(),
+        QFile::encodeName(request.rasterPath).constData(),
         GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr)));
     if (!raster) {
         return refused(QStringLiteral("Cannot read the terrain model %1: %2")
