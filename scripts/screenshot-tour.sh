@@ -118,6 +118,17 @@ band.WriteRaster(0, 0, width, height, struct.pack("<%df" % len(cells), *cells),
 data = None
 PYTHON
 fi
+# The reservoir's outline in the model's coordinate system, drawn over its picture in the dialog.
+BOUNDARY=$WORK/outline.geojson
+cat > "$BOUNDARY" <<'GEOJSON'
+{"type": "FeatureCollection",
+ "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::32633"}},
+ "features": [{"type": "Feature", "properties": {"name": "reservoir"},
+  "geometry": {"type": "Polygon", "coordinates": [[
+   [450420, 4649940], [450760, 4649975], [451080, 4649930], [451160, 4649600],
+   [451040, 4649200], [450980, 4649070], [450560, 4649070], [450470, 4649300],
+   [450380, 4649620], [450420, 4649940]]]}}]}
+GEOJSON
 
 XVFB_PID= APP_PID=
 cleanup() {
@@ -387,7 +398,8 @@ shot user-guide
 click 588 577                                   # Close
 no_win_id "$guide"
 
-# File > Download/Import > Curve from a terrain model...: the model typed in, its previews, then OK;
+# File > Download/Import > Curve from a terrain model...: the model and its outline typed in, the
+# previews, then OK;
 # the imported curve was not saved, so the question about it comes first (Discard).
 STEP=terrain-dialog
 click $FILE_MENU
@@ -398,6 +410,8 @@ hover $F_IMPORT_TERRAIN 0.5
 xdotool click 1
 win "Curve from a terrain model" >/dev/null
 type_text "$TERRAIN"
+xdotool key Tab Tab
+type_text "$BOUNDARY"
 xdotool key Tab
 sleep 2
 shot terrain-dialog
