@@ -6,42 +6,61 @@
 #include <limits>
 
 #include "terrain/CapacityLevelList.h"
+#include "terrain/CellParts.h"
 
 namespace tavmeli {
 namespace {
 
-// Cells between two polls of `cancelled`.
+// Cells between two polls of `shouldStop`.
 constexpr std::size_t cellsPerPoll = std::size_t{1} << 20;
+// The memory the histograms of the parts may take together.
+constexpr std::size_t histogramBytes = std::size_t{64} << 20;
 
 struct CellRange {
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -std::numeric_limits<double>::infinity();
+    float lowest = std::numeric_limits<float>::infinity();
+    float highest = -std::numeric_limits<float>::infinity();
     bool empty() const { return lowest > highest; }
 };
 
-bool pollSaysStop(const std::function<bool()>& cancelled) {
-    return cancelled && cancelled();
+bool counts(float z) {
+    return std::abs(z) <= std::numeric_limits<float>::max();  // neither NaN nor infinite
 }
 
 // The lowest and highest counted cell; nullopt when cancelled.
 std::optional<CellRange> cellRange(std::span<const float> cells,
                                    const std::function<bool()>& cancelled) {
-    float lowest = std::numeric_limits<float>::infinity();
-    float highest = -std::numeric_limits<float>::infinity();
-    for (std::size_t start = 0; start < cells.size(); start += cellsPerPoll) {
-        if (pollSaysStop(cancelled)) {
-            return std::nullopt;
-        }
-        const std::size_t end = std::min(cells.size(), start + cellsPerPoll);
-        for (std::size_t i = start; i < end; ++i) {
-            const float z = cells[i];
-            if (std::isfinite(z)) {
-                lowest = std::min(z, lowest);
-                highest = std::max(z, highest);
+    const std::size_t parts = cellPartCount(cells.size(), cells.size());
+    std::vector<CellRange> ranges(parts);
+    const bool done = forEachCellPart(
+        cells.size(), parts, cancelled,
+        [&](const CellPart& part, const std::function<bool()>& shouldStop) {
+            // Kept in locals: a store through the part's slot could alias the cells.
+            CellRange range;
+            for (std::size_t start = part.begin; start < part.end; start += cellsPerPoll) {
+                if (shouldStop()) {
+                    return false;
+                }
+                const std::size_t end = std::min(part.end, start + cellsPerPoll);
+                for (std::size_t i = start; i < end; ++i) {
+                    const float z = cells[i];
+                    if (counts(z)) {
+                        range.lowest = std::min(z, range.lowest);
+                        range.highest = std::max(z, range.highest);
+                    }
+                }
             }
-        }
+            ranges[part.index] = range;
+            return true;
+        });
+    if (!done) {
+        return std::nullopt;
     }
-    return CellRange{lowest, highest};
+    CellRange all;
+    for (const CellRange& range : ranges) {
+        all.lowest = std::min(all.lowest, range.lowest);
+        all.highest = std::max(all.highest, range.highest);
+    }
+    return all;
 }
 
 // Per interval between consecutive levels: how many cells lie in it and the sum of their
@@ -51,44 +70,72 @@ std::optional<CellRange> cellRange(std::span<const float> cells,
 struct LevelHistogram {
     std::vector<std::uint64_t> counts;
     std::vector<double> heights;
+
+    explicit LevelHistogram(std::size_t bins) : counts(bins, 0), heights(bins, 0.0) {}
+    void add(const LevelHistogram& other) {
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            counts[i] += other.counts[i];
+            heights[i] += other.heights[i];
+        }
+    }
 };
+
+void addToHistogram(std::span<const float> cells, const std::vector<double>& levels, double perStep,
+                    LevelHistogram& histogram) {
+    const double lowest = levels.front();
+    const auto lastBin = static_cast<std::ptrdiff_t>(levels.size());
+    const double lastStep = static_cast<double>(lastBin - 1);
+    for (const float cell : cells) {
+        if (!counts(cell)) {
+            continue;
+        }
+        const double z = cell;
+        // The bin from the uniform step, then put right against the levels themselves where
+        // rounding left the cell on the wrong side of an edge.
+        const double steps = std::clamp((z - lowest) * perStep, 0.0, lastStep);
+        auto bin = static_cast<std::ptrdiff_t>(steps) + 1;
+        while (bin > 1 && levels[static_cast<std::size_t>(bin - 1)] > z) {
+            --bin;
+        }
+        while (bin < lastBin && levels[static_cast<std::size_t>(bin)] <= z) {
+            ++bin;
+        }
+        const auto index = static_cast<std::size_t>(bin);
+        ++histogram.counts[index];
+        histogram.heights[index] += z - levels[index - 1];
+    }
+}
 
 std::optional<LevelHistogram> levelHistogram(std::span<const float> cells,
                                              const std::vector<double>& levels, double step,
                                              const std::function<bool()>& cancelled) {
     const std::size_t binCount = levels.size() + 1;
-    LevelHistogram histogram{std::vector<std::uint64_t>(binCount, 0),
-                             std::vector<double>(binCount, 0.0)};
-    const double lowest = levels.front();
     const double perStep = step > 0.0 ? 1.0 / step : 0.0;
-    const auto lastBin = static_cast<std::ptrdiff_t>(levels.size());
-    for (std::size_t start = 0; start < cells.size(); start += cellsPerPoll) {
-        if (pollSaysStop(cancelled)) {
-            return std::nullopt;
-        }
-        const std::size_t end = std::min(cells.size(), start + cellsPerPoll);
-        for (std::size_t i = start; i < end; ++i) {
-            const double z = cells[i];
-            if (!std::isfinite(z)) {
-                continue;
+    const std::size_t parts = cellPartCount(
+        cells.size(), histogramBytes / (binCount * (sizeof(std::uint64_t) + sizeof(double))));
+    std::vector<LevelHistogram> histograms(parts, LevelHistogram(binCount));
+    const bool done = forEachCellPart(
+        cells.size(), parts, cancelled,
+        [&](const CellPart& part, const std::function<bool()>& shouldStop) {
+            for (std::size_t start = part.begin; start < part.end; start += cellsPerPoll) {
+                if (shouldStop()) {
+                    return false;
+                }
+                const std::size_t end = std::min(part.end, start + cellsPerPoll);
+                addToHistogram(cells.subspan(start, end - start), levels, perStep,
+                               histograms[part.index]);
             }
-            // The bin from the uniform step, then put right against the levels themselves
-            // where rounding left the cell on the wrong side of an edge.
-            const double steps =
-                std::clamp((z - lowest) * perStep, 0.0, static_cast<double>(lastBin - 1));
-            auto bin = static_cast<std::ptrdiff_t>(steps) + 1;
-            while (bin > 1 && levels[static_cast<std::size_t>(bin - 1)] > z) {
-                --bin;
-            }
-            while (bin < lastBin && levels[static_cast<std::size_t>(bin)] <= z) {
-                ++bin;
-            }
-            const auto index = static_cast<std::size_t>(bin);
-            ++histogram.counts[index];
-            histogram.heights[index] += z - levels[index - 1];
-        }
+            return true;
+        });
+    if (!done) {
+        return std::nullopt;
     }
-    return histogram;
+    // Merged in the order of the parts, which depends on the cells alone: the same sums on
+    // every machine.
+    for (std::size_t i = 1; i < parts; ++i) {
+        histograms.front().add(histograms[i]);
+    }
+    return std::move(histograms.front());
 }
 
 // A sum that keeps the low digits a plain double would drop (Neumaier's variant of Kahan's).

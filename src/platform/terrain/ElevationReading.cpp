@@ -36,22 +36,29 @@ struct CellTally {
     float highest = -std::numeric_limits<float>::infinity();
 };
 
-// Converts the cells [begin, end) of one row in place.
+// Converts the cells [begin, end) of one row in place. The tally is kept in locals meanwhile: a
+// store through it could alias the cells and would be made for every cell.
 void convertRun(float* cells, int begin, int end, std::optional<float> nodata, float scale,
                 CellTally& tally) {
     const float missing = nodata.value_or(noCell);
+    std::size_t counted = 0;
+    float lowest = tally.lowest;
+    float highest = tally.highest;
     for (int i = begin; i < end; ++i) {
         const float z = cells[i];
-        if (z == missing || !std::isfinite(z)) {
+        if (z == missing || !(std::abs(z) <= std::numeric_limits<float>::max())) {
             cells[i] = noCell;
             continue;
         }
         const float metres = z * scale;
         cells[i] = metres;
-        tally.lowest = std::min(tally.lowest, metres);
-        tally.highest = std::max(tally.highest, metres);
-        ++tally.counted;
+        lowest = std::min(lowest, metres);
+        highest = std::max(highest, metres);
+        ++counted;
     }
+    tally.counted += counted;
+    tally.lowest = lowest;
+    tally.highest = highest;
 }
 
 void convertRow(float* row, int width, const std::vector<CellSpan>* spans,
