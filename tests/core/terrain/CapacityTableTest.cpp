@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -216,11 +217,44 @@ TEST(CapacityTable, RefusesWhatMakesNoTableWithTheReason) {
     }
 }
 
+// A model large enough to be cut into parts on several threads sums as one.
+TEST(CapacityTable, ALargeModelInPartsIsThePlainSumToo) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> elevation(200.0F, 260.0F);
+    std::vector<float> cells(1'500'000);
+    for (float& cell : cells) {
+        cell = elevation(random);
+    }
+    cells[777'777] = noCell;
+    const CapacityTableResult table = capacityTable(cells, 0.5, {std::nullopt, 7, 250.0});
+    ASSERT_EQ(table.rows.size(), 7U);
+    for (const CapacityRow& row : table.rows) {
+        std::uint64_t flooded = 0;
+        long double depth = 0.0L;
+        for (const float z : cells) {
+            if (z < row.elevation) {
+                ++flooded;
+                depth += static_cast<long double>(row.elevation) - z;
+            }
+        }
+        EXPECT_EQ(row.area, 0.5 * static_cast<double>(flooded));
+        EXPECT_NEAR(row.volume, static_cast<double>(depth) * 0.5, 1e-9 * (1.0 + row.volume));
+    }
+}
+
 TEST(CapacityTable, CancelledGivesNeitherRowsNorProblem) {
-    const std::vector<float> cells = radialGrid(100, [](double r) { return r; });
-    const CapacityTableResult table = capacityTable(cells, 1.0, {}, [] { return true; });
-    EXPECT_TRUE(table.rows.empty());
-    EXPECT_TRUE(table.problem.empty());
+    for (const int size : {100, 1500}) {
+        const std::vector<float> cells = radialGrid(size, [](double r) { return r; });
+        int polls = 0;
+        // Cancelled at once, and after the first pass has begun.
+        for (const int answerAfter : {0, 1}) {
+            polls = 0;
+            const CapacityTableResult table =
+                capacityTable(cells, 1.0, {}, [&] { return polls++ >= answerAfter; });
+            EXPECT_TRUE(table.rows.empty());
+            EXPECT_TRUE(table.problem.empty());
+        }
+    }
 }
 
 }  // namespace
