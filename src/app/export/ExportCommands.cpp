@@ -22,6 +22,7 @@
 #include "numbers/NumberText.h"
 #include "platform/FileStore.h"
 #include "query/PercentFull.h"
+#include "terrain/CapacityCurveText.h"
 #include "ui/CurveChartView.h"
 #include "ui/CurveTableView.h"
 
@@ -67,7 +68,8 @@ QString selectedCellsText(const QAbstractItemView& table) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// The curve with a third column, the flooded area at each row, written with "." as CSV numbers are.
+// The curve with a third column, the flooded area at each row to a tenth of a square metre,
+// written with "." as CSV numbers are.
 std::string curveCsvTextWithAreas(const StorageCurve& curve, const std::vector<double>& areas) {
     std::string text = "elevation,volume,area\n";
     text.reserve(text.size() + curve.size() * 36);
@@ -77,7 +79,7 @@ std::string curveCsvTextWithAreas(const StorageCurve& curve, const std::vector<d
         text += ',';
         text += curveCsvCell(cells.volume);
         text += ',';
-        text += formatShortest(areas[row], NumberSeparators::point());
+        text += capacityNumberText(areas[row], 1, NumberSeparators::point());
         text += '\n';
     }
     return text;

@@ -43,7 +43,7 @@ QVariant TerrainCurveModel::data(const QModelIndex& index, int role) const {
         case ElevationColumn:
             return QString::fromStdString(std::string(cells.elevation));
         case AreaColumn:
-            return QString::fromStdString(terrainNumberText((*m_curve->areas)[row], 1, m_format));
+            return QString::fromStdString(terrainAreaText((*m_curve->areas)[row], m_format));
         case VolumeColumn:
             return QString::fromStdString(std::string(cells.volume));
         default:

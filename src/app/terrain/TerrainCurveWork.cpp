@@ -221,6 +221,15 @@ QString TerrainCurveDialog::modelSummary(const TerrainModel& model) const {
     if (!model.crsName.isEmpty()) {
         summary += QStringLiteral("; %1").arg(model.crsName);
     }
+    // A unit other than the metre is named, and so is a metre taken for want of a system.
+    const QString& unit = model.horizontalUnit;
+    const bool inMetres = unit.startsWith(QStringLiteral("metre"), Qt::CaseInsensitive) ||
+                          unit.startsWith(QStringLiteral("meter"), Qt::CaseInsensitive);
+    if (!inMetres && !unit.isEmpty()) {
+        summary += QStringLiteral("; its coordinates in %1, turned into metres").arg(unit);
+    } else if (unit.size() > QStringLiteral("metre").size()) {
+        summary += QStringLiteral("; coordinates in %1").arg(unit);
+    }
     return summary + QStringLiteral(".");
 }
 

@@ -1,6 +1,7 @@
 // The terrain model dialog as the operator uses it: opened from File › Download/Import, a raster
 // typed in, the previews waited for, then Cancel or OK into the main window.
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -231,6 +232,27 @@ class TerrainCurveDialogTest : public QObject {
             previous = level;
         }
         QVERIFY(dialog.isVisible());
+    }
+
+    // Elevations in feet: the model is read again and the curve is in metres.
+    void feetChosen_curveInMetres() {
+        testing::TestApp app;
+        MainWindow& main = mainWindowWithNewProject(app);
+        QDialog& dialog = openTerrainDialog(main);
+        typeModelAndStep(app, dialog, m_bowlPath, QStringLiteral("0.5"));
+        const QAbstractItemModel& rows = *child<QTableView>(dialog, "terrainCurvePreview").model();
+        QCOMPARE(rows.index(0, 0).data().toString(), QStringLiteral("100"));
+        auto& unit = child<QComboBox>(dialog, "terrainVerticalUnit");
+        unit.setFocus();
+        QTest::keyClick(&unit, Qt::Key_Down);
+        QCOMPARE(unit.currentText(), QStringLiteral("feet"));
+        QTRY_COMPARE_WITH_TIMEOUT(rows.index(0, 0).data().toString(), localised(app, "30.48"),
+                                  kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "terrainOk").isEnabled(), kTimeout);
+        // Half metres from 30.48 m to 36.98 m, then the highest cell, 121.3696 ft or 36.9935 m.
+        QCOMPARE(rows.rowCount(), 15);
+        QCOMPARE(rows.index(14, 0).data().toString(), localised(app, "36.9935"));
+        QCOMPARE(rows.index(1, 0).data().toString(), localised(app, "30.98"));
     }
 
     // A raster that gives no curve says why in the dialog, and OK stays off.
