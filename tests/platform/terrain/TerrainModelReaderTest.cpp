@@ -76,6 +76,19 @@ TEST_F(TerrainModelReaderTest, TakesARasterWithoutCoordinateSystemAsMetresAndSay
         reading.model->horizontalUnit.contains(QStringLiteral("names no coordinate system")));
 }
 
+TEST_F(TerrainModelReaderTest, TurnsAGridInFeetIntoMetresAndNamesItsUnit) {
+    TestRaster raster = tiltedPlane();
+    raster.epsg = 2263;
+    raster.geoTransform = {1000000.0, 5.0, 0.0, 200000.0, 0.0, -5.0};
+    const TerrainReading reading = read(raster);
+    ASSERT_TRUE(reading.model) << reading.problem.toStdString();
+    const double metres = 5.0 * 1200.0 / 3937.0;
+    EXPECT_DOUBLE_EQ(reading.model->cellWidth, metres);
+    EXPECT_DOUBLE_EQ(reading.model->cellArea, metres * metres);
+    EXPECT_EQ(reading.model->horizontalUnit, QStringLiteral("US survey foot"));
+    EXPECT_TRUE(reading.model->crsName.contains(QStringLiteral("New York Long Island")));
+}
+
 TEST_F(TerrainModelReaderTest, RefusesWhatItCannotMeasureWithTheReason) {
     struct Case {
         const char* name;
