@@ -163,7 +163,10 @@ TEST_F(TerrainModelReaderTest, BoundaryKeepsTheCellsWhoseCentreIsInsideAndGivesI
     for (int row = 0; row < model.height; ++row) {
         for (int column = 0; column < model.width; ++column) {
             const bool expected = column + row + 1 < 10;  // centre left of the hypotenuse
-            const float z = model.cells[static_cast<std::size_t>(row * model.width + column)];
+            const float z =
+                model
+                    .cells[(static_cast<std::size_t>(row) * static_cast<std::size_t>(model.width)) +
+                           static_cast<std::size_t>(column)];
             EXPECT_EQ(!std::isnan(z), expected) << column << "," << row;
             inside += expected ? 1 : 0;
         }
