@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes reservoir_terrain.tif: a small terrain model of a reservoir basin to try the terrain
-curve on. 60 x 40 cells of 5 m in WGS 84 / UTM zone 33N, elevations in metres rounded to the
+curve on, and reservoir_boundary.geojson, a polygon around the basin upstream of the dam. 60 x 40 cells of 5 m in WGS 84 / UTM zone 33N, elevations in metres rounded to the
 centimetre, a valley that falls towards a dam on its east side, and nodata (-9999) beyond the
 survey's edge in the north-west corner. Run it again to make the same file."""
 import math
@@ -28,6 +28,19 @@ def elevation(column, row):
     return round(z, 2)
 
 
+BOUNDARY = [(512010.0, 4649985.0), (512200.0, 4649990.0), (512280.0, 4649960.0),
+            (512280.0, 4649830.0), (512120.0, 4649815.0), (512015.0, 4649840.0)]
+
+
+def write_boundary(path):
+    ring = ",".join(f"[{x:.1f},{y:.1f}]" for x, y in BOUNDARY + BOUNDARY[:1])
+    with open(path, "w", encoding="utf-8") as file:
+        file.write('{"type":"FeatureCollection","name":"reservoir_boundary",'
+                   '"crs":{"type":"name","properties":{"name":"urn:ogc:def:crs:EPSG::32633"}},'
+                   '"features":[{"type":"Feature","properties":{"name":"basin"},'
+                   f'"geometry":{{"type":"Polygon","coordinates":[[{ring}]]}}}}]}}\n')
+
+
 def main(path):
     cells = np.array([[elevation(c, r) for c in range(WIDTH)] for r in range(HEIGHT)],
                      dtype=np.float32)
@@ -50,3 +63,4 @@ def main(path):
 
 if __name__ == "__main__":
     main(sys.argv[1] if len(sys.argv) > 1 else "reservoir_terrain.tif")
+    write_boundary(sys.argv[2] if len(sys.argv) > 2 else "reservoir_boundary.geojson")

@@ -121,14 +121,22 @@ TEST_F(CliTerrain, refusesAndWritesNothing) {
     EXPECT_TRUE(holds(withoutOutput.err, "give the terrain model DEM.tif and -o CURVE.acv"));
 }
 
-// The example the README walks through prints what the README shows.
-TEST_F(CliTerrain, theShippedExamplePrintsWhatTheReadmeShows) {
-    const CliRun run =
-        runCli({"terrain", TAVMELI_EXAMPLES "/reservoir_terrain.tif", "-o", path("reservoir.acv")});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+// The examples the README walks through print what the README shows.
+TEST_F(CliTerrain, theShippedExamplesPrintWhatTheReadmeShows) {
     const std::string readme = fileText(TAVMELI_SOURCE "/README.md");
-    EXPECT_FALSE(run.out.empty());
-    EXPECT_TRUE(holds(readme, run.out)) << run.out;
+    const std::vector<std::vector<std::string>> examples = {
+        {},
+        {"--boundary", TAVMELI_EXAMPLES "/reservoir_boundary.geojson", "--step", "0.5"},
+    };
+    for (const auto& options : examples) {
+        std::vector<std::string> arguments = {"terrain", TAVMELI_EXAMPLES "/reservoir_terrain.tif",
+                                              "-o", path("reservoir.acv")};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_FALSE(run.out.empty());
+        EXPECT_TRUE(holds(readme, "\n    " + run.out)) << run.out;
+    }
 }
 
 }  // namespace
