@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -76,6 +77,32 @@ void convertRow(float* row, int width, const std::vector<CellSpan>* spans,
     std::fill(row + done, row + width, noCell);
 }
 
+// The band's own mask of valid cells (an internal or .msk mask, or an alpha band), when it has
+// one beyond its nodata value.
+GDALRasterBand* maskOf(GDALRasterBand& band) {
+    const int flags = band.GetMaskFlags();
+    if ((flags & (GMF_ALL_VALID | GMF_NODATA)) != 0) {
+        return nullptr;
+    }
+    return band.GetMaskBand();
+}
+
+// Cells the mask marks invalid (0) become NaN.
+bool applyMask(GDALRasterBand& mask, int top, int width, int rows, float* cells,
+               std::vector<std::uint8_t>& valid) {
+    valid.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows));
+    if (mask.RasterIO(GF_Read, 0, top, width, rows, valid.data(), width, rows, GDT_Byte, 0, 0,
+                      nullptr) != CE_None) {
+        return false;
+    }
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        if (valid[i] == 0) {
+            cells[i] = noCell;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ElevationReading readElevations(GDALRasterBand& band,
@@ -95,6 +122,8 @@ ElevationReading readElevations(GDALRasterBand& band,
     const int rowsPerRead =
         blockHeight * static_cast<int>(std::max<std::size_t>(1, bytesPerRead / blockRowBytes));
     const std::optional<float> nodata = nodataOf(band);
+    GDALRasterBand* mask = maskOf(band);
+    std::vector<std::uint8_t> valid;
     CellTally tally;
     for (int top = 0; top < height; top += rowsPerRead) {
         if (progress && !progress(static_cast<double>(top) / height)) {
@@ -103,7 +132,8 @@ ElevationReading readElevations(GDALRasterBand& band,
         const int rows = std::min(rowsPerRead, height - top);
         float* first = model.cells.data() + static_cast<std::size_t>(top) * width;
         if (band.RasterIO(GF_Read, 0, top, width, rows, first, width, rows, GDT_Float32, 0, 0,
-                          nullptr) != CE_None) {
+                          nullptr) != CE_None ||
+            (mask != nullptr && !applyMask(*mask, top, width, rows, first, valid))) {
             return {false, QStringLiteral("Cannot read the cells of rows %1 to %2: %3")
                                .arg(top + 1)
                                .arg(top + rows)

@@ -66,6 +66,17 @@ TEST_F(TerrainModelReaderTest, ReadsCellsRowByRowWithTheirSizeAndSystem) {
     EXPECT_TRUE(model.boundaryRings.empty());
 }
 
+TEST_F(TerrainModelReaderTest, HonoursTheRastersOwnMaskOfValidCells) {
+    TestRaster raster = tiltedPlane();
+    // The eastern half masked out.
+    raster.valid = [](double x, double /*y*/) { return x < 500050.0; };
+    const TerrainReading reading = read(raster);
+    ASSERT_TRUE(reading.model) << reading.problem.toStdString();
+    EXPECT_EQ(reading.model->countedCells, 100U);
+    EXPECT_EQ(reading.model->highest, 109.5F);
+    EXPECT_TRUE(std::isnan(reading.model->cells[10]));
+}
+
 TEST_F(TerrainModelReaderTest, TakesARasterWithoutCoordinateSystemAsMetresAndSaysSo) {
     TestRaster raster = tiltedPlane();
     raster.epsg.reset();

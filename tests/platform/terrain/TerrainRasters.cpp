@@ -4,6 +4,7 @@
 #include <ogr_spatialref.h>
 
 #include <QFile>
+#include <cstdint>
 #include <memory>
 
 namespace tavmeli {
@@ -40,6 +41,20 @@ bool writeTestRaster(const QString& path, const TestRaster& raster) {
             }
             written = target->RasterIO(GF_Write, 0, y, raster.width, 1, row.data(), raster.width, 1,
                                        GDT_Float32, 0, 0, nullptr) == CE_None;
+        }
+    }
+    if (raster.valid && written) {
+        written = dataset->CreateMaskBand(GMF_PER_DATASET) == CE_None;
+        GDALRasterBand* mask = dataset->GetRasterBand(1)->GetMaskBand();
+        std::vector<std::uint8_t> flags(static_cast<std::size_t>(raster.width));
+        for (int y = 0; y < raster.height && written; ++y) {
+            for (int x = 0; x < raster.width; ++x) {
+                const double cx = transform[0] + (x + 0.5) * transform[1];
+                const double cy = transform[3] + (y + 0.5) * transform[5];
+                flags[static_cast<std::size_t>(x)] = raster.valid(cx, cy) ? 255 : 0;
+            }
+            written = mask->RasterIO(GF_Write, 0, y, raster.width, 1, flags.data(), raster.width, 1,
+                                     GDT_Byte, 0, 0, nullptr) == CE_None;
         }
     }
     GDALClose(dataset);

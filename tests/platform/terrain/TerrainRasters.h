@@ -21,6 +21,8 @@ struct TestRaster {
     std::optional<double> nodata;
     int bands = 1;
     std::function<double(double x, double y)> elevation;
+    // When given, an internal mask of the valid cells (no nodata value needed).
+    std::function<bool(double x, double y)> valid;
 };
 
 // Writes `raster` to `path`; false when GDAL could not.
