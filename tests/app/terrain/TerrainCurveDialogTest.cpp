@@ -234,6 +234,63 @@ class TerrainCurveDialogTest : public QObject {
         QVERIFY(dialog.isVisible());
     }
 
+    // A boundary around the west half of the bowl (the centres of its first 25 columns): only
+    // those cells count, and the outline is drawn over the picture.
+    void boundary_onlyTheCellsInsideCount() {
+        const QString boundaryPath = m_folder->filePath(QStringLiteral("west.geojson"));
+        QFile boundary(boundaryPath);
+        QVERIFY(boundary.open(QIODevice::WriteOnly));
+        const double left = testing::kRasterLeft - 10.0;
+        const double right = testing::kRasterLeft + 25 * m_bowl.cellSize;
+        const double top = testing::kRasterTop + 10.0;
+        const double bottom = testing::kRasterTop - 51 * m_bowl.cellSize - 10.0;
+        boundary.write(QStringLiteral(
+                           R"({"type": "FeatureCollection",
+ "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::32633"}},
+ "features": [{"type": "Feature", "properties": {},
+  "geometry": {"type": "Polygon", "coordinates": [[[%1, %3], [%2, %3], [%2, %4], [%1, %4], [%1, %3]]]}}]})")
+                           .arg(left, 0, 'f', 1)
+                           .arg(right, 0, 'f', 1)
+                           .arg(top, 0, 'f', 1)
+                           .arg(bottom, 0, 'f', 1)
+                           .toUtf8());
+        boundary.close();
+
+        testing::TestApp app;
+        MainWindow& main = mainWindowWithNewProject(app);
+        QDialog& dialog = openTerrainDialog(main);
+        auto& boundaryEdit = child<QLineEdit>(dialog, "terrainBoundary");
+        boundaryEdit.setFocus();
+        QTest::keyClicks(&boundaryEdit, boundaryPath);
+        typeModelAndStep(app, dialog, m_bowlPath, QStringLiteral("0.5"));
+        const QImage picture =
+            child<TerrainModelView>(dialog, "terrainModelPreview").grab().toImage();
+        const auto outlined = [&picture] {
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor colour = picture.pixelColor(x, y);
+                    if (colour.red() > 150 && colour.green() < 80 && colour.blue() < 80) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        QVERIFY(outlined());
+
+        const QAbstractItemModel& rows = *child<QTableView>(dialog, "terrainCurvePreview").model();
+        QVERIFY(rows.rowCount() > 10);
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QStringList texts = cellTexts(rows, row);
+            const testing::Flooded expected =
+                testing::floodedBelow(m_bowl, numberIn(app, texts[0]), 25);
+            QVERIFY2(near(numberIn(app, texts[1]), expected.area, 4.0 * 4.0),
+                     qPrintable(texts.join(QStringLiteral(" | "))));
+            QVERIFY2(near(numberIn(app, texts[2]), expected.volume, 1.0),
+                     qPrintable(texts.join(QStringLiteral(" | "))));
+        }
+    }
+
     // Elevations in feet: the model is read again and the curve is in metres.
     void feetChosen_curveInMetres() {
         testing::TestApp app;

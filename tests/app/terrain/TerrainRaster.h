@@ -21,6 +21,10 @@ struct TerrainRaster {
     int epsg = 32633;  // WGS 84 / UTM zone 33N
 };
 
+// The raster's top left corner in its coordinate system.
+constexpr double kRasterLeft = 500000.0;
+constexpr double kRasterTop = 4'000'000.0;
+
 // A paraboloid bowl of 51 × 51 two-metre cells, 100 m at its centre cell, cut round by nodata
 // cells beyond 24 cells from the centre. Its coefficient puts no cell on a level of half metres.
 inline TerrainRaster bowlRaster() {
@@ -54,7 +58,7 @@ inline bool writeGeoTiff(const QString& path, const TerrainRaster& raster) {
     if (dataset == nullptr) {
         return false;
     }
-    double transform[6] = {500000.0, raster.cellSize, 0.0, 4'000'000.0, 0.0, -raster.cellSize};
+    double transform[6] = {kRasterLeft, raster.cellSize, 0.0, kRasterTop, 0.0, -raster.cellSize};
     GDALSetGeoTransform(dataset, transform);
     OGRSpatialReferenceH crs = OSRNewSpatialReference(nullptr);
     OSRImportFromEPSG(crs, raster.epsg);
@@ -81,11 +85,17 @@ struct Flooded {
     double volume = 0.0;
 };
 
-inline Flooded floodedBelow(const TerrainRaster& raster, double level) {
+// Only the cells left of `columnsCounted` count, when it is given.
+inline Flooded floodedBelow(const TerrainRaster& raster, double level,
+                            std::optional<int> columnsCounted = std::nullopt) {
     Flooded flooded;
     const double cellArea = raster.cellSize * raster.cellSize;
-    for (const float cell : raster.cells) {
+    for (std::size_t k = 0; k < raster.cells.size(); ++k) {
+        const float cell = raster.cells[k];
         if (raster.nodata && cell == static_cast<float>(*raster.nodata)) {
+            continue;
+        }
+        if (columnsCounted && static_cast<int>(k % std::size_t(raster.width)) >= *columnsCounted) {
             continue;
         }
         if (cell < level) {
