@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "TerrainRasters.h"
@@ -159,6 +160,39 @@ TEST_F(TerrainModelReaderTest, AFileGdalCannotOpenGivesGdalsReason) {
         EXPECT_TRUE(reading.problem.startsWith(QStringLiteral("Cannot read the terrain model")));
         EXPECT_TRUE(reading.problem.contains(QString::fromUtf8(c.reason)))
             << reading.problem.toStdString();
+    }
+}
+
+// Readings on worker threads at once: each gets its own model, or GDAL's reason for its own file.
+TEST_F(TerrainModelReaderTest, ReadsOnSeveralThreadsAtOnce) {
+    ASSERT_TRUE(writeTestRaster(path("model.tif"), tiltedPlane()));
+    QFile text(path("notes.tif"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a raster at all\n");
+    text.close();
+    std::vector<TerrainReading> readings(8);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < readings.size(); ++i) {
+            threads.emplace_back([this, i, &readings] {
+                const char* name = i % 2 == 0 ? "model.tif" : "notes.tif";
+                for (int round = 0; round < 5; ++round) {
+                    readings[i] = readTerrainModel({path(name), {}, VerticalUnit::Metres});
+                }
+            });
+        }
+    }
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        if (i % 2 == 0) {
+            ASSERT_TRUE(readings[i].model) << readings[i].problem.toStdString();
+            EXPECT_EQ(readings[i].model->countedCells, 200U);
+        } else {
+            EXPECT_FALSE(readings[i].model);
+            EXPECT_TRUE(readings[i].problem.contains(QStringLiteral("notes.tif")))
+                << readings[i].problem.toStdString();
+            EXPECT_TRUE(readings[i].problem.contains(QStringLiteral("not recognized")))
+                << readings[i].problem.toStdString();
+        }
     }
 }
 
