@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <vector>
@@ -197,32 +198,43 @@ TEST_F(TerrainModelReaderTest, ReadsOnSeveralThreadsAtOnce) {
 }
 
 TEST_F(TerrainModelReaderTest, BoundaryKeepsTheCellsWhoseCentreIsInsideAndGivesItsRings) {
-    // A triangle over the plane's western half, in the raster's own system.
-    const QString boundary = path("boundary.geojson");
-    ASSERT_TRUE(writeTestBoundary(
-        boundary, {{500000.0, 4000000.0}, {500050.0, 4000000.0}, {500000.0, 3999950.0}}, 32633));
-    const TerrainReading reading = read(tiltedPlane(), boundary);
-    ASSERT_TRUE(reading.model) << reading.problem.toStdString();
-    const TerrainModel& model = *reading.model;
-    std::size_t inside = 0;
-    for (int row = 0; row < model.height; ++row) {
-        for (int column = 0; column < model.width; ++column) {
-            const bool expected = column + row + 1 < 10;  // centre left of the hypotenuse
-            const float z =
-                model
-                    .cells[(static_cast<std::size_t>(row) * static_cast<std::size_t>(model.width)) +
-                           static_cast<std::size_t>(column)];
-            EXPECT_EQ(!std::isnan(z), expected) << column << "," << row;
-            inside += expected ? 1 : 0;
+    // A triangle over the plane's western half, in the raster's own system, in each format.
+    const std::vector<std::pair<double, double>> triangle = {
+        {500000.0, 4000000.0}, {500050.0, 4000000.0}, {500000.0, 3999950.0}};
+    struct Case {
+        const char* driver;
+        const char* name;
+    };
+    for (const Case c : {Case{nullptr, "boundary.geojson"}, Case{"GPKG", "boundary.gpkg"},
+                         Case{"ESRI Shapefile", "boundary.shp"}}) {
+        SCOPED_TRACE(c.name);
+        const QString boundary = path(c.name);
+        ASSERT_TRUE(c.driver == nullptr ? writeTestBoundary(boundary, triangle, 32633)
+                                        : writeTestBoundaryAs(c.driver, boundary, triangle, 32633));
+        const TerrainReading reading = read(tiltedPlane(), boundary);
+        ASSERT_TRUE(reading.model) << reading.problem.toStdString();
+        const TerrainModel& model = *reading.model;
+        std::size_t inside = 0;
+        for (int row = 0; row < model.height; ++row) {
+            for (int column = 0; column < model.width; ++column) {
+                const bool expected = column + row + 1 < 10;  // centre left of the hypotenuse
+                const float z = model.cells[(static_cast<std::size_t>(row) *
+                                             static_cast<std::size_t>(model.width)) +
+                                            static_cast<std::size_t>(column)];
+                EXPECT_EQ(!std::isnan(z), expected) << column << "," << row;
+                inside += expected ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(model.countedCells, inside);
+        ASSERT_EQ(model.boundaryRings.size(), 1U);
+        const std::vector<QPointF>& ring = model.boundaryRings.front();
+        ASSERT_GE(ring.size(), 3U);
+        // The ring's vertices in cell coordinates, whichever way round the format stores it.
+        for (const QPointF corner : {QPointF(0.0, 0.0), QPointF(10.0, 0.0), QPointF(0.0, 10.0)}) {
+            EXPECT_NE(std::find(ring.begin(), ring.end(), corner), ring.end())
+                << corner.x() << "," << corner.y();
         }
     }
-    EXPECT_EQ(model.countedCells, inside);
-    ASSERT_EQ(model.boundaryRings.size(), 1U);
-    const std::vector<QPointF>& ring = model.boundaryRings.front();
-    ASSERT_GE(ring.size(), 3U);
-    EXPECT_EQ(ring[0], QPointF(0.0, 0.0));
-    EXPECT_EQ(ring[1], QPointF(10.0, 0.0));
-    EXPECT_EQ(ring[2], QPointF(0.0, 10.0));
 }
 
 TEST_F(TerrainModelReaderTest, RefusesABoundaryWithoutPolygonsOrOutsideTheModel) {

@@ -2,6 +2,7 @@
 
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
 
 #include <QFile>
 #include <cstdint>
@@ -78,6 +79,37 @@ bool writeTestBoundary(const QString& path, const std::vector<std::pair<double, 
             .arg(ring);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
+}
+
+bool writeTestBoundaryAs(const char* driver, const QString& path,
+                         const std::vector<std::pair<double, double>>& points, int epsg) {
+    GDALAllRegister();
+    GDALDriver* vectors = GetGDALDriverManager()->GetDriverByName(driver);
+    if (vectors == nullptr) {
+        return false;
+    }
+    GDALDataset* file = vectors->Create(path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr);
+    if (file == nullptr) {
+        return false;
+    }
+    OGRSpatialReference crs;
+    crs.importFromEPSG(epsg);
+    OGRLayer* layer = file->CreateLayer("boundary", &crs, wkbPolygon, nullptr);
+    bool written = layer != nullptr;
+    if (written) {
+        OGRLinearRing ring;
+        for (const auto& [x, y] : points) {
+            ring.addPoint(x, y);
+        }
+        ring.closeRings();
+        OGRPolygon polygon;
+        polygon.addRing(&ring);
+        OGRFeature feature(layer->GetLayerDefn());
+        feature.SetGeometry(&polygon);
+        written = layer->CreateFeature(&feature) == OGRERR_NONE;
+    }
+    GDALClose(file);
+    return written;
 }
 
 std::vector<std::pair<double, double>> transformedPoints(

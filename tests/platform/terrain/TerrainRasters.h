@@ -32,6 +32,10 @@ bool writeTestRaster(const QString& path, const TestRaster& raster);
 bool writeTestBoundary(const QString& path, const std::vector<std::pair<double, double>>& points,
                        int epsg);
 
+// The same polygon through one of GDAL's vector drivers ("GPKG", "ESRI Shapefile").
+bool writeTestBoundaryAs(const char* driver, const QString& path,
+                         const std::vector<std::pair<double, double>>& points, int epsg);
+
 // `points` moved from one EPSG system to another (x east, y north; longitude before latitude).
 std::vector<std::pair<double, double>> transformedPoints(
     const std::vector<std::pair<double, double>>& points, int fromEpsg, int toEpsg);
