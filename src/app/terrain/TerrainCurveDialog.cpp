@@ -174,6 +174,7 @@ QWidget* TerrainCurveDialog::buildLevels() {
     grid->addWidget(m_stepEdit, 0, 1);
     grid->addWidget(m_rowsOption, 1, 0);
     grid->addWidget(m_rowsBox, 1, 1);
+    levels->setFocusProxy(m_stepOption);
     return levels;
 }
 
