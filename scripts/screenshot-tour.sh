@@ -24,6 +24,9 @@
 #                 TOUR_COM1=/dev/no-such-port to tour the message about a port that cannot be
 #                 opened on a machine where /dev/ttyS0 (port 1) opens; by default the folder holds
 #                 only the binary and settings.ini, and the message shows only where port 1 fails
+#   TOUR_TERRAIN  terrain model typed into File > Download/Import > Curve from a terrain model
+#                 (default: a 300 x 200 GeoTIFF of a valley written with python3-gdal into
+#                 TOUR_WORK; its path shows in a shot)
 #   TOUR_SETTLE   seconds to let the windows settle before each shot (default 0.7)
 #   TOUR_CARET_MAX  most pixels that may change while a shot is taken (a blinking caret; default 60)
 #
@@ -79,6 +82,53 @@ if [ -n "${TOUR_COM1:-}" ]; then
     printf 'COM1=%s\r\n' "$TOUR_COM1" > "$WORK/app/serialports.ini"
 fi
 SETTINGS_SUM=$(sha256sum < "$WORK/app/settings.ini")
+
+# --- a terrain model: a valley closed by a dam at its south end, 5 m cells, UTM zone 33N -------
+TERRAIN=${TOUR_TERRAIN:-$WORK/valley.tif}
+if [ -z "${TOUR_TERRAIN:-}" ]; then
+    /usr/bin/python3 - "$TERRAIN" <<'PYTHON' || { echo "could not write the terrain model (python3-gdal)" >&2; exit 2; }
+import math
+import struct
+import sys
+from osgeo import gdal, osr
+width, height, cell = 300, 200, 5.0
+cells = []
+for row in range(height):
+    y = (row + 0.5) * cell
+    centre = 750.0 + 120.0 * math.sin(y / 260.0)
+    for column in range(width):
+        x = (column + 0.5) * cell
+        z = 180.0 + 0.00012 * (x - centre) ** 2 + 0.045 * (height * cell - y)
+        z += 1.5 * math.sin(x / 37.0) * math.cos(y / 53.0)
+        if y > 930.0:
+            z = max(z, 215.0)
+        if x < 60.0 and y < 300.0:
+            z = -9999.0
+        cells.append(z)
+driver = gdal.GetDriverByName("GTiff")
+data = driver.Create(sys.argv[1], width, height, 1, gdal.GDT_Float32)
+data.SetGeoTransform((450000.0, cell, 0.0, 4650000.0, 0.0, -cell))
+crs = osr.SpatialReference()
+crs.ImportFromEPSG(32633)
+data.SetProjection(crs.ExportToWkt())
+band = data.GetRasterBand(1)
+band.SetNoDataValue(-9999.0)
+band.WriteRaster(0, 0, width, height, struct.pack("<%df" % len(cells), *cells),
+                 buf_type=gdal.GDT_Float32)
+data = None
+PYTHON
+fi
+# The reservoir's outline in the model's coordinate system, drawn over its picture in the dialog.
+BOUNDARY=$WORK/outline.geojson
+cat > "$BOUNDARY" <<'GEOJSON'
+{"type": "FeatureCollection",
+ "crs": {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::32633"}},
+ "features": [{"type": "Feature", "properties": {"name": "reservoir"},
+  "geometry": {"type": "Polygon", "coordinates": [[
+   [450420, 4649940], [450760, 4649975], [451080, 4649930], [451160, 4649600],
+   [451040, 4649200], [450980, 4649070], [450560, 4649070], [450470, 4649300],
+   [450380, 4649620], [450420, 4649940]]]}}]}
+GEOJSON
 
 XVFB_PID= APP_PID=
 cleanup() {
@@ -193,7 +243,7 @@ type_text() { xdotool type --delay 40 "$1"; }
 FILE_MENU="19 8"; TIDE_MENU="100 8"; TOOLS_MENU="150 8"; HELP_MENU="188 8"; ABOUT_MENU="229 8"
 # Rows of the File menu (x, y); Open Recent is the third row.
 F_NEW="47 28"; F_IMPORT="85 204"; F_UNITS="90 226"; F_REDUCED="100 248"; F_EXIT="45 270"
-F_IMPORT_TERRAMODEL="400 204"; F_PRINT_PREVIEW="78 182"
+F_IMPORT_TERRAMODEL="400 204"; F_IMPORT_TERRAIN="400 226"; F_PRINT_PREVIEW="78 182"
 TOOLS_LEVEL_FOR_VOLUME="200 28"; H_USER_GUIDE="230 28"
 T_COMM="153 50"; T_COMM_VALEPORT="340 50"
 MAIN_TITLE="Tavmeli v:1.1.10"
@@ -347,6 +397,31 @@ guide=$(other_win "$MAIN_TITLE_CHANGED")
 shot user-guide
 click 588 577                                   # Close
 no_win_id "$guide"
+
+# File > Download/Import > Curve from a terrain model...: the model and its outline typed in, the
+# previews, then OK;
+# the imported curve was not saved, so the question about it comes first (Discard).
+STEP=terrain-dialog
+click $FILE_MENU
+sleep 0.5
+hover $F_IMPORT 1
+hover 250 182 0.3
+hover $F_IMPORT_TERRAIN 0.5
+xdotool click 1
+win "Curve from a terrain model" >/dev/null
+type_text "$TERRAIN"
+xdotool key Tab Tab
+type_text "$BOUNDARY"
+xdotool key Tab
+sleep 2
+shot terrain-dialog
+xdotool key Return
+STEP=terrain-unsaved-question
+win Tavmeli >/dev/null
+shot terrain-unsaved-question
+xdotool key alt+d
+no_win "Curve from a terrain model"
+shot main-terrain-curve
 
 STEP=tide-menu
 click $TIDE_MENU

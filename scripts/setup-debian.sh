@@ -12,6 +12,8 @@ packages=(
     qt6-svg-dev poppler-utils
     python3-numpy
     openbox xdotool x11-utils
+    # terrain models and their boundaries read through GDAL, and the rasters of its tests
+    libgdal-dev gdal-bin python3-gdal
     # the window figures taken through the accessibility bus (bench/atspi)
     dbus-daemon dbus-bin at-spi2-core python3-dbus
     # the installed program's checks and its Debian package

@@ -13,6 +13,7 @@
 #include "app/main/LevelIndicator.h"
 #include "app/main/MainWindow.h"
 #include "app/splash/SplashScreen.h"
+#include "app/terrain/TerrainCurveDialog.h"
 
 namespace tavmeli {
 
@@ -25,6 +26,12 @@ Composition::Composition(Services services, std::function<void()> onProgramEnd)
     windows.setMaker<SplashScreen>([this] { return makeSplash(); });
     windows.setMaker<MainWindow>([this] { return makeMainWindow(); });
     windows.setMaker<GaugeCaptureWindow>([this] { return makeCaptureWindow(); });
+    windows.setMaker<TerrainCurveDialog>([this] {
+        return new TerrainCurveDialog(m_app, [this] {
+            MainWindow* main = m_app.windows().find<MainWindow>();
+            return main != nullptr && main->showImportedCurve(QStringLiteral("the terrain model"));
+        });
+    });
 }
 
 Composition::~Composition() {
@@ -57,6 +64,12 @@ MainWindow* Composition::makeMainWindow() {
         exports->addToFileMenu(fileMenu);
     };
     additions.menusAfterFile = [&exports](QMenuBar& bar) { exports->addEditMenu(bar); };
+    additions.importEntries = [this](QWidget& window, QMenu& importMenu) {
+        QAction* terrain = importMenu.addAction(QStringLiteral("Curve from a &terrain model…"));
+        terrain->setObjectName(QStringLiteral("mnuDownloadTerrainModel"));
+        QObject::connect(terrain, &QAction::triggered, &window,
+                         [this] { m_app.windows().show<TerrainCurveDialog>(); });
+    };
     auto* main = new MainWindow(m_app, additions);
     exports->readFrom({main->curveChart(), main->curveTable(), main->levelIndicator().bars(),
                        main->levelIndicator().panel(), [main] { return main->projectFolder(); }});

@@ -10,5 +10,6 @@ int runLevel(const CommandArguments& arguments);
 int runImport(const CommandArguments& arguments);
 int runCheck(const CommandArguments& arguments);
 int runConvert(const CommandArguments& arguments);
+int runTerrain(const CommandArguments& arguments);
 
 }  // namespace tavmeli::cli

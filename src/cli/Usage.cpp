@@ -23,6 +23,10 @@ constexpr std::string_view kProgramUsage =
     "                                  number, an elevation that does not rise, a volume that "
     "falls\n"
     "  convert IN OUT [--to csv|acv]   .acv to .csv or .csv to .acv, by the file endings or --to\n"
+    "  terrain DEM.tif -o CURVE.acv [--boundary FILE] [--step S | --rows N] [--top ELEVATION]\n"
+    "          [--vertical-unit m|ft] [--csv CURVE.csv]\n"
+    "                                  the curve of a terrain model (a GeoTIFF or any raster\n"
+    "                                  GDAL reads), with its flooded areas in the CSV\n"
     "\n"
     "\"-\" in place of a file is standard input (the curve or the report) or standard output\n"
     "(-o - and convert IN -, which then needs --to). \"--\" ends the options. Each subcommand's\n"
@@ -38,7 +42,7 @@ constexpr std::string_view kProgramUsage =
     "  --help       this text\n"
     "  --version    the version and the licence\n";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSubcommandUsages = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSubcommandUsages = {{
     {"volume",
      "Usage: tavmeli-cli volume CURVE.acv [LEVEL ...]\n"
      "\n"
@@ -80,6 +84,26 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSubcomma
      "and OUT \"-\" (standard output), which then needs --to.\n"
      "\n"
      "  --to csv|acv    the format to write\n"},
+    {"terrain",
+     "Usage: tavmeli-cli terrain DEM.tif -o CURVE.acv [--boundary FILE] [--step S | --rows N]\n"
+     "                           [--top ELEVATION] [--vertical-unit m|ft] [--csv CURVE.csv]\n"
+     "\n"
+     "Writes the project file of a terrain model: for each level from the lowest cell up to the\n"
+     "top, the volume stored below it (m³). The model is a single-band raster GDAL reads (GeoTIFF\n"
+     "first) in a projected coordinate system in metres or feet; its nodata cells do not count.\n"
+     "A model in degrees is refused: reproject it first, for example with gdalwarp -t_srs\n"
+     "EPSG:32633 in.tif out.tif. Elevations and volumes are written in metres and cubic metres.\n"
+     "Prints the number of cells and rows and the area and volume at the top.\n"
+     "\n"
+     "  -o, --output FILE          the project file to write (\"-\": standard output)\n"
+     "  --boundary FILE            a polygon file (GeoJSON, Shapefile, GeoPackage): only cells\n"
+     "                             whose centre lies inside count\n"
+     "  --step S                   metres between rows (0.1 unless given)\n"
+     "  --rows N                   N rows evenly spaced instead\n"
+     "  --top ELEVATION            the last row's elevation in metres (the highest cell unless\n"
+     "                             given)\n"
+     "  --vertical-unit m|ft       the unit of the model's elevations (m unless given)\n"
+     "  --csv FILE                 also the table as CSV: elevation,area,volume\n"},
 }};
 
 constexpr std::string_view kLicence =

@@ -27,6 +27,15 @@ const std::vector<Subcommand>& subcommands() {
         {"import", {{"--output", 'o', true}, {"--columns", 0, true}}, runImport},
         {"check", {}, runCheck},
         {"convert", {{"--to", 0, true}}, runConvert},
+        {"terrain",
+         {{"--output", 'o', true},
+          {"--boundary", 0, true},
+          {"--step", 0, true},
+          {"--rows", 0, true},
+          {"--top", 0, true},
+          {"--vertical-unit", 0, true},
+          {"--csv", 0, true}},
+         runTerrain},
     };
     return all;
 }

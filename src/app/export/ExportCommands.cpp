@@ -22,6 +22,7 @@
 #include "numbers/NumberText.h"
 #include "platform/FileStore.h"
 #include "query/PercentFull.h"
+#include "terrain/CapacityCurveText.h"
 #include "ui/CurveChartView.h"
 #include "ui/CurveTableView.h"
 
@@ -65,6 +66,23 @@ QString selectedCellsText(const QAbstractItemView& table) {
         lines.append(row.join(QLatin1Char('\t')));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// The curve with a third column, the flooded area at each row to a tenth of a square metre,
+// written with "." as CSV numbers are.
+std::string curveCsvTextWithAreas(const StorageCurve& curve, const std::vector<double>& areas) {
+    std::string text = "elevation,volume,area\n";
+    text.reserve(text.size() + curve.size() * 36);
+    for (std::size_t row = 0; row < curve.size(); ++row) {
+        const CurveRowView cells = curve[row];
+        text += curveCsvCell(cells.elevation);
+        text += ',';
+        text += curveCsvCell(cells.volume);
+        text += ',';
+        text += capacityNumberText(areas[row], 1, NumberSeparators::point());
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace
@@ -170,7 +188,10 @@ void ExportCommands::exportCurveCsv() {
     if (path.isEmpty()) {
         return;
     }
-    const std::string text = curveCsvText(m_app.curveModel().curve());
+    // A curve made from a terrain model, shown unchanged, also gives its flooded areas.
+    const StorageCurve& curve = m_app.curveModel().curve();
+    const std::shared_ptr<const std::vector<double>> areas = m_app.session().curveAreas();
+    const std::string text = areas ? curveCsvTextWithAreas(curve, *areas) : curveCsvText(curve);
     writeExport(path, QByteArray::fromStdString(text));
 }
 

@@ -365,11 +365,11 @@ bool MainWindow::showBuiltCurve() {
     return true;
 }
 
-bool MainWindow::showImportedCurve() {
+bool MainWindow::showImportedCurve(const QString& source) {
     if (!showBuiltCurve()) {
         return false;
     }
-    m_fileActions->showImported();
+    m_fileActions->showImported(source);
     m_curveCheck->checkCurve();
     return true;
 }

@@ -59,8 +59,9 @@ class MainWindow final : public ManagedWindow<QMainWindow> {
 
     // Follows a curve the import put in the application's model: sets the chart up from it, brings
     // the work panel forward, shows the window and enables the volume query. False when the chart
-    // cannot be set up from the curve, the steps before it staying done.
-    bool showImportedCurve();
+    // cannot be set up from the curve, the steps before it staying done. The status bar names
+    // where the rows came from.
+    bool showImportedCurve(const QString& source = QStringLiteral("the report"));
     // The same for a curve restored from the recovery file, which is in no file: the title marks
     // it unsaved, Save Data As is on (Save Data only with a name from New) and closing asks.
     bool showRestoredCurve();

@@ -13,6 +13,8 @@ namespace tavmeli {
 struct MainWindowMenuAdditions {
     // Into the File menu, after Save Data As.
     std::function<void(QWidget& window, QMenu& fileMenu)> fileEntries;
+    // Into File › Download/Import, after its own entries.
+    std::function<void(QWidget& window, QMenu& importMenu)> importEntries;
     // Into the menu bar, after the File menu.
     std::function<void(QMenuBar& bar)> menusAfterFile;
 };

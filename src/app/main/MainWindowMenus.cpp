@@ -40,6 +40,9 @@ void MainWindow::buildMenus(const MainWindowMenuAdditions& additions) {
     m_importMenu->menuAction()->setObjectName(text("mnuFileDownloadAction"));
     m_importTerramodelAction =
         addAction(m_importMenu, "mnuDownloadTerramodel", "&Volume from Terramodel");
+    if (additions.importEntries) {
+        additions.importEntries(*this, *m_importMenu);
+    }
     m_unitsAction = addAction(fileMenu, "mnuFileUnits", "&Measurement units");
     m_reducedDepthAction = addAction(fileMenu, "mnuFileRDProp", "Reduced dept&h properties");
     m_exitAction = addAction(fileMenu, "mnuFileExit", "E&xit");

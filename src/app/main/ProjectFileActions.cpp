@@ -206,9 +206,9 @@ void ProjectFileActions::showSaved(std::size_t rows) {
     report(QStringLiteral("Saved %1: %2 rows").arg(nameOf(path)).arg(rows));
 }
 
-void ProjectFileActions::showImported() {
-    report(
-        QStringLiteral("Imported %1 rows from the report").arg(m_app.curveModel().curve().size()));
+void ProjectFileActions::showImported(const QString& source) {
+    report(QStringLiteral("Imported %1 rows from %2")
+               .arg(QString::number(m_app.curveModel().curve().size()), source));
 }
 
 void ProjectFileActions::showRestored() {

@@ -46,7 +46,8 @@ class ProjectFileActions final : public QObject {
     void save(std::function<void()> saved = {});
     void saveAs(std::function<void()> saved = {});
     bool isSaving() const;
-    void showImported();
+    // After an import put its curve in the model; `source` names where it came from.
+    void showImported(const QString& source);
     // After the recovery file's curve was put in the model: a curve in no file, all unsaved.
     void showRestored();
 

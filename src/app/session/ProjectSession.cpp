@@ -75,4 +75,19 @@ void ProjectSession::setUnsavedChangesSettler(Settler settler) {
     m_settleUnsavedChanges = std::move(settler);
 }
 
+void ProjectSession::setCurveAreas(std::uint64_t curveRevision,
+                                   std::shared_ptr<const std::vector<double>> areas) {
+    m_areasRevision = curveRevision;
+    m_curveAreas = std::move(areas);
+}
+
+std::shared_ptr<const std::vector<double>> ProjectSession::curveAreas() const {
+    const StorageCurve& curve = m_curve.curve();
+    if (!m_curveAreas || curve.revision() != m_areasRevision ||
+        m_curveAreas->size() != curve.size()) {
+        return nullptr;
+    }
+    return m_curveAreas;
+}
+
 }  // namespace tavmeli

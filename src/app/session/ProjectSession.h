@@ -3,8 +3,11 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/session/ProjectDocument.h"
 #include "session/VolumeAnswer.h"
@@ -71,6 +74,14 @@ class ProjectSession final : public QObject {
     bool settleUnsavedChangesNowOr(std::function<void()> later);
     void setUnsavedChangesSettler(Settler settler);
 
+    // The flooded area (m²) at each row of a curve made from a terrain model, given with the
+    // revision of the model's curve it belongs to. They are the curve's only while it stays that
+    // curve: any replacement or change of it gives it a new revision, and the areas are gone.
+    void setCurveAreas(std::uint64_t curveRevision,
+                       std::shared_ptr<const std::vector<double>> areas);
+    // The areas of the curve in the model, one per row; null for a curve that has none.
+    std::shared_ptr<const std::vector<double>> curveAreas() const;
+
   Q_SIGNALS:
     void unitsChanged();
     void levelQueryOnChanged(bool on);
@@ -88,6 +99,8 @@ class ProjectSession final : public QObject {
     ProjectDocument m_document;
     Clock m_clock = [] { return std::chrono::system_clock::now(); };
     Settler m_settleUnsavedChanges;
+    std::uint64_t m_areasRevision = 0;
+    std::shared_ptr<const std::vector<double>> m_curveAreas;
 };
 
 }  // namespace tavmeli
