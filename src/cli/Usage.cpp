@@ -98,7 +98,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSubcomma
      "  -o, --output FILE          the project file to write (\"-\": standard output)\n"
      "  --boundary FILE            a polygon file (GeoJSON, Shapefile, GeoPackage): only cells\n"
      "                             whose centre lies inside count\n"
-     "  --step S                   metres between rows (0.1 unless given)\n"
+     "  --step S                   rows on whole multiples of S metres (0.1 unless given)\n"
      "  --rows N                   N rows evenly spaced instead\n"
      "  --top ELEVATION            the last row's elevation in metres (the highest cell unless\n"
      "                             given)\n"

@@ -1,5 +1,6 @@
 #include "terrain/CapacityLevelList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numbers/NumberFormatting.h"
@@ -17,6 +18,13 @@ CapacityLevelList refused(std::string problem) {
     CapacityLevelList list;
     list.problem = std::move(problem);
     return list;
+}
+
+// The i-th multiple of the step above `first`, rounded to a nanometre so that 0.1 m steps give
+// 183.2 and not 183.20000000000002.
+double onWholeStep(double first, double step, std::size_t i) {
+    const double level = first + static_cast<double>(i) * step;
+    return std::round(level * 1e9) / 1e9;
 }
 
 }  // namespace
@@ -48,8 +56,14 @@ CapacityLevelList capacityLevelList(double lowest, double highest, const Capacit
         list.values.push_back(lowest);
         return list;
     }
-    // The steps that reach the top; a top a hair above a whole step (rounding) adds no row.
-    const double steps = std::ceil((top - lowest) / step - 1e-9);
+    // Rows of a number asked for are evenly spaced from the lowest cell; rows of a step lie on
+    // whole multiples of it (183.2, 183.3 … rather than 183.1508, 183.2508 …), as a table read by
+    // people is, after the lowest cell's own row. A level a hair from the lowest cell or the top
+    // (rounding, or the cells' single precision: 399.9 is 399.8999939 as a float) adds no row.
+    const double tolerance =
+        std::max({step * 1e-3, std::abs(lowest) * 2.4e-7, std::abs(top) * 2.4e-7});
+    const double first = levels.rows ? lowest : std::floor(lowest / step + 1e-9) * step;
+    const double steps = std::ceil((top - first) / step - 1e-9);
     if (!(steps < static_cast<double>(maxCapacityRows))) {
         return refused("A step of " + metres(step) + " from " + metres(lowest) + " to " +
                        metres(top) + " makes more than " + std::to_string(maxCapacityRows) +
@@ -57,8 +71,13 @@ CapacityLevelList capacityLevelList(double lowest, double highest, const Capacit
     }
     const auto count = static_cast<std::size_t>(steps);
     list.values.reserve(count + 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        list.values.push_back(lowest + static_cast<double>(i) * step);
+    list.values.push_back(lowest);
+    for (std::size_t i = 1; i < count; ++i) {
+        const double level =
+            levels.rows ? lowest + static_cast<double>(i) * step : onWholeStep(first, step, i);
+        if (level > lowest + tolerance && level < top - tolerance) {
+            list.values.push_back(level);
+        }
     }
     list.values.push_back(top);
     return list;

@@ -7,8 +7,9 @@
 
 namespace tavmeli {
 
-// The elevations a capacity table holds: `values` rise from the lowest counted cell, `step`
-// apart (the last one may be closer: it is the top itself).
+// The elevations a capacity table holds: `values` rise from the lowest counted cell to the top.
+// With a step, the rows between lie on whole multiples of it (the first and last intervals may be
+// shorter); with a number of rows, they are evenly spaced.
 struct CapacityLevelList {
     std::vector<double> values;
     double step = 0.0;

@@ -306,10 +306,11 @@ class TerrainCurveDialogTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(rows.index(0, 0).data().toString(), localised(app, "30.48"),
                                   kTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(dialog, "terrainOk").isEnabled(), kTimeout);
-        // Half metres from 30.48 m to 36.98 m, then the highest cell, 121.3696 ft or 36.9935 m.
+        // The lowest cell, 30.48 m, then whole half metres from 30.5 m to 36.5 m, then the highest
+        // cell, 121.3696 ft or 36.9935 m.
         QCOMPARE(rows.rowCount(), 15);
         QCOMPARE(rows.index(14, 0).data().toString(), localised(app, "36.9935"));
-        QCOMPARE(rows.index(1, 0).data().toString(), localised(app, "30.98"));
+        QCOMPARE(rows.index(1, 0).data().toString(), localised(app, "30.5"));
     }
 
     // A raster that gives no curve says why in the dialog, and OK stays off.

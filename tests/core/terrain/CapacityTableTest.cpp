@@ -97,9 +97,8 @@ TEST(CapacityTable, ConeAndBowlAgreeWithTheirClosedFormsWithinHalfAPercent) {
         const std::vector<float> cells = radialGrid(500, c.surface);
         const CapacityTableResult table = capacityTable(cells, 1.0, {});
         ASSERT_TRUE(table.problem.empty()) << table.problem;
-        const double lowest = table.rows.front().elevation;
         for (const double fraction : {0.2, 0.4, 0.6, 0.8, 0.95}) {
-            const double h = lowest + std::round(c.surface(250.0 * fraction) * 10.0) / 10.0;
+            const double h = std::round(c.surface(250.0 * fraction) * 10.0) / 10.0;
             const CapacityRow& row = rowAt(table, h);
             EXPECT_NEAR(row.area, c.area(h), c.area(h) * 0.005) << "at " << h;
             EXPECT_NEAR(row.volume, c.volume(h), c.volume(h) * 0.005) << "at " << h;
@@ -148,6 +147,8 @@ TEST(CapacityTable, EveryRowIsThePlainSumOverTheCells) {
     }
 }
 
+// Rows of a step lie on its whole multiples after the lowest cell's own row; rows of a number
+// asked for are evenly spaced from it.
 TEST(CapacityTable, LevelsRunFromTheLowestCellToTheTop) {
     const std::vector<float> cells = {noCell, 12.0F, 10.0F, noCell, 11.0F};
     struct Case {
@@ -156,7 +157,8 @@ TEST(CapacityTable, LevelsRunFromTheLowestCellToTheTop) {
     };
     const Case cases[] = {
         {{0.5, std::nullopt, std::nullopt}, {10.0, 10.5, 11.0, 11.5, 12.0}},
-        {{0.75, std::nullopt, std::nullopt}, {10.0, 10.75, 11.5, 12.0}},
+        {{0.75, std::nullopt, std::nullopt}, {10.0, 10.5, 11.25, 12.0}},
+        {{0.4, std::nullopt, 11.0}, {10.0, 10.4, 10.8, 11.0}},
         {{std::nullopt, 3, std::nullopt}, {10.0, 11.0, 12.0}},
         {{1.0, std::nullopt, 13.0}, {10.0, 11.0, 12.0, 13.0}},
         {{1.0, std::nullopt, 10.0}, {10.0}},
@@ -169,6 +171,17 @@ TEST(CapacityTable, LevelsRunFromTheLowestCellToTheTop) {
             EXPECT_DOUBLE_EQ(table.rows[i].elevation, c.elevations[i]);
         }
     }
+    // A lowest cell between multiples, and one a float's hair below a multiple (399.9 is
+    // 399.8999939 in single precision), which gives no second row a hair above the first.
+    const CapacityTableResult between =
+        capacityTable(std::vector<float>{183.1508F}, 1.0, {0.1, std::nullopt, 183.4});
+    ASSERT_EQ(between.rows.size(), 4U);
+    EXPECT_EQ(between.rows[1].elevation, 183.2);
+    EXPECT_EQ(between.rows[3].elevation, 183.4);
+    const CapacityTableResult hair =
+        capacityTable(std::vector<float>{399.9F, 401.0F}, 1.0, {0.1, std::nullopt, 400.1});
+    ASSERT_EQ(hair.rows.size(), 3U);
+    EXPECT_EQ(hair.rows[1].elevation, 400.0);
     // Above the highest cell everything is flooded and the volume grows with the whole area.
     const CapacityTableResult high = capacityTable(cells, 2.0, {1.0, std::nullopt, 13.0});
     EXPECT_EQ(high.rows.back().area, 6.0);
