@@ -17,6 +17,14 @@ struct CivilTime {
     friend bool operator==(const CivilTime&, const CivilTime&) = default;
 };
 
+// A stretch of time over which a zone keeps one offset: from (inclusive) to until (exclusive), in
+// UTC seconds since the epoch.
+struct ZoneOffsetSpan {
+    int offsetSeconds = 0;
+    std::int64_t from = 0;
+    std::int64_t until = 0;
+};
+
 // The rules of a time zone as the history needs them: the offset from UTC at any instant. The
 // machine's own zone comes from the platform layer; the core's tests use fixed rules.
 class LocalTimeZone {
@@ -24,6 +32,12 @@ class LocalTimeZone {
     virtual ~LocalTimeZone() = default;
     // Seconds east of UTC at the given UTC instant (seconds since the epoch).
     virtual int offsetSecondsAt(std::int64_t utcSeconds) const = 0;
+    // The offset at the instant and a stretch around it that keeps it, so that a long run of
+    // times is converted without asking the zone for each. The stretch may be shorter than the
+    // zone's real one (the default is the one second), never longer.
+    virtual ZoneOffsetSpan offsetSpanAt(std::int64_t utcSeconds) const {
+        return {offsetSecondsAt(utcSeconds), utcSeconds, utcSeconds + 1};
+    }
 };
 
 // The local wall time of a UTC instant.
