@@ -73,7 +73,7 @@ QString HistoryLocation::displayName() const {
     url.setHost(host);
     url.setPort(port);
     url.setPath(QLatin1Char('/') + database);
-    return url.toString();
+    return url.toString(QUrl::FullyEncoded);
 }
 
 HistoryLocationReading historyLocationFromText(const QString& text) {
