@@ -10,5 +10,7 @@ int runLevel(const CommandArguments& arguments);
 int runImport(const CommandArguments& arguments);
 int runCheck(const CommandArguments& arguments);
 int runConvert(const CommandArguments& arguments);
+int runHistory(const CommandArguments& arguments);
+int runRecord(const CommandArguments& arguments);
 
 }  // namespace tavmeli::cli
