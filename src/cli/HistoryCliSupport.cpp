@@ -16,9 +16,10 @@ HistoryCliContext::~HistoryCliContext() = default;
 
 std::optional<HistoryLocation> HistoryCliContext::location(
     const CommandArguments& arguments) const {
+    // An empty --history (as a service's unset setting gives it) is the default store.
     const std::string* given = arguments.value("--history");
-    const HistoryLocationReading reading =
-        historyLocationFor(*m_settings, given ? QString::fromStdString(*given) : QString());
+    const HistoryLocationReading reading = historyLocationFor(
+        *m_settings, given && !given->empty() ? QString::fromStdString(*given) : QString());
     if (!reading.location) {
         printMessage("the history store: " + escapedForMessage(reading.problem.toStdString()));
     }
