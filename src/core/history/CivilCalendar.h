@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "history/LocalTimeZone.h"
 
@@ -12,7 +13,10 @@ struct CivilDate {
     int month = 1;
     int day = 1;
 
-    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+    friend bool operator<(const CivilDate& a, const CivilDate& b) {
+        return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+    }
 };
 
 inline constexpr std::int64_t kSecondsPerDay = 86400;
