@@ -12,6 +12,7 @@
 
 namespace tavmeli {
 
+class HistoryRecording;
 class InstallationValuesStore;
 class StorageCurve;
 class StorageCurveModel;
@@ -71,6 +72,10 @@ class ProjectSession final : public QObject {
     bool settleUnsavedChangesNowOr(std::function<void()> later);
     void setUnsavedChangesSettler(Settler settler);
 
+    // Where readings of the level are kept; null until the composition gives it.
+    HistoryRecording* history() const { return m_history; }
+    void setHistory(HistoryRecording* history) { m_history = history; }
+
   Q_SIGNALS:
     void unitsChanged();
     void levelQueryOnChanged(bool on);
@@ -88,6 +93,7 @@ class ProjectSession final : public QObject {
     ProjectDocument m_document;
     Clock m_clock = [] { return std::chrono::system_clock::now(); };
     Settler m_settleUnsavedChanges;
+    HistoryRecording* m_history = nullptr;
 };
 
 }  // namespace tavmeli

@@ -73,7 +73,8 @@ class ExportCommandsTest : public QObject {
         QCOMPARE(file.mid(saveAs, 4),
                  (QStringList{"Save Data As", "Export", "Print…", "Print Preview…"}));
         QCOMPARE(captions(child<QMenu>(main, "fileExportMenu").actions()),
-                 (QStringList{"Curve as CSV…", "Chart as image…", "Daily sheet as PDF…"}));
+                 (QStringList{"Curve as CSV…", "Chart as image…", "Daily sheet as PDF…",
+                              "History as CSV…"}));
         QCOMPARE(child<QAction>(main, "editCopy").shortcut(), QKeySequence(QKeySequence::Copy));
 
         const char* commands[] = {"exportCurveCsv", "exportChartImage", "exportDailySheet",
