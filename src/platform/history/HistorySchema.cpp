@@ -32,7 +32,7 @@ QString codeType(SqlDialect dialect) {
 
 QStringList version2Tables(SqlDialect dialect) {
     const QString number = numberType(dialect);
-    return {
+    QStringList tables{
         QStringLiteral("CREATE TABLE reservoirs (%1, name TEXT NOT NULL UNIQUE)")
             .arg(idColumn(dialect, "id", false)),
         QStringLiteral(
@@ -40,17 +40,30 @@ QStringList version2Tables(SqlDialect dialect) {
             .arg(idColumn(dialect, "id", false)),
         QStringLiteral("CREATE TABLE device_statuses (%1, status TEXT NOT NULL UNIQUE)")
             .arg(idColumn(dialect, "id", false)),
-        QStringLiteral(
-            "CREATE TABLE readings (%1, "
-            "reservoir_id INTEGER NOT NULL REFERENCES reservoirs (id), "
-            "taken_at BIGINT NOT NULL, arrival_delay BIGINT NOT NULL, "
-            "level %2 NOT NULL, volume %2, percent_full %2, "
-            "curve_id INTEGER NOT NULL REFERENCES curves (id), source %3 NOT NULL, "
-            "status_id INTEGER NOT NULL REFERENCES device_statuses (id), quality %3 NOT NULL)")
-            .arg(idColumn(dialect, "number", true), number, codeType(dialect)),
-        QStringLiteral(
-            "CREATE INDEX readings_by_time ON readings (reservoir_id, taken_at, number)"),
     };
+    const QString columns = QStringLiteral(
+                                "reservoir_id INTEGER NOT NULL REFERENCES reservoirs (id), "
+                                "taken_at BIGINT NOT NULL, arrival_delay BIGINT NOT NULL, "
+                                "level %1 NOT NULL, volume %1, percent_full %1, "
+                                "curve_id INTEGER NOT NULL REFERENCES curves (id), source %2 NOT "
+                                "NULL, status_id INTEGER NOT NULL REFERENCES device_statuses (id), "
+                                "quality %2 NOT NULL")
+                                .arg(number, codeType(dialect));
+    if (isSQLite(dialect)) {
+        // Kept in the order a chart or an export reads them: a period of one reservoir is one
+        // run of the table's pages. The numbers are given by the writer in its transaction.
+        tables += {QStringLiteral("CREATE TABLE readings (number INTEGER NOT NULL, %1, PRIMARY KEY "
+                                  "(reservoir_id, taken_at, number)) WITHOUT ROWID")
+                       .arg(columns),
+                   QStringLiteral("CREATE UNIQUE INDEX readings_by_number ON readings (number)")};
+    } else {
+        tables +=
+            {QStringLiteral("CREATE TABLE readings (%1, %2)")
+                 .arg(idColumn(dialect, "number", true), columns),
+             QStringLiteral(
+                 "CREATE INDEX readings_by_time ON readings (reservoir_id, taken_at, number)")};
+    }
+    return tables;
 }
 
 // The words of version 1 as the codes of version 2 (the order of ReadingSource).

@@ -10,8 +10,9 @@ namespace tavmeli {
 // The schema of the history, versioned in the table schema_version:
 //   1  one table of readings with their words spelled out;
 //   2  the compact form: reservoirs, curves and device statuses as ids into small tables, source
-//      and quality as small codes, the arrival kept as its delay after the time taken, an index by
-//      reservoir and time, and the quality mark that version 1 did not have.
+//      and quality as small codes, the arrival kept as its delay after the time taken, the
+//      readings kept by reservoir and time (on SQLite the table itself, on PostgreSQL an index),
+//      and the quality mark that version 1 did not have.
 inline constexpr int kHistorySchemaVersion = 2;
 
 // The SQL that creates a database of version 1, for a store created long ago (and its tests).

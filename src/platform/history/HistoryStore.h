@@ -27,6 +27,15 @@ struct HistoryStoreResult {
     QString problem;
 };
 
+// The times, levels and volumes of readings alone, in the order of HistoryStore::readings: what
+// a chart of a long period needs. An empty volume is NaN.
+struct HistorySeries {
+    std::vector<UtcMilliseconds> takenAt;
+    std::vector<double> level;
+    std::vector<double> volume;
+    std::vector<ReadingQuality> quality;
+};
+
 // The history of readings in a database. One object is one connection, to be used on the thread
 // that opened it (Qt SQL's rule); open another on each thread that needs one. SQLite (WAL mode)
 // and PostgreSQL keep the same schema, versioned, migrated forward when opened.
@@ -46,6 +55,9 @@ class HistoryStore {
     // The same, one at a time, for exports too large to hold; stops when `visit` returns false.
     virtual HistoryStoreResult visitReadings(
         const HistoryQuery& query, const std::function<bool(const HistoryReading&)>& visit) = 0;
+    // The readings asked for as a series for a chart: the same readings as readings(), read
+    // several times faster. Empty when they cannot be read.
+    virtual HistorySeries readingSeries(const HistoryQuery& query);
     // The reservoirs that have readings, by name.
     virtual std::vector<std::string> reservoirs() = 0;
 

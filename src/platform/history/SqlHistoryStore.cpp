@@ -11,6 +11,8 @@
 #include <tuple>
 
 #include "platform/history/HistorySchema.h"
+#include "platform/history/ReadingSelect.h"
+#include "platform/history/StoreRows.h"
 #include "platform/history/StoredNumber.h"
 
 namespace tavmeli {
@@ -19,15 +21,6 @@ namespace {
 QString uniqueConnectionName() {
     static std::atomic<unsigned long long> counter{0};
     return QStringLiteral("tavmeli-history-%1").arg(counter.fetch_add(1));
-}
-
-const QString kColumns = QStringLiteral(
-    "number, reservoir_id, taken_at, arrival_delay, level, volume, percent_full, curve_id, "
-    "source, status_id, quality");
-
-template <typename Enum>
-Enum codeToEnum(qlonglong code, Enum last) {
-    return static_cast<Enum>(std::clamp<qlonglong>(code, 0, static_cast<qlonglong>(last)));
 }
 
 // Several programs may write one history (the window and a recorder): PostgreSQL hands them
@@ -144,17 +137,33 @@ HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readin
         !statement.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kWriterLock))) {
         return rollBack(statement.lastError().text());
     }
+    // SQLite's table of readings is kept by time: the numbers are given here, under the write
+    // lock, following the last; PostgreSQL draws them itself.
+    qlonglong lastNumber = 0;
+    if (sqlite) {
+        if (!statement.exec(QStringLiteral("SELECT COALESCE(max(number), 0) FROM readings")) ||
+            !statement.next()) {
+            return rollBack(statement.lastError().text());
+        }
+        lastNumber = statement.value(0).toLongLong();
+        statement.finish();
+    }
     QSqlQuery insert(m_database);
     QSqlQuery stored(m_database);
-    if (!insert.prepare(QStringLiteral("INSERT INTO readings (reservoir_id, taken_at, "
-                                       "arrival_delay, level, volume, percent_full, curve_id, "
-                                       "source, status_id, quality) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) ||
+    const QString insertSql =
+        QStringLiteral(
+            "INSERT INTO readings (%1reservoir_id, taken_at, arrival_delay, level, "
+            "volume, percent_full, curve_id, source, status_id, quality) "
+            "VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(sqlite ? QStringLiteral("number, ") : QString(),
+                 sqlite ? QStringLiteral("?, ") : QString());
+    if (!insert.prepare(insertSql) ||
         (skipStored &&
          !stored.prepare(QStringLiteral("SELECT level, source FROM readings "
                                         "WHERE reservoir_id = ? AND taken_at = ?")))) {
         return rollBack(insert.lastError().text() + stored.lastError().text());
     }
+    const int first = sqlite ? 1 : 0;  // the index of the first bound value after the number
     std::set<std::tuple<std::string, std::int64_t, double, int>> seen;
     QString problem;
     for (const HistoryReading& reading : readings) {
@@ -191,16 +200,19 @@ HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readin
                 continue;
             }
         }
-        insert.bindValue(0, *reservoir);
-        insert.bindValue(1, qlonglong{reading.takenAt});
-        insert.bindValue(2, qlonglong{reading.arrivedAt - reading.takenAt});
-        insert.bindValue(3, storedNumber(reading.level, m_dialect));
-        insert.bindValue(4, storedNumber(reading.volume, m_dialect));
-        insert.bindValue(5, storedNumber(reading.percentFull, m_dialect));
-        insert.bindValue(6, *curve);
-        insert.bindValue(7, source);
-        insert.bindValue(8, *status);
-        insert.bindValue(9, static_cast<int>(reading.quality));
+        if (sqlite) {
+            insert.bindValue(0, ++lastNumber);
+        }
+        insert.bindValue(first, *reservoir);
+        insert.bindValue(first + 1, qlonglong{reading.takenAt});
+        insert.bindValue(first + 2, qlonglong{reading.arrivedAt - reading.takenAt});
+        insert.bindValue(first + 3, storedNumber(reading.level, m_dialect));
+        insert.bindValue(first + 4, storedNumber(reading.volume, m_dialect));
+        insert.bindValue(first + 5, storedNumber(reading.percentFull, m_dialect));
+        insert.bindValue(first + 6, *curve);
+        insert.bindValue(first + 7, source);
+        insert.bindValue(first + 8, *status);
+        insert.bindValue(first + 9, static_cast<int>(reading.quality));
         if (!insert.exec()) {
             return rollBack(insert.lastError().text());
         }
@@ -215,6 +227,11 @@ HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readin
 
 std::vector<HistoryReading> SqlHistoryStore::readings(const HistoryQuery& query) {
     std::vector<HistoryReading> found;
+    // A year of readings is large: counted first, it is held without moving it as it grows.
+    if (m_lookups) {
+        found.reserve(static_cast<std::size_t>(
+            count(readingSelect(query, std::nullopt, *m_lookups, m_dialect))));
+    }
     visit(query, std::nullopt, [&](const HistoryReading& reading) {
         found.push_back(reading);
         return true;
@@ -261,98 +278,68 @@ HistoryStoreResult SqlHistoryStore::visit(
 HistoryStoreResult SqlHistoryStore::visitRows(
     const HistoryQuery& query, std::optional<std::int64_t> after,
     const std::function<bool(const HistoryReading&)>& visitor, const QString& cannotRead) {
-    const std::map<qlonglong, std::string>& all = m_lookups->reservoirs();  // read afresh
-    std::optional<qlonglong> reservoir;
-    if (query.reservoir) {
-        reservoir = m_lookups->knownReservoirId(*query.reservoir);
-        if (!reservoir) {
-            return {};
+    const ReadingSelect select = readingSelect(query, after, *m_lookups, m_dialect);
+    if (select.nothing) {
+        return {};
+    }
+    auto visitAll = [&](auto& rows) -> HistoryStoreResult {
+        if (!rows.problem().isEmpty()) {
+            return failed(cannotRead, rows.problem());
         }
-    } else if (!after) {
-        // One reservoir, as most stores hold: its index gives the order without a sort.
-        if (all.empty()) {
-            return {};
+        m_lookups->setFrozen(rows.isStreamed());
+        visitReadingRows(rows, *m_lookups, visitor);
+        m_lookups->setFrozen(false);
+        if (const QString problem = rows.endProblem(); !problem.isEmpty()) {
+            return failed(cannotRead, problem);
         }
-        if (all.size() == 1) {
-            reservoir = all.begin()->first;
+        return {};
+    };
+    if (m_dialect == SqlDialect::SQLite) {
+        SqliteStoreRows rows(m_database, select.sql, select.values);
+        return visitAll(rows);
+    }
+    QtStoreRows rows(m_database, select.sql, select.values);
+    return visitAll(rows);
+}
+
+std::int64_t SqlHistoryStore::count(const ReadingSelect& select) {
+    QSqlQuery count(m_database);
+    count.prepare(select.countSql);
+    for (const QVariant& value : select.values) {
+        count.addBindValue(value);
+    }
+    if (!select.nothing && count.exec() && count.next()) {
+        return count.value(0).toLongLong();
+    }
+    return 0;
+}
+
+HistorySeries SqlHistoryStore::readingSeries(const HistoryQuery& query) {
+    HistorySeries series;
+    if (!m_lookups) {
+        return series;
+    }
+    const ReadingSelect select = readingSelect(query, std::nullopt, *m_lookups, m_dialect);
+    auto readAll = [&](auto& rows) {
+        while (rows.problem().isEmpty() && rows.next()) {
+            series.takenAt.push_back(rows.integer(0));
+            series.level.push_back(rows.number(1).value_or(0.0));
+            series.volume.push_back(rows.number(2).value_or(std::nan("")));
+            series.quality.push_back(static_cast<ReadingQuality>(std::clamp<qlonglong>(
+                rows.integer(3), 0, static_cast<int>(ReadingQuality::Missing))));
         }
+    };
+    if (select.nothing) {
+        return series;
     }
-    // Polling asks for the few newest readings: SQLite is kept to the numbers' own order then
-    // (a "+" keeps a column's index out of the plan).
-    const QString plain =
-        after && m_dialect == SqlDialect::SQLite ? QStringLiteral("+") : QString();
-    QStringList conditions;
-    QVariantList values;
-    if (after) {
-        conditions << QStringLiteral("number > ?");
-        values << qlonglong{*after};
+    if (m_dialect == SqlDialect::SQLite) {
+        SqliteStoreRows rows(m_database, select.seriesSql, select.values);
+        readAll(rows);
+    } else {
+        QtStoreRows rows(m_database, select.seriesSql, select.values);
+        readAll(rows);
     }
-    if (reservoir) {
-        conditions << plain + QStringLiteral("reservoir_id = ?");
-        values << *reservoir;
-    }
-    if (query.from) {
-        conditions << plain + QStringLiteral("taken_at >= ?");
-        values << qlonglong{*query.from};
-    }
-    if (query.to) {
-        conditions << plain + QStringLiteral("taken_at < ?");
-        values << qlonglong{*query.to};
-    }
-    QString sql = QStringLiteral("SELECT %1 FROM readings").arg(kColumns);
-    if (!conditions.isEmpty()) {
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    }
-    sql += QStringLiteral(" ORDER BY taken_at, number");
-    QSqlQuery rows(m_database);
-    rows.setForwardOnly(true);
-    if (!rows.prepare(sql)) {
-        return failed(cannotRead, rows.lastError().text());
-    }
-    for (const QVariant& value : values) {
-        rows.addBindValue(value);
-    }
-    if (!rows.exec()) {
-        return failed(cannotRead, rows.lastError().text());
-    }
-    // One reading filled again row after row: its texts keep their storage, and the names are
-    // set only when their ids change.
-    m_lookups->setFrozen(m_dialect == SqlDialect::PostgreSQL);
-    HistoryReading reading;
-    qlonglong reservoirId = -1;
-    qlonglong curveId = -1;
-    qlonglong statusId = -1;
-    while (rows.next()) {
-        if (const qlonglong id = rows.value(1).toLongLong(); id != reservoirId) {
-            reading.reservoir = m_lookups->reservoirName(id);
-            reservoirId = id;
-        }
-        reading.takenAt = rows.value(2).toLongLong();
-        reading.arrivedAt = reading.takenAt + rows.value(3).toLongLong();
-        reading.level = numberFromStore(rows.value(4)).value_or(0.0);
-        reading.volume = numberFromStore(rows.value(5));
-        reading.percentFull = numberFromStore(rows.value(6));
-        if (const qlonglong id = rows.value(7).toLongLong(); id != curveId) {
-            const auto& curve = m_lookups->curve(id);
-            reading.curveName = curve.first;
-            reading.curveHash = curve.second;
-            curveId = id;
-        }
-        reading.source = codeToEnum(rows.value(8).toLongLong(), ReadingSource::Recorder);
-        if (const qlonglong id = rows.value(9).toLongLong(); id != statusId) {
-            reading.deviceStatus = m_lookups->status(id);
-            statusId = id;
-        }
-        reading.quality = codeToEnum(rows.value(10).toLongLong(), ReadingQuality::Missing);
-        if (!visitor(reading)) {
-            break;
-        }
-    }
-    m_lookups->setFrozen(false);
-    if (rows.lastError().isValid()) {
-        return failed(cannotRead, rows.lastError().text());
-    }
-    return {};
+    return series;
 }
 
 std::vector<std::string> SqlHistoryStore::reservoirs() {

@@ -10,6 +10,8 @@
 
 namespace tavmeli {
 
+struct ReadingSelect;
+
 // The history store on Qt SQL, SQLite (QSQLITE) or PostgreSQL (QPSQL), over a connection of its
 // own that is closed and removed with the object.
 class SqlHistoryStore final : public HistoryStore {
@@ -29,6 +31,7 @@ class SqlHistoryStore final : public HistoryStore {
     HistoryStoreResult visitReadings(
         const HistoryQuery& query,
         const std::function<bool(const HistoryReading&)>& visit) override;
+    HistorySeries readingSeries(const HistoryQuery& query) override;
     std::vector<std::string> reservoirs() override;
     std::int64_t lastAddedNumber() override;
     std::vector<HistoryReading> readingsAddedAfter(std::int64_t number,
@@ -44,6 +47,7 @@ class SqlHistoryStore final : public HistoryStore {
     HistoryStoreResult visitRows(const HistoryQuery& query, std::optional<std::int64_t> after,
                                  const std::function<bool(const HistoryReading&)>& visitor,
                                  const QString& cannotRead);
+    std::int64_t count(const ReadingSelect& select);
     HistoryStoreResult failed(const QString& what, const QString& detail) const;
 
     QString m_connectionName;

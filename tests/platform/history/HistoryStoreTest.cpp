@@ -79,6 +79,16 @@ TEST_P(HistoryStoreTest, keepsEveryFieldOfAReadingAsItWasGiven) {
 
     const std::vector<HistoryReading> stored = open()->readings({});
     EXPECT_EQ(stored, (std::vector<HistoryReading>{imported, offCurve, odd}));
+    const HistorySeries series = m_store->readingSeries({});
+    EXPECT_EQ(series.takenAt,
+              (std::vector<UtcMilliseconds>{kStart, kStart + kHour, kStart + 2 * kHour}));
+    EXPECT_EQ(series.level, (std::vector<double>{imported.level, offCurve.level, odd.level}));
+    ASSERT_EQ(series.volume.size(), 3U);
+    EXPECT_EQ(series.volume[0], imported.volume);
+    EXPECT_TRUE(std::isnan(series.volume[1]));
+    EXPECT_EQ(series.quality,
+              (std::vector<ReadingQuality>{ReadingQuality::Good, ReadingQuality::Suspect,
+                                           ReadingQuality::Missing}));
     EXPECT_EQ(m_store->reservoirs(), (std::vector<std::string>{"Ohrid", "Prespa Lake"}));
     EXPECT_EQ(m_store->schemaVersion(), 2);
 }
@@ -130,6 +140,7 @@ TEST_P(HistoryStoreTest, answersByReservoirAndPeriodOldestFirstEqualTimesInArriv
             });
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(visited, c.levels);
+        EXPECT_EQ(m_store->readingSeries(query).level, c.levels);
     }
     int visits = 0;
     m_store->visitReadings({}, [&](const HistoryReading&) { return ++visits < 2; });
