@@ -1,0 +1,175 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+
+#include "../WaitForWork.h"
+#include "HistoryTestSupport.h"
+#include "app/gauge/GaugeCaptureWindow.h"
+#include "app/main/MainWindow.h"
+#include "app/splash/SplashScreen.h"
+#include "platform/history/CurveIdentity.h"
+#include "support/FakeSerialPort.h"
+#include "support/FakeServices.h"
+#include "support/WidgetLookup.h"
+
+using tavmeli::testing::child;
+
+namespace tavmeli {
+namespace {
+
+constexpr const char* kCurve = "10,0,\r\n20,1000,\r\n30,3000,\r\n";
+
+}  // namespace
+
+class HistoryRecordingTest : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<testing::TestApp> m_app;
+
+    QString historyPath() const { return m_app->pathInFolder(QStringLiteral("history.sqlite")); }
+
+    MainWindow& mainWithCurve() {
+        m_app->windows().instance<SplashScreen>();
+        MainWindow& main = m_app->windows().show<MainWindow>();
+        const QString path = m_app->pathInFolder(QStringLiteral("Lake Ohrid.acv"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(kCurve);
+        }
+        file.close();
+        m_app->fileDialogs.choose(path);
+        child<QAction>(main, "mnuFileOpen").trigger();
+        testing::waitForWork(*m_app);
+        return main;
+    }
+
+    static void getVolume(MainWindow& main, const QString& level) {
+        auto& box = child<QLineEdit>(main, "txtElevUser");
+        box.clear();
+        QTest::keyClicks(&box, level);
+        QTest::mouseClick(&child<QPushButton>(main, "cmdGetVolume"), Qt::LeftButton);
+    }
+
+    // The readings kept in the store at the path, once it can be opened.
+    static std::vector<HistoryReading> kept(const QString& path) {
+        HistoryLocation location;
+        location.sqlitePath = path;
+        HistoryStoreOpening opened = openHistoryStore(location);
+        return opened.store ? opened.store->readings({}) : std::vector<HistoryReading>{};
+    }
+
+  private Q_SLOTS:
+    void init() { m_app = std::make_unique<testing::TestApp>(); }
+    void cleanup() { m_app.reset(); }
+
+    void getVolumeKeepsATypedReading() {
+        MainWindow& main = mainWithCurve();
+        getVolume(main, QStringLiteral("25"));
+        QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(1), 60'000);
+        const HistoryReading reading = kept(historyPath()).front();
+        QCOMPARE(reading.reservoir, std::string("Lake Ohrid"));
+        QCOMPARE(reading.curveName, std::string("Lake Ohrid.acv"));
+        QCOMPARE(reading.curveHash, curveIdentityHash(m_app->curveModel().curve()));
+        QCOMPARE(reading.level, 25.0);
+        QCOMPARE(reading.volume, std::optional<double>(2000.0));
+        QVERIFY(reading.percentFull.has_value());
+        QCOMPARE(reading.source, ReadingSource::Typed);
+        QCOMPARE(reading.quality, ReadingQuality::Good);
+        // A refused level keeps nothing.
+        getVolume(main, QStringLiteral("5"));
+        QCOMPARE(m_app->messages.shown.size(), std::size_t(1));
+        getVolume(main, QStringLiteral("12"));
+        QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(2), 60'000);
+    }
+
+    void aStoreThatFailsShowsOneNoteAndTheReadingsWaitForIt() {
+        // history.ini names a store below a plain file, which no one can write, root neither.
+        const QString blocker = m_app->pathInFolder(QStringLiteral("shared"));
+        QFile(blocker).open(QIODevice::WriteOnly);
+        const QString path = QDir(blocker).filePath(QStringLiteral("history.sqlite"));
+        {
+            QSettings ini(m_app->pathInFolder(QStringLiteral("history.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("History/Database"), path);
+        }
+        MainWindow& main = mainWithCurve();
+        getVolume(main, QStringLiteral("25"));
+        auto& note = child<QLabel>(main, "historyStoreNote");
+        QTRY_VERIFY_WITH_TIMEOUT(note.isVisible(), 60'000);
+        QVERIFY2(
+            note.text().startsWith(QStringLiteral("The history of readings cannot be written")),
+            qPrintable(note.text()));
+        // The window goes on answering; no message box stops the operator.
+        getVolume(main, QStringLiteral("15"));
+        QCOMPARE(
+            child<QLineEdit>(main, "txtVolume").text(),
+            QStringLiteral("500.000").replace(
+                QLatin1Char('.'), QString::fromStdString(m_app->locale.format.decimalSeparator)));
+        QVERIFY(m_app->messages.shown.empty());
+
+        QVERIFY(QFile::remove(blocker));
+        QVERIFY(QDir().mkpath(blocker));
+        QTRY_COMPARE_WITH_TIMEOUT(kept(path).size(), std::size_t(2), 60'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!note.isVisible(), 60'000);
+        const std::vector<HistoryReading> readings = kept(path);
+        QCOMPARE(readings[0].level, 25.0);
+        QCOMPARE(readings[1].level, 15.0);
+    }
+
+    void gaugeReadingsAreKeptOnceEach() {
+        MainWindow& main = mainWithCurve();
+        m_app->application().installationValues().store({20.0, 8.0});
+        child<QAction>(main, "mnuTideGaugeValeport780").trigger();
+        auto* capture = m_app->windows().find<GaugeCaptureWindow>();
+        QTest::mouseClick(&child<QPushButton>(*capture, "Command1"), Qt::LeftButton);
+        child<QCheckBox>(*capture, "followGaugeCheck").setChecked(true);
+        const auto receive = [&](const QString& line) {
+            m_app->serialPorts.last()->receive(line + QStringLiteral("\r\n"));
+            QMetaObject::invokeMethod(&child<QTimer>(*capture, "captureTimer"), "timeout");
+        };
+        // The gauge's own time is the time taken; "Follow the gauge" passes the level on to the
+        // main window without keeping it twice, "Use this level" keeps it as an answer.
+        receive(QStringLiteral("ID:01 TIME:22/12/2026 07:30:00 P(dBar)= 3.487 D(m)= 3.152"));
+        QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(1), 60'000);
+        QTest::mouseClick(&child<QPushButton>(*capture, "useLevelButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(2), 60'000);
+        // An off-curve level keeps no volume.
+        receive(QStringLiteral("P(dBar)= 4.001\tD(m)= 30.000"));
+        QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(3), 60'000);
+
+        const std::vector<HistoryReading> readings = kept(historyPath());
+        const auto byLevel = [&](double level) {
+            for (const HistoryReading& reading : readings) {
+                if (std::abs(reading.level - level) < 1e-9) {
+                    return reading;
+                }
+            }
+            return HistoryReading{};
+        };
+        QCOMPARE(std::count_if(readings.begin(), readings.end(),
+                               [](const HistoryReading& reading) {
+                                   return reading.source == ReadingSource::Gauge &&
+                                          std::abs(reading.level - 15.152) < 1e-9;
+                               }),
+                 2);
+        const HistoryReading first = readings.front();
+        QCOMPARE(first.source, ReadingSource::Gauge);
+        QCOMPARE(first.takenAt, QDateTime(QDate(2026, 12, 22), QTime(7, 30)).toMSecsSinceEpoch());
+        QCOMPARE(first.volume, std::optional<double>(515.2));
+        const HistoryReading offCurve = byLevel(42.0);
+        QCOMPARE(offCurve.volume, std::nullopt);
+        QCOMPARE(offCurve.percentFull, std::nullopt);
+        QCOMPARE(offCurve.takenAt, offCurve.arrivedAt);
+        capture->close();
+    }
+};
+
+}  // namespace tavmeli
+
+QTEST_MAIN(tavmeli::HistoryRecordingTest)
+#include "HistoryRecordingTest.moc"
