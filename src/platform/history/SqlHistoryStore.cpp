@@ -5,12 +5,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <set>
 #include <tuple>
 
 #include "platform/history/HistorySchema.h"
+#include "platform/history/ReadingInserter.h"
 #include "platform/history/ReadingSelect.h"
 #include "platform/history/StoreRows.h"
 #include "platform/history/StoredNumber.h"
@@ -148,20 +150,11 @@ HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readin
         lastNumber = statement.value(0).toLongLong();
         statement.finish();
     }
-    QSqlQuery insert(m_database);
+    ReadingInserter insert(m_database, m_dialect);
     QSqlQuery stored(m_database);
-    const QString insertSql =
-        QStringLiteral(
-            "INSERT INTO readings (%1reservoir_id, taken_at, arrival_delay, level, "
-            "volume, percent_full, curve_id, source, status_id, quality) "
-            "VALUES (%2?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .arg(sqlite ? QStringLiteral("number, ") : QString(),
-                 sqlite ? QStringLiteral("?, ") : QString());
-    if (!insert.prepare(insertSql) ||
-        (skipStored &&
-         !stored.prepare(QStringLiteral("SELECT level, source FROM readings "
-                                        "WHERE reservoir_id = ? AND taken_at = ?")))) {
-        return rollBack(insert.lastError().text() + stored.lastError().text());
+    if (skipStored && !stored.prepare(QStringLiteral("SELECT level, source FROM readings "
+                                                     "WHERE reservoir_id = ? AND taken_at = ?"))) {
+        return rollBack(stored.lastError().text());
     }
     const int first = sqlite ? 1 : 0;  // the index of the first bound value after the number
     std::set<std::tuple<std::string, std::int64_t, double, int>> seen;
@@ -200,25 +193,28 @@ HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readin
                 continue;
             }
         }
+        std::array<QVariant, 11> row;
         if (sqlite) {
-            insert.bindValue(0, ++lastNumber);
+            row[0] = ++lastNumber;
         }
-        insert.bindValue(first, *reservoir);
-        insert.bindValue(first + 1, qlonglong{reading.takenAt});
-        insert.bindValue(first + 2, qlonglong{reading.arrivedAt - reading.takenAt});
-        insert.bindValue(first + 3, storedNumber(reading.level, m_dialect));
-        insert.bindValue(first + 4, storedNumber(reading.volume, m_dialect));
-        insert.bindValue(first + 5, storedNumber(reading.percentFull, m_dialect));
-        insert.bindValue(first + 6, *curve);
-        insert.bindValue(first + 7, source);
-        insert.bindValue(first + 8, *status);
-        insert.bindValue(first + 9, static_cast<int>(reading.quality));
-        if (!insert.exec()) {
-            return rollBack(insert.lastError().text());
+        row[first] = *reservoir;
+        row[first + 1] = qlonglong{reading.takenAt};
+        row[first + 2] = qlonglong{reading.arrivedAt - reading.takenAt};
+        row[first + 3] = storedNumber(reading.level, m_dialect);
+        row[first + 4] = storedNumber(reading.volume, m_dialect);
+        row[first + 5] = storedNumber(reading.percentFull, m_dialect);
+        row[first + 6] = *curve;
+        row[first + 7] = source;
+        row[first + 8] = *status;
+        row[first + 9] = static_cast<int>(reading.quality);
+        if (!insert.add(row.data())) {
+            return rollBack(insert.problem());
         }
         ++added;
     }
-    insert.finish();
+    if (!insert.flush()) {
+        return rollBack(insert.problem());
+    }
     if (!statement.exec(QStringLiteral("COMMIT"))) {
         return rollBack(statement.lastError().text());
     }
