@@ -84,6 +84,9 @@ class Recorder {
         }
         m_recording.finish(now());
         const std::size_t left = m_writer.finish();
+        // The writer's news (a store that failed while finishing) is queued for this thread; the
+        // event loop has ended, so it is delivered here, before the last line tells the outcome.
+        QCoreApplication::sendPostedEvents();
         std::string last = "finished: " + counts();
         if (left == 0) {
             tell(last + "; all written to " + storeName());
