@@ -72,7 +72,7 @@ const char* const kSourceCodes =
 
 // SQLite keeps a value that is an exact number of thousandths as that integer (StoredNumber.h).
 QString storedNumberSql(SqlDialect dialect, const char* column) {
-    const QString name = QLatin1String(column);
+    QString name = QLatin1String(column);
     if (!isSQLite(dialect)) {
         return name;
     }

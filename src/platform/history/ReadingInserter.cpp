@@ -23,7 +23,7 @@ ReadingInserter::ReadingInserter(QSqlDatabase& database, SqlDialect dialect)
             "%1reservoir_id, taken_at, arrival_delay, level, volume, percent_full, "
             "curve_id, source, status_id, quality")
             .arg(dialect == SqlDialect::SQLite ? QStringLiteral("number, ") : QString());
-    m_pending.reserve(static_cast<std::size_t>(m_columns * m_rowsAtOnce));
+    m_pending.reserve(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rowsAtOnce));
 }
 
 QSqlQuery& ReadingInserter::statementFor(int rows) {
@@ -62,7 +62,8 @@ bool ReadingInserter::write(int rows) {
 
 bool ReadingInserter::add(const QVariant* values) {
     m_pending.insert(m_pending.end(), values, values + m_columns);
-    if (m_pending.size() < static_cast<std::size_t>(m_columns * m_rowsAtOnce)) {
+    if (m_pending.size() <
+        static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rowsAtOnce)) {
         return true;
     }
     return write(m_rowsAtOnce);

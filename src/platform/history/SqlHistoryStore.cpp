@@ -264,7 +264,7 @@ HistoryStoreResult SqlHistoryStore::visit(
                          .exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"))) {
         return failed(cannotRead, m_database.lastError().text());
     }
-    const auto result = visitRows(query, after, visitor, cannotRead);
+    auto result = visitRows(query, after, visitor, cannotRead);
     if (snapshot) {
         QSqlQuery(m_database).exec(QStringLiteral("COMMIT"));
     }

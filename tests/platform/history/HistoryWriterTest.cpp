@@ -13,6 +13,7 @@
 #include <QTest>
 #include <chrono>
 #include <memory>
+#include <numeric>
 
 #include "HistoryBackends.h"
 #include "platform/history/HistoryStore.h"
@@ -63,10 +64,8 @@ std::vector<double> storedLevels(const HistoryLocation& location) {
 }
 
 std::vector<double> firstLevels(int count) {
-    std::vector<double> levels;
-    for (int i = 0; i < count; ++i) {
-        levels.push_back(i);
-    }
+    std::vector<double> levels(static_cast<std::size_t>(count));
+    std::iota(levels.begin(), levels.end(), 0.0);
     return levels;
 }
 
