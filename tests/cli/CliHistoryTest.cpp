@@ -3,11 +3,60 @@
 #include <vector>
 
 #include "HistoryCliFixture.h"
+#include "support/PostgresCluster.h"
 
 namespace tavmeli::testing {
 namespace {
 
 using HistoryCli = HistoryCliTest;
+
+enum class StoreKind { SQLite, PostgreSQL };
+
+// The same commands on an SQLite file and on a database of a PostgreSQL server started for the
+// tests.
+class HistoryCliOnStore : public HistoryCliTest, public ::testing::WithParamInterface<StoreKind> {
+  protected:
+    static void SetUpTestSuite() {
+        if (PostgresCluster::isInstalled()) {
+            s_cluster = new PostgresCluster;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete s_cluster;
+        s_cluster = nullptr;
+    }
+    void SetUp() override {
+        HistoryCliTest::SetUp();
+        if (GetParam() == StoreKind::PostgreSQL) {
+            if (s_cluster == nullptr) {
+                GTEST_SKIP() << "postgresql-15 is not installed";
+            }
+            ASSERT_TRUE(s_cluster->isRunning()) << s_cluster->problem().toStdString();
+        }
+    }
+
+    // A new, empty store.
+    std::string newStore(const std::string& name) const {
+        if (GetParam() == StoreKind::SQLite) {
+            return path(name + ".sqlite");
+        }
+        static int made = 0;
+        const QString url =
+            s_cluster->createDatabase(QStringLiteral("cli_%1_%2").arg(++made).arg(name.c_str()));
+        EXPECT_FALSE(url.isEmpty());
+        return url.toStdString();
+    }
+
+    static PostgresCluster* s_cluster;
+};
+
+PostgresCluster* HistoryCliOnStore::s_cluster = nullptr;
+
+INSTANTIATE_TEST_SUITE_P(Stores, HistoryCliOnStore,
+                         ::testing::Values(StoreKind::SQLite, StoreKind::PostgreSQL),
+                         [](const ::testing::TestParamInfo<StoreKind>& info) {
+                             return info.param == StoreKind::SQLite ? "SQLite" : "PostgreSQL";
+                         });
 
 const std::string kLogHeader =
     "received,gauge_time,reading,unit,reduced_level,stored_volume,percent_full,status,raw\n";
@@ -25,8 +74,8 @@ const std::string kGaugeLog =
 const std::string kExportHeader =
     "time,reservoir,level,volume,percent_full,source,status,quality\n";
 
-TEST_F(HistoryCli, RecordsStandardInputUntilItsEnd) {
-    const std::string store = path("h.sqlite");
+TEST_P(HistoryCliOnStore, RecordsStandardInputUntilItsEnd) {
+    const std::string store = newStore("h");
     const std::string lines =
         "ID:01 TIME:28/06/2027 07:30:00 P(dBar)= 3.487 D(m)= 3.152\r\n"
         "garbage\n"
@@ -66,8 +115,8 @@ TEST_F(HistoryCli, RecordsStandardInputUntilItsEnd) {
     EXPECT_TRUE(prespa.ends_with("Z,Prespa,19.000,90.000,30.0,recorder,,good\n")) << prespa;
 }
 
-TEST_F(HistoryCli, GaugeLogImportedOnceExportedAndDaily) {
-    const std::string store = path("h.sqlite");
+TEST_P(HistoryCliOnStore, GaugeLogImportedOnceExportedAndDaily) {
+    const std::string store = newStore("h");
     const std::string log = write("gauge-log.csv", kGaugeLog);
     const std::vector<std::string> import{"history", "import",      log,         "--history",
                                           store,     "--reservoir", "Lake Ohrid"};
@@ -130,20 +179,20 @@ TEST_F(HistoryCli, GaugeLogImportedOnceExportedAndDaily) {
         kExportHeader + "2027-03-28T05:30:00Z,Lake Ohrid,19.500,95.000,31.7,imported,OK,good\n");
 }
 
-TEST_F(HistoryCli, ExportReadBackKeepsSourceStatusAndQuality) {
+TEST_P(HistoryCliOnStore, ExportReadBackKeepsSourceStatusAndQuality) {
     const std::string rows =
         kExportHeader +
         "2027-01-10T06:00:00Z,Lake Ohrid,12.000,,,typed,,suspect\n"
         "2027-01-10T06:00:00Z,Lake Ohrid,12.500,2000.000,45.0,gauge,01A0,good\n"
         "2027-01-10T07:00:00Z,\"Prespa, west\",1.000,2.000,3.0,recorder,OK,missing\n"
         "2027-01-11T06:00:00Z,Lake Ohrid,11.000,1000.000,22.5,imported,\"a,b\",good\n";
-    const std::string first = path("first.sqlite");
+    const std::string first = newStore("first");
     const HistoryCliRun imported =
         run({"history", "import", write("export.csv", rows), "--history", first});
     EXPECT_EQ(imported.exitCode, 0) << imported.err;
     EXPECT_EQ(exported(first), rows);
     // The export of one store read into another gives the same export.
-    const std::string second = path("second.sqlite");
+    const std::string second = newStore("second");
     const HistoryCliRun copied =
         run({"history", "import", write("copy.csv", exported(first)), "--history", second});
     EXPECT_EQ(copied.exitCode, 0) << copied.err;
