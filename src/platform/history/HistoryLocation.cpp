@@ -114,6 +114,12 @@ HistoryLocationReading historyLocationFor(const SettingsLocation& settings,
             HistoryLocationReading reading = historyLocationFromText(value);
             if (!reading.location) {
                 reading.problem = QStringLiteral("%1: %2").arg(iniPath, reading.problem);
+            } else if (reading.location->kind == HistoryLocation::Kind::SQLite &&
+                       QDir::isRelativePath(value.trimmed()) &&
+                       !value.trimmed().startsWith(QLatin1Char('~'))) {
+                // A file named in a settings file lies beside it, wherever the program starts.
+                reading.location->sqlitePath =
+                    QDir::cleanPath(QDir(settings.folder()).absoluteFilePath(value.trimmed()));
             }
             return reading;
         }

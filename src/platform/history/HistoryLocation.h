@@ -34,7 +34,8 @@ struct HistoryLocationReading {
 HistoryLocationReading historyLocationFromText(const QString& text);
 
 // The store the program uses: --history when given, else [History] Database= of history.ini in
-// the settings folder, else history.sqlite there.
+// the settings folder (a relative file path there is taken from that folder), else
+// history.sqlite there.
 HistoryLocationReading historyLocationFor(const SettingsLocation& settings,
                                           const QString& commandLineValue);
 

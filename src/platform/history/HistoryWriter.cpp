@@ -1,6 +1,7 @@
 #include "platform/history/HistoryWriter.h"
 
 #include <QMetaObject>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <iterator>
@@ -36,6 +37,11 @@ class HistoryWriter::Worker {
     Worker& operator=(const Worker&) = delete;
 
     void record(HistoryReading reading) {
+        // A level that is no number can never be stored: kept, it would hold up every reading
+        // after it.
+        if (!std::isfinite(reading.level)) {
+            return;
+        }
         std::size_t count = 0;
         {
             const std::lock_guard lock(m_mutex);

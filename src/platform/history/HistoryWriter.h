@@ -20,7 +20,8 @@ class HistoryWriter final : public QObject {
     explicit HistoryWriter(HistoryLocation location, QObject* parent = nullptr);
     ~HistoryWriter() override;  // writes what waits, as finish() does
 
-    // Safe from any thread; never blocks on the store.
+    // Safe from any thread; never blocks on the store. A reading whose level is no number (NaN,
+    // infinite) cannot be stored and is not taken.
     void record(HistoryReading reading);
     // Writes everything recorded so far and stops the writer's thread; waits for the store at
     // most `patience` (readings still waiting then are reported in the returned count).

@@ -101,6 +101,9 @@ TEST(HistoryLocationTest, theCommandLineComesFirstThenHistoryIniThenTheSettingsF
     EXPECT_EQ(historyLocationFor(settings, {}).location->host, QStringLiteral("db.example.org"));
     EXPECT_EQ(historyLocationFor(settings, QStringLiteral("/data/h.sqlite")).location->sqlitePath,
               QStringLiteral("/data/h.sqlite"));
+    writeIni("[History]\nDatabase=levels/h.sqlite\n");
+    EXPECT_EQ(historyLocationFor(settings, {}).location->sqlitePath,
+              settings.filePath(QStringLiteral("levels/h.sqlite")));
     writeIni("[History]\nDatabase=\n");
     EXPECT_EQ(historyLocationFor(settings, {}).location->kind, HistoryLocation::Kind::SQLite);
     writeIni("[History]\nDatabase=postgresql://op:pw@db/levels\n");

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -81,6 +82,11 @@ TEST(HistoryWriterTest, writesEverythingRecordedInOrderByFinishAndSaysHowMany) {
     QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), kPatienceMs);  // beyond 1,000: written at once
     for (int i = 2500; i < 3000; ++i) {
         writer.record(numbered(i));
+        if (i == 2700) {
+            HistoryReading noNumber = numbered(i);
+            noNumber.level = std::nan("");
+            writer.record(noNumber);  // cannot be stored: holds up nothing after it
+        }
     }
     EXPECT_EQ(writer.finish(), 0U);
     EXPECT_EQ(writer.waitingCount(), 0U);
