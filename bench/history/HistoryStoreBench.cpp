@@ -3,7 +3,8 @@
 // size a reading takes, a year's readings and its series for the chart, a year exported as CSV
 // rows.
 //   ./build/bench/history_store_bench [--benchmark_filter=SQLite]
-// TAVMELI_BENCH_HISTORY_YEARS sets the years stored (10 by default).
+// TAVMELI_BENCH_HISTORY_YEARS sets the years stored (10 by default). Times are wall-clock times:
+// a PostgreSQL server works in processes of its own.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -252,19 +253,31 @@ void BM_YearExportedAsCsv(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Size<true>)->Name("SQLite/size")->Iterations(1);
-BENCHMARK(BM_YearOfReadings<true>)->Name("SQLite/year_of_readings")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YearSeries<true>)->Name("SQLite/year_series")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearOfReadings<true>)
+    ->Name("SQLite/year_of_readings")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_YearSeries<true>)
+    ->Name("SQLite/year_series")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_YearExportedAsCsv<true>)
     ->Name("SQLite/year_exported_csv")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Size<false>)->Name("PostgreSQL/size")->Iterations(1);
 BENCHMARK(BM_YearOfReadings<false>)
     ->Name("PostgreSQL/year_of_readings")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YearSeries<false>)->Name("PostgreSQL/year_series")->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_YearSeries<false>)
+    ->Name("PostgreSQL/year_series")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_YearExportedAsCsv<false>)
     ->Name("PostgreSQL/year_exported_csv")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tavmeli

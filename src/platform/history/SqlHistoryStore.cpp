@@ -12,9 +12,10 @@
 #include <tuple>
 
 #include "platform/history/HistorySchema.h"
+#include "platform/history/PostgresStoreRows.h"
 #include "platform/history/ReadingInserter.h"
 #include "platform/history/ReadingSelect.h"
-#include "platform/history/StoreRows.h"
+#include "platform/history/SqliteStoreRows.h"
 #include "platform/history/StoredNumber.h"
 
 namespace tavmeli {
@@ -294,7 +295,7 @@ HistoryStoreResult SqlHistoryStore::visitRows(
         SqliteStoreRows rows(m_database, select.sql, select.values);
         return visitAll(rows);
     }
-    QtStoreRows rows(m_database, select.sql, select.values);
+    PostgresStoreRows rows(m_database, select.sql, select.values);
     return visitAll(rows);
 }
 
@@ -332,7 +333,7 @@ HistorySeries SqlHistoryStore::readingSeries(const HistoryQuery& query) {
         SqliteStoreRows rows(m_database, select.seriesSql, select.values);
         readAll(rows);
     } else {
-        QtStoreRows rows(m_database, select.seriesSql, select.values);
+        PostgresStoreRows rows(m_database, select.seriesSql, select.values);
         readAll(rows);
     }
     return series;

@@ -1,32 +1,11 @@
-#include "platform/history/StoreRows.h"
+#include "platform/history/SqliteStoreRows.h"
 
 #include <sqlite3.h>
 
 #include <QSqlDriver>
-#include <QSqlError>
 #include <cstring>
 
 namespace tavmeli {
-
-QtStoreRows::QtStoreRows(QSqlDatabase& database, const QString& sql, const QVariantList& values)
-    : m_query(database) {
-    m_query.setForwardOnly(true);
-    m_streamed = database.driverName() == QStringLiteral("QPSQL");
-    if (!m_query.prepare(sql)) {
-        m_problem = m_query.lastError().text();
-        return;
-    }
-    for (const QVariant& value : values) {
-        m_query.addBindValue(value);
-    }
-    if (!m_query.exec()) {
-        m_problem = m_query.lastError().text();
-    }
-}
-
-QString QtStoreRows::endProblem() const {
-    return m_query.lastError().isValid() ? m_query.lastError().text() : QString();
-}
 
 SqliteStoreRows::SqliteStoreRows(QSqlDatabase& database, const QString& sql,
                                  const QVariantList& values) {
