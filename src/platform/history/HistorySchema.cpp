@@ -146,6 +146,14 @@ int storedVersion(QSqlDatabase& database, QString& problem) {
     return query.value(0).toInt();
 }
 
+QString newerVersionProblem(int version) {
+    return QStringLiteral(
+               "The history database is of version %1, newer than this Tavmeli "
+               "knows (%2): it is left as it is. Use a newer Tavmeli with it.")
+        .arg(version)
+        .arg(kHistorySchemaVersion);
+}
+
 }  // namespace
 
 QStringList historySchemaVersion1(SqlDialect dialect) {
@@ -164,14 +172,24 @@ QStringList historySchemaVersion1(SqlDialect dialect) {
 }
 
 QString prepareHistorySchema(QSqlDatabase& database, SqlDialect dialect) {
+    // A store of this version, as nearly every opening finds, is only read: no write lock is
+    // asked of a store a recorder is writing (or that can only be read).
+    QString problem;
+    const int found = storedVersion(database, problem);
+    if (found == kHistorySchemaVersion) {
+        return {};
+    }
+    if (found > kHistorySchemaVersion) {
+        return newerVersionProblem(found);
+    }
+    problem.clear();
     // One writer at a time changes the schema: SQLite's write lock is taken at once, and on
     // PostgreSQL a lock of the transaction keeps two programs from migrating together.
     const QString begin =
         isSQLite(dialect) ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-    if (QString problem = run(database, begin); !problem.isEmpty()) {
+    if (problem = run(database, begin); !problem.isEmpty()) {
         return problem;
     }
-    QString problem;
     if (!isSQLite(dialect)) {
         problem = run(database, QStringLiteral("SELECT pg_advisory_xact_lock(7361)"));
     }
