@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace tavmeli::testing {
 namespace {
@@ -48,7 +50,8 @@ bool runsAsRoot() {
 
 bool PostgresCluster::isInstalled() {
     return QFileInfo(program("initdb")).isExecutable() &&
-           QFileInfo(program("pg_ctl")).isExecutable();
+           QFileInfo(program("postgres")).isExecutable() &&
+           QFileInfo(program("pg_isready")).isExecutable();
 }
 
 PostgresCluster::PostgresCluster() {
@@ -81,16 +84,22 @@ PostgresCluster::~PostgresCluster() {
     stop();
 }
 
+// setpriv runs the program as nobody when the test runs as root, and has it killed when the
+// test's process ends, however it ends.
+QStringList PostgresCluster::asServerUser(const QString& command,
+                                          const QStringList& arguments) const {
+    QStringList line{QStringLiteral("--pdeathsig"), QStringLiteral("KILL")};
+    if (runsAsRoot()) {
+        line << QStringLiteral("--reuid=nobody") << QStringLiteral("--regid=nogroup")
+             << QStringLiteral("--clear-groups");
+    }
+    return line << command << arguments;
+}
+
 bool PostgresCluster::run(const QString& command, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    if (runsAsRoot()) {
-        QStringList asNobody{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                             QStringLiteral("--clear-groups"), command};
-        process.start(QStringLiteral("setpriv"), asNobody + arguments);
-    } else {
-        process.start(command, arguments);
-    }
+    process.start(QStringLiteral("setpriv"), asServerUser(command, arguments));
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         m_problem = QStringLiteral("%1 failed: %2")
@@ -105,26 +114,52 @@ bool PostgresCluster::start() {
     if (m_running) {
         return true;
     }
-    const QString options = QStringLiteral("-k %1 -c listen_addresses=127.0.0.1 -p %2 -c fsync=off")
-                                .arg(m_folder.path())
-                                .arg(m_port);
-    m_running =
-        run(program("pg_ctl"),
-            {QStringLiteral("-D"), m_folder.filePath(QStringLiteral("data")), QStringLiteral("-o"),
-             options, QStringLiteral("-l"), m_folder.filePath(QStringLiteral("server.log")),
-             QStringLiteral("-w"), QStringLiteral("start")});
-    return m_running;
+    m_server = std::make_unique<QProcess>();
+    m_server->setStandardOutputFile(m_folder.filePath(QStringLiteral("server.log")),
+                                    QIODevice::Append);
+    m_server->setStandardErrorFile(m_folder.filePath(QStringLiteral("server.log")),
+                                   QIODevice::Append);
+    m_server->start(
+        QStringLiteral("setpriv"),
+        asServerUser(program("postgres"),
+                     {QStringLiteral("-D"), m_folder.filePath(QStringLiteral("data")),
+                      QStringLiteral("-k"), m_folder.path(), QStringLiteral("-c"),
+                      QStringLiteral("listen_addresses=127.0.0.1"), QStringLiteral("-p"),
+                      QString::number(m_port), QStringLiteral("-c"), QStringLiteral("fsync=off")}));
+    if (!m_server->waitForStarted(60000)) {
+        m_problem = QStringLiteral("postgres did not start: ") + m_server->errorString();
+        return false;
+    }
+    // Ready once it takes connections; a server that ends first has said why in its log.
+    const QStringList ready{QStringLiteral("-q"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+                            QStringLiteral("-p"), QString::number(m_port)};
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        if (m_server->state() != QProcess::Running) {
+            QFile log(m_folder.filePath(QStringLiteral("server.log")));
+            log.open(QIODevice::ReadOnly);
+            m_problem = QStringLiteral("postgres ended: ") + QString::fromLocal8Bit(log.readAll());
+            return false;
+        }
+        if (QProcess::execute(program("pg_isready"), ready) == 0) {
+            m_running = true;
+            return true;
+        }
+        m_server->waitForFinished(20);  // a pause that ends early should the server end
+    }
+    m_problem = QStringLiteral("postgres did not take connections within a minute");
+    return false;
 }
 
 bool PostgresCluster::stop() {
-    if (!m_running) {
+    if (!m_server) {
         return true;
     }
-    m_running =
-        !run(program("pg_ctl"),
-             {QStringLiteral("-D"), m_folder.filePath(QStringLiteral("data")), QStringLiteral("-m"),
-              QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
-    return !m_running;
+    // The immediate shutdown, as pg_ctl -m immediate sends it.
+    ::kill(static_cast<pid_t>(m_server->processId()), SIGQUIT);
+    const bool stopped = m_server->waitForFinished(60000);
+    m_server.reset();
+    m_running = false;
+    return stopped;
 }
 
 QString PostgresCluster::createDatabase(const QString& name) {

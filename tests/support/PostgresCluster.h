@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace tavmeli::testing {
 
 // A PostgreSQL server of the test's own: a cluster made by initdb in a temporary folder, listening
 // on a free port of 127.0.0.1 only, trusting its one user there, stopped and removed at the end.
-// Run as root, the server runs as the unprivileged user nobody (PostgreSQL refuses root).
+// Run as root, the server runs as the unprivileged user nobody (PostgreSQL refuses root). The
+// server is the test's own child and is killed with it, should the test itself be killed.
 class PostgresCluster {
   public:
     // The programs of postgresql-15; nothing is started when they are not installed.
@@ -32,9 +35,11 @@ class PostgresCluster {
 
   private:
     bool run(const QString& program, const QStringList& arguments);
+    QStringList asServerUser(const QString& program, const QStringList& arguments) const;
 
     QTemporaryDir m_folder;
     int m_port = 0;
+    std::unique_ptr<QProcess> m_server;
     bool m_running = false;
     QString m_problem;
 };
