@@ -10,65 +10,27 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <numeric>
 
-#include "HistoryBackends.h"
+#include "HistoryWriterSupport.h"
 #include "platform/history/HistoryStore.h"
 
 namespace tavmeli {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kPatienceMs = 60000;
+using testing::firstLevels;
+using testing::kPatienceMs;
+using testing::numbered;
+using testing::storedLevels;
 
-// The writer tells its owner through queued calls: the tests run an application's events.
-class QtApplication : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "history_writer_tests";
-        static char* argv[] = {name, nullptr};
-        m_application = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { m_application.reset(); }
-
-  private:
-    std::unique_ptr<QCoreApplication> m_application;
-};
 [[maybe_unused]] const auto* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new QtApplication);
-
-HistoryReading numbered(int number) {
-    HistoryReading reading;
-    reading.reservoir = "Ohrid";
-    reading.takenAt = 1'800'000'000'000 + number * 60'000LL;
-    reading.arrivedAt = reading.takenAt;
-    reading.level = number;
-    reading.source = ReadingSource::Gauge;
-    return reading;
-}
-
-std::vector<double> storedLevels(const HistoryLocation& location) {
-    HistoryStoreOpening opening = openHistoryStore(location);
-    EXPECT_TRUE(opening.store) << opening.problem.toStdString();
-    std::vector<double> levels;
-    if (opening.store) {
-        for (const HistoryReading& reading : opening.store->readings({})) {
-            levels.push_back(reading.level);
-        }
-    }
-    return levels;
-}
-
-std::vector<double> firstLevels(int count) {
-    std::vector<double> levels(static_cast<std::size_t>(count));
-    std::iota(levels.begin(), levels.end(), 0.0);
-    return levels;
-}
+    ::testing::AddGlobalTestEnvironment(new testing::QtApplication);
 
 TEST(HistoryWriterTest, writesEverythingRecordedInOrderByFinishAndSaysHowMany) {
     const QTemporaryDir folder;
@@ -92,66 +54,6 @@ TEST(HistoryWriterTest, writesEverythingRecordedInOrderByFinishAndSaysHowMany) {
     EXPECT_EQ(writer.waitingCount(), 0U);
     EXPECT_EQ(storedLevels(location), firstLevels(3000));
     QTRY_COMPARE_WITH_TIMEOUT(written.last().at(0).toULongLong(), 3000ULL, kPatienceMs);
-}
-
-// The store is away (its folder cannot be made: a file stands there; or the server is down),
-// then back: one message, readings kept meanwhile and written once, in order.
-TEST(HistoryWriterTest, readingsWaitWhileTheStoreIsAwayAndAreWrittenOnceItIsBack) {
-    const QTemporaryDir folder;
-    const QString blocker = folder.filePath(QStringLiteral("history"));
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    HistoryLocation location;
-    location.sqlitePath = blocker + QStringLiteral("/h.sqlite");
-
-    HistoryWriter writer(location);
-    QSignalSpy failed(&writer, &HistoryWriter::storeFailed);
-    QSignalSpy back(&writer, &HistoryWriter::storeBack);
-    for (int i = 0; i < 10; ++i) {
-        writer.record(numbered(i));
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kPatienceMs);
-    EXPECT_NE(failed.at(0).at(0).toString().indexOf(location.sqlitePath), -1);
-    for (int i = 10; i < 20; ++i) {
-        writer.record(numbered(i));
-    }
-    QTest::qWait(2500);  // the writer tries again meanwhile, and says nothing more
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(writer.waitingCount(), 20U);
-    ASSERT_TRUE(QFile::remove(blocker));
-    QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, kPatienceMs);
-    writer.record(numbered(20));
-    EXPECT_EQ(writer.finish(), 0U);
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(storedLevels(location), firstLevels(21));
-}
-
-TEST(HistoryWriterTest, aServerStoppedAndStartedAgainLosesNoReading) {
-    if (!testing::PostgresCluster::isInstalled()) {
-        GTEST_SKIP() << "postgresql-15 is not installed";
-    }
-    testing::PostgresCluster server;
-    ASSERT_TRUE(server.isRunning()) << server.problem().toStdString();
-    const HistoryLocation location =
-        *historyLocationFromText(server.createDatabase(QStringLiteral("history"))).location;
-    HistoryWriter writer(location);
-    QSignalSpy failed(&writer, &HistoryWriter::storeFailed);
-    QSignalSpy back(&writer, &HistoryWriter::storeBack);
-    QSignalSpy written(&writer, &HistoryWriter::written);
-    writer.record(numbered(0));
-    QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), kPatienceMs);
-
-    ASSERT_TRUE(server.stop());
-    for (int i = 1; i < 30; ++i) {
-        writer.record(numbered(i));
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, kPatienceMs);
-    ASSERT_TRUE(server.start()) << server.problem().toStdString();
-    QTRY_COMPARE_WITH_TIMEOUT(back.count(), 1, kPatienceMs);
-    EXPECT_EQ(writer.finish(), 0U);
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(storedLevels(location), firstLevels(30));
 }
 
 TEST(HistoryWriterTest, finishWaitsForAStoreThatStaysAwayOnlyAsLongAsItIsAsked) {
