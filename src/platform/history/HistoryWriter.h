@@ -24,7 +24,8 @@ class HistoryWriter final : public QObject {
     // infinite) cannot be stored and is not taken.
     void record(HistoryReading reading);
     // Writes everything recorded so far and stops the writer's thread; waits for the store at
-    // most `patience` (readings still waiting then are reported in the returned count).
+    // most `patience` (readings still waiting then are reported in the returned count). What is
+    // recorded after it is only counted as waiting; calling it again does nothing more.
     std::size_t finish(std::chrono::milliseconds patience = std::chrono::seconds(10));
 
     // Readings recorded and not yet written.
