@@ -2,12 +2,26 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace tavmeli {
 namespace {
 
 QString text(const std::string& value) {
     return QString::fromStdString(value);
+}
+
+// A text as the databases can keep it and give back the same: UTF-8 without NUL characters
+// (PostgreSQL refuses both, and a gauge's status field may hold any byte). Other texts lose
+// only what cannot be kept, each such byte or character becoming U+FFFD.
+std::string storable(const std::string& value) {
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        return c != '\0' && static_cast<unsigned char>(c) < 0x80;
+    });
+    if (plain) {
+        return value;
+    }
+    return text(value).replace(QChar(0), QChar(QChar::ReplacementCharacter)).toStdString();
 }
 
 const std::string kNoName;
@@ -68,7 +82,8 @@ std::optional<qlonglong> HistoryLookups::addRow(const QString& insert, const QVa
     return query.value(0).toLongLong();
 }
 
-std::optional<qlonglong> HistoryLookups::knownReservoirId(const std::string& name) {
+std::optional<qlonglong> HistoryLookups::knownReservoirId(const std::string& given) {
+    const std::string name = storable(given);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!m_loaded || attempt == 1) {
             reload();
@@ -80,7 +95,8 @@ std::optional<qlonglong> HistoryLookups::knownReservoirId(const std::string& nam
     return std::nullopt;
 }
 
-std::optional<qlonglong> HistoryLookups::reservoirId(const std::string& name, QString& problem) {
+std::optional<qlonglong> HistoryLookups::reservoirId(const std::string& given, QString& problem) {
+    const std::string name = storable(given);
     if (const std::optional<qlonglong> known = knownReservoirId(name)) {
         return known;
     }
@@ -93,8 +109,10 @@ std::optional<qlonglong> HistoryLookups::reservoirId(const std::string& name, QS
     return id;
 }
 
-std::optional<qlonglong> HistoryLookups::curveId(const std::string& name, const std::string& hash,
-                                                 QString& problem) {
+std::optional<qlonglong> HistoryLookups::curveId(const std::string& givenName,
+                                                 const std::string& givenHash, QString& problem) {
+    const std::string name = storable(givenName);
+    const std::string hash = storable(givenHash);
     const std::pair<std::string, std::string> key{name, hash};
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!m_loaded || attempt == 1) {
@@ -114,7 +132,8 @@ std::optional<qlonglong> HistoryLookups::curveId(const std::string& name, const 
     return id;
 }
 
-std::optional<qlonglong> HistoryLookups::statusId(const std::string& status, QString& problem) {
+std::optional<qlonglong> HistoryLookups::statusId(const std::string& given, QString& problem) {
+    const std::string status = storable(given);
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!m_loaded || attempt == 1) {
             reload();

@@ -18,6 +18,7 @@ class HistoryLookups {
     explicit HistoryLookups(QSqlDatabase& database) : m_database(database) {}
 
     // The id of the name (or curve), added when it is new; nothing with `problem` set on failure.
+    // A text that is no UTF-8 or holds NUL characters is kept with U+FFFD in their place.
     std::optional<qlonglong> reservoirId(const std::string& name, QString& problem);
     std::optional<qlonglong> curveId(const std::string& name, const std::string& hash,
                                      QString& problem);

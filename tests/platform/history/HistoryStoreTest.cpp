@@ -186,6 +186,30 @@ TEST_P(HistoryStoreTest, pollingNumbersShowWhatAnotherConnectionAdded) {
     EXPECT_EQ(m_store->reservoirs(), (std::vector<std::string>{"Ohrid", "Prespa"}));
 }
 
+TEST_P(HistoryStoreTest, textsNoDatabaseCanHoldAreKeptWithReplacementCharacters) {
+    struct Case {
+        std::string given;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {std::string("E\0rr", 4), "E\xEF\xBF\xBDrr"},
+        {"bad \xFF byte", "bad \xEF\xBF\xBD byte"},
+        {"Überlauf", "Überlauf"},
+    };
+    for (const Case& c : cases) {
+        HistoryReading odd = reading(kStart, 1.0, c.given);
+        odd.deviceStatus = c.given;
+        odd.curveName = c.given;
+        append({odd});
+        append({odd});  // found again under the name it was kept by
+        const std::vector<HistoryReading> stored = m_store->readings({c.kept, {}, {}});
+        ASSERT_EQ(stored.size(), 2U) << c.kept;
+        EXPECT_EQ(stored[0].reservoir, c.kept);
+        EXPECT_EQ(stored[0].deviceStatus, c.kept);
+        EXPECT_EQ(stored[1].curveName, c.kept);
+    }
+}
+
 TEST_P(HistoryStoreTest, aBatchWithALevelThatIsNoNumberAddsNothingAndTheStoreGoesOn) {
     append({reading(kStart, 1.0)});
     HistoryReading bad = reading(kStart + 2, std::nan(""));
