@@ -17,6 +17,7 @@
 #include <memory>
 #include <numeric>
 
+#include "HistoryBackends.h"
 #include "HistoryWriterSupport.h"
 #include "platform/history/HistoryStore.h"
 
@@ -55,6 +56,45 @@ TEST(HistoryWriterTest, writesEverythingRecordedInOrderByFinishAndSaysHowMany) {
     EXPECT_EQ(storedLevels(location), firstLevels(3000));
     QTRY_COMPARE_WITH_TIMEOUT(written.last().at(0).toULongLong(), 3000ULL, kPatienceMs);
 }
+
+// The window and a recorder write one store at once: each reading is kept once, each in order.
+class HistoryWritersTogetherTest : public ::testing::TestWithParam<testing::Backend> {};
+
+TEST_P(HistoryWritersTogetherTest, twoWritersOfOneStoreLoseNothing) {
+    testing::HistoryBackends backends;
+    std::string skip;
+    const HistoryLocation location = backends.freshLocation(GetParam(), skip);
+    if (!skip.empty()) {
+        GTEST_SKIP() << skip;
+    }
+    {
+        HistoryWriter window(location);
+        HistoryWriter recorder(location);
+        for (int i = 0; i < 3000; ++i) {
+            HistoryReading typed = numbered(i);
+            typed.reservoir = "Prespa";
+            window.record(typed);
+            recorder.record(numbered(i));
+        }
+        EXPECT_EQ(window.finish(), 0U);
+        EXPECT_EQ(recorder.finish(), 0U);
+    }
+    const std::unique_ptr<HistoryStore> store = openHistoryStore(location).store;
+    ASSERT_TRUE(store);
+    for (const char* reservoir : {"Ohrid", "Prespa"}) {
+        std::vector<double> levels;
+        for (const HistoryReading& reading : store->readings({reservoir, {}, {}})) {
+            levels.push_back(reading.level);
+        }
+        EXPECT_EQ(levels, firstLevels(3000)) << reservoir;
+    }
+    EXPECT_EQ(store->readingsAddedAfter(0, {}).size(), 6000U);
+    EXPECT_EQ(store->lastAddedNumber(), 6000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, HistoryWritersTogetherTest,
+                         ::testing::Values(testing::Backend::SQLite, testing::Backend::PostgreSQL),
+                         testing::backendName);
 
 TEST(HistoryWriterTest, finishWaitsForAStoreThatStaysAwayOnlyAsLongAsItIsAsked) {
     const QTemporaryDir folder;
