@@ -7,9 +7,9 @@
 
 namespace tavmeli {
 
-DailySheetHistory dailySheetHistory(HistoryRecording& history, const NumberSeparators& format,
-                                    const QDate& today) {
+DailySheetHistory dailySheetHistory(HistoryRecording& history, const NumberSeparators& format) {
     const int minute = history.dailyMinuteOfDay();
+    const QDate today = history.today();
     DailySheetHistory page;
     page.title = QStringLiteral("%1: the last %2 days at %3")
                      .arg(QString::fromStdString(history.reservoir()))

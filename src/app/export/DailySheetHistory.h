@@ -24,8 +24,7 @@ struct DailySheetHistory {
     std::vector<std::optional<double>> volumes;       // one per row
 };
 
-// The page from what the history service last read, for the 30 days up to today.
-DailySheetHistory dailySheetHistory(HistoryRecording& history, const NumberSeparators& format,
-                                    const QDate& today);
+// The page from what the history service last read, for the 30 days up to its today.
+DailySheetHistory dailySheetHistory(HistoryRecording& history, const NumberSeparators& format);
 
 }  // namespace tavmeli

@@ -253,7 +253,7 @@ DailySheetContent ExportCommands::sheetContent() const {
         program.title + QLatin1Char(' ') + QString::fromStdString(program.version.shortText());
     if (HistoryRecording* history = m_app.session().history()) {
         content.history = std::make_shared<const DailySheetHistory>(
-            dailySheetHistory(*history, format, m_app.services().locale.today()));
+            dailySheetHistory(*history, format));
     }
     return content;
 }

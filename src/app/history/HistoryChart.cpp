@@ -37,19 +37,33 @@ HistoryChart::HistoryChart(QWidget* parent) : QChartView(parent) {
     setObjectName(QStringLiteral("historyChart"));
     setAccessibleName(QStringLiteral("History chart"));
     setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignTop);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    makeAxes();
+    setUnits({}, {});
+}
+
+void HistoryChart::makeAxes() {
     QChart* chart = this->chart();
-    chart->legend()->setAlignment(Qt::AlignTop);
-    m_timeAxis = new QDateTimeAxis(chart);
+    // A date-time axis painted once without a series draws nothing after one is attached, so
+    // each new set of lines gets new axes.
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    m_timeAxis = new QDateTimeAxis;
     m_timeAxis->setFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+    m_timeAxis->setTickCount(6);
     m_timeAxis->setTitleText(QStringLiteral("Time"));
-    m_levelAxis = new QValueAxis(chart);
+    m_levelAxis = new QValueAxis;
     m_levelAxis->setLabelFormat(QStringLiteral("%.2f"));
-    m_volumeAxis = new QValueAxis(chart);
+    m_levelAxis->setTitleText(m_levelTitle);
+    m_volumeAxis = new QValueAxis;
     m_volumeAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_volumeAxis->setTitleText(m_volumeTitle);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
     chart->addAxis(m_levelAxis, Qt::AlignLeft);
     chart->addAxis(m_volumeAxis, Qt::AlignRight);
-    setUnits({}, {});
 }
 
 void HistoryChart::setUnits(const QString& elevationUnit, const QString& volumeUnit) {
@@ -57,8 +71,10 @@ void HistoryChart::setUnits(const QString& elevationUnit, const QString& volumeU
         const QString text = QString::fromLatin1(name);
         return unit.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, unit);
     };
-    m_levelAxis->setTitleText(title(kLevelName, elevationUnit));
-    m_volumeAxis->setTitleText(title(kVolumeName, volumeUnit));
+    m_levelTitle = title(kLevelName, elevationUnit);
+    m_volumeTitle = title(kVolumeName, volumeUnit);
+    m_levelAxis->setTitleText(m_levelTitle);
+    m_volumeAxis->setTitleText(m_volumeTitle);
 }
 
 int HistoryChart::plotColumns() const {
@@ -96,6 +112,7 @@ void HistoryChart::addPieces(const std::vector<std::vector<ChartPoint>>& pieces,
 void HistoryChart::showLines(const HistoryChartLines& lines, double low, double high) {
     QChart* chart = this->chart();
     chart->removeAllSeries();
+    makeAxes();
     if (!(high > low)) {
         high = low + 3600.0 * 1000;
     }
@@ -107,6 +124,9 @@ void HistoryChart::showLines(const HistoryChartLines& lines, double low, double 
     m_volumeAxis->setRange(volumeLow, volumeHigh);
     addPieces(lines.level, kLevelName, kLevelColour, m_levelAxis);
     addPieces(lines.volume, kVolumeName, kVolumeColour, m_volumeAxis);
+    // Attaching a series takes the axis's range from it; the period shown is the range.
+    m_timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(low)),
+                         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(high)));
 }
 
 }  // namespace tavmeli

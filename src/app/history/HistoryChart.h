@@ -28,12 +28,15 @@ class HistoryChart final : public QChartView {
     int plotColumns() const;
 
   private:
+    void makeAxes();
     void addPieces(const std::vector<std::vector<ChartPoint>>& pieces, const char* name,
                    const QColor& colour, QValueAxis* axis);
 
     QDateTimeAxis* m_timeAxis = nullptr;
     QValueAxis* m_levelAxis = nullptr;
     QValueAxis* m_volumeAxis = nullptr;
+    QString m_levelTitle;
+    QString m_volumeTitle;
 };
 
 }  // namespace tavmeli

@@ -66,6 +66,7 @@ HistoryWindow::HistoryWindow(Application& app, HistoryRecording& history)
     split->addWidget(m_table);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({420, 260});
     layout->addWidget(split, 1);
     layout->addWidget(m_status);
     setCentralWidget(central);

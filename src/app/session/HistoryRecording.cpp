@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTime>
 #include <QTimer>
@@ -179,17 +180,25 @@ std::size_t HistoryRecording::waitingCount() const {
 }
 
 void HistoryRecording::refreshRecentDailyValues() {
-    // Nothing is read before the first reading of this run names the store.
-    if (!m_writer) {
+    if (isNoCurveYet(m_session.curveModel().curve())) {
+        return;
+    }
+    const HistoryLocationReading named = location();
+    if (!named.location) {
+        return;
+    }
+    // An SQLite store is not made just to be read: without its file there is nothing to show.
+    const HistoryLocation where = *named.location;
+    if (!m_writer && where.kind == HistoryLocation::Kind::SQLite &&
+        !QFileInfo::exists(where.sqlitePath)) {
         return;
     }
     if (m_recentJob->isRunning()) {
         m_refreshWanted = true;
         return;
     }
-    const HistoryLocation where = m_writer->location();
     const std::string reservoir = this->reservoir();
-    const UtcMilliseconds now = QDateTime::currentMSecsSinceEpoch();
+    const UtcMilliseconds now = toUtcMilliseconds(m_session.now());
     const int minute = dailyMinuteOfDay();
     m_recentJob->start(
         [where, reservoir, now, minute](JobControl&) {
@@ -223,6 +232,10 @@ void HistoryRecording::refreshRecentDailyValues() {
                 refreshRecentDailyValues();
             }
         });
+}
+
+QDate HistoryRecording::today() const {
+    return QDateTime::fromMSecsSinceEpoch(toUtcMilliseconds(m_session.now())).date();
 }
 
 int HistoryRecording::dailyMinuteOfDay() {

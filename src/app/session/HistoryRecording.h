@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <cstddef>
@@ -69,8 +70,10 @@ class HistoryRecording final : public QObject {
 
     // The open reservoir's daily values of the last kRecentDays days, oldest first, as last read
     // from the store (in the background, after readings were written and when the curve
-    // changes); empty before the first reading.
+    // changes); empty while the store has none of them.
     const std::vector<DailyValueRow>& recentDailyValues() const { return m_recentDays; }
+    // The local date of the session's clock, the last of those days.
+    QDate today() const;
     // Reads them again now.
     void refreshRecentDailyValues();
 

@@ -74,11 +74,11 @@ class DailySheetTest : public QObject {
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Tavmeli 1.1.10")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Page 1 of 2")), qPrintable(text));
-        // The last page: the history's last 30 days up to today, the day of the answer.
+        // The last page: the history's last 30 days up to today.
         QVERIFY2(text.contains(QStringLiteral("reservoir: the last 30 days at 07:00")),
                  qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("2011-04-22")) &&
-                     text.contains(QStringLiteral("2011-05-21")) &&
+        QVERIFY2(text.contains(QDate::currentDate().addDays(-29).toString(Qt::ISODate)) &&
+                     text.contains(QDate::currentDate().toString(Qt::ISODate)) &&
                      text.contains(QStringLiteral("Page 2 of 2")),
                  qPrintable(text));
         // The chart's titles and the table's cells are text too.

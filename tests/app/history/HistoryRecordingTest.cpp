@@ -4,14 +4,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
 
 #include "../WaitForWork.h"
+#include "../export/ExportTestSupport.h"
 #include "HistoryTestSupport.h"
 #include "app/gauge/GaugeCaptureWindow.h"
 #include "app/main/MainWindow.h"
+#include "app/session/HistoryRecording.h"
 #include "app/splash/SplashScreen.h"
 #include "platform/history/CurveIdentity.h"
 #include "support/FakeSerialPort.h"
@@ -81,11 +84,66 @@ class HistoryRecordingTest : public QObject {
         QVERIFY(reading.percentFull.has_value());
         QCOMPARE(reading.source, ReadingSource::Typed);
         QCOMPARE(reading.quality, ReadingQuality::Good);
+        // The service holds the reservoir's last days for the daily sheet: today has its level.
+        HistoryRecording& history = *m_app->session().history();
+        QTRY_VERIFY_WITH_TIMEOUT(!history.recentDailyValues().empty(), 60'000);
+        QCOMPARE(history.recentDailyValues().size(), std::size_t(HistoryRecording::kRecentDays));
+        QCOMPARE(history.recentDailyValues().back().maxLevel, std::optional<double>(25.0));
         // A refused level keeps nothing.
         getVolume(main, QStringLiteral("5"));
         QCOMPARE(m_app->messages.shown.size(), std::size_t(1));
         getVolume(main, QStringLiteral("12"));
         QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(2), 60'000);
+    }
+
+    // The daily sheet's last page: the reservoir's daily values of the 30 days up to the session's
+    // today, from the store, the answer of the day among them.
+    void theDailySheetEndsWithTheLastThirtyDays() {
+        m_app->session().setClock([] {
+            const qint64 ms = QDateTime(QDate(2011, 5, 21), QTime(12, 0)).toMSecsSinceEpoch();
+            return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
+        });
+        {
+            auto store = testing::openSqliteHistory(historyPath());
+            std::vector<HistoryReading> readings;
+            for (int day = 0; day < 40; ++day) {
+                const QDateTime at(QDate(2011, 4, 11).addDays(day), QTime(7, 0));
+                readings.push_back(
+                    testing::readingAt("Lake Ohrid", at.toMSecsSinceEpoch(), 15.0 + day * 0.5));
+            }
+            QVERIFY(store->append(readings).ok);
+        }
+        MainWindow& main = mainWithCurve();
+        getVolume(main, QStringLiteral("25"));
+        HistoryRecording& history = *m_app->session().history();
+        QTRY_VERIFY_WITH_TIMEOUT(!history.recentDailyValues().empty(), 60'000);
+
+        const QString path = m_app->pathInFolder(QStringLiteral("sheet.pdf"));
+        m_app->fileDialogs.choose(path);
+        child<QAction>(main, "exportDailySheet").trigger();
+        const QString text =
+            QString::fromUtf8(testing::toolOutput("pdftotext", {"-layout", path, "-"}));
+        const QString decimal = QString::fromStdString(m_app->locale.format.decimalSeparator);
+        const auto local = [&](const char* number) {
+            return QString::fromLatin1(number).replace(QLatin1Char('.'), decimal);
+        };
+        QVERIFY2(text.contains(QStringLiteral("Lake Ohrid: the last 30 days at 07:00")),
+                 qPrintable(text));
+        // April 22nd (day 11: 20.5) is the first of the 30 days, May 21st the last: no reading at
+        // 07:00 there, the day's answer its lowest and highest level; April 21st is not on the
+        // page.
+        const auto hasRow = [&](const QString& row) {
+            return text.contains(QRegularExpression(row));
+        };
+        QVERIFY2(
+            hasRow(QStringLiteral("2011-04-22 +%1 +%2").arg(local("20.500"), local("2050.000"))),
+            qPrintable(text));
+        QVERIFY2(hasRow(QStringLiteral("2011-05-20 +%1 +%2 +%1 +%1 +%3")
+                            .arg(local("34.500"), local("3450.000"), local("50.000"))),
+                 qPrintable(text));
+        QVERIFY2(hasRow(QStringLiteral("2011-05-21 +%1 +%1\\n").arg(local("25.000"))),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("2011-04-21")));
     }
 
     void aStoreThatFailsShowsOneNoteAndTheReadingsWaitForIt() {
