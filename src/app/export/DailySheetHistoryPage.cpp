@@ -11,8 +11,8 @@
 namespace tavmeli {
 namespace {
 
-// The chart takes this share of what is left below the table, at most.
-constexpr double kChartShare = 0.9;
+// The chart takes what is left below the table, at most this share of the page.
+constexpr double kChartShare = 0.3;
 
 void paintVolumeChart(QPainter& painter, const DailySheetHistory& history, const QRectF& area,
                       const QFont& table) {
@@ -118,7 +118,8 @@ void paintDailySheetHistory(QPainter& painter, const DailySheetHistory& history,
         row(texts);
     }
     y += line;
-    const double chartHeight = std::max(0.0, (area.bottom() - y) * kChartShare);
+    const double chartHeight =
+        std::clamp(area.bottom() - y, 0.0, std::max(0.0, area.height() * kChartShare));
     paintVolumeChart(painter, history, QRectF(area.left(), y, area.width(), chartHeight), table);
 }
 

@@ -1,5 +1,7 @@
 #include "app/history/HistoryChartLines.h"
 
+#include <cmath>
+
 #include "chart/ChartDecimation.h"
 
 namespace tavmeli {
@@ -24,24 +26,40 @@ std::vector<std::vector<ChartPoint>> piecesOf(const std::vector<ChartPoint>& poi
 
 }  // namespace
 
-HistoryChartLines historyChartLines(std::span<const HistoryReading> readings,
-                                    std::int64_t gapLimitMs, double low, double high, int columns) {
+HistoryChartLines historyChartLines(const HistorySeries& readings, std::int64_t gapLimitMs,
+                                    double low, double high, int columns) {
     std::vector<ChartPoint> levels;
     std::vector<ChartPoint> volumes;
-    levels.reserve(readings.size());
-    volumes.reserve(readings.size());
-    for (const HistoryReading& reading : readings) {
-        if (reading.quality == ReadingQuality::Missing) {
+    const std::size_t count = readings.takenAt.size();
+    levels.reserve(count);
+    volumes.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (readings.quality[k] == ReadingQuality::Missing) {
             continue;
         }
-        const auto x = static_cast<double>(reading.takenAt);
-        levels.push_back({x, reading.level});
-        if (reading.volume) {
-            volumes.push_back({x, *reading.volume});
+        const auto x = static_cast<double>(readings.takenAt[k]);
+        levels.push_back({x, readings.level[k]});
+        if (!std::isnan(readings.volume[k])) {
+            volumes.push_back({x, readings.volume[k]});
         }
     }
     const auto gap = static_cast<double>(gapLimitMs);
     return {piecesOf(levels, gap, low, high, columns), piecesOf(volumes, gap, low, high, columns)};
+}
+
+HistorySeries historySeriesOf(std::span<const HistoryReading> readings) {
+    HistorySeries series;
+    series.takenAt.reserve(readings.size());
+    series.level.reserve(readings.size());
+    series.volume.reserve(readings.size());
+    series.quality.reserve(readings.size());
+    for (const HistoryReading& reading : readings) {
+        series.takenAt.push_back(reading.takenAt);
+        series.level.push_back(reading.level);
+        series.volume.push_back(reading.volume.value_or(std::nan("")));
+        series.quality.push_back(reading.quality);
+    }
+    return series;
 }
 
 }  // namespace tavmeli

@@ -6,6 +6,7 @@
 
 #include "chart/ChartAxes.h"
 #include "history/HistoryReading.h"
+#include "platform/history/HistoryStore.h"
 
 namespace tavmeli {
 
@@ -20,7 +21,10 @@ struct HistoryChartLines {
 inline constexpr std::int64_t kDefaultGapLimitMs = 3600LL * 1000;
 
 // The readings in the order of their times; those marked missing are left out.
-HistoryChartLines historyChartLines(std::span<const HistoryReading> readings,
-                                    std::int64_t gapLimitMs, double low, double high, int columns);
+HistoryChartLines historyChartLines(const HistorySeries& readings, std::int64_t gapLimitMs,
+                                    double low, double high, int columns);
+
+// The series of the readings, as the store reads it.
+HistorySeries historySeriesOf(std::span<const HistoryReading> readings);
 
 }  // namespace tavmeli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/history/HistoryChartLines.h"
 #include "platform/history/SystemTimeZone.h"
 
 namespace tavmeli {
@@ -30,11 +31,12 @@ std::vector<DailyValueRow> dailyValuesOf(const std::vector<HistoryReading>& read
     return dailyValues(readings, zone, options);
 }
 
-std::shared_ptr<const HistoryData> loadHistory(const HistoryRequest& request) {
+std::shared_ptr<const HistoryData> loadHistorySeries(const HistoryRequest& request) {
     auto data = std::make_shared<HistoryData>();
     HistoryStoreOpening opened = openHistoryStore(request.location);
     if (!opened.store) {
         data->problem = opened.problem;
+        data->complete = true;
         return data;
     }
     HistoryStore& store = *opened.store;
@@ -48,13 +50,39 @@ std::shared_ptr<const HistoryData> loadHistory(const HistoryRequest& request) {
         data->reservoir = names.front();
     }
     if (data->reservoir.empty()) {
+        data->complete = true;
         return data;
     }
     const SystemTimeZone zone;
     data->query = historyQueryFor(request.period, data->reservoir, request.now, zone);
-    data->readings = store.readings(data->query);
+    data->series = store.readingSeries(data->query);
+    return data;
+}
+
+std::shared_ptr<const HistoryData> loadHistoryReadings(
+    const HistoryRequest& request, const std::shared_ptr<const HistoryData>& series) {
+    auto data = std::make_shared<HistoryData>(*series);
+    data->complete = true;
+    if (data->reservoir.empty() || !data->problem.isEmpty()) {
+        return data;
+    }
+    HistoryStoreOpening opened = openHistoryStore(request.location);
+    if (!opened.store) {
+        data->problem = opened.problem;
+        return data;
+    }
+    // Readings added since the series was read wait for the next poll, so the two agree.
+    HistoryQuery query = data->query;
+    data->readings = opened.store->readings(query);
+    if (data->readings.size() != data->series.takenAt.size()) {
+        data->series = historySeriesOf(data->readings);
+    }
     data->days = dailyValuesOf(data->readings, request.period, request.dailyMinute);
     return data;
+}
+
+std::shared_ptr<const HistoryData> loadHistory(const HistoryRequest& request) {
+    return loadHistoryReadings(request, loadHistorySeries(request));
 }
 
 std::shared_ptr<const HistoryData> pollHistory(const HistoryRequest& request,
@@ -92,6 +120,7 @@ std::shared_ptr<const HistoryData> pollHistory(const HistoryRequest& request,
         std::stable_sort(data->readings.begin(), data->readings.end(),
                          [](const auto& a, const auto& b) { return a.takenAt < b.takenAt; });
     }
+    data->series = historySeriesOf(data->readings);
     data->days = dailyValuesOf(data->readings, request.period, request.dailyMinute);
     return data;
 }

@@ -19,7 +19,12 @@ struct HistoryData {
     std::vector<std::string> reservoirs;
     std::string reservoir;  // the one shown; empty when the store has none
     HistoryQuery query;
-    std::vector<HistoryReading> readings;  // by time taken, then in the order they were added
+    // The readings' times, levels and volumes, for the chart: read first, so it shows at once.
+    HistorySeries series;
+    // The readings themselves, by time taken, then in the order they were added; read after the
+    // series (complete is false until then).
+    std::vector<HistoryReading> readings;
+    bool complete = false;
     std::vector<DailyValueRow> days;
     std::int64_t lastNumber = 0;
     QString problem;  // why the store could not be read, when it could not
@@ -34,7 +39,12 @@ struct HistoryRequest {
     int dailyMinute = 7 * 60;
 };
 
-// Opens the store on the calling thread and reads the period's readings and daily values.
+// Opens the store on the calling thread and reads the period's series for the chart.
+std::shared_ptr<const HistoryData> loadHistorySeries(const HistoryRequest& request);
+// The same snapshot with the period's readings and daily values.
+std::shared_ptr<const HistoryData> loadHistoryReadings(
+    const HistoryRequest& request, const std::shared_ptr<const HistoryData>& series);
+// Both at once.
 std::shared_ptr<const HistoryData> loadHistory(const HistoryRequest& request);
 
 // The shown snapshot with the readings added to the store since it was read (a recorder's too);

@@ -45,6 +45,7 @@ HistoryWindow::HistoryWindow(Application& app, HistoryRecording& history)
     : ManagedWindow<QMainWindow>(app),
       m_history(history),
       m_load(new BackgroundJob(this)),
+      m_loadRest(new BackgroundJob(this)),
       m_poll(new BackgroundJob(this)),
       m_export(new BackgroundJob(this, JobThread::Own)) {
     setObjectName(QStringLiteral("historyWindow"));
@@ -224,13 +225,31 @@ void HistoryWindow::reload() {
         return;
     }
     m_poll->stop();
+    // The chart first, from the readings' series; then the readings and the daily values. A
+    // newer reload makes what an older one still brings worthless.
+    const int generation = ++m_generation;
     setStatus(QStringLiteral("Reading the history\u2026"));
-    m_load->start([request = request()](JobControl&) { return loadHistory(request); },
-                  [this](std::shared_ptr<const HistoryData> data) { show(std::move(data)); });
+    const HistoryRequest asked = request();
+    m_load->start(
+        [asked](JobControl&) { return loadHistorySeries(asked); },
+        [this, asked, generation](std::shared_ptr<const HistoryData> series) {
+            if (generation != m_generation) {
+                return;
+            }
+            show(series);
+            m_loadRest->start(
+                [asked, series](JobControl&) { return loadHistoryReadings(asked, series); },
+                [this, generation](std::shared_ptr<const HistoryData> data) {
+                    if (generation == m_generation) {
+                        show(std::move(data));
+                    }
+                });
+        });
 }
 
 void HistoryWindow::poll() {
-    if (!m_data || m_load->isRunning() || m_poll->isRunning() || !m_data->problem.isEmpty()) {
+    if (!m_data || !m_data->complete || m_load->isRunning() || m_loadRest->isRunning() ||
+        m_poll->isRunning() || !m_data->problem.isEmpty()) {
         return;
     }
     m_poll->start(
@@ -255,8 +274,11 @@ void HistoryWindow::show(std::shared_ptr<const HistoryData> data) {
     }
     m_reservoirBox->setCurrentText(QString::fromStdString(m_data->reservoir));
     m_reservoirBox->setEnabled(m_data->reservoirs.size() > 1);
-    m_days->setRows(m_data->days, m_app.services().locale.numberSeparators());
     drawChart();
+    if (!m_data->complete) {
+        return;
+    }
+    m_days->setRows(m_data->days, m_app.services().locale.numberSeparators());
     setStatus(m_data->reservoir.empty() ? QStringLiteral("No readings are kept yet.")
                                         : QStringLiteral("%1 readings of %2")
                                               .arg(m_data->readings.size())
@@ -267,26 +289,26 @@ void HistoryWindow::drawChart() {
     if (!m_data) {
         return;
     }
-    const std::vector<HistoryReading>& readings = m_data->readings;
+    const std::vector<UtcMilliseconds>& times = m_data->series.takenAt;
     const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
     double low = m_data->query.from ? static_cast<double>(*m_data->query.from)
-                 : readings.empty() ? now
-                                    : static_cast<double>(readings.front().takenAt);
-    double high = m_data->query.to ? static_cast<double>(*m_data->query.to)
-                  : m_data->query.from || readings.empty()
-                      ? now
-                      : static_cast<double>(readings.back().takenAt);
-    if (period().kind == HistoryPeriodKind::All && !readings.empty()) {
-        low = static_cast<double>(readings.front().takenAt);
-        high = static_cast<double>(readings.back().takenAt);
+                 : times.empty()    ? now
+                                    : static_cast<double>(times.front());
+    double high = m_data->query.to                      ? static_cast<double>(*m_data->query.to)
+                  : m_data->query.from || times.empty() ? now
+                                                        : static_cast<double>(times.back());
+    if (period().kind == HistoryPeriodKind::All && !times.empty()) {
+        low = static_cast<double>(times.front());
+        high = static_cast<double>(times.back());
     }
     m_drawnColumns = m_chart->plotColumns();
-    m_chart->showLines(historyChartLines(readings, kDefaultGapLimitMs, low, high, m_drawnColumns),
-                       low, high);
+    m_chart->showLines(
+        historyChartLines(m_data->series, kDefaultGapLimitMs, low, high, m_drawnColumns), low,
+        high);
 }
 
 void HistoryWindow::openDay(const QModelIndex& index) {
-    if (!m_data || !index.isValid()) {
+    if (!m_data || !m_data->complete || !index.isValid()) {
         return;
     }
     const DailyValueRow& row = m_days->rows().at(static_cast<std::size_t>(index.row()));
@@ -308,7 +330,7 @@ void HistoryWindow::setStatus(const QString& text) {
 }
 
 void HistoryWindow::exportCsv() {
-    if (!m_data || m_data->readings.empty()) {
+    if (!m_data || !m_data->complete || m_data->readings.empty()) {
         m_app.message(QStringLiteral("There are no readings in the period shown to export."),
                       MessageButtons::Ok, MessageIcon::Exclamation);
         return;

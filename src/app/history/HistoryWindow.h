@@ -60,7 +60,9 @@ class HistoryWindow final : public ManagedWindow<QMainWindow> {
     HistoryRecording& m_history;
     std::shared_ptr<const HistoryData> m_data;
     int m_drawnColumns = 0;
+    int m_generation = 0;
     BackgroundJob* m_load = nullptr;
+    BackgroundJob* m_loadRest = nullptr;
     BackgroundJob* m_poll = nullptr;
     BackgroundJob* m_export = nullptr;
     QTimer* m_pollTimer = nullptr;
