@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
+#include <ctime>
 
 #include "../WaitForWork.h"
 #include "../export/ExportTestSupport.h"
@@ -177,6 +179,43 @@ class HistoryRecordingTest : public QObject {
         const std::vector<HistoryReading> readings = kept(path);
         QCOMPARE(readings[0].level, 25.0);
         QCOMPARE(readings[1].level, 15.0);
+    }
+
+    // In Central European time the clocks skip 02:00-03:00 on March 29th, 2026 and repeat it on
+    // October 25th: a gauge time in the skipped hour is a rejected line, one in the repeated hour
+    // is taken at its first (summer time) offset.
+    void gaugeTimesAcrossTheChangesOfTheClocks() {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto restoreZone = qScopeGuard([&] {
+            m_app.reset();
+            if (zoneBefore.isEmpty()) {
+                qunsetenv("TZ");
+            } else {
+                qputenv("TZ", zoneBefore);
+            }
+            tzset();
+        });
+        m_app = std::make_unique<testing::TestApp>();
+        MainWindow& main = mainWithCurve();
+        m_app->application().installationValues().store({20.0, 8.0});
+        child<QAction>(main, "mnuTideGaugeValeport780").trigger();
+        auto* capture = m_app->windows().find<GaugeCaptureWindow>();
+        QTest::mouseClick(&child<QPushButton>(*capture, "Command1"), Qt::LeftButton);
+        m_app->serialPorts.last()->receive(
+            QStringLiteral("ID:01 TIME:29/03/2026 02:30:00 P(dBar)= 3.487 D(m)= 3.152\r\n"
+                           "ID:01 TIME:25/10/2026 02:30:00 P(dBar)= 3.487 D(m)= 3.500\r\n"));
+        QMetaObject::invokeMethod(&child<QTimer>(*capture, "captureTimer"), "timeout");
+        QCOMPARE(testing::accessible<QLineEdit>(*capture, QStringLiteral("Rejected lines")).text(),
+                 QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(1), 60'000);
+        const HistoryReading autumn = kept(historyPath()).front();
+        QCOMPARE(autumn.level, 15.5);
+        // 02:30 at +02:00.
+        QCOMPARE(autumn.takenAt,
+                 QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toMSecsSinceEpoch());
+        capture->close();
     }
 
     void gaugeReadingsAreKeptOnceEach() {
