@@ -232,7 +232,7 @@ void HistoryWindow::reload() {
     const HistoryRequest asked = request();
     m_load->start(
         [asked](JobControl&) { return loadHistorySeries(asked); },
-        [this, asked, generation](std::shared_ptr<const HistoryData> series) {
+        [this, asked, generation](const std::shared_ptr<const HistoryData>& series) {
             if (generation != m_generation) {
                 return;
             }
