@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QtTest>
 #include <algorithm>
 
@@ -157,6 +159,25 @@ class HistoryWindowTest : public QObject {
         QCOMPARE(readings.item(42, 1)->text(), local("16.429"));
         QCOMPARE(readings.item(42, 4)->text(), QStringLiteral("recorder"));
         day->close();
+    }
+
+    // The daily hour typed in the window takes the daily values there, and is kept.
+    void theDailyHourIsSetInTheWindowAndKept() {
+        QMainWindow& window = openHistory();
+        QTRY_VERIFY_WITH_TIMEOUT(status(window).endsWith(QStringLiteral("of Lake")), 60'000);
+        auto& hour = child<QTimeEdit>(window, "dailyHourEdit");
+        QCOMPARE(hour.time(), QTime(7, 0));
+        hour.setFocus();
+        hour.setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClicks(&hour, QStringLiteral("19"));
+        auto& table = child<QTableView>(window, "dailyTable");
+        const QString decimal = QString::fromStdString(m_app->locale.format.decimalSeparator);
+        // May 15th at 19:00: 15 + 14 × 0.1 + 19/24 × 0.1.
+        const QString expected = QStringLiteral("16.479").replace(QLatin1Char('.'), decimal);
+        QTRY_COMPARE_WITH_TIMEOUT(table.model()->index(14, 1).data().toString(), expected, 60'000);
+        const QSettings kept(m_app->pathInFolder(QStringLiteral("history-window.ini")),
+                             QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("Daily/Hour")).toString(), QStringLiteral("19:00"));
     }
 
     void exportWritesThePeriodShown() {
