@@ -84,8 +84,9 @@ fi
 SETTINGS_SUM=$(sha256sum < "$WORK/app/settings.ini")
 
 # --- the history: a month of readings of "tour" every ten minutes up to the tour's clock ---------
-# The level rises 1.5 mm an hour with a daily swing of 0.2 m, the volume goes with its square; no readings for six hours on the
-# tenth day, one spike on the twentieth. Written with the command line's import, in UTC.
+# The level rises 1.5 mm an hour with a daily swing of 0.2 m, the volume goes with its square; no
+# readings for six hours on the tenth day, one spike on the twentieth. Written with the command
+# line's import, in UTC.
 CLI=${TOUR_CLI:-$(dirname "$BINARY")/tavmeli-cli}
 if [ -x "$CLI" ]; then
     start=$(TZ=UTC date -d '2026-11-22 08:00:00' +%s)
