@@ -240,6 +240,40 @@ add_row "import core in one pass, 1 / 2 / 8 threads (import_pipeline_bench BM_Im
 add_row "import step by step as the wizard's pages go (BM_ImportPipeline)" \
     "$(bench_figure import_pipeline_bench '^BM_ImportPipeline' time) ms" "-" "-"
 
+# ---- the history on the command line: a year of readings at one a minute (525,600) ---------
+history_store=$work/history-year.sqlite
+if "$python" -c 'import datetime' 2>/dev/null; then
+    "$python" - "$work/history-year.csv" <<'PYTHON'
+import datetime, sys
+start = datetime.datetime(2027, 1, 1, tzinfo=datetime.timezone.utc)
+with open(sys.argv[1], "w") as out:
+    out.write("time,reservoir,level,volume,percent_full,source,status,quality\n")
+    for i in range(525600):
+        level = 20 + (i % 1000) / 1000
+        volume = 100 + 20 * level
+        time = (start + datetime.timedelta(minutes=i)).strftime("%Y-%m-%dT%H:%M:%SZ")
+        out.write(f"{time},Lake Ohrid,{level:.3f},{volume:.3f},{volume / 10:.1f},recorder,OK,good\n")
+PYTHON
+    start=$(now)
+    "$cli" history import "$work/history-year.csv" --history "$history_store" >/dev/null 2>&1
+    history_import=$(seconds_between "$start" "$(now)")
+    history_export=$(TZ=Europe/Berlin best_of_three "$cli" history export --history "$history_store")
+    history_daily=$(TZ=Europe/Berlin best_of_three "$cli" history daily --history "$history_store")
+    add_row "tavmeli-cli history export: a year at one a minute (525,600 rows) from SQLite, local times" \
+        "${history_export} s, $(awk -v t="$history_export" 'BEGIN { printf "%.2f", 0.5256 / t }') M rows/s" \
+        ">= 1 M rows/s" "-"
+    add_row "tavmeli-cli history daily of that year (store read and daily values)" "${history_daily} s" "-" "-"
+    add_row "tavmeli-cli history import of that year's export (one transaction)" "${history_import} s" "-" "-"
+else
+    add_row "tavmeli-cli history export" "skipped: no python3 to write the year's readings" "-" "-"
+fi
+if [ -x "$build/bench/history_rules_bench" ]; then
+    add_row "core: the daily values of a year of readings (history_rules_bench BM_DailyValuesOfAYear)" \
+        "$("$build/bench/history_rules_bench" --benchmark_filter='^BM_DailyValuesOfAYear$' \
+            --benchmark_format=csv 2>/dev/null | awk -F, '$1 == "\"BM_DailyValuesOfAYear\"" {
+                printf "%.1f ms", $3 }')" "<= 100 ms" "-"
+fi
+
 # ---- the windows (offscreen, in-process timer probes, not the accessibility layer) -----------
 # These rows say "in-process"; the rows that say "AT-SPI" below are taken from outside.
 # The wizard at the size its targets are set for: a million report lines.

@@ -29,6 +29,9 @@
 #                 TOUR_WORK; its path shows in a shot)
 #   TOUR_SETTLE   seconds to let the windows settle before each shot (default 0.7)
 #   TOUR_CARET_MAX  most pixels that may change while a shot is taken (a blinking caret; default 60)
+#   TOUR_CLI      tavmeli-cli, which fills the history with a month of readings of the tour's
+#                 reservoir (a gap of six hours, a spike) before the program starts (default: the
+#                 tavmeli-cli beside BINARY; without one the History window shows no readings)
 #
 # Determinism: the pointer is parked in the bottom-right corner before each shot (xwd does not
 # capture the pointer, but hover effects would show). The text caret blinks (Qt's default flash
@@ -129,6 +132,30 @@ cat > "$BOUNDARY" <<'GEOJSON'
    [451040, 4649200], [450980, 4649070], [450560, 4649070], [450470, 4649300],
    [450380, 4649620], [450420, 4649940]]]}}]}
 GEOJSON
+# --- the history: a month of readings of "tour" every ten minutes up to the tour's clock ---------
+# The level rises 1.5 mm an hour with a daily swing of 0.2 m, the volume goes with its square; no
+# readings for six hours on the tenth day, one spike on the twentieth. Written with the command
+# line's import, in UTC.
+CLI=${TOUR_CLI:-$(dirname "$BINARY")/tavmeli-cli}
+if [ -x "$CLI" ]; then
+    start=$(TZ=UTC date -d '2026-11-22 08:00:00' +%s)
+    {
+        echo "time,reservoir,level,volume,percent_full,source,status,quality"
+        for ((i = 0; i < 30 * 144; i++)); do
+            ((i >= 10 * 144 + 48 && i < 10 * 144 + 84)) && continue
+            swing=$((i % 144 < 72 ? i % 144 : 144 - i % 144))
+            mm=$((5500 + i / 4 + swing * 3 - 100))
+            ((i == 20 * 144 + 30)) && mm=9500
+            TZ=UTC printf '%(%Y-%m-%dT%H:%M:%SZ)T,tour,%d.%03d,%d.000,,recorder,0000,good\n' \
+                $((start + i * 600)) $((mm / 1000)) $((mm % 1000)) $((mm * mm * 8 / 1000))
+        done
+    } > "$WORK/history.csv"
+    env -i PATH=/usr/bin:/bin HOME="$WORK/home" TZ=UTC "$CLI" history import "$WORK/history.csv" \
+        --history "$WORK/app/history.sqlite" > "$WORK/history-import.log" 2>&1 ||
+        { echo "the history could not be filled:" >&2; cat "$WORK/history-import.log" >&2; exit 1; }
+else
+    echo "tour: no tavmeli-cli beside the binary, the History window shows no readings" >&2
+fi
 
 XVFB_PID= APP_PID=
 cleanup() {
@@ -244,7 +271,7 @@ FILE_MENU="19 8"; TIDE_MENU="100 8"; TOOLS_MENU="150 8"; HELP_MENU="188 8"; ABOU
 # Rows of the File menu (x, y); Open Recent is the third row.
 F_NEW="47 28"; F_IMPORT="85 204"; F_UNITS="90 226"; F_REDUCED="100 248"; F_EXIT="45 270"
 F_IMPORT_TERRAMODEL="400 204"; F_IMPORT_TERRAIN="400 226"; F_PRINT_PREVIEW="78 182"
-TOOLS_LEVEL_FOR_VOLUME="200 28"; H_USER_GUIDE="230 28"
+TOOLS_LEVEL_FOR_VOLUME="200 28"; TOOLS_HISTORY="200 50"; H_USER_GUIDE="230 28"
 T_COMM="153 50"; T_COMM_VALEPORT="340 50"
 MAIN_TITLE="Tavmeli v:1.1.10"
 # The title once File > New named tour.acv and the import changed the curve (a regular expression).
@@ -378,13 +405,26 @@ shot level-for-volume-answer
 xdotool key Escape
 no_win "Level for a volume"
 
-# File > Print Preview...: the daily sheet with the answer to 6.25, then Escape.
+# Tools > History...: the month of readings, its gap and its spike, then Ctrl+W.
+STEP=history
+click $TOOLS_MENU
+sleep 0.5
+click $TOOLS_HISTORY
+history=$(win "History .+ Tavmeli v:1\.1\.10")
+shot history-window
+xdotool key ctrl+w
+no_win_id "$history"
+
+# File > Print Preview...: the daily sheet with the answer to 6.25, then its last page (the
+# history's last 30 days), then Escape.
 STEP=print-preview
 click $FILE_MENU
 sleep 0.5
 click $F_PRINT_PREVIEW
 preview=$(other_win "$MAIN_TITLE_CHANGED")
 shot print-preview
+click 778 149                                   # the last page
+shot print-preview-history
 xdotool key Escape
 no_win_id "$preview"
 

@@ -18,6 +18,8 @@ packages=(
     dbus-daemon dbus-bin at-spi2-core python3-dbus
     # the installed program's checks and its Debian package
     desktop-file-utils appstream shared-mime-info librsvg2-bin man-db groff-base file dpkg-dev
+    # the history of readings: Qt's SQLite and PostgreSQL drivers, the server its tests start
+    libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev postgresql-15 sqlite3
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include "platform/history/HistoryLocation.h"
 #include "program/ProgramVersion.h"
 
 namespace tavmeli {
@@ -43,8 +44,15 @@ CommandLineRequest readCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
+    const QCommandLineOption history(
+        QStringLiteral("history"),
+        QStringLiteral("Keep the readings in this history store: a postgresql://user@host:port/"
+                       "dbname URL or an SQLite file (history.sqlite in the settings folder by "
+                       "default)."),
+        QStringLiteral("URL"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(history);
     parser.addPositionalArgument(
         QStringLiteral("FILE.acv"),
         QStringLiteral("A project file to open once the splash window is clicked away."),
@@ -68,6 +76,13 @@ CommandLineRequest readCommandLine(const QStringList& arguments) {
         return usageError(arguments, QStringLiteral("only one project file can be opened."));
     }
     CommandLineRequest request;
+    if (parser.isSet(history)) {
+        const HistoryLocationReading location = historyLocationFromText(parser.value(history));
+        if (!location.location) {
+            return usageError(arguments, QStringLiteral("--history: %1").arg(location.problem));
+        }
+        request.historyLocation = parser.value(history);
+    }
     if (!files.isEmpty() && !files.first().isEmpty()) {
         request.fileToOpen = QFileInfo(files.first()).absoluteFilePath();
     }

@@ -15,12 +15,14 @@ struct CommandLineRequest {
     QString standardError;
     // The project file to open, as an absolute path; empty when none was named.
     QString fileToOpen;
+    // --history: the history store's PostgreSQL URL or SQLite file; empty for the default.
+    QString historyLocation;
 };
 
 inline constexpr int kCommandLineUsageError = 2;
 
-// Reads the program's arguments (the program's own path first): --version, --help, and at most
-// one project file.
+// Reads the program's arguments (the program's own path first): --version, --help, --history
+// URL-or-file, and at most one project file.
 CommandLineRequest readCommandLine(const QStringList& arguments);
 
 }  // namespace tavmeli

@@ -1,19 +1,26 @@
 #include "app/Composition.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <utility>
+
+#include "app/SettingsStore.h"
 
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/ReducedDepthDialog.h"
 #include "app/dialogs/UnitsDialog.h"
 #include "app/export/ExportCommands.h"
 #include "app/gauge/GaugeCaptureWindow.h"
+#include "app/history/HistoryWindow.h"
 #include "app/import/ImportController.h"
 #include "app/main/LevelIndicator.h"
 #include "app/main/MainWindow.h"
+#include "app/session/HistoryRecording.h"
 #include "app/splash/SplashScreen.h"
 #include "app/terrain/TerrainCurveDialog.h"
+#include "platform/SettingsLocation.h"
 
 namespace tavmeli {
 
@@ -22,6 +29,15 @@ Composition::Composition(Services services, std::function<void()> onProgramEnd)
           std::move(services), [this] { m_app.windows().show<SplashScreen>(); },
           std::move(onProgramEnd)) {
     m_app.keepUnsavedWorkWith(m_recovery);
+    m_history = std::make_unique<HistoryRecording>(
+        m_app.session(), m_app.services().locale,
+        [this] {
+            settingsFolder(m_app);
+            return historyLocationFor(SettingsLocation::ofProgram(m_app.services().program.folder),
+                                      m_historyOption);
+        },
+        [this] { return settingsFolder(m_app); });
+    m_app.session().setHistory(m_history.get());
     WindowRegistry& windows = m_app.windows();
     windows.setMaker<SplashScreen>([this] { return makeSplash(); });
     windows.setMaker<MainWindow>([this] { return makeMainWindow(); });
@@ -32,11 +48,19 @@ Composition::Composition(Services services, std::function<void()> onProgramEnd)
             return main != nullptr && main->showImportedCurve(QStringLiteral("the terrain model"));
         });
     });
+    windows.setMaker<HistoryWindow>([this] { return makeHistoryWindow(); });
 }
 
 Composition::~Composition() {
-    // The windows use the recovery, which goes before the application.
+    // The windows use the recovery and the history, which go before the application.
     m_app.windows().discardAll();
+    // Every reading recorded is written before the program ends.
+    m_history->finish();
+    m_app.session().setHistory(nullptr);
+}
+
+void Composition::useHistoryLocation(const QString& commandLineValue) {
+    m_historyOption = commandLineValue;
 }
 
 SplashScreen* Composition::makeSplash() {
@@ -70,10 +94,25 @@ MainWindow* Composition::makeMainWindow() {
         QObject::connect(terrain, &QAction::triggered, &window,
                          [this] { m_app.windows().show<TerrainCurveDialog>(); });
     };
+    additions.toolsEntries = [this](QWidget& window, QMenu& toolsMenu) {
+        QAction* history = toolsMenu.addAction(QStringLiteral("&History\u2026"));
+        history->setObjectName(QStringLiteral("historyAction"));
+        history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+        QObject::connect(history, &QAction::triggered, &window,
+                         [this] { m_app.windows().show<HistoryWindow>(); });
+    };
     auto* main = new MainWindow(m_app, additions);
     exports->readFrom({main->curveChart(), main->curveTable(), main->levelIndicator().bars(),
                        main->levelIndicator().panel(), [main] { return main->projectFolder(); }});
     QObject::connect(main, &MainWindow::curveShownChanged, exports, &ExportCommands::setCurveShown);
+    // File › Export › History as CSV… writes the period the History window shows.
+    if (auto* exportMenu = main->findChild<QMenu*>(QStringLiteral("fileExportMenu"))) {
+        QAction* historyCsv = exportMenu->addAction(QStringLiteral("&History as CSV\u2026"));
+        historyCsv->setObjectName(QStringLiteral("exportHistoryCsv"));
+        QObject::connect(historyCsv, &QAction::triggered, main,
+                         [this] { m_app.windows().show<HistoryWindow>().exportCsv(); });
+    }
+    showHistoryProblems(*main);
 
     WindowRegistry& windows = m_app.windows();
     auto* import = new ImportController(
@@ -100,6 +139,32 @@ GaugeCaptureWindow* Composition::makeCaptureWindow() {
     QObject::connect(capture, &GaugeCaptureWindow::closing, capture,
                      [this] { endThroughShutdown(); });
     return capture;
+}
+
+HistoryWindow* Composition::makeHistoryWindow() {
+    return new HistoryWindow(m_app, *m_history);
+}
+
+void Composition::showHistoryProblems(MainWindow& main) {
+    auto* note = new QLabel(main.statusBar());
+    note->setObjectName(QStringLiteral("historyStoreNote"));
+    note->setAccessibleName(QStringLiteral("History store"));
+    note->setWordWrap(false);
+    note->hide();
+    main.statusBar()->addPermanentWidget(note);
+    QObject::connect(m_history.get(), &HistoryRecording::storeFailed, note,
+                     [note](const QString& problem) {
+                         note->setText(QStringLiteral("The history of readings cannot be written "
+                                                      "(%1); readings wait and are written once "
+                                                      "it is back.")
+                                           .arg(problem));
+                         note->setToolTip(note->text());
+                         note->show();
+                     });
+    QObject::connect(m_history.get(), &HistoryRecording::storeBack, note, [note] {
+        note->clear();
+        note->hide();
+    });
 }
 
 void Composition::endThroughShutdown() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <memory>
 
 #include "app/Application.h"
 #include "app/Services.h"
@@ -9,6 +11,8 @@
 namespace tavmeli {
 
 class GaugeCaptureWindow;
+class HistoryRecording;
+class HistoryWindow;
 class MainWindow;
 class SplashScreen;
 
@@ -23,11 +27,17 @@ class Composition {
 
     Application& application() { return m_app; }
     CurveRecovery& recovery() { return m_recovery; }
+    HistoryRecording& history() { return *m_history; }
+    // The history store named on the command line (--history); before the first reading.
+    void useHistoryLocation(const QString& commandLineValue);
 
   private:
     SplashScreen* makeSplash();
     MainWindow* makeMainWindow();
     GaugeCaptureWindow* makeCaptureWindow();
+    HistoryWindow* makeHistoryWindow();
+    // The main window's note while the history store cannot be written.
+    void showHistoryProblems(MainWindow& main);
     // After a click on the splash: the main window, the file named on the command line, then the
     // offer of a curve left unsaved by a copy that ended without saving.
     void enterProgram();
@@ -36,6 +46,8 @@ class Composition {
 
     Application m_app;
     CurveRecovery m_recovery{m_app};
+    QString m_historyOption;
+    std::unique_ptr<HistoryRecording> m_history;
 };
 
 }  // namespace tavmeli

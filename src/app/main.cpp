@@ -88,6 +88,7 @@ int main(int argc, char* argv[]) {
         });
         Application& app = program.application();
         app.setFileToOpen(request.fileToOpen);
+        program.useHistoryLocation(request.historyLocation);
         // The splash is on screen before settings.ini and the column editor are read, and before
         // the icon theme is: looking the icon up reads the theme's index, which takes longer than
         // building the splash. Qt gives the icon to the windows already open.

@@ -11,5 +11,7 @@ int runImport(const CommandArguments& arguments);
 int runCheck(const CommandArguments& arguments);
 int runConvert(const CommandArguments& arguments);
 int runTerrain(const CommandArguments& arguments);
+int runHistory(const CommandArguments& arguments);
+int runRecord(const CommandArguments& arguments);
 
 }  // namespace tavmeli::cli

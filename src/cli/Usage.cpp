@@ -27,6 +27,10 @@ constexpr std::string_view kProgramUsage =
     "          [--vertical-unit m|ft] [--csv CURVE.csv]\n"
     "                                  the curve of a terrain model (a GeoTIFF or any raster\n"
     "                                  GDAL reads), with its flooded areas in the CSV\n"
+    "  history export|daily|import     the history of readings as CSV, its daily values, or a\n"
+    "                                  gauge log or export read into it\n"
+    "  record --curve CURVE.acv --source PORT\n"
+    "                                  the gauge's readings written to the history as they come\n"
     "\n"
     "\"-\" in place of a file is standard input (the curve or the report) or standard output\n"
     "(-o - and convert IN -, which then needs --to). \"--\" ends the options. Each subcommand's\n"
@@ -42,7 +46,7 @@ constexpr std::string_view kProgramUsage =
     "  --help       this text\n"
     "  --version    the version and the licence\n";
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSubcommandUsages = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kSubcommandUsages = {{
     {"volume",
      "Usage: tavmeli-cli volume CURVE.acv [LEVEL ...]\n"
      "\n"
@@ -104,6 +108,44 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSubcomma
      "                             given)\n"
      "  --vertical-unit m|ft       the unit of the model's elevations (m unless given)\n"
      "  --csv FILE                 also the table as CSV: elevation,area,volume\n"},
+    {"history",
+     "Usage: tavmeli-cli history export [--reservoir NAME] [--from T] [--to T] [--utc]\n"
+     "       tavmeli-cli history daily [--reservoir NAME] [--at HH:MM] [--from DATE] [--to DATE]\n"
+     "                                 [--gap MINUTES]\n"
+     "       tavmeli-cli history import FILE.csv [--reservoir NAME]\n"
+     "\n"
+     "export prints time,reservoir,level,volume,percent_full,source,status,quality: one row per\n"
+     "reading, oldest first, times to the second with the local offset (or in UTC with --utc).\n"
+     "daily prints date,level,volume,min_level,max_level,change_24h: one row per local day, the\n"
+     "level and volume at the daily hour (07:00 unless --at) interpolated between the readings\n"
+     "around it when each lies within the gap limit (60 minutes unless --gap), the lowest and\n"
+     "highest level of the day, and the volume's change since the same hour the day before.\n"
+     "import reads the capture window's gauge log (its readings become \"imported\" ones of\n"
+     "--reservoir) or an export (each row keeps its source, status and quality); a reading\n"
+     "already stored is not added again. FILE.csv may be \"-\" (standard input).\n"
+     "\n"
+     "Times are ISO 8601 dates or date-times (2027-03-28, 2027-03-28T07:00, ...T07:00:00+02:00),\n"
+     "local time unless they carry Z or an offset; --to leaves out the time it names, and a date\n"
+     "alone includes its whole day. Without --reservoir, export gives every reservoir, daily and\n"
+     "import the store's only one.\n"
+     "\n"
+     "  --history URL|FILE   the store: postgresql://user@host:port/dbname (the password from\n"
+     "                       ~/.pgpass or PGPASSWORD) or an SQLite file; by default the one\n"
+     "                       history.ini names, else history.sqlite in the settings folder\n"},
+    {"record",
+     "Usage: tavmeli-cli record --curve CURVE.acv --source PORT [--history URL|FILE]\n"
+     "                          [--reservoir NAME] [--line-settings 9600,N,8,1]\n"
+     "                          [--flow none|xonxoff|rtscts] [--units metres|feet|user]\n"
+     "\n"
+     "Reads the tide gauge's lines from PORT (a device such as /dev/ttyUSB0, COMn as\n"
+     "serialports.ini names it, or \"-\" for standard input) and writes each reading to the\n"
+     "history: the reduced level by the installation values of reduced-depth.ini, the volume and\n"
+     "percent full by the curve, the gauge's own time where it sends one. The reservoir is the\n"
+     "curve file's name without its ending unless --reservoir names one. A port that goes away\n"
+     "is opened again after 1, 2, 4 ... 30 seconds. Each rejected line is told on standard error\n"
+     "with its reason, and a line a minute tells what has been recorded. SIGTERM, SIGINT or the\n"
+     "end of standard input ends it once everything received is written: exit code 0, or 1 when\n"
+     "readings could not be written to the store.\n"},
 }};
 
 constexpr std::string_view kLicence =

@@ -83,5 +83,31 @@ TEST(CommandLine, aProjectFileIsHandedOnAsAnAbsolutePath) {
     }
 }
 
+// --history names the store the windows keep their readings in; a URL with a password is
+// refused, so no password ends up in a process list.
+TEST(CommandLine, historyNamesTheStore) {
+    const struct {
+        QStringList arguments;
+        QString history;
+        bool refused;
+    } cases[] = {
+        {{"--history", "/srv/lake/history.sqlite"}, "/srv/lake/history.sqlite", false},
+        {{"--history", "postgresql://tavmeli@db.example:5433/lake", "lake.acv"},
+         "postgresql://tavmeli@db.example:5433/lake",
+         false},
+        {{"--history", "postgresql://tavmeli:secret@db.example/lake"}, {}, true},
+        {{"lake.acv"}, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLineRequest request = read(c.arguments);
+        EXPECT_EQ(request.startWindows, !c.refused);
+        EXPECT_EQ(request.exitCode, c.refused ? 2 : 0);
+        EXPECT_EQ(request.historyLocation, c.history);
+        EXPECT_EQ(request.standardError.startsWith(QStringLiteral("tavmeli: --history: ")),
+                  c.refused);
+    }
+}
+
 }  // namespace
 }  // namespace tavmeli

@@ -22,6 +22,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >/dev/null
 expected="bin/tavmeli
 bin/tavmeli-cli
 etc/xdg/Tavmeli/settings.ini
+lib/systemd/user/tavmeli-recorder@.service
 share/applications/$ID.desktop
 share/doc/tavmeli/CHANGELOG.md
 share/doc/tavmeli/LICENSE

@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "app/export/ChartImageExport.h"
+#include "app/export/DailySheetHistory.h"
+#include "app/export/DailySheetHistoryPage.h"
 #include "ui/AppFont.h"
 
 namespace tavmeli {
@@ -46,6 +48,7 @@ struct DailySheet::Layout {
     int rowsFirst = 0;
     int rowsNext = 0;
     int pages = 1;
+    int curvePages = 1;
 };
 
 DailySheet::DailySheet(DailySheetContent content, const ChartImageExport& chart)
@@ -115,6 +118,10 @@ DailySheet::Layout DailySheet::layoutFor(QPainter& painter) const {
     layout.pages = 1;
     if (rows > onFirst) {
         layout.pages += static_cast<int>((rows - onFirst + perNext - 1) / perNext);
+    }
+    layout.curvePages = layout.pages;
+    if (m_content.history) {
+        ++layout.pages;
     }
     return layout;
 }
@@ -209,13 +216,22 @@ bool DailySheet::print(QPagedPaintDevice& device) const {
         row += static_cast<std::size_t>(layout.rowsFirst) * layout.columnsPerPage;
     }
     paintFooter(painter, layout, 1);
-    for (int page = 2; page <= layout.pages; ++page) {
+    for (int page = 2; page <= layout.curvePages; ++page) {
         if (!device.newPage()) {
             return false;
         }
         paintTable(painter, layout, row, layout.rowsNext, 0.0);
         row += static_cast<std::size_t>(layout.rowsNext) * layout.columnsPerPage;
         paintFooter(painter, layout, page);
+    }
+    if (m_content.history) {
+        if (!device.newPage()) {
+            return false;
+        }
+        paintDailySheetHistory(painter, *m_content.history,
+                               QRectF(0, 0, layout.width, layout.footerTop - layout.gap),
+                               layout.body, layout.table);
+        paintFooter(painter, layout, layout.pages);
     }
     return painter.end();
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@ class QPdfWriter;
 namespace tavmeli {
 
 class ChartImageExport;
+struct DailySheetHistory;
 
 // What the daily sheet shows, in the texts the main window shows them in.
 struct DailySheetContent {
@@ -26,13 +29,16 @@ struct DailySheetContent {
     QString volumeHeading;
     std::vector<std::pair<QString, QString>> rows;  // the curve table's cells
     QString footer;                                 // the program's name and version
+    // The history's last days; with it, a page of them follows the curve's pages.
+    std::shared_ptr<const DailySheetHistory> history;
 };
 
 // The operator's daily sheet on A4 portrait with margins: the project file's name, the level's
 // date and time, the level, its stored volume and how full the reservoir is, the chart with the
 // level bars, and the curve table in as many columns as fit side by side, on continuation pages
 // only when the rows do not fit the first; a footer with the program's name and version and the
-// page number on every page. All text is drawn as text.
+// page number on every page; with the history's days, a last page of them. All text is drawn as
+// text.
 class DailySheet {
   public:
     DailySheet(DailySheetContent content, const ChartImageExport& chart);

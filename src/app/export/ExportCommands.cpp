@@ -16,7 +16,9 @@
 #include "app/FailedWriteReason.h"
 #include "app/export/ChartImageExport.h"
 #include "app/export/DailySheet.h"
+#include "app/export/DailySheetHistory.h"
 #include "app/export/ExportOptionsDialog.h"
+#include "app/session/HistoryRecording.h"
 #include "curve/CurveAxisRange.h"
 #include "curve/CurveCsv.h"
 #include "numbers/NumberText.h"
@@ -270,6 +272,10 @@ DailySheetContent ExportCommands::sheetContent() const {
     const ProgramInfo& program = m_app.services().program;
     content.footer =
         program.title + QLatin1Char(' ') + QString::fromStdString(program.version.shortText());
+    if (HistoryRecording* history = m_app.session().history()) {
+        content.history = std::make_shared<const DailySheetHistory>(
+            dailySheetHistory(*history, format));
+    }
     return content;
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/Application.h"
+#include "app/session/HistoryRecording.h"
 #include "numbers/NumberText.h"
 #include "ui/FixedGeometry.h"
 
@@ -132,9 +133,16 @@ void GaugeReadingPanel::takeRead(const QString& read) {
 }
 
 void GaugeReadingPanel::takeLine(std::string_view text, bool tooLong) {
-    const GaugeLine line = tooLong ? tooLongGaugeLine() : decodeGaugeLine(text);
+    GaugeLine line = tooLong ? tooLongGaugeLine() : decodeGaugeLine(text);
     if (line.kind == GaugeLineKind::Blank) {
         return;
+    }
+    // A gauge time in the hour the clocks skip names no moment: a field that does not read.
+    HistoryRecording* history = m_session.history();
+    if (history != nullptr && line.time && line.kind != GaugeLineKind::Rejected &&
+        line.kind != GaugeLineKind::PassedOver && !history->gaugeTimeInUtc(*line.time)) {
+        line.kind = GaugeLineKind::Rejected;
+        line.rejection = GaugeRejection::BadField;
     }
     const QDateTime received = QDateTime::currentDateTime();
     const QString raw = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -150,7 +158,18 @@ void GaugeReadingPanel::takeLine(std::string_view text, bool tooLong) {
     m_lastReceived = received;
     answerAgain();
     appendToLog(gaugeLogRow(*m_answer, raw));
+    recordInHistory();
     followGauge();
+}
+
+void GaugeReadingPanel::recordInHistory() {
+    HistoryRecording* history = m_session.history();
+    if (history == nullptr || !m_answer->hasLevel()) {
+        return;
+    }
+    history->recordGaugeLevel(m_answer->level.level, m_answer->line.time,
+                              m_answer->received.toMSecsSinceEpoch(),
+                              m_answer->line.status.value_or(std::string()));
 }
 
 void GaugeReadingPanel::answerAgain() {
@@ -184,8 +203,12 @@ void GaugeReadingPanel::useLevel() {
     if (!m_answer || !m_answer->hasLevel()) {
         return;
     }
+    askLevel(AnswerSource::Gauge);
+}
+
+void GaugeReadingPanel::askLevel(AnswerSource source) {
     m_sinceFollow.start();
-    m_levelQuery.answerLevel(m_answer->level.level, AnswerSource::Gauge);
+    m_levelQuery.answerLevel(m_answer->level.level, source);
 }
 
 void GaugeReadingPanel::followGauge() {
@@ -200,7 +223,9 @@ void GaugeReadingPanel::followGauge() {
         }
         return;
     }
-    useLevel();
+    if (m_answer->hasLevel()) {
+        askLevel(AnswerSource::FollowedGauge);
+    }
 }
 
 void GaugeReadingPanel::chooseLogFile() {

@@ -10,6 +10,7 @@
 #include "app/gauge/GaugeReadingAnswer.h"
 #include "gauge/GaugeLineSplitter.h"
 #include "query/CurveElevationIndex.h"
+#include "session/VolumeAnswer.h"
 
 class QCheckBox;
 class QLabel;
@@ -61,6 +62,9 @@ class GaugeReadingPanel final : public QGroupBox {
     void answerAgain();
     void showAnswer();
     void followGauge();
+    void askLevel(AnswerSource source);
+    // Hands the accepted reading to the history, when the program keeps one.
+    void recordInHistory();
     void appendToLog(const GaugeLogRow& row);
 
     Application& m_app;

@@ -17,6 +17,8 @@ struct MainWindowMenuAdditions {
     std::function<void(QWidget& window, QMenu& importMenu)> importEntries;
     // Into the menu bar, after the File menu.
     std::function<void(QMenuBar& bar)> menusAfterFile;
+    // Into the Tools menu, after "Level for a volume…".
+    std::function<void(QWidget& window, QMenu& toolsMenu)> toolsEntries;
 };
 
 }  // namespace tavmeli

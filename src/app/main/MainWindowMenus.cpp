@@ -61,11 +61,14 @@ void MainWindow::buildMenus(const MainWindowMenuAdditions& additions) {
     QMenu* commMenu = addMenu(tideMenu, "mnuCommProp", "&Comm. Properties");
     m_valeport780Action = addAction(commMenu, "mnuTideGaugeValeport780", "&Valeport Model 780");
 
-    QAction* levelForVolume =
-        addMenu(bar, "toolsMenu", "T&ools")->addAction(QStringLiteral("&Level for a volume\u2026"));
+    QMenu* toolsMenu = addMenu(bar, "toolsMenu", "T&ools");
+    QAction* levelForVolume = toolsMenu->addAction(QStringLiteral("&Level for a volume\u2026"));
     levelForVolume->setObjectName(text("levelForVolumeAction"));
     connect(levelForVolume, &QAction::triggered, this,
             [this] { m_app.windows().show<LevelForVolumeDialog>(); });
+    if (additions.toolsEntries) {
+        additions.toolsEntries(*this, *toolsMenu);
+    }
 
     m_userGuideAction = UserGuideWindow::addHelpMenu(*bar);
     m_aboutAction = addAction(bar, "mnuAbout", "&About");

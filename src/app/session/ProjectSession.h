@@ -15,6 +15,7 @@
 
 namespace tavmeli {
 
+class HistoryRecording;
 class InstallationValuesStore;
 class StorageCurve;
 class StorageCurveModel;
@@ -81,6 +82,9 @@ class ProjectSession final : public QObject {
                        std::shared_ptr<const std::vector<double>> areas);
     // The areas of the curve in the model, one per row; null for a curve that has none.
     std::shared_ptr<const std::vector<double>> curveAreas() const;
+    // Where readings of the level are kept; null until the composition gives it.
+    HistoryRecording* history() const { return m_history; }
+    void setHistory(HistoryRecording* history) { m_history = history; }
 
   Q_SIGNALS:
     void unitsChanged();
@@ -101,6 +105,7 @@ class ProjectSession final : public QObject {
     Settler m_settleUnsavedChanges;
     std::uint64_t m_areasRevision = 0;
     std::shared_ptr<const std::vector<double>> m_curveAreas;
+    HistoryRecording* m_history = nullptr;
 };
 
 }  // namespace tavmeli

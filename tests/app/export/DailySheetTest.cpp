@@ -59,7 +59,7 @@ class DailySheetTest : public QObject {
         const QString path = exportSheet(app, main, QStringLiteral("sheet.pdf"));
         QVERIFY(app.messages.shown.empty());
         QCOMPARE(app.pointer.current(), MousePointerShape::Normal);
-        QCOMPARE(pageCount(path), 1);
+        QCOMPARE(pageCount(path), 2);
         const QByteArray info = testing::toolOutput("pdfinfo", {path});
         // A4 portrait: 595 × 842 points.
         QVERIFY2(info.contains("Page size:       595 x 842 pts (A4)"), info.constData());
@@ -73,7 +73,14 @@ class DailySheetTest : public QObject {
         QVERIFY2(text.contains(QString::fromStdString(testing::localeText(app, "26.3 %"))),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Tavmeli 1.1.10")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Page 1 of 1")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Page 1 of 2")), qPrintable(text));
+        // The last page: the history's last 30 days up to today.
+        QVERIFY2(text.contains(QStringLiteral("reservoir: the last 30 days at 07:00")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QDate::currentDate().addDays(-29).toString(Qt::ISODate)) &&
+                     text.contains(QDate::currentDate().toString(Qt::ISODate)) &&
+                     text.contains(QStringLiteral("Page 2 of 2")),
+                 qPrintable(text));
         // The chart's titles and the table's cells are text too.
         QVERIFY(text.contains(QStringLiteral("Elevation (Meters)")));
         for (const CurveRow& row : evenCurve(40)) {
@@ -88,7 +95,7 @@ class DailySheetTest : public QObject {
         MainWindow& main = testing::openAndQuery(app, evenCurve(900), "150");
         const QString path = exportSheet(app, main, QStringLiteral("long.pdf"));
         const int pages = pageCount(path);
-        QVERIFY2(pages >= 2 && pages <= 6, qPrintable(QString::number(pages)));
+        QVERIFY2(pages >= 3 && pages <= 7, qPrintable(QString::number(pages)));
         const QString text = QString::fromUtf8(testing::toolOutput("pdftotext", {path, "-"}));
         QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
         for (const int row : {0, 1, 250, 600, 899}) {
@@ -103,7 +110,7 @@ class DailySheetTest : public QObject {
         MainWindow& main = testing::openAndQuery(app, testing::kSmallCurve, "");
         app.messages.shown.clear();
         const QString path = exportSheet(app, main, QStringLiteral("empty.pdf"));
-        QCOMPARE(pageCount(path), 1);
+        QCOMPARE(pageCount(path), 2);
         const QString text = QString::fromUtf8(testing::toolOutput("pdftotext", {path, "-"}));
         QVERIFY2(text.contains(QStringLiteral("Percent full: \u2014")) ||
                      text.contains(QStringLiteral("\u2014")),

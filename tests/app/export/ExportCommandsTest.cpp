@@ -73,7 +73,8 @@ class ExportCommandsTest : public QObject {
         QCOMPARE(file.mid(saveAs, 4),
                  (QStringList{"Save Data As", "Export", "Print…", "Print Preview…"}));
         QCOMPARE(captions(child<QMenu>(main, "fileExportMenu").actions()),
-                 (QStringList{"Curve as CSV…", "Chart as image…", "Daily sheet as PDF…"}));
+                 (QStringList{"Curve as CSV…", "Chart as image…", "Daily sheet as PDF…",
+                              "History as CSV…"}));
         QCOMPARE(child<QAction>(main, "editCopy").shortcut(), QKeySequence(QKeySequence::Copy));
 
         const char* commands[] = {"exportCurveCsv", "exportChartImage", "exportDailySheet",
@@ -246,8 +247,8 @@ class ExportCommandsTest : public QObject {
         QCOMPARE(clipboard->text(), levelBox.text());
     }
 
-    // The preview shows the daily sheet, one page for a small curve; a cancelled print dialog
-    // prints nothing and says nothing.
+    // The preview shows the daily sheet, one page for a small curve and one of the history; a
+    // cancelled print dialog prints nothing and says nothing.
     void printPreviewShowsTheSheet_cancelledPrintDoesNothing() {
         testing::TestApp app;
         MainWindow& main = testing::openAndQuery(app, testing::kSmallCurve, "-5");
@@ -260,7 +261,7 @@ class ExportCommandsTest : public QObject {
             dialog.reject();
         });
         child<QAction>(main, "filePrintPreview").trigger();
-        QCOMPARE(pages, 1);
+        QCOMPARE(pages, 2);
 
         bool shown = false;
         testing::whileDialogOpen("printDialog", [&shown](QDialog& dialog) {

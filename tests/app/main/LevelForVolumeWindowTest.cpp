@@ -50,8 +50,8 @@ class LevelForVolumeWindowTest : public QObject {
             qFatal("no Tools menu");
         }
         const QList<QAction*> entries = tools->menu()->actions();
-        if (entries.size() != 1 || QString(entries.front()->text()).remove(QLatin1Char('&')) !=
-                                       QStringLiteral("Level for a volume\u2026")) {
+        if (entries.isEmpty() || QString(entries.front()->text()).remove(QLatin1Char('&')) !=
+                                     QStringLiteral("Level for a volume\u2026")) {
             qFatal("the Tools menu does not hold Level for a volume");
         }
         entries.front()->trigger();
