@@ -3,7 +3,7 @@
 //   BM_YearChartToFirstPaint: from choosing "Last year" until the chart with the year's readings
 //   has painted (the store's series read in the background, the lines cut at gaps and reduced to
 //   the plot's pixel columns). Target: 150 ms. The time until the daily table is there too is
-//   the counter with_daily_table_ms.
+//   the counter with_daily_table_ms (target: within 100 ms of the chart's).
 //   BM_StallWhileAWriterAdds100PerSecond: the window shows the last day while another writer adds
 //   100 readings a second for three seconds; the longest stall of its event loop (a 1 ms timer's
 //   longest gap) is reported. Target: under 16 ms.
@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineSeries>
+#include <QTableView>
 #include <QTimer>
 #include <chrono>
 
@@ -109,10 +110,12 @@ void BM_YearChartToFirstPaint(benchmark::State& state) {
         if (!shown) {
             state.SkipWithError("the year was not shown");
         }
-        // The daily table follows in the background.
+        // The daily table comes with the chart's series; the readings of the days follow.
+        const QAbstractItemModel& days = *testing::child<QTableView>(window, "dailyTable").model();
+        bench::runEventsUntil([&] { return days.rowCount() > 360; });
+        tableMs += static_cast<double>(clock.elapsed());
         bench::runEventsUntil(
             [&] { return statusOf(window).section(QLatin1Char(' '), 0, 0).toInt() > 500'000; });
-        tableMs += static_cast<double>(clock.elapsed());
         app.windows().close<HistoryWindow>();
         testing::flushDeletes();
         state.ResumeTiming();

@@ -1,6 +1,7 @@
 #include "app/history/HistoryData.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/history/HistoryChartLines.h"
 #include "platform/history/SystemTimeZone.h"
@@ -12,14 +13,7 @@ CivilDate civilOf(const QDate& date) {
     return {date.year(), date.month(), date.day()};
 }
 
-}  // namespace
-
-std::vector<DailyValueRow> dailyValuesOf(const std::vector<HistoryReading>& readings,
-                                         const HistoryPeriod& period, int dailyMinute) {
-    if (readings.empty()) {
-        return {};
-    }
-    const SystemTimeZone zone;
+DailyValuesOptions dailyOptionsOf(const HistoryPeriod& period, int dailyMinute) {
     DailyValuesOptions options;
     options.hour = dailyMinute / 60;
     options.minute = dailyMinute % 60;
@@ -28,7 +22,39 @@ std::vector<DailyValueRow> dailyValuesOf(const std::vector<HistoryReading>& read
         options.from = civilOf(period.from);
         options.to = civilOf(period.to);
     }
-    return dailyValues(readings, zone, options);
+    return options;
+}
+
+// The daily values from the chart's series alone, so the table shows with the chart, without
+// waiting for the whole readings.
+std::vector<DailyValueRow> dailyValuesOfSeries(const HistorySeries& series,
+                                               const HistoryPeriod& period, int dailyMinute) {
+    if (series.takenAt.empty()) {
+        return {};
+    }
+    std::vector<TimedLevel> levels;
+    levels.reserve(series.takenAt.size());
+    for (std::size_t i = 0; i < series.takenAt.size(); ++i) {
+        if (series.quality[i] == ReadingQuality::Missing) {
+            continue;
+        }
+        const double volume = series.volume[i];
+        levels.push_back({series.takenAt[i], series.level[i],
+                          std::isnan(volume) ? std::nullopt : std::optional<double>(volume)});
+    }
+    const SystemTimeZone zone;
+    return dailyValues(std::move(levels), zone, dailyOptionsOf(period, dailyMinute));
+}
+
+}  // namespace
+
+std::vector<DailyValueRow> dailyValuesOf(const std::vector<HistoryReading>& readings,
+                                         const HistoryPeriod& period, int dailyMinute) {
+    if (readings.empty()) {
+        return {};
+    }
+    const SystemTimeZone zone;
+    return dailyValues(readings, zone, dailyOptionsOf(period, dailyMinute));
 }
 
 std::shared_ptr<const HistoryData> loadHistorySeries(const HistoryRequest& request) {
@@ -56,6 +82,7 @@ std::shared_ptr<const HistoryData> loadHistorySeries(const HistoryRequest& reque
     const SystemTimeZone zone;
     data->query = historyQueryFor(request.period, data->reservoir, request.now, zone);
     data->series = store.readingSeries(data->query);
+    data->days = dailyValuesOfSeries(data->series, request.period, request.dailyMinute);
     return data;
 }
 
@@ -76,8 +103,8 @@ std::shared_ptr<const HistoryData> loadHistoryReadings(
     data->readings = opened.store->readings(query);
     if (data->readings.size() != data->series.takenAt.size()) {
         data->series = historySeriesOf(data->readings);
+        data->days = dailyValuesOf(data->readings, request.period, request.dailyMinute);
     }
-    data->days = dailyValuesOf(data->readings, request.period, request.dailyMinute);
     return data;
 }
 

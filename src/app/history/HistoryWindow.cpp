@@ -14,6 +14,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/BackgroundJob.h"
 #include "app/FailedWriteReason.h"
@@ -262,7 +263,7 @@ void HistoryWindow::poll() {
 }
 
 void HistoryWindow::show(std::shared_ptr<const HistoryData> data) {
-    m_data = std::move(data);
+    const std::shared_ptr<const HistoryData> shown = std::exchange(m_data, std::move(data));
     if (!m_data->problem.isEmpty()) {
         setStatus(QStringLiteral("The history cannot be read: %1").arg(m_data->problem));
         return;
@@ -275,10 +276,14 @@ void HistoryWindow::show(std::shared_ptr<const HistoryData> data) {
     m_reservoirBox->setCurrentText(QString::fromStdString(m_data->reservoir));
     m_reservoirBox->setEnabled(m_data->reservoirs.size() > 1);
     drawChart();
+    // The daily values come with the chart's series; the readings of a day follow. The table is
+    // set again only when its values change, so the row the user is on stays.
+    if (!shown || shown->days != m_data->days) {
+        m_days->setRows(m_data->days, m_app.services().locale.numberSeparators());
+    }
     if (!m_data->complete) {
         return;
     }
-    m_days->setRows(m_data->days, m_app.services().locale.numberSeparators());
     setStatus(m_data->reservoir.empty() ? QStringLiteral("No readings are kept yet.")
                                         : QStringLiteral("%1 readings of %2")
                                               .arg(m_data->readings.size())

@@ -7,12 +7,6 @@
 namespace tavmeli {
 namespace {
 
-struct TimedLevel {
-    UtcMilliseconds takenAt = 0;
-    double level = 0.0;
-    std::optional<double> volume;
-};
-
 struct AtTheHour {
     std::optional<double> level;
     std::optional<double> volume;
@@ -22,21 +16,13 @@ std::int64_t floorSeconds(UtcMilliseconds milliseconds) {
     return milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000);
 }
 
-std::vector<TimedLevel> countedLevels(std::span<const HistoryReading> readings) {
-    std::vector<TimedLevel> levels;
-    levels.reserve(readings.size());
-    for (const HistoryReading& reading : readings) {
-        if (reading.quality != ReadingQuality::Missing) {
-            levels.push_back({reading.takenAt, reading.level, reading.volume});
-        }
-    }
+void sortByTime(std::vector<TimedLevel>& levels) {
     const auto earlier = [](const TimedLevel& a, const TimedLevel& b) {
         return a.takenAt < b.takenAt;
     };
     if (!std::is_sorted(levels.begin(), levels.end(), earlier)) {
         std::stable_sort(levels.begin(), levels.end(), earlier);
     }
-    return levels;
 }
 
 std::vector<TimedLevel>::const_iterator firstAtOrAfter(const std::vector<TimedLevel>& levels,
@@ -82,7 +68,19 @@ AtTheHour valueAt(const std::vector<TimedLevel>& levels, UtcMilliseconds hour,
 std::vector<DailyValueRow> dailyValues(std::span<const HistoryReading> readings,
                                        const LocalTimeZone& zone,
                                        const DailyValuesOptions& options) {
-    const std::vector<TimedLevel> levels = countedLevels(readings);
+    std::vector<TimedLevel> levels;
+    levels.reserve(readings.size());
+    for (const HistoryReading& reading : readings) {
+        if (reading.quality != ReadingQuality::Missing) {
+            levels.push_back({reading.takenAt, reading.level, reading.volume});
+        }
+    }
+    return dailyValues(std::move(levels), zone, options);
+}
+
+std::vector<DailyValueRow> dailyValues(std::vector<TimedLevel> levels, const LocalTimeZone& zone,
+                                       const DailyValuesOptions& options) {
+    sortByTime(levels);
     if ((!options.from || !options.to) && levels.empty()) {
         return {};
     }

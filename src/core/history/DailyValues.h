@@ -46,4 +46,16 @@ std::vector<DailyValueRow> dailyValues(std::span<const HistoryReading> readings,
                                        const LocalTimeZone& zone,
                                        const DailyValuesOptions& options = {});
 
+// A reading as the daily values need it: when, the level and the volume.
+struct TimedLevel {
+    UtcMilliseconds takenAt = 0;
+    double level = 0.0;
+    std::optional<double> volume;
+};
+
+// The same from such levels, in any order (readings of one time in their order of arrival), the
+// readings marked missing already left out: for a window that holds only a chart's series.
+std::vector<DailyValueRow> dailyValues(std::vector<TimedLevel> levels, const LocalTimeZone& zone,
+                                       const DailyValuesOptions& options = {});
+
 }  // namespace tavmeli
