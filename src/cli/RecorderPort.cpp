@@ -2,51 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/QtSerialSettings.h"
+
 namespace tavmeli::cli {
-namespace {
-
-QSerialPort::Parity qtParity(SerialParity parity) {
-    switch (parity) {
-        case SerialParity::Even:
-            return QSerialPort::EvenParity;
-        case SerialParity::Odd:
-            return QSerialPort::OddParity;
-        case SerialParity::Mark:
-            return QSerialPort::MarkParity;
-        case SerialParity::Space:
-            return QSerialPort::SpaceParity;
-        case SerialParity::None:
-            break;
-    }
-    return QSerialPort::NoParity;
-}
-
-QSerialPort::StopBits qtStopBits(SerialStopBits stopBits) {
-    switch (stopBits) {
-        case SerialStopBits::OneAndHalf:
-            return QSerialPort::OneAndHalfStop;
-        case SerialStopBits::Two:
-            return QSerialPort::TwoStop;
-        case SerialStopBits::One:
-            break;
-    }
-    return QSerialPort::OneStop;
-}
-
-QSerialPort::FlowControl qtFlowControl(SerialFlowControl flowControl) {
-    switch (flowControl) {
-        case SerialFlowControl::XonXoff:
-            return QSerialPort::SoftwareControl;
-        case SerialFlowControl::RtsCts:
-            return QSerialPort::HardwareControl;
-        case SerialFlowControl::None:
-        case SerialFlowControl::RtsCtsAndXonXoff:
-            break;
-    }
-    return QSerialPort::NoFlowControl;
-}
-
-}  // namespace
 
 RecorderPort::RecorderPort(QString device, SerialSettings settings, SerialFlowControl flowControl,
                            BytesSink bytes, EventSink events, std::function<void()> lost)
@@ -97,9 +55,9 @@ void RecorderPort::tryOpen() {
     }
     if (!m_port.setBaudRate(m_settings.baudRate) ||
         !m_port.setDataBits(static_cast<QSerialPort::DataBits>(m_settings.dataBits)) ||
-        !m_port.setParity(qtParity(m_settings.parity)) ||
-        !m_port.setStopBits(qtStopBits(m_settings.stopBits)) ||
-        !m_port.setFlowControl(qtFlowControl(m_flowControl))) {
+        !m_port.setParity(toQt(m_settings.parity)) ||
+        !m_port.setStopBits(toQt(m_settings.stopBits)) ||
+        !m_port.setFlowControl(toQt(m_flowControl))) {
         const QString why = m_port.errorString();
         m_port.close();
         retryLater(why, "does not take the line settings");

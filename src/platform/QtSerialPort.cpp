@@ -4,53 +4,9 @@
 
 #include "gauge/SerialDeviceMap.h"
 #include "platform/FileStore.h"
+#include "platform/QtSerialSettings.h"
 
 namespace tavmeli {
-namespace {
-
-QSerialPort::Parity toQt(SerialParity parity) {
-    switch (parity) {
-        case SerialParity::Even:
-            return QSerialPort::EvenParity;
-        case SerialParity::Odd:
-            return QSerialPort::OddParity;
-        case SerialParity::Mark:
-            return QSerialPort::MarkParity;
-        case SerialParity::Space:
-            return QSerialPort::SpaceParity;
-        case SerialParity::None:
-            break;
-    }
-    return QSerialPort::NoParity;
-}
-
-QSerialPort::StopBits toQt(SerialStopBits stopBits) {
-    switch (stopBits) {
-        case SerialStopBits::OneAndHalf:
-            return QSerialPort::OneAndHalfStop;
-        case SerialStopBits::Two:
-            return QSerialPort::TwoStop;
-        case SerialStopBits::One:
-            break;
-    }
-    return QSerialPort::OneStop;
-}
-
-QSerialPort::FlowControl toQt(SerialFlowControl flowControl) {
-    switch (flowControl) {
-        case SerialFlowControl::XonXoff:
-            return QSerialPort::SoftwareControl;
-        case SerialFlowControl::RtsCts:
-            return QSerialPort::HardwareControl;
-        case SerialFlowControl::None:
-        case SerialFlowControl::RtsCtsAndXonXoff:
-            break;
-    }
-    return QSerialPort::NoFlowControl;
-}
-
-}  // namespace
-
 QtSerialPort::QtSerialPort(QString programFolder) : m_programFolder(std::move(programFolder)) {
     // Input waits here until it is read. The limit keeps a port that nobody reads (a capture
     // window never started) from growing without end; beyond it input waits in the system.
