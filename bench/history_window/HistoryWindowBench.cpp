@@ -12,11 +12,14 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableView>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "../RunEventsUntil.h"
 #include "../StallProbe.h"
@@ -47,13 +50,37 @@ HistoryReading readingAt(UtcMilliseconds at, double level) {
     return reading;
 }
 
-// The program with a year of readings up to now in its default store, made once.
+// Where the year of readings is kept: the program's default SQLite file, or the server that
+// TAVMELI_BENCH_HISTORY names.
+HistoryLocation benchStore(testing::TestApp& app) {
+    const QString server = qEnvironmentVariable("TAVMELI_BENCH_HISTORY");
+    if (!server.isEmpty()) {
+        return *historyLocationFromText(server).location;
+    }
+    HistoryLocation location;
+    location.sqlitePath = app.pathInFolder(QStringLiteral("history.sqlite"));
+    return location;
+}
+
+// The program with a year of readings up to now in its store, made once.
 testing::TestApp& appWithAYear() {
     static testing::TestApp* app = [] {
         auto* made = new testing::TestApp();
-        HistoryLocation location;
-        location.sqlitePath = made->pathInFolder(QStringLiteral("history.sqlite"));
+        const HistoryLocation location = benchStore(*made);
+        // A server (an empty database) is named to the program through history.ini.
+        const QString server = qEnvironmentVariable("TAVMELI_BENCH_HISTORY");
+        if (!server.isEmpty()) {
+            QFile ini(made->pathInFolder(QStringLiteral("history.ini")));
+            if (!ini.open(QIODevice::WriteOnly) ||
+                ini.write(("[History]\nDatabase=" + server + "\n").toUtf8()) < 0) {
+                std::abort();
+            }
+        }
         HistoryStoreOpening opened = openHistoryStore(location);
+        if (!opened.store) {
+            std::fprintf(stderr, "%s\n", qPrintable(opened.problem));
+            std::abort();
+        }
         const UtcMilliseconds now = QDateTime::currentMSecsSinceEpoch();
         const UtcMilliseconds first = now - static_cast<std::int64_t>(kYearMinutes) * kMinuteMs;
         std::vector<HistoryReading> batch;
@@ -126,8 +153,7 @@ BENCHMARK(BM_YearChartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5
 
 void BM_StallWhileAWriterAdds100PerSecond(benchmark::State& state) {
     testing::TestApp& app = appWithAYear();
-    HistoryLocation location;
-    location.sqlitePath = app.pathInFolder(QStringLiteral("history.sqlite"));
+    const HistoryLocation location = benchStore(app);
     double longest = 0.0;
     for (auto _ : state) {
         HistoryWindow& window = app.windows().show<HistoryWindow>();
