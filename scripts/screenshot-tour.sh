@@ -40,7 +40,8 @@
 # 0.75 s, i.e. the screen with the caret shown. The frames may differ by at most TOUR_CARET_MAX
 # pixels; anything more is taken as a screen still changing and the shot is taken again. The
 # clock starts at 2026-12-22 08:00:00 (faketime's start-at form; the clock and Qt's timers run
-# normally from there), TZ=UTC, and the program sees a clean environment and a fresh HOME.
+# normally from there; the monotonic clock is left real, as waits on it for a deadline are not
+# faked), TZ=UTC, and the program sees a clean environment and a fresh HOME.
 set -euo pipefail
 
 if [ $# -ne 2 ]; then
@@ -283,7 +284,7 @@ echo "tour: $BINARY -> $OUT"
     cd "$WORK/app"
     exec env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" \
         XDG_RUNTIME_DIR="$WORK/runtime" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        TZ=UTC faketime '2026-12-22 08:00:00' "$APP"
+        TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 faketime '2026-12-22 08:00:00' "$APP"
 ) > "$WORK/app.log" 2>&1 &
 APP_PID=$!
 
