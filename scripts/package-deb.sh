@@ -29,7 +29,7 @@ fi
 rm -f "$dir"/tavmeli_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$dir"/tavmeli_*.deb)
-for dependency in libqt6widgets6 libqt6charts6 libqt6serialport6; do
+for dependency in libqt6widgets6 libqt6charts6 libqt6serialport6 libqt6sql6-sqlite libgdal32; do
     dpkg-deb --field "$deb" Depends | grep -q "$dependency" || {
         echo "$deb does not depend on $dependency" >&2
         exit 1
@@ -39,6 +39,7 @@ ID=org.tavmeli.Tavmeli
 expected="etc/xdg/Tavmeli/settings.ini
 usr/bin/tavmeli
 usr/bin/tavmeli-cli
+usr/lib/systemd/user/tavmeli-recorder@.service
 usr/share/applications/$ID.desktop
 usr/share/doc/tavmeli/CHANGELOG.md
 usr/share/doc/tavmeli/LICENSE
