@@ -273,8 +273,8 @@ DailySheetContent ExportCommands::sheetContent() const {
     content.footer =
         program.title + QLatin1Char(' ') + QString::fromStdString(program.version.shortText());
     if (HistoryRecording* history = m_app.session().history()) {
-        content.history = std::make_shared<const DailySheetHistory>(
-            dailySheetHistory(*history, format));
+        content.history =
+            std::make_shared<const DailySheetHistory>(dailySheetHistory(*history, format));
     }
     return content;
 }

@@ -28,7 +28,7 @@ struct TerrainModel {
     double cellHeight = 0.0;  // metres
     double cellArea = 0.0;    // square metres
     std::size_t countedCells = 0;
-    float lowest = 0.0F;   // of the counted cells
+    float lowest = 0.0F;  // of the counted cells
     float highest = 0.0F;
     QString crsName;         // "WGS 84 / UTM zone 33N"
     QString horizontalUnit;  // "metre", "US survey foot" …, as the CRS names it
