@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -17,6 +18,7 @@
 #include "platform/history/ReadingSelect.h"
 #include "platform/history/SqliteStoreRows.h"
 #include "platform/history/StoredNumber.h"
+#include "platform/history/StoredReadingKeys.h"
 
 namespace tavmeli {
 namespace {
@@ -114,6 +116,29 @@ HistoryStoreResult SqlHistoryStore::appendNew(std::span<const HistoryReading> re
     return write(readings, true, added);
 }
 
+bool SqlHistoryStore::loadStoredKeys(std::span<const HistoryReading> readings,
+                                     StoredReadingKeys& stored, QString& problem) {
+    // Stretches broken at a day without readings: an import of a year asks once, a few readings
+    // years apart ask once each.
+    constexpr std::int64_t kDay = 24LL * 3600 * 1000;
+    std::map<qlonglong, std::vector<std::int64_t>> timesOf;
+    for (const HistoryReading& reading : readings) {
+        const auto reservoir = m_lookups->reservoirId(reading.reservoir, problem);
+        if (!reservoir) {
+            return false;
+        }
+        timesOf[*reservoir].push_back(reading.takenAt);
+    }
+    for (auto& [reservoir, times] : timesOf) {
+        for (const auto& [from, to] : timeStretches(std::move(times), kDay)) {
+            if (!stored.load(m_database, reservoir, from, to, problem)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readings, bool skipStored,
                                           std::size_t& added) {
     added = 0;
@@ -152,14 +177,13 @@ HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readin
         statement.finish();
     }
     ReadingInserter insert(m_database, m_dialect);
-    QSqlQuery stored(m_database);
-    if (skipStored && !stored.prepare(QStringLiteral("SELECT level, source FROM readings "
-                                                     "WHERE reservoir_id = ? AND taken_at = ?"))) {
-        return rollBack(stored.lastError().text());
-    }
     const int first = sqlite ? 1 : 0;  // the index of the first bound value after the number
     std::set<std::tuple<std::string, std::int64_t, double, int>> seen;
     QString problem;
+    StoredReadingKeys stored;
+    if (skipStored && !loadStoredKeys(readings, stored, problem)) {
+        return rollBack(problem);
+    }
     for (const HistoryReading& reading : readings) {
         if (!std::isfinite(reading.level)) {
             return rollBack(QStringLiteral("a reading of %1 has a level that is no number")
@@ -179,18 +203,7 @@ HistoryStoreResult SqlHistoryStore::write(std::span<const HistoryReading> readin
             if (!seen.emplace(reading.reservoir, reading.takenAt, reading.level, source).second) {
                 continue;
             }
-            stored.bindValue(0, *reservoir);
-            stored.bindValue(1, qlonglong{reading.takenAt});
-            if (!stored.exec()) {
-                return rollBack(stored.lastError().text());
-            }
-            bool known = false;
-            while (stored.next()) {
-                known = known || (numberFromStore(stored.value(0)) == reading.level &&
-                                  stored.value(1).toInt() == source);
-            }
-            stored.finish();
-            if (known) {
+            if (stored.contains(*reservoir, reading.takenAt, reading.level, source)) {
                 continue;
             }
         }

@@ -10,6 +10,8 @@
 
 namespace tavmeli {
 
+class StoredReadingKeys;
+
 struct ReadingSelect;
 
 // The history store on Qt SQL, SQLite (QSQLITE) or PostgreSQL (QPSQL), over a connection of its
@@ -40,6 +42,9 @@ class SqlHistoryStore final : public HistoryStore {
 
   private:
     void open(const HistoryLocation& location);
+    // The keys of the stored readings the batch's reservoirs and times could repeat.
+    bool loadStoredKeys(std::span<const HistoryReading> readings, StoredReadingKeys& stored,
+                        QString& problem);
     HistoryStoreResult write(std::span<const HistoryReading> readings, bool skipStored,
                              std::size_t& added);
     HistoryStoreResult visit(const HistoryQuery& query, std::optional<std::int64_t> after,
