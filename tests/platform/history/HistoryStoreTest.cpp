@@ -162,6 +162,17 @@ TEST_P(HistoryStoreTest, appendNewSkipsWhatIsStoredOrRepeatedSoAFileReadTwiceAdd
     ASSERT_TRUE(m_store->appendNew(file, added).ok);
     EXPECT_EQ(added, 0U);
     EXPECT_EQ(m_store->readings({}).size(), 5U);
+
+    // Readings years apart, out of order, each checked against the store's readings of its time.
+    constexpr UtcMilliseconds kYear = 365LL * 24 * 3600 * 1000;
+    const std::vector<HistoryReading> apart{reading(kStart + 3 * kYear, 2.0), reading(kStart, 1.0),
+                                            reading(kStart - kYear, 3.0),
+                                            reading(kStart + 3 * kYear + 1, 2.0)};
+    ASSERT_TRUE(m_store->appendNew(apart, added).ok);
+    EXPECT_EQ(added, 3U);
+    ASSERT_TRUE(m_store->appendNew(apart, added).ok);
+    EXPECT_EQ(added, 0U);
+    EXPECT_EQ(m_store->readings({}).size(), 8U);
 }
 
 TEST_P(HistoryStoreTest, pollingNumbersShowWhatAnotherConnectionAdded) {
