@@ -47,10 +47,11 @@ HistoryRecording::HistoryRecording(ProjectSession& session, LocaleInfo& locale,
       m_locationSource(std::move(location)),
       m_settingsFolder(std::move(settingsFolder)),
       m_zone(std::make_unique<SystemTimeZone>()),
-      m_recentJob(new BackgroundJob(this)) {
+      m_recentJob(new BackgroundJob(this)),
+      m_hashJob(new BackgroundJob(this)) {
     connect(&session, &ProjectSession::answerChanged, this, &HistoryRecording::recordAnswer);
     const StorageCurveModel* curve = &session.curveModel();
-    const auto curveChanged = [this] { m_curveChanged = true; };
+    const auto curveChanged = [this] { changeCurve(); };
     connect(curve, &QAbstractItemModel::modelReset, this, curveChanged);
     connect(curve, &QAbstractItemModel::dataChanged, this, curveChanged);
     connect(curve, &QAbstractItemModel::rowsInserted, this, curveChanged);
@@ -106,16 +107,49 @@ HistoryWriter* HistoryRecording::writer() {
 }
 
 void HistoryRecording::fillCurve(HistoryReading& reading) {
-    const StorageCurve& curve = m_session.curveModel().curve();
-    if (m_curveChanged) {
-        m_curveHash = curveIdentityHash(curve);
-        m_curveChanged = false;
-    }
     const QString file = m_session.document().shownFileName();
     reading.reservoir = reservoir();
     reading.curveName =
         file.isEmpty() ? std::string(kUnsavedCurveReservoir) : curveNameOfFile(file);
-    reading.curveHash = m_curveHash;
+    if (m_curveHash) {
+        reading.curveHash = *m_curveHash;
+        return;
+    }
+    // The curve's identity hashes all its bytes, so it is worked out in the background the first
+    // time a reading needs it after a change; the readings wait for it.
+    if (!m_hashedCurve) {
+        m_hashedCurve = m_session.curveModel().snapshot();
+        m_hashJob->start([curve = m_hashedCurve](JobControl&) { return curveIdentityHash(*curve); },
+                         [this, generation = m_curveGeneration](std::string hash) {
+                             if (generation == m_curveGeneration) {
+                                 m_curveHash = std::move(hash);
+                                 passOnWaitingReadings();
+                             }
+                         });
+    }
+}
+
+void HistoryRecording::changeCurve() {
+    // Readings taken on the curve before the change keep its identity, worked out here at once
+    // in the rare case that its hash is still on its way.
+    if (!m_waitingForHash.empty() && m_hashedCurve) {
+        m_curveHash = curveIdentityHash(*m_hashedCurve);
+        passOnWaitingReadings();
+    }
+    ++m_curveGeneration;
+    m_hashJob->stop();
+    m_curveHash.reset();
+    m_hashedCurve.reset();
+}
+
+void HistoryRecording::passOnWaitingReadings() {
+    std::vector<HistoryReading> waiting = std::exchange(m_waitingForHash, {});
+    for (HistoryReading& reading : waiting) {
+        reading.curveHash = *m_curveHash;
+        if (HistoryWriter* to = writer()) {
+            to->record(std::move(reading));
+        }
+    }
 }
 
 void HistoryRecording::recordAnswer() {
@@ -164,19 +198,30 @@ void HistoryRecording::recordGaugeLevel(double level, const std::optional<GaugeT
 
 void HistoryRecording::record(HistoryReading reading) {
     fillCurve(reading);
+    if (!m_curveHash) {
+        m_waitingForHash.push_back(std::move(reading));
+        return;
+    }
     if (HistoryWriter* to = writer()) {
         to->record(std::move(reading));
     }
 }
 
 void HistoryRecording::finish() {
+    // At the program's end the readings still waiting for the curve's hash are not left behind.
+    if (!m_waitingForHash.empty() && m_hashedCurve) {
+        ++m_curveGeneration;
+        m_hashJob->stop();
+        m_curveHash = curveIdentityHash(*m_hashedCurve);
+        passOnWaitingReadings();
+    }
     if (m_writer) {
         m_writer->finish();
     }
 }
 
 std::size_t HistoryRecording::waitingCount() const {
-    return m_writer ? m_writer->waitingCount() : 0;
+    return m_waitingForHash.size() + (m_writer ? m_writer->waitingCount() : 0);
 }
 
 void HistoryRecording::refreshRecentDailyValues() {

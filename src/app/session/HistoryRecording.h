@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ class HistoryWriter;
 class LocaleInfo;
 class LocalTimeZone;
 class ProjectSession;
+class StorageCurve;
 struct GaugeTime;
 
 // Keeps the readings of the level in the history store: every answered Get Volume (typed or by
@@ -93,8 +95,11 @@ class HistoryRecording final : public QObject {
     void recordAnswer();
     void record(HistoryReading reading);
     HistoryWriter* writer();
-    // The curve's name and identity, worked out again after a change of the curve.
+    // The curve's name and identity; the identity is worked out again after a change of the
+    // curve, in the background, and readings recorded meanwhile wait for it.
     void fillCurve(HistoryReading& reading);
+    void changeCurve();
+    void passOnWaitingReadings();
 
     ProjectSession& m_session;
     LocaleInfo& m_locale;
@@ -106,10 +111,15 @@ class HistoryRecording final : public QObject {
     std::unique_ptr<HistoryWriter> m_writer;
     bool m_locationProblemShown = false;
     CurveElevationIndex m_curveElevations;
-    bool m_curveChanged = true;
-    std::string m_curveHash;
+    // The open curve's identity; nothing until it is worked out after a change of the curve.
+    std::optional<std::string> m_curveHash;
+    std::shared_ptr<const StorageCurve> m_hashedCurve;
+    std::vector<HistoryReading> m_waitingForHash;
+    // Counts the changes of the curve, so that a hash on its way for an earlier curve is dropped.
+    std::uint64_t m_curveGeneration = 0;
     std::vector<DailyValueRow> m_recentDays;
     BackgroundJob* m_recentJob = nullptr;
+    BackgroundJob* m_hashJob = nullptr;
     bool m_refreshWanted = false;
 };
 

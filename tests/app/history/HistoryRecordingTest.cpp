@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -94,8 +95,13 @@ class HistoryRecordingTest : public QObject {
         // A refused level keeps nothing.
         getVolume(main, QStringLiteral("5"));
         QCOMPARE(m_app->messages.shown.size(), std::size_t(1));
+        // A reading taken just before the curve is replaced keeps that curve's identity, whether
+        // its hash, worked out in the background, has come back or not.
+        const std::string curveHash = curveIdentityHash(m_app->curveModel().curve());
         getVolume(main, QStringLiteral("12"));
+        child<QAction>(main, "mnuFileNew").trigger();
         QTRY_COMPARE_WITH_TIMEOUT(kept(historyPath()).size(), std::size_t(2), 60'000);
+        QCOMPARE(kept(historyPath()).back().curveHash, curveHash);
     }
 
     // The daily sheet's last page: the reservoir's daily values of the 30 days up to the session's
