@@ -36,6 +36,12 @@ std::unique_ptr<HistoryStore> HistoryCliContext::open(const HistoryLocation& loc
     return std::move(opening.store);
 }
 
+std::unique_ptr<HistoryStore> HistoryCliContext::openNamed(
+    const CommandArguments& arguments) const {
+    const std::optional<HistoryLocation> named = location(arguments);
+    return named ? open(*named) : nullptr;
+}
+
 std::optional<HistoryTimeText> HistoryCliContext::timeOption(const CommandArguments& arguments,
                                                              std::string_view name,
                                                              bool& refused) const {

@@ -32,6 +32,8 @@ class HistoryCliContext {
     std::optional<HistoryLocation> location(const CommandArguments& arguments) const;
     // The store opened at the location; nothing with the reason told on stderr.
     std::unique_ptr<HistoryStore> open(const HistoryLocation& location) const;
+    // The store the arguments name, opened; nothing with the reason told on stderr.
+    std::unique_ptr<HistoryStore> openNamed(const CommandArguments& arguments) const;
 
     // The time of an option (--from, --to), or nothing: absent, or refused with a message (then
     // `refused` is set).

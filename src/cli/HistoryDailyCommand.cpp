@@ -100,11 +100,7 @@ int runHistoryDaily(const CommandArguments& arguments) {
     if (!options) {
         return kExitUsage;
     }
-    const std::optional<HistoryLocation> location = context.location(arguments);
-    if (!location) {
-        return kExitUsage;
-    }
-    const std::unique_ptr<HistoryStore> store = context.open(*location);
+    const std::unique_ptr<HistoryStore> store = context.openNamed(arguments);
     if (!store) {
         return kExitUsage;
     }

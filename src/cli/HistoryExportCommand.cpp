@@ -28,11 +28,7 @@ int runHistoryExport(const CommandArguments& arguments) {
     if (refused) {
         return kExitUsage;
     }
-    const std::optional<HistoryLocation> location = context.location(arguments);
-    if (!location) {
-        return kExitUsage;
-    }
-    const std::unique_ptr<HistoryStore> store = context.open(*location);
+    const std::unique_ptr<HistoryStore> store = context.openNamed(arguments);
     if (!store) {
         return kExitUsage;
     }

@@ -12,10 +12,6 @@ struct AtTheHour {
     std::optional<double> volume;
 };
 
-std::int64_t floorSeconds(UtcMilliseconds milliseconds) {
-    return milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000);
-}
-
 void sortByTime(std::vector<TimedLevel>& levels) {
     const auto earlier = [](const TimedLevel& a, const TimedLevel& b) {
         return a.takenAt < b.takenAt;

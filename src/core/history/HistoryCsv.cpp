@@ -46,9 +46,8 @@ void appendCsvField(std::string& out, std::string_view text) {
 void appendHistoryCsvRow(std::string& out, const HistoryReading& reading,
                          ZoneOffsetCache* localOffsets) {
     if (localOffsets) {
-        const std::int64_t seconds =
-            reading.takenAt >= 0 ? reading.takenAt / 1000 : -((-reading.takenAt + 999) / 1000);
-        appendHistoryTime(out, reading.takenAt, localOffsets->offsetSecondsAt(seconds));
+        appendHistoryTime(out, reading.takenAt,
+                          localOffsets->offsetSecondsAt(floorSeconds(reading.takenAt)));
     } else {
         appendHistoryTimeUtc(out, reading.takenAt);
     }

@@ -23,6 +23,11 @@ std::optional<ReadingQuality> readingQualityFromWord(std::string_view word);
 // Milliseconds since 1970-01-01T00:00:00Z.
 using UtcMilliseconds = std::int64_t;
 
+// The whole second an instant lies in, rounded down also before 1970.
+constexpr std::int64_t floorSeconds(UtcMilliseconds milliseconds) {
+    return milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000);
+}
+
 // One reading of the reservoir's level as the history keeps it. The volume and percent full are
 // those of the curve in force when it was taken; both are empty for a level off the curve, and
 // percent full is empty too where the curve's last volume is no positive number.

@@ -92,10 +92,6 @@ void appendWallTime(std::string& out, std::int64_t wall) {
     appendTwo(out, t.second);
 }
 
-std::int64_t floorSeconds(UtcMilliseconds milliseconds) {
-    return milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000);
-}
-
 }  // namespace
 
 HistoryTimeParse parseHistoryTime(std::string_view text, const LocalTimeZone& zone) {
